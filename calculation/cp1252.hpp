@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program's texts are Windows code page 1252, one byte per character. These two
+// conversions are the only bridge to Unicode (UTF-8), used at the window boundary, on the
+// command line and in test literals.
+namespace orvanta::cp1252 {
+
+// A character that code page 1252 cannot hold becomes "?"; so does a malformed UTF-8 sequence.
+std::string FromUtf8(std::string_view utf8);
+
+std::string ToUtf8(std::string_view cp1252);
+
+}  // namespace orvanta::cp1252

@@ -1,0 +1,131 @@
+#include "calculation/number_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace orvanta {
+namespace {
+
+struct CasoInteiro {
+  double valor;
+  int estilo;
+  const char* esperado;
+};
+
+TEST(FormatNumIntTest, GroupsDigitsByStyle) {
+  const CasoInteiro casos[] = {
+      {0, 1, "0"},           {999, 1, "999"},         {1000, 1, "1.000"},
+      {-1234567, 1, "-1.234.567"}, {2147483647, 1, "2.147.483.647"},
+      {100, 2, "1.00"},      {12345678, 2, "12.34.56.78"}, {12, 2, "12"},
+      {1234, 3, "1.234"},    {123456, 3, "1.23.456"}, {1234567, 3, "12.34.567"},
+      {12345, 3, "12.345"},  {123456789, 3, "12.34.56.789"}, {123, 3, "123"},
+      {123456789, 0, "123456789"}, {123456789, 7, "123456789"},
+      {12.9, 1, "12"},       {-12.9, 1, "-12"},       {-0.9, 1, "0"},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(FormatNumInt(caso.valor, ".", caso.estilo), caso.esperado)
+        << caso.valor << " style " << caso.estilo;
+  }
+  EXPECT_EQ(FormatNumInt(1234567.0, " ", 1), "1 234 567");
+}
+
+TEST(FormatNumIntTest, WritesEveryDigitOfHugeValues) {
+  EXPECT_EQ(FormatNumInt(1e20, ".", 1), "100.000.000.000.000.000.000");
+  EXPECT_EQ(FormatNumInt(-5e18, ".", 0), "-5000000000000000000");
+  EXPECT_EQ(FormatNumInt(mpz_class("4611685975477714963"), ".", 1), "4.611.685.975.477.714.963");
+  EXPECT_EQ(FormatNumInt(INFINITY, ".", 1), "0");
+}
+
+TEST(FormatNumTest, PreviewExamples) {
+  const double v = 123456789.567345;
+  EXPECT_EQ(FormatNum(v, ".", ",", 1, 2, 0, false), "123.456.789,57");
+  EXPECT_EQ(FormatNum(-v, ".", ",", 1, 2, 0, false), "-123.456.789,57");
+  EXPECT_EQ(FormatNum(v, ".", ",", 1, 5, 0, false), "123.456.789,56734");
+  EXPECT_EQ(FormatNum(v, ".", ",", 1, 7, 0, false), "123.456.789,5673450");
+  EXPECT_EQ(FormatNum(v, ".", ",", 3, 2, 0, false), "12.34.56.789,57");
+  EXPECT_EQ(FormatNum(v, ".", ",", 0, 2, 0, false), "123456789,57");
+}
+
+TEST(FormatNumTest, ZeroStyleHideFlagAndRounding) {
+  EXPECT_EQ(FormatNum(0.73, ".", ",", 1, 2, 0, false), "0,73");
+  EXPECT_EQ(FormatNum(0.73, ".", ",", 1, 2, 1, false), ",73");
+  EXPECT_EQ(FormatNum(5, ".", ",", 1, 2, 0, false), "5,00");
+  EXPECT_EQ(FormatNum(5, ".", ",", 1, 2, 0, true), "5");
+  EXPECT_EQ(FormatNum(0.596, ".", ",", 1, 2, 0, false), "0,60");
+  EXPECT_EQ(FormatNum(9.997, ".", ",", 1, 2, 0, false), "10,00");
+  EXPECT_EQ(FormatNum(999.995, ".", ",", 1, 2, 0, false), "999,99");  // a 5 never rounds up
+  EXPECT_EQ(FormatNum(999.996, ".", ",", 1, 2, 0, false), "1.000,00");
+}
+
+struct CasoLeitura {
+  const char* texto;
+  double esperado;
+};
+
+TEST(CFormatNumTest, ReadsTypedTextsWithDefaultSymbols) {
+  const CasoLeitura casos[] = {
+      {"4.096", 4096}, {"1.234,5", 1234.5}, {"12,5,3", 125.3}, {"--5", -5}, {"x-5", 5},
+      {"abc", 0},      {"-", 0},            {",", 0},          {"-,", 0},   {" 42 ", 42},
+      {"1-5", 15},     {"", 0},             {"1.234.567", 1234567},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_DOUBLE_EQ(CFormatNum(caso.texto, ".", ","), caso.esperado) << caso.texto;
+  }
+  EXPECT_DOUBLE_EQ(CFormatNum("1.234.567", ",", "."), 1234.567);
+}
+
+TEST(CFormatNumTest, TextTooLargeForARealReadsZero) {
+  EXPECT_EQ(CFormatNum(std::string(400, '9'), ".", ","), 0.0);
+  EXPECT_EQ(CFormatNum("-" + std::string(400, '9'), ".", ","), 0.0);
+  EXPECT_DOUBLE_EQ(CFormatNum(std::string(300, '9'), ".", ","), 1e300);
+}
+
+TEST(CFormatNumIntTest, NeverFails) {
+  EXPECT_EQ(CFormatNumInt("12,7", ".", ","), 12);
+  EXPECT_EQ(CFormatNumInt("-12,7", ".", ","), -12);
+  EXPECT_EQ(CFormatNumInt("5000000000", ".", ","), 2147483647);
+  EXPECT_EQ(CFormatNumInt("-5000000000", ".", ","), -2147483647 - 1);
+}
+
+TEST(CurrentSettingsTest, DecodesTheSettingsLine) {
+  const Config_Numerica padrao = Ler_Config(",2N.10");
+  EXPECT_EQ(padrao.SimboloD, ',');
+  EXPECT_EQ(padrao.SimboloA, '.');
+  EXPECT_EQ(padrao.Agrupamento, 1);
+  const Config_Numerica outra = Ler_Config(".3S,00");
+  EXPECT_EQ(outra.SimboloD, '.');
+  EXPECT_EQ(outra.SimboloA, ',');
+  EXPECT_EQ(outra.Agrupamento, 0);
+  EXPECT_EQ(Ler_Config(",2N.70").Agrupamento, 1);
+  EXPECT_EQ(Ler_Config("abc").SimboloD, ',');
+  EXPECT_EQ(Ler_Config("abc").SimboloA, '.');
+}
+
+TEST(CurrentSettingsTest, EqualSymbolsGroupWithStoredSymbolButReadWithFullStop) {
+  EXPECT_EQ(PFormatNumInt(",2N,10", 1234.0), "1,234");
+  EXPECT_DOUBLE_EQ(PCFormatNum(",2N,10", "1,234"), 1.234);
+  EXPECT_EQ(PFormatNumInt(",2N.00", 4096.0), "4096");
+  EXPECT_EQ(PFormatNumInt("xyz", 4096.0), "4.096");
+  EXPECT_EQ(PFormatNumInt(",2N.30", 123456.0), "1.23.456");
+}
+
+TEST(PlainNumberTextTest, ReadsBackAsTheTypedValue) {
+  EXPECT_EQ(TextoNumeroSimples(",2N.10", 2147483648.0), "2147483648");
+  EXPECT_EQ(TextoNumeroSimples(",2N.10", -15.0), "-15");
+  EXPECT_EQ(TextoNumeroSimples(",2N.10", 0.0), "0");
+  EXPECT_EQ(TextoNumeroSimples(",2N.10", 1e20), "100000000000000000000");
+  EXPECT_EQ(TextoNumeroSimples(",2N.10", 12.7), "12,7");
+  EXPECT_EQ(TextoNumeroSimples(".2N,10", 12.7), "12.7");
+  EXPECT_EQ(TextoNumeroSimples(",2N.10", 1e-7), "0,0000001");
+  EXPECT_EQ(TextoNumeroSimples(",2N.10", -0.25), "-0,25");
+  for (const char* linha : {",2N.10", ".2N,10", ";2N 30"}) {
+    for (double valor : {12.7, -0.25, 1e-7, 123456.125, 5e18, 1e20}) {
+      EXPECT_DOUBLE_EQ(PCFormatNum(linha, TextoNumeroSimples(linha, valor)), valor)
+          << linha << " " << valor;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
