@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Formatos, ExportacaoGoldenTest,
                          testing::Values(CasoGolden{"resultado.html", true, true},
                                          CasoGolden{"resultado_vazio.html", false, true},
                                          CasoGolden{"resultado.rtf", true, false},
-                                         CasoGolden{"resultado_vazio.rtf", false, false}));
+                                         CasoGolden{"resultado_vazio.rtf", false, false}),
+                         [](const testing::TestParamInfo<CasoGolden>& info) {
+                           std::string nome = info.param.golden;
+                           for (char& c : nome) c = c == '.' ? '_' : c;
+                           return nome;
+                         });
 
 TEST(ExportacaoTest, OnlyLinesStartingWithTheMarkerAreHeaders) {
   EXPECT_TRUE(EhCabecalhoCalculo(cp1252::FromUtf8("Nº[12] Cálculo")));
