@@ -30,7 +30,8 @@
 //
 // Window notes:
 // - TForm1: CheckBox_Fatoracao, CheckBox_MMC, CheckBox_MDC and CheckBox_DS come from
-//   TextosCalculoDoIdioma; the message entries fill MensagensPrincipal (AplicarMensagens).
+//   TextosCalculoDoIdioma; the message entries fill MensagensPrincipal (AplicarMensagens), the
+//   same four titles included (messages TituloFatoracao, TituloMMC, TituloMDC, CaptionDS).
 // - TForm3: "Memo_Licensa" (a Componente) carries the licence text, the same in every language.
 // - TForm4: "Caption" (Titulo) is the window title; ComboBox_Pais (Lista) holds the 117 names in
 //   TabelaPaises order with an empty edit text: sort them with OrdenarNomesPaises (paises.hpp)

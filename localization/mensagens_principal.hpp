@@ -20,11 +20,13 @@ struct MensagensPrincipal {
   // Txt_NumerosPrimos, Txt_NumerosCompostos, Txt_Decomposicao, Txt_ExemploDecomposicao,
   // Txt_MMC, Txt_ExemploMMC, Txt_MDC, Txt_ExemploMDC, in that order.
   std::array<std::string, 8> Txt;
+  // The calculation texts, the four operation titles included (messages TituloFatoracao,
+  // TituloMMC, TituloMDC, CaptionDS).
   TextosCalculo calculo;
   // Messages of our own for failures the user must hear about (file errors, refused files).
-  std::string Msg_ErroGravar;        // "%1" is the file name, "%2" the reason
-  std::string Msg_ErroLer;           // "%1" is the file name, "%2" the reason
-  std::string Msg_DocumentoInvalido; // "%1" is the file name, "%2" the reason
+  std::string Msg_ErroGravar;         // "%1" is the file name, "%2" the reason
+  std::string Msg_ErroLer;            // "%1" is the file name, "%2" the reason
+  std::string Msg_DocumentoInvalido;  // "%1" is the file name, "%2" the reason
 
   // Stores one message entry by name; false for a name that is not a message of this store.
   bool Definir(std::string_view nome, std::string texto);
