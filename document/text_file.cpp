@@ -34,11 +34,18 @@ std::string JuntarLinhas(const std::vector<std::string>& linhas) {
 }
 
 std::optional<std::string> LerArquivo(const std::filesystem::path& caminho) {
-  std::ifstream arquivo(caminho, std::ios::binary);
-  if (!arquivo) return std::nullopt;
-  std::string conteudo((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-  if (arquivo.bad()) return std::nullopt;
-  return conteudo;
+  std::error_code erro;
+  if (std::filesystem::is_directory(caminho, erro)) return std::nullopt;
+  try {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo) return std::nullopt;
+    std::string conteudo((std::istreambuf_iterator<char>(arquivo)),
+                         std::istreambuf_iterator<char>());
+    if (arquivo.bad()) return std::nullopt;
+    return conteudo;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 std::string GravarArquivoAtomico(const std::filesystem::path& caminho, std::string_view bytes) {

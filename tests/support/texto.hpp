@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/cp1252.hpp"
+
+namespace orvanta::teste {
+
+// A test literal (UTF-8 source) as the program's code page 1252 text.
+inline std::string Cp(std::string_view utf8) { return cp1252::FromUtf8(utf8); }
+
+// Lines of a text whose every line ends with CR LF.
+inline std::vector<std::string> LinhasCrLf(std::string_view texto) {
+  std::vector<std::string> linhas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    const std::size_t fim = texto.find("\r\n", inicio);
+    if (fim == std::string_view::npos) {
+      linhas.emplace_back(texto.substr(inicio));
+      break;
+    }
+    linhas.emplace_back(texto.substr(inicio, fim - inicio));
+    inicio = fim + 2;
+  }
+  return linhas;
+}
+
+std::string LerDadoDeTeste(const std::string& nome_relativo);
+
+}  // namespace orvanta::teste
