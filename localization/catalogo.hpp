@@ -43,6 +43,10 @@
 //   empty; otherwise the window skips them.
 namespace orvanta {
 
+// The program's title, the same in every language: the main window's caption and the title of
+// its dialogs and exports.
+inline constexpr std::string_view kTituloPrograma = "Orvanta - LCM and GCD";
+
 enum class Janela { TForm1, TForm2, TForm3, TForm4, TForm5, TForm6 };
 
 enum class TipoEntrada {

@@ -3,7 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "calculation/montar_bloco.hpp"
+#include "document/text_file.hpp"
+#include "export/exportacao.hpp"
+#include "build_config.hpp"
+#include "localization/catalogo.hpp"
 
 #include "support/texto.hpp"
 
@@ -81,6 +88,80 @@ TEST(CliTest, HelpPrintsTheUsage) {
   const auto ajuda = Rodar({"--help"});
   EXPECT_EQ(ajuda.status, 0);
   EXPECT_THAT(ajuda.saida, ::testing::HasSubstr("orvanta-cli [--lang EN|ES|PT]"));
+}
+
+std::string Documento(const char* nome) {
+  return std::string(ORVANTA_TEST_DATA_DIR) + "/documents/" + nome;
+}
+
+class CliArquivosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pasta_ = std::filesystem::temp_directory_path() /
+             ("orvanta-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(pasta_);
+    std::filesystem::create_directories(pasta_);
+  }
+  void TearDown() override { std::filesystem::remove_all(pasta_); }
+  std::filesystem::path pasta_;
+};
+
+TEST(CliOpenTest, PrintsEveryCalculationOfTheDocument) {
+  const auto resultado = Rodar({"--open", Documento("dois_calculos.orvanta_lcm_gcd")});
+  EXPECT_EQ(resultado.status, 0);
+  EXPECT_THAT(resultado.saida, ::testing::StartsWith("Nº[1] Calculation\n"));
+  EXPECT_THAT(resultado.saida, ::testing::HasSubstr("\nNº[2] Calculation\n"));
+  const auto espanhol = Rodar({"--lang", "ES", "--open", Documento("dois_calculos.orvanta_lcm_gcd")});
+  EXPECT_THAT(espanhol.saida, ::testing::HasSubstr("Nº[2] Cálculo"));
+}
+
+TEST(CliOpenTest, RefusedOrMissingDocumentsExitWithOneAndPrintNothing) {
+  for (const char* nome : {"truncado_n2.orvanta_lcm_gcd", "vazio.orvanta_lcm_gcd",
+                           "primeira_linha_abc.orvanta_lcm_gcd", "contagem_enorme.orvanta_lcm_gcd",
+                           "nao_existe.orvanta_lcm_gcd"}) {
+    const auto resultado = Rodar({"--open", Documento(nome)});
+    EXPECT_EQ(resultado.status, 1) << nome;
+    EXPECT_EQ(resultado.saida, "");
+    EXPECT_THAT(resultado.erro, ::testing::HasSubstr(nome));
+    EXPECT_EQ(std::count(resultado.erro.begin(), resultado.erro.end(), '\n'), 1);
+  }
+  EXPECT_EQ(Rodar({"--open", Documento("dois_calculos.orvanta_lcm_gcd"), "12"}).status, 2);
+  EXPECT_EQ(Rodar({"--open", Documento("dois_calculos.orvanta_lcm_gcd"), "--ops", "SSSS"}).status, 2);
+}
+
+TEST_F(CliArquivosTest, ExportsInsteadOfPrinting) {
+  const auto html = (pasta_ / "saida.html").string();
+  const auto rtf = (pasta_ / "saida.rtf").string();
+  const auto resultado = Rodar({"--lang", "PT", "--html", html, "--rtf", rtf, "12", "18"});
+  EXPECT_EQ(resultado.status, 0);
+  EXPECT_EQ(resultado.saida, "");
+
+  const TextosCalculo pt = *TextosCalculoDoIdioma("PT");
+  TextosCampos textos;
+  textos.fill("0");
+  textos[0] = "12";
+  textos[1] = "18";
+  const auto linhas =
+      Montar_Bloco("1", textos, {true, true, true, true}, ContextoCalculo{",2N.10", pt}).linhas;
+  const std::string titulo(kTituloPrograma);
+  const auto bmp = CaminhoImagemHTML(html);
+  EXPECT_EQ(*LerArquivo(html),
+            JuntarLinhas(Gerar_HTML_Resultado(linhas, titulo, "pt", build_config::kEnderecoSite,
+                                              cp1252::FromUtf8(bmp.string()))));
+  EXPECT_TRUE(std::filesystem::exists(bmp));
+  EXPECT_EQ(*LerArquivo(rtf), JuntarLinhas(Gerar_RTF_Resultado(linhas, titulo)));
+}
+
+TEST_F(CliArquivosTest, AFailedWriteExitsWithOneAndKeepsTheOldFile) {
+  const auto rtf = pasta_ / "antigo.rtf";
+  ASSERT_TRUE(GravarArquivoAtomico(rtf, "old").empty());
+  std::filesystem::create_directory(pasta_ / "pasta.rtf");
+  const auto resultado = Rodar({"--rtf", (pasta_ / "pasta.rtf").string(), "12"});
+  EXPECT_EQ(resultado.status, 1);
+  EXPECT_THAT(resultado.erro, ::testing::HasSubstr("pasta.rtf"));
+  EXPECT_EQ(Rodar({"--rtf", (pasta_ / "falta" / "x.rtf").string(), "12"}).status, 1);
+  EXPECT_EQ(*LerArquivo(rtf), "old");
 }
 
 }  // namespace
