@@ -13,7 +13,14 @@ std::string_view Simbolo(const char& c) { return std::string_view(&c, 1); }
 // The decimal digits of the absolute integer part of a finite value, exactly.
 std::string DigitosInteiros(double valor) {
   if (!std::isfinite(valor)) return "0";
-  mpz_class inteiro(std::trunc(std::fabs(valor)));
+  const double absoluto = std::trunc(std::fabs(valor));
+  if (absoluto < 9.2e18) {
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos,
+                                   static_cast<int64_t>(absoluto)).ptr;
+    return std::string(digitos, fim);
+  }
+  mpz_class inteiro(absoluto);
   return inteiro.get_str();
 }
 
