@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <QDir>
+
+#include "shell/ui/dialogos.hpp"
+#include "shell/ui/recursos.hpp"
+#include "shell/ui/tform1.hpp"
+
+int main(int argc, char* argv[]) {
+  QApplication aplicacao(argc, argv);
+  const QString titulo = QStringLiteral("Orvanta - LCM and GCD");
+  QApplication::setApplicationName(titulo);
+  QApplication::setApplicationDisplayName(titulo);
+  orvanta::ui::IniciarRecursos();
+  // The program's files (CONFIG.INI, LC.INI, help, Publ) live beside it.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+  orvanta::ui::DialogosQt dialogos;
+  orvanta::ui::TForm1 form1(dialogos);
+  form1.show();
+  return QApplication::exec();
+}

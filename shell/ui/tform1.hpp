@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calculation/montar_bloco.hpp"
+#include "calculation/number_format.hpp"
+#include "calculation/valores.hpp"
+#include "document/buffer_calculos.hpp"
+#include "localization/mensagens_principal.hpp"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace orvanta::ui {
+
+class Dialogos;
+class SynEditResultado;
+
+// The main window. Its components carry their names as objectName, so code and tests find
+// them with findChild. It owns the state of the main window for the whole run; the commands of
+// each area live in their own file (tform1_<area>.cpp).
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(Dialogos& dialogos, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Applies a language code ("EN", "ES", "PT", compared exactly) to the components and the
+  // message store; any other code changes nothing.
+  void PTraduzir(std::string_view codigo_idioma);
+
+  // The start-up sequence; runs once, when the window is first shown.
+  void FormShow();
+  void Dimensoes_Iniciais();
+  void FormResize();
+  void FormClose();
+
+  // State, read side.
+  const std::string& Linha_Config() const { return Linha_Config_; }
+  void DefinirLinhaConfig(std::string linha_config) { Linha_Config_ = std::move(linha_config); }
+  const BufferCalculos& Buffer_Calculos() const { return Buffer_Calculos_; }
+  const std::string& Edit_Ativo() const { return Edit_Ativo_; }
+  bool Explicacao_Exibida() const { return Explicacao_Exibida_; }
+  const MensagensPrincipal& Mensagens() const { return Mensagens_; }
+  const std::string& CodigoIdioma() const { return CodigoIdioma_; }
+  // The selected entry of ComboBox_Calculo: 0 ("(---------)") or -1 mean no calculation.
+  int Calculo_Atual() const;
+
+ public slots:
+  // Calculation (tform1_calculo.cpp).
+  void Button_CalcularClick();
+  void Button_Calculo_NovoClick();
+  void Button_Calculo_IrClick();
+  void Edit_ValorEnter(int campo);  // campo 0..9 is Edit_Valor01..Edit_Valor10
+  void Edit_ValorExit(int campo);
+
+  // Result view and frame (tform1_menus.cpp, tform1.cpp).
+  void MenuItem_SelecionarClick();
+  void MenuItem_CopiarClick();
+  void MM_fecharClick();
+  void Image_logoClick();
+
+  // File menu (tform1_arquivo.cpp).
+  void MI_NovoClick();
+  void MI_AbrirClick();
+  void MI_SalvarClick();
+  void MI_SalvarComoClick();
+  // Explanation (tform1_explicacao.cpp); the menu item and the button run the same command.
+  void Button_ExplicacaoClick();
+  void MI_ExplicacaoClick() { Button_ExplicacaoClick(); }
+  // Calculator (tform1_calculadora.cpp).
+  void MI_CalculadoraClick();
+  // Exports (tform1_exportar.cpp); the main menu items run the pop-up menu's commands.
+  void MenuItem_ConverterRTFClick();
+  void MenuItem_ConverterHTMLClick();
+  // Secondary windows (tform1_janelas.cpp).
+  void MI_IdiomaClick();
+  void MI_ConfigClick();
+  void MI_TopicosClick();
+  void MI_sobreClick();
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  // Construction (tform1.cpp, tform1_menus.cpp).
+  void CriarComponentes();
+  void CriarMenus();
+  void LigarBotoes();
+  void DefinirOrdemTabulacao();
+  // Each area enables its own commands once they work (its tform1_<area>.cpp).
+  void LigarComandosArquivo();
+  void LigarComandosExplicacao();
+  void LigarComandosCalculadora();
+  void LigarComandosExportar();
+  void LigarComandosJanelas();
+
+  void AplicarTextoComponente(const std::string& nome, const QString& texto);
+  QAction* Acao(const char* nome) const;
+
+  // Value fields and check boxes, in the core's form.
+  TextosCampos TextosDosCampos() const;
+  void MostrarTextosNosCampos(const TextosCampos& textos);
+  FlagsOperacoes FlagsDasCaixas() const;
+  void MostrarFlags(const FlagsOperacoes& flags);
+  // Label_CalculoAtual = Msg_CalculoAtual + text of ComboBox_Calculo + "]".
+  void MostrarCalculoAtual();
+  // Selects the block of calculation `numero` in the result view, or leaves an empty selection
+  // at the end of the text when there is none.
+  void SelecionarBloco(std::string_view numero);
+  // True when a key pressed in a text field is the shortcut of an enabled main-menu command,
+  // which then takes precedence over the field's own use of the key.
+  bool AtalhoDoMenuPrincipal(const QKeyEvent& tecla) const;
+
+  Dialogos& dialogos_;
+
+  // State of the main window.
+  std::string Linha_Config_{kLinhaConfigPadrao};
+  BufferCalculos Buffer_Calculos_;
+  std::string Edit_Ativo_;
+  bool Explicacao_Exibida_ = false;
+  MensagensPrincipal Mensagens_;
+  std::string CodigoIdioma_;
+  bool mostrada_ = false;
+
+  // Components.
+  QLabel* Image_logo = nullptr;
+  QLabel* Label_Calculo = nullptr;
+  QComboBox* ComboBox_Calculo = nullptr;
+  QPushButton* Button_Calculo_Ir = nullptr;
+  QPushButton* Button_Calculo_Novo = nullptr;
+  QLabel* Label_CalculoAtual = nullptr;
+  QFrame* Panel_Divisoria = nullptr;
+  QLabel* Label_Valor01 = nullptr;
+  QLabel* Label_Valor02 = nullptr;
+  std::array<QLineEdit*, kQtdCampos> Edit_Valor{};
+  QPushButton* Button_Calcular = nullptr;
+  QPushButton* Button_Explicacao = nullptr;
+  QGroupBox* GroupBox_Operacao = nullptr;
+  QCheckBox* CheckBox_Fatoracao = nullptr;
+  QCheckBox* CheckBox_MMC = nullptr;
+  QCheckBox* CheckBox_MDC = nullptr;
+  QCheckBox* CheckBox_DS = nullptr;
+  QLabel* Label_Resultado = nullptr;
+  SynEditResultado* SynEdit_Resultado = nullptr;
+  QLabel* Label_Publicidade = nullptr;
+  QFrame* IpHtmlPanel_Publicidade = nullptr;
+  QMenu* PopupMenu_Resultado = nullptr;
+};
+
+}  // namespace orvanta::ui
