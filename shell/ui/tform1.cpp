@@ -306,7 +306,8 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (evento->type() == QEvent::FocusOut) {
       // Opening a menu or switching to another window does not leave the field.
       const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-      if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+      if (motivo != Qt::PopupFocusReason && motivo != Qt::MenuBarFocusReason &&
+          motivo != Qt::ActiveWindowFocusReason) {
         Edit_ValorExit(i);
       }
     }
