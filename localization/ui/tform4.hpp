@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "localization/mensagens_janelas.hpp"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace orvanta::ui {
+
+class Dialogos;
+
+// The language options window: the interface language and the country of residence, saved to
+// LC.INI. Its components carry their names as objectName. While open it shows its own texts in
+// the language picked in its language box. It does not close itself: it reports how it ended
+// through the tags of Button_Salvar and Button_N_Salvar, which the main window polls.
+class TForm4 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Runs FormCreate: reads LC.INI from the working folder and presets the two boxes.
+  explicit TForm4(Dialogos& dialogos, QWidget* parent = nullptr);
+  ~TForm4() override;
+
+  // Applies "EN", "ES" or "PT" (compared exactly): captions, title, message store, and the
+  // country box refilled with that language's names, sorted, its text emptied. Any other code
+  // changes nothing.
+  void PTraduzir(std::string_view codigo_idioma);
+  const MensagensIdioma& Mensagens() const { return mensagens_; }
+
+  // Outcomes: Button_Salvar 1 once LC.INI is saved; Button_N_Salvar 1 once left without saving.
+  int Tag_Button_Salvar() const { return tag_salvar_; }
+  int Tag_Button_N_Salvar() const { return tag_n_salvar_; }
+
+ signals:
+  // The window was closed by any means (its title-bar box or the main window); the main window
+  // clears its open flag.
+  void Fechada();
+
+ public slots:
+  void ComboBox_IdiomaSelect();
+  void ComboBox_IdiomaExit();
+  void Button_SalvarClick();
+  void Button_N_SalvarClick();
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void CriarComponentes();
+  // Keeps every caption whole inside the window's fixed places.
+  void AjustarTextos();
+  void Avisar(const std::string& texto_cp1252);
+
+  Dialogos& dialogos_;
+  MensagensIdioma mensagens_;
+  int tag_salvar_ = 0;
+  int tag_n_salvar_ = 0;
+
+  QLabel* Image_logo = nullptr;
+  QLabel* Label_Idioma = nullptr;
+  QComboBox* ComboBox_Idioma = nullptr;
+  QLabel* Label_Pais = nullptr;
+  QComboBox* ComboBox_Pais = nullptr;
+  QPushButton* Button_Salvar = nullptr;
+  QPushButton* Button_N_Salvar = nullptr;
+};
+
+}  // namespace orvanta::ui

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "localization/mensagens_janelas.hpp"
+#include "settings/controles_config.hpp"
+#include "settings/lista_config.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace orvanta::ui {
+
+class Dialogos;
+
+// The settings window: the six number-format settings with a live preview of two example
+// numbers, saved to CONFIG.INI. Its components carry their names as objectName. It does not
+// close itself: it reports how it ended through the tag of Button6_Salvar, which the main
+// window polls.
+class TForm6 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Runs FormCreate: reads LC.INI and CONFIG.INI from the working folder.
+  explicit TForm6(Dialogos& dialogos, QWidget* parent = nullptr);
+  ~TForm6() override;
+
+  // Applies "EN", "ES" or "PT" (compared exactly) to the captions and the message store; any
+  // other code changes nothing.
+  void PTraduzir(std::string_view codigo_idioma);
+  const MensagensConfig& Mensagens() const { return mensagens_; }
+
+  // The outcome, the tag of Button6_Salvar: 0 while undecided, 1 after a successful save,
+  // 2 after "Exit, Not Save".
+  int Tag_Button6_Salvar() const { return tag_salvar_; }
+
+  // The values the controls hold now, as "Save and Exit" would write them.
+  EscolhaConfig Escolha() const;
+
+ signals:
+  // The window was closed by any means (its title-bar box or the main window); the main window
+  // clears its open flag.
+  void Fechada();
+
+ public slots:
+  void ComboBox6_SimboloDChange();
+  void ComboBox6_SimboloAChange();
+  void ComboBox6_SimboloDExit();
+  void ComboBox6_SimboloAExit();
+  void ComboBox6_AgrupamentoExit();
+  void SpinEdit6_CasasDExit();
+  void Button6_SalvarClick();
+  void Button6_NSalvarClick();
+  // The two previews from the controls (never from the stored line).
+  void Atualizar_Exemplo();
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void CriarComponentes();
+  void MostrarControles(const ControlesConfig& controles);
+  void MensagensDosSimbolos(const QComboBox* alterada);
+  void Avisar(const QString& texto);
+
+  Dialogos& dialogos_;
+  MensagensConfig mensagens_;
+  int tag_salvar_ = 0;
+
+  QTabWidget* PageControl6_Configuracoes = nullptr;
+  QWidget* TabSheet6_Numerica = nullptr;
+  QGroupBox* GroupBox6_Exemplo = nullptr;
+  QLabel* Label6_Positivo = nullptr;
+  QLineEdit* Edit6_Positivo = nullptr;
+  QLabel* Label6_Negativo = nullptr;
+  QLineEdit* Edit6_Negativo = nullptr;
+  QLabel* Label6_SimboloD = nullptr;
+  QComboBox* ComboBox6_SimboloD = nullptr;
+  QLabel* Label6_CasasD = nullptr;
+  QSpinBox* SpinEdit6_CasasD = nullptr;
+  QCheckBox* CheckBox6_OcultarD = nullptr;
+  QLabel* Label6_SimboloA = nullptr;
+  QComboBox* ComboBox6_SimboloA = nullptr;
+  QLabel* Label6_Agrupamento = nullptr;
+  QComboBox* ComboBox6_Agrupamento = nullptr;
+  QLabel* Label6_Zero = nullptr;
+  QComboBox* ComboBox6_Zero = nullptr;
+  QPushButton* Button6_Salvar = nullptr;
+  QPushButton* Button6_NSalvar = nullptr;
+};
+
+}  // namespace orvanta::ui
