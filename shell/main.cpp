@@ -2,12 +2,14 @@
 #include <QDir>
 
 #include "shell/ui/dialogos.hpp"
+#include "localization/catalogo.hpp"
 #include "shell/ui/recursos.hpp"
+#include "shell/ui/texto_qt.hpp"
 #include "shell/ui/tform1.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication aplicacao(argc, argv);
-  const QString titulo = QStringLiteral("Orvanta - LCM and GCD");
+  const QString titulo = orvanta::ui::ParaQString(orvanta::kTituloPrograma);
   QApplication::setApplicationName(titulo);
   QApplication::setApplicationDisplayName(titulo);
   orvanta::ui::IniciarRecursos();
