@@ -88,6 +88,20 @@ constexpr Linha kMensagensDeErro[] = {
      {"The file %1 is not a valid Orvanta document: %2",
       "El archivo %1 no es un documento válido de Orvanta: %2",
       "O arquivo %1 não é um documento válido do Orvanta: %2"}},
+    // The reasons given as "%2" of Msg_DocumentoInvalido.
+    {"Msg_DocumentoVazio",
+     M,
+     {"the file is empty", "el archivo está vacío", "o arquivo está vazio"}},
+    {"Msg_DocumentoContagem",
+     M,
+     {"its first line is not a whole number of calculations",
+      "su primera línea no es un número entero de cálculos",
+      "sua primeira linha não é um número inteiro de cálculos"}},
+    {"Msg_DocumentoIncompleto",
+     M,
+     {"it holds fewer lines than its number of calculations needs",
+      "tiene menos líneas de las que necesita su número de cálculos",
+      "tem menos linhas do que o seu número de cálculos precisa"}},
 };
 
 constexpr std::string_view kCodigos[3] = {"EN", "ES", "PT"};

@@ -33,6 +33,12 @@ bool MensagensPrincipal::Definir(std::string_view nome, std::string texto) {
     destino = &Msg_ErroLer;
   else if (nome == "Msg_DocumentoInvalido")
     destino = &Msg_DocumentoInvalido;
+  else if (nome == "Msg_DocumentoVazio")
+    destino = &Msg_DocumentoVazio;
+  else if (nome == "Msg_DocumentoContagem")
+    destino = &Msg_DocumentoContagem;
+  else if (nome == "Msg_DocumentoIncompleto")
+    destino = &Msg_DocumentoIncompleto;
   else if (nome == "Msg_Calculo")
     destino = &calculo.Msg_Calculo;
   else if (nome == "Msg_ErroZero")

@@ -27,6 +27,11 @@ struct MensagensPrincipal {
   std::string Msg_ErroGravar;         // "%1" is the file name, "%2" the reason
   std::string Msg_ErroLer;            // "%1" is the file name, "%2" the reason
   std::string Msg_DocumentoInvalido;  // "%1" is the file name, "%2" the reason
+  // Reasons for Msg_DocumentoInvalido: the file is empty, its first line is not a whole number,
+  // it holds fewer lines than its count needs.
+  std::string Msg_DocumentoVazio;
+  std::string Msg_DocumentoContagem;
+  std::string Msg_DocumentoIncompleto;
 
   // Stores one message entry by name; false for a name that is not a message of this store.
   bool Definir(std::string_view nome, std::string texto);

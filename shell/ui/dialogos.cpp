@@ -1,10 +1,10 @@
 #include "shell/ui/dialogos.hpp"
 
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
-#include <limits>
+
+#include "export/ui/calculadora.hpp"
 
 namespace orvanta::ui {
 
@@ -80,13 +80,12 @@ std::optional<QString> DialogosQt::SalvarArquivo(QWidget* pai, const QString& ti
 }
 
 std::optional<double> DialogosQt::Calculadora(QWidget* pai, const QString& titulo,
-                                              double valor_inicial) {
-  bool confirmado = false;
-  const double valor = QInputDialog::getDouble(pai, titulo, QString(), valor_inicial,
-                                               std::numeric_limits<double>::lowest(),
-                                               std::numeric_limits<double>::max(), 6, &confirmado);
-  if (!confirmado) return std::nullopt;
-  return valor;
+                                              double valor_inicial, QChar simbolo_decimal) {
+  CalculadoraDialog dialogo(simbolo_decimal, pai);
+  dialogo.setWindowTitle(titulo);
+  dialogo.DefinirValor(valor_inicial);
+  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  return dialogo.Valor();
 }
 
 }  // namespace orvanta::ui

@@ -33,12 +33,13 @@ class Dialogos {
                                                const QString& filtro, const QString& sufixo_padrao,
                                                const QString& nome_proposto) = 0;
 
-  // The calculator: starts at `valor_inicial`; the confirmed value, or nothing when cancelled.
+  // The calculator: starts at `valor_inicial` and writes decimals with `simbolo_decimal`; the
+  // confirmed value, or nothing when cancelled.
   virtual std::optional<double> Calculadora(QWidget* pai, const QString& titulo,
-                                            double valor_inicial) = 0;
+                                            double valor_inicial, QChar simbolo_decimal) = 0;
 };
 
-// The real dialogs: QMessageBox, QFileDialog and, for the calculator, a number prompt.
+// The real dialogs: QMessageBox, QFileDialog and the calculator dialog.
 class DialogosQt : public Dialogos {
  public:
   void Mensagem(QWidget* pai, const QString& titulo, const QString& texto, Icone icone) override;
@@ -50,8 +51,8 @@ class DialogosQt : public Dialogos {
   std::optional<QString> SalvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro,
                                        const QString& sufixo_padrao,
                                        const QString& nome_proposto) override;
-  std::optional<double> Calculadora(QWidget* pai, const QString& titulo,
-                                    double valor_inicial) override;
+  std::optional<double> Calculadora(QWidget* pai, const QString& titulo, double valor_inicial,
+                                    QChar simbolo_decimal) override;
 };
 
 // "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)".

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculation/montar_bloco.hpp"
 #include "calculation/number_format.hpp"
@@ -57,6 +60,8 @@ class TForm1 : public QMainWindow {
   const std::string& CodigoIdioma() const { return CodigoIdioma_; }
   // The selected entry of ComboBox_Calculo: 0 ("(---------)") or -1 mean no calculation.
   int Calculo_Atual() const;
+  // The file the document was last opened from or saved to; empty for an untitled document.
+  const QString& Arquivo_Atual() const { return Arquivo_Atual_; }
 
  public slots:
   // Calculation (tform1_calculo.cpp).
@@ -127,6 +132,19 @@ class TForm1 : public QMainWindow {
   // which then takes precedence over the field's own use of the key.
   bool AtalhoDoMenuPrincipal(const QKeyEvent& tecla) const;
 
+  // File menu and exports (tform1_arquivo.cpp, tform1_exportar.cpp).
+  enum class Gravacao { Gravado, Cancelado, Falhou };
+  Gravacao Salvar();
+  Gravacao SalvarComo();
+  bool GravarDocumentoEm(const QString& nome);
+  // The save-first question of New and Open; false when the command is to be abandoned.
+  bool PerguntaSalvarAntes();
+  void LimparCamposECaixas();
+  void MostrarErroArquivo(const std::string& modelo, const QString& nome, const QString& motivo);
+  // The lines of the result view, without their line breaks.
+  std::vector<std::string> LinhasResultado() const;
+  std::optional<QString> PerguntarArquivoResultado(const char* item_menu, const char* extensao);
+
   Dialogos& dialogos_;
 
   // State of the main window.
@@ -134,6 +152,11 @@ class TForm1 : public QMainWindow {
   BufferCalculos Buffer_Calculos_;
   std::string Edit_Ativo_;
   bool Explicacao_Exibida_ = false;
+  QString Arquivo_Atual_;
+  // SaveDialog_Resultado's file name, shared by the two exports.
+  QString Arquivo_Resultado_;
+  // The calculator dialog's value, kept between uses.
+  double Valor_Calculadora_ = 0;
   MensagensPrincipal Mensagens_;
   std::string CodigoIdioma_;
   bool mostrada_ = false;

@@ -1,17 +1,23 @@
-#include <QAction>
 #include <QPushButton>
 
+#include "document/explicacao.hpp"
+#include "shell/ui/synedit_resultado.hpp"
+#include "shell/ui/texto_qt.hpp"
 #include "shell/ui/tform1.hpp"
 
-// The brief explanation: not working yet, so its button and menu item stay
-// disabled.
+// The brief explanation: put once per document at the top of the result view.
 namespace orvanta::ui {
 
-void TForm1::LigarComandosExplicacao() {
-  Acao("MI_Explicacao")->setEnabled(false);
-  Button_Explicacao->setEnabled(false);
-}
+void TForm1::LigarComandosExplicacao() {}
 
-void TForm1::Button_ExplicacaoClick() {}
+void TForm1::Button_ExplicacaoClick() {
+  if (!Explicacao_Exibida_) {
+    const std::string bloco =
+        Bloco_Explicacao(ParaCp1252(Button_Explicacao->text()), Mensagens_.Txt);
+    SynEdit_Resultado->DefinirTexto(ComExplicacao(bloco, SynEdit_Resultado->Texto()));
+    Explicacao_Exibida_ = true;
+  }
+  SynEdit_Resultado->CursorNoInicio();
+}
 
 }  // namespace orvanta::ui

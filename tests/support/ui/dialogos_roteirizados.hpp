@@ -30,6 +30,7 @@ class DialogosRoteirizados : public Dialogos {
   struct PedidoCalculadora {
     QString titulo;
     double valor_inicial;
+    QChar simbolo_decimal;
   };
 
   // Scripted answers, used front first.
@@ -70,9 +71,9 @@ class DialogosRoteirizados : public Dialogos {
     return Proxima(respostas_salvar, std::optional<QString>{}, "save dialog", titulo);
   }
 
-  std::optional<double> Calculadora(QWidget*, const QString& titulo,
-                                    double valor_inicial) override {
-    pedidos_calculadora.push_back({titulo, valor_inicial});
+  std::optional<double> Calculadora(QWidget*, const QString& titulo, double valor_inicial,
+                                    QChar simbolo_decimal) override {
+    pedidos_calculadora.push_back({titulo, valor_inicial, simbolo_decimal});
     return Proxima(respostas_calculadora, std::optional<double>{}, "calculator", titulo);
   }
 
