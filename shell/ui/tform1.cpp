@@ -18,11 +18,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "build_config.hpp"
 #include "localization/catalogo.hpp"
+#include "localization/lc_ini.hpp"
 #include "shell/ui/dialogos.hpp"
 #include "shell/ui/synedit_resultado.hpp"
 #include "shell/ui/texto_qt.hpp"
@@ -221,13 +223,19 @@ void TForm1::showEvent(QShowEvent* evento) {
 
 void TForm1::FormShow() {
   Dimensoes_Iniciais();
-  PTraduzir("EN");
+  PTraduz_LC_INI();
+  Form4_Aberto_ = false;
+  Form6_Aberto_ = false;
+  Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
+  Lista_Config_.Carregar_Config();
   Buffer_Calculos_.Reiniciar_Buffer();
   Edit_Ativo_.clear();
   Explicacao_Exibida_ = false;
   MostrarCalculoAtual();
   SynEdit_Resultado->setFocus();
   FormResize();
+  // The first run, or a broken LC.INI: the language window follows the start-up sequence.
+  if (LC_Invalido_) MI_IdiomaClick();
 }
 
 void TForm1::Dimensoes_Iniciais() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <optional>
@@ -13,6 +14,9 @@
 #include "calculation/valores.hpp"
 #include "document/buffer_calculos.hpp"
 #include "localization/mensagens_principal.hpp"
+#include "localization/ui/tform4.hpp"
+#include "settings/lista_config.hpp"
+#include "settings/ui/tform6.hpp"
 
 class QAction;
 class QCheckBox;
@@ -24,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace orvanta::ui {
 
@@ -51,8 +56,11 @@ class TForm1 : public QMainWindow {
   void FormClose();
 
   // State, read side.
-  const std::string& Linha_Config() const { return Linha_Config_; }
-  void DefinirLinhaConfig(std::string linha_config) { Linha_Config_ = std::move(linha_config); }
+  // The settings line every number shown or read goes by: the first line of Lista_Config.
+  const std::string& Linha_Config() const { return Lista_Config_.Linha_Config(); }
+  void DefinirLinhaConfig(std::string linha_config) {
+    Lista_Config_.CarregarConteudo(std::move(linha_config));
+  }
   const BufferCalculos& Buffer_Calculos() const { return Buffer_Calculos_; }
   const std::string& Edit_Ativo() const { return Edit_Ativo_; }
   bool Explicacao_Exibida() const { return Explicacao_Exibida_; }
@@ -95,6 +103,24 @@ class TForm1 : public QMainWindow {
   void MI_ConfigClick();
   void MI_TopicosClick();
   void MI_sobreClick();
+  // Every second while the language or settings window is open: applies its outcome.
+  void Timer_Fechar_Form4Timer();
+  void Timer_Fechar_Form6Timer();
+
+ public:
+  // Language and settings (tform1_janelas.cpp).
+  // Reads LC.INI into ListaLC and LC_Invalido and applies its language, or "EN".
+  void PTraduz_LC_INI();
+  const orvanta::Lista_Config& Lista_Config() const { return Lista_Config_; }
+  const std::vector<std::string>& ListaLC() const { return ListaLC_; }
+  bool LC_Invalido() const { return LC_Invalido_; }
+  const std::string& Sufixo_Publicidade() const { return Sufixo_Publicidade_; }
+  // The language and settings windows opened from the menu (nothing once released), and
+  // whether they are open.
+  TForm4* Form_Idioma() const { return Form_Idioma_; }
+  TForm6* Form_Config() const { return Form_Config_; }
+  bool Form4_Aberto() const { return Form4_Aberto_; }
+  bool Form6_Aberto() const { return Form6_Aberto_; }
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -114,6 +140,7 @@ class TForm1 : public QMainWindow {
   void LigarComandosCalculadora();
   void LigarComandosExportar();
   void LigarComandosJanelas();
+  void MostrarJanelaSecundaria(QWidget* janela, const char* item_menu);
 
   void AplicarTextoComponente(const std::string& nome, const QString& texto);
   QAction* Acao(const char* nome) const;
@@ -148,7 +175,16 @@ class TForm1 : public QMainWindow {
   Dialogos& dialogos_;
 
   // State of the main window.
-  std::string Linha_Config_{kLinhaConfigPadrao};
+  orvanta::Lista_Config Lista_Config_;
+  std::vector<std::string> ListaLC_;
+  bool LC_Invalido_ = true;
+  std::string Sufixo_Publicidade_;
+  QPointer<TForm4> Form_Idioma_;
+  QPointer<TForm6> Form_Config_;
+  bool Form4_Aberto_ = false;
+  bool Form6_Aberto_ = false;
+  QTimer* Timer_Fechar_Form4 = nullptr;
+  QTimer* Timer_Fechar_Form6 = nullptr;
   BufferCalculos Buffer_Calculos_;
   std::string Edit_Ativo_;
   bool Explicacao_Exibida_ = false;

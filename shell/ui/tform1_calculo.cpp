@@ -47,7 +47,7 @@ void TForm1::Edit_ValorEnter(int campo) {
 
 void TForm1::Edit_ValorExit(int campo) {
   QLineEdit* edit = Edit_Valor[campo];
-  edit->setText(ParaQString(NormalizarCampo(ParaCp1252(edit->text()), Linha_Config_)));
+  edit->setText(ParaQString(NormalizarCampo(ParaCp1252(edit->text()), Linha_Config())));
 }
 
 void TForm1::Button_CalcularClick() {
@@ -58,14 +58,14 @@ void TForm1::Button_CalcularClick() {
   const TextosCampos textos = TextosDosCampos();
   TextosCampos gravados;
   for (int i = 0; i < kQtdCampos; ++i) {
-    gravados[i] = TextoNumeroSimples(Linha_Config_, PCFormatNum(Linha_Config_, textos[i]));
+    gravados[i] = TextoNumeroSimples(Linha_Config(), PCFormatNum(Linha_Config(), textos[i]));
   }
   const FlagsOperacoes flags = FlagsDasCaixas();
   Buffer_Calculos_.Gravar_Calculo(calculo, gravados, ChekBox_Gravar(flags));
 
   const std::string numero = ParaCp1252(ComboBox_Calculo->currentText());
   const BlocoCalculo bloco =
-      Montar_Bloco(numero, textos, flags, ContextoCalculo{Linha_Config_, Mensagens_.calculo});
+      Montar_Bloco(numero, textos, flags, ContextoCalculo{Linha_Config(), Mensagens_.calculo});
   for (int i = 0; i < kQtdCampos; ++i) {
     if (bloco.textos[i] != textos[i]) Edit_Valor[i]->setText(ParaQString(bloco.textos[i]));
   }
@@ -102,8 +102,8 @@ void TForm1::Button_Calculo_IrClick() {
 
   const BufferCalculos::Calculo guardado = Buffer_Calculos_.Ler_Calculo(calculo);
   for (int i = 0; i < kQtdCampos; ++i) {
-    const double valor = PCFormatNum(Linha_Config_, guardado.valores[i]);
-    Edit_Valor[i]->setText(ParaQString(PFormatNumInt(Linha_Config_, valor)));
+    const double valor = PCFormatNum(Linha_Config(), guardado.valores[i]);
+    Edit_Valor[i]->setText(ParaQString(PFormatNumInt(Linha_Config(), valor)));
   }
   MostrarFlags(ChekBox_Mostrar(guardado.flags));
 
