@@ -72,7 +72,9 @@ void TForm1::MI_IdiomaClick() {
     Focar(Form_Idioma_);
     return;
   }
-  // One closed by its title-bar box stays hidden until now; the new one takes its place.
+  // One closed by its title-bar box stays hidden until now; an outcome it still holds is
+  // applied before the new one takes its place.
+  Timer_Fechar_Form4Timer();
   if (Form_Idioma_ != nullptr) Form_Idioma_->deleteLater();
   auto* janela = new TForm4(dialogos_, this);
   Form_Idioma_ = janela;
@@ -89,6 +91,7 @@ void TForm1::MI_ConfigClick() {
     Focar(Form_Config_);
     return;
   }
+  Timer_Fechar_Form6Timer();
   if (Form_Config_ != nullptr) Form_Config_->deleteLater();
   auto* janela = new TForm6(dialogos_, this);
   Form_Config_ = janela;

@@ -220,6 +220,22 @@ TEST_F(JanelasTeste, AWindowClosedByItsTitleBarIsReplacedByTheNextCommand) {
   EXPECT_TRUE(form_->findChildren<TForm6*>().isEmpty());
 }
 
+TEST_F(JanelasTeste, ASaveIsAppliedEvenWhenTheWindowWasClosedBeforeThePoll) {
+  pasta_.Escrever("LC.INI", "EN\r\nBR\r\n");
+  Abrir();
+  Acao("MI_Config")->trigger();
+  TForm6* janela = form_->Form_Config();
+  ASSERT_NE(janela, nullptr);
+  Filho<QComboBox>(janela, "ComboBox6_Zero")->setCurrentIndex(1);
+  Clicar(Filho<QPushButton>(janela, "Button6_Salvar"));
+  janela->close();
+  Acao("MI_Config")->trigger();
+  EXPECT_EQ(form_->Linha_Config(), ",2N.11");
+  EXPECT_NE(form_->Form_Config(), nullptr);
+  EXPECT_EQ(form_->Form_Config()->Tag_Button6_Salvar(), 0);
+  EXPECT_TRUE(Timer("Timer_Fechar_Form6")->isActive());
+}
+
 TEST_F(JanelasTeste, ExitNotSaveDoesNotReloadTheSettings) {
   pasta_.Escrever("LC.INI", "EN\r\nBR\r\n");
   pasta_.Escrever("CONFIG.INI", ",2N.10\r\n");
