@@ -64,7 +64,7 @@ T* CriarComTexto(QWidget* pai, const char* nome) {
 
 TForm1::TForm1(Dialogos& dialogos, QWidget* parent) : QMainWindow(parent), dialogos_(dialogos) {
   setObjectName(QStringLiteral("TForm1"));
-  setWindowTitle(QStringLiteral("Orvanta - LCM and GCD"));
+  setWindowTitle(ParaQString(kTituloPrograma));
   CriarComponentes();
   CriarMenus();
   LigarBotoes();
