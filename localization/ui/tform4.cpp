@@ -13,6 +13,7 @@
 #include "localization/catalogo.hpp"
 #include "localization/lc_ini.hpp"
 #include "localization/paises.hpp"
+#include "shell/ui/componentes.hpp"
 #include "shell/ui/dialogos.hpp"
 #include "shell/ui/texto_qt.hpp"
 
@@ -23,13 +24,6 @@ namespace {
 constexpr int kLargura = 238;
 constexpr int kAltura = 118;
 constexpr int kAlturaLista = 23;
-
-template <typename T>
-T* Criar(QWidget* pai, const char* nome) {
-  T* componente = new T(pai);
-  componente->setObjectName(QString::fromLatin1(nome));
-  return componente;
-}
 
 QComboBox* CriarLista(QWidget* pai, const char* nome) {
   QComboBox* lista = Criar<QComboBox>(pai, nome);
@@ -162,12 +156,8 @@ void TForm4::PTraduzir(std::string_view codigo_idioma) {
         setWindowTitle(ParaQString(entrada.texto));
         break;
       case TipoEntrada::Componente: {
-        QObject* objeto = findChild<QObject*>(QString::fromStdString(entrada.nome));
-        if (auto* rotulo = qobject_cast<QLabel*>(objeto)) {
-          rotulo->setText(ParaQString(entrada.texto));
-        } else if (auto* botao = qobject_cast<QPushButton*>(objeto)) {
-          botao->setText(ParaQString(entrada.texto));
-        }
+        DefinirLegenda(findChild<QObject*>(QString::fromStdString(entrada.nome)),
+                       ParaQString(entrada.texto));
         break;
       }
       case TipoEntrada::Lista:

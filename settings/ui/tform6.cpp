@@ -18,6 +18,7 @@
 #include "document/text_file.hpp"
 #include "localization/catalogo.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/componentes.hpp"
 #include "shell/ui/dialogos.hpp"
 #include "shell/ui/texto_qt.hpp"
 
@@ -28,21 +29,6 @@ namespace {
 constexpr int kLargura = 312;
 constexpr int kAltura = 365;
 constexpr double kValorExemplo = 123456789.567345;
-
-template <typename T>
-T* Criar(QWidget* pai, const char* nome) {
-  T* componente = new T(pai);
-  componente->setObjectName(QString::fromLatin1(nome));
-  return componente;
-}
-
-// Until a language is applied the components show their own names.
-QLabel* CriarRotulo(QWidget* pai, const char* nome) {
-  QLabel* rotulo = Criar<QLabel>(pai, nome);
-  rotulo->setTextFormat(Qt::PlainText);
-  rotulo->setText(QString::fromLatin1(nome));
-  return rotulo;
-}
 
 QComboBox* CriarListaSimbolo(QWidget* pai, const char* nome) {
   QComboBox* lista = Criar<QComboBox>(pai, nome);
@@ -234,12 +220,8 @@ void TForm6::PTraduzir(std::string_view codigo_idioma) {
         if (objeto == TabSheet6_Numerica) {
           PageControl6_Configuracoes->setTabText(
               PageControl6_Configuracoes->indexOf(TabSheet6_Numerica), texto);
-        } else if (auto* grupo = qobject_cast<QGroupBox*>(objeto)) {
-          grupo->setTitle(texto);
-        } else if (auto* rotulo = qobject_cast<QLabel*>(objeto)) {
-          rotulo->setText(texto);
-        } else if (auto* botao = qobject_cast<QAbstractButton*>(objeto)) {
-          botao->setText(texto);
+        } else {
+          DefinirLegenda(objeto, texto);
         }
         break;
       }

@@ -25,6 +25,7 @@
 #include "build_config.hpp"
 #include "localization/catalogo.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/componentes.hpp"
 #include "shell/ui/dialogos.hpp"
 #include "shell/ui/synedit_resultado.hpp"
 #include "shell/ui/texto_qt.hpp"
@@ -37,28 +38,6 @@ constexpr int kLarguraJanela = 780;
 constexpr int kAlturaJanela = 500;
 constexpr int kLarguraPublicidade = 120;
 constexpr int kDistanciaPainelPublicidade = 444;  // panel height minus label height
-
-template <typename T>
-T* Criar(QWidget* pai, const char* nome) {
-  T* componente = new T(pai);
-  componente->setObjectName(QString::fromLatin1(nome));
-  return componente;
-}
-
-QLabel* CriarRotulo(QWidget* pai, const char* nome) {
-  QLabel* rotulo = Criar<QLabel>(pai, nome);
-  rotulo->setTextFormat(Qt::PlainText);
-  // Until a language is applied the components show their own names.
-  rotulo->setText(QString::fromLatin1(nome));
-  return rotulo;
-}
-
-template <typename T>
-T* CriarComTexto(QWidget* pai, const char* nome) {
-  T* componente = Criar<T>(pai, nome);
-  componente->setText(QString::fromLatin1(nome));
-  return componente;
-}
 
 }  // namespace
 
@@ -350,22 +329,7 @@ void TForm1::PTraduzir(std::string_view codigo_idioma) {
 }
 
 void TForm1::AplicarTextoComponente(const std::string& nome, const QString& texto) {
-  QObject* objeto = findChild<QObject*>(QString::fromStdString(nome));
-  if (auto* acao = qobject_cast<QAction*>(objeto)) {
-    acao->setText(texto);
-  } else if (auto* menu = qobject_cast<QMenu*>(objeto)) {
-    menu->setTitle(texto);
-  } else if (auto* grupo = qobject_cast<QGroupBox*>(objeto)) {
-    grupo->setTitle(texto);
-  } else if (auto* rotulo = qobject_cast<QLabel*>(objeto)) {
-    rotulo->setText(texto);
-  } else if (auto* botao = qobject_cast<QAbstractButton*>(objeto)) {
-    botao->setText(texto);
-  } else if (auto* campo = qobject_cast<QLineEdit*>(objeto)) {
-    campo->setText(texto);
-  } else if (auto* widget = qobject_cast<QWidget*>(objeto)) {
-    widget->setWindowTitle(texto);
-  }
+  DefinirLegenda(findChild<QObject*>(QString::fromStdString(nome)), texto);
 }
 
 }  // namespace orvanta::ui
