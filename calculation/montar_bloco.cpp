@@ -3,24 +3,11 @@
 #include <cmath>
 
 #include "calculation/layout.hpp"
+#include "calculation/linhas_texto.hpp"
 #include "calculation/number_format.hpp"
 
 namespace orvanta {
 namespace {
-
-void AcrescentarTexto(std::vector<std::string>& linhas, std::string_view texto) {
-  // `texto` ends with CR LF after its last line.
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    const std::size_t fim = texto.find("\r\n", inicio);
-    if (fim == std::string_view::npos) {
-      linhas.emplace_back(texto.substr(inicio));
-      break;
-    }
-    linhas.emplace_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-}
 
 using Operacao = std::string (*)(const EstadoCalculo&, const ContextoCalculo&);
 constexpr Operacao kOperacoes[] = {Fatoracao, MMC, MDC, DS};
@@ -54,20 +41,15 @@ BlocoCalculo Montar_Bloco(std::string_view numero, const TextosCampos& textos,
     for (std::size_t i = 0; i < flags.size(); ++i) {
       if (!flags[i]) continue;
       bloco.linhas.emplace_back();
-      AcrescentarTexto(bloco.linhas, kOperacoes[i](organizados.estado, contexto));
+      for (auto& linha : DividirLinhas(kOperacoes[i](organizados.estado, contexto))) {
+        bloco.linhas.push_back(std::move(linha));
+      }
     }
   }
   bloco.linhas.emplace_back(kLinhaSeparadora);
   return bloco;
 }
 
-std::string TextoDoBloco(const std::vector<std::string>& linhas) {
-  std::string texto;
-  for (const auto& linha : linhas) {
-    texto += linha;
-    texto += "\r\n";
-  }
-  return texto;
-}
+std::string TextoDoBloco(const std::vector<std::string>& linhas) { return JuntarLinhas(linhas); }
 
 }  // namespace orvanta

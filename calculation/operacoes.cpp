@@ -6,6 +6,7 @@
 
 #include "calculation/fatores_primos.hpp"
 #include "calculation/layout.hpp"
+#include "calculation/linhas_texto.hpp"
 #include "calculation/number_format.hpp"
 
 namespace orvanta {
@@ -21,15 +22,6 @@ std::string Juntar(std::span<const int32_t> numeros, std::string_view separador,
   for (std::size_t i = 0; i < numeros.size(); ++i) {
     if (i > 0) texto += separador;
     texto += PFormatNumInt(linha_config, static_cast<double>(numeros[i]));
-  }
-  return texto;
-}
-
-std::string TextoDasLinhas(const Linhas& linhas) {
-  std::string texto;
-  for (const auto& linha : linhas) {
-    texto += linha;
-    texto += "\r\n";
   }
   return texto;
 }
@@ -114,7 +106,7 @@ std::string Fatoracao(const EstadoCalculo& estado, const ContextoCalculo& contex
   AcrescentarFrase(linhas, inicio + numeros + textos.Msg_IgualA + fatores +
                                (tabela.divisores.empty() ? "" : "."));
   linhas.emplace_back();
-  return TextoDasLinhas(linhas);
+  return JuntarLinhas(linhas);
 }
 
 std::string MMC(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
@@ -136,7 +128,7 @@ std::string MMC(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
                                ? textos.Msg_MMCUnico
                                : textos.Msg_MMCNumeros + numeros + textos.Msg_IgualA + mmc + ".");
   linhas.emplace_back();
-  return TextoDasLinhas(linhas);
+  return JuntarLinhas(linhas);
 }
 
 std::string MDC(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
@@ -200,7 +192,7 @@ std::string MDC(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
                                                : textos.Msg_MDCNumeros + numeros +
                                                      textos.Msg_IgualA + texto_mdc + ".");
   linhas.emplace_back();
-  return TextoDasLinhas(linhas);
+  return JuntarLinhas(linhas);
 }
 
 std::string DS(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
@@ -212,7 +204,7 @@ std::string DS(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
     linhas.emplace_back();
     AcrescentarFrase(linhas, textos.Msg_DSDoisNumeros);
     linhas.emplace_back();
-    return TextoDasLinhas(linhas);
+    return JuntarLinhas(linhas);
   }
   const int32_t x = estado.Valores[0];
   const int32_t y = estado.Valores[1];
@@ -234,7 +226,7 @@ std::string DS(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
   AcrescentarResultado(linhas, textos, ":. " + textos.Msg_MDC + numeros + ") = " + fmt(b));
   AcrescentarFrase(linhas, textos.Msg_MDCNumeros + numeros + textos.Msg_IgualA + fmt(b) + ".");
   linhas.emplace_back();
-  return TextoDasLinhas(linhas);
+  return JuntarLinhas(linhas);
 }
 
 }  // namespace orvanta

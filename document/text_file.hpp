@@ -6,13 +6,10 @@
 #include <string_view>
 #include <vector>
 
-// The program's text files: lists of lines, written with CR LF after every line, read with
-// CR LF, LF or CR as line ends (text after the last line break is a last line; a final line
-// break adds no empty line).
-namespace orvanta {
+#include "calculation/linhas_texto.hpp"
 
-std::vector<std::string> DividirLinhas(std::string_view bytes);
-std::string JuntarLinhas(const std::vector<std::string>& linhas);
+// The program's text files, read and written whole.
+namespace orvanta {
 
 // The whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> LerArquivo(const std::filesystem::path& caminho);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculation/cp1252.hpp"
+#include "calculation/linhas_texto.hpp"
 
 namespace orvanta::teste {
 
@@ -12,20 +13,7 @@ namespace orvanta::teste {
 inline std::string Cp(std::string_view utf8) { return cp1252::FromUtf8(utf8); }
 
 // Lines of a text whose every line ends with CR LF.
-inline std::vector<std::string> LinhasCrLf(std::string_view texto) {
-  std::vector<std::string> linhas;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    const std::size_t fim = texto.find("\r\n", inicio);
-    if (fim == std::string_view::npos) {
-      linhas.emplace_back(texto.substr(inicio));
-      break;
-    }
-    linhas.emplace_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return linhas;
-}
+inline std::vector<std::string> LinhasCrLf(std::string_view texto) { return DividirLinhas(texto); }
 
 std::string LerDadoDeTeste(const std::string& nome_relativo);
 
