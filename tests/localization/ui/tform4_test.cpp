@@ -20,10 +20,6 @@ namespace {
 
 using namespace orvanta::ui::teste;
 
-QString U(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 class TForm4Teste : public ::testing::Test {
  protected:
   void TearDown() override { form_.reset(); }
@@ -35,9 +31,7 @@ class TForm4Teste : public ::testing::Test {
 
   template <typename T>
   T* Filho(const char* nome) const {
-    T* filho = form_->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(filho, nullptr) << nome;
-    return filho;
+    return teste::Filho<T>(form_.get(), nome);
   }
   QComboBox* Idioma() const { return Filho<QComboBox>("ComboBox_Idioma"); }
   QComboBox* Pais() const { return Filho<QComboBox>("ComboBox_Pais"); }

@@ -23,10 +23,6 @@ namespace {
 
 using namespace orvanta::ui::teste;
 
-QString U(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 class TForm6Teste : public ::testing::Test {
  protected:
   void TearDown() override { form_.reset(); }
@@ -39,9 +35,7 @@ class TForm6Teste : public ::testing::Test {
 
   template <typename T>
   T* Filho(const char* nome) const {
-    T* filho = form_->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(filho, nullptr) << nome;
-    return filho;
+    return teste::Filho<T>(form_.get(), nome);
   }
   QComboBox* SimboloD() const { return Filho<QComboBox>("ComboBox6_SimboloD"); }
   QComboBox* SimboloA() const { return Filho<QComboBox>("ComboBox6_SimboloA"); }

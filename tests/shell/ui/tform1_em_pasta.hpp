@@ -56,9 +56,7 @@ class TForm1EmPasta : public ::testing::Test {
 
   template <typename T>
   T* Filho(const char* nome) const {
-    T* filho = form_->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(filho, nullptr) << nome;
-    return filho;
+    return teste::Filho<T>(form_.get(), nome);
   }
   QLineEdit* Campo(int numero) const {
     return form_->findChild<QLineEdit*>(

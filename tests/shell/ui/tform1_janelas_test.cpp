@@ -26,10 +26,6 @@ namespace {
 
 using namespace orvanta::ui::teste;
 
-QString U(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 // The main window started in a temporary working folder that the test fills first.
 class JanelasTeste : public ::testing::Test {
  protected:
@@ -45,9 +41,7 @@ class JanelasTeste : public ::testing::Test {
 
   template <typename T>
   T* Filho(const QObject* dono, const char* nome) const {
-    T* filho = dono->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(filho, nullptr) << nome;
-    return filho;
+    return teste::Filho<T>(dono, nome);
   }
   QAction* Acao(const char* nome) const { return Filho<QAction>(form_.get(), nome); }
   QTimer* Timer(const char* nome) const { return Filho<QTimer>(form_.get(), nome); }

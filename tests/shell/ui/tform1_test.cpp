@@ -55,9 +55,7 @@ class TForm1Teste : public ::testing::Test {
 
   template <typename T>
   T* Filho(const char* nome) const {
-    T* filho = form_->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(filho, nullptr) << nome;
-    return filho;
+    return teste::Filho<T>(form_.get(), nome);
   }
   QLineEdit* Campo(int numero) const {
     return Filho<QLineEdit>(
