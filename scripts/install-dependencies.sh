@@ -6,9 +6,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgmp-dev
-  libgtest-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6network6 libqt6svg6
-  libgl-dev libxkbcommon-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libxkbcommon-dev
   fonts-dejavu-core
   xvfb xauth
 )
