@@ -1,5 +1,7 @@
 #include "calculation/layout.hpp"
 
+#include "calculation/linhas_texto.hpp"
+
 
 namespace orvanta {
 
@@ -78,12 +80,7 @@ std::vector<std::string> QuebrarEmLinhas(std::string_view texto, int largura) {
 }
 
 std::string QuebraLinha(std::string_view texto, int largura) {
-  std::string resultado;
-  for (const std::string& linha : QuebrarEmLinhas(texto, largura)) {
-    resultado += linha;
-    resultado += "\r\n";
-  }
-  return resultado;
+  return JuntarLinhas(QuebrarEmLinhas(texto, largura));
 }
 
 }  // namespace orvanta

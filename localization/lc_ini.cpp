@@ -45,8 +45,6 @@ std::string ValorLinha(const std::vector<std::string>& linhas, std::size_t numer
 }
 
 std::optional<std::string> LerLC(const std::filesystem::path& arquivo) {
-  std::error_code erro;
-  if (std::filesystem::is_directory(arquivo, erro)) return std::nullopt;
   return LerArquivo(arquivo);
 }
 

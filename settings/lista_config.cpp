@@ -1,20 +1,10 @@
 #include "settings/lista_config.hpp"
 
-#include <system_error>
-
 #include "calculation/number_format.hpp"
 #include "document/text_file.hpp"
 
 namespace orvanta {
 namespace {
-
-// The file's bytes; nothing when it is missing, unreadable or not a file (a folder in its
-// place).
-std::optional<std::string> LerConfig(const std::filesystem::path& arquivo) {
-  std::error_code erro;
-  if (std::filesystem::is_directory(arquivo, erro)) return std::nullopt;
-  return LerArquivo(arquivo);
-}
 
 std::vector<std::string> LinhasOuPadrao(const std::optional<std::string>& conteudo) {
   std::vector<std::string> linhas;
@@ -32,7 +22,7 @@ void Lista_Config::CarregarConteudo(const std::optional<std::string>& conteudo) 
 }
 
 void Lista_Config::Carregar_Config(const std::filesystem::path& arquivo) {
-  CarregarConteudo(LerConfig(arquivo));
+  CarregarConteudo(LerArquivo(arquivo));
 }
 
 void Lista_Config::RecarregarConteudo(const std::optional<std::string>& conteudo) {
@@ -40,7 +30,7 @@ void Lista_Config::RecarregarConteudo(const std::optional<std::string>& conteudo
 }
 
 void Lista_Config::Recarregar_Config(const std::filesystem::path& arquivo) {
-  RecarregarConteudo(LerConfig(arquivo));
+  RecarregarConteudo(LerArquivo(arquivo));
 }
 
 std::string ComporLinha_Config(const EscolhaConfig& escolha) {
@@ -72,7 +62,7 @@ std::string ConteudoGravar_Config(const std::optional<std::string>& atual,
 }
 
 std::string Gravar_Config(const EscolhaConfig& escolha, const std::filesystem::path& arquivo) {
-  const std::optional<std::string> atual = LerConfig(arquivo);
+  const std::optional<std::string> atual = LerArquivo(arquivo);
   std::error_code erro;
   if (!atual && std::filesystem::exists(arquivo, erro)) {
     return arquivo.string() + ": the file exists but could not be read";

@@ -62,9 +62,7 @@ void TForm1::PTraduz_LC_INI() {
 void TForm1::MostrarJanelaSecundaria(QWidget* janela, const char* item_menu) {
   janela->setWindowTitle(Acao(item_menu)->text());
   janela->move(geometry().center() - janela->rect().center());
-  janela->show();
-  janela->raise();
-  janela->activateWindow();
+  Focar(janela);
 }
 
 void TForm1::MI_IdiomaClick() {
