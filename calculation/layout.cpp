@@ -1,6 +1,6 @@
 #include "calculation/layout.hpp"
 
-#include "calculation/linhas_texto.hpp"
+#include "calculation/text_lines.hpp"
 
 
 namespace orvanta {

@@ -4,15 +4,15 @@
 #include <sstream>
 
 #include "calculation/cp1252.hpp"
-#include "calculation/montar_bloco.hpp"
+#include "calculation/calculation_block.hpp"
 #include "calculation/number_format.hpp"
-#include "calculation/textos_calculo.hpp"
-#include "document/buffer_calculos.hpp"
-#include "document/documento.hpp"
-#include "document/recalcular.hpp"
+#include "calculation/calculation_texts.hpp"
+#include "document/calculation_buffer.hpp"
+#include "document/document_file.hpp"
+#include "document/recalculation.hpp"
 #include "document/text_file.hpp"
-#include "export/exportacao.hpp"
-#include "localization/catalogo.hpp"
+#include "export/result_export.hpp"
+#include "localization/catalogue.hpp"
 #include "build_config.hpp"
 
 namespace orvanta::cli {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/linhas_texto.hpp"
+#include "calculation/text_lines.hpp"
 
 // The program's text files, read and written whole.
 namespace orvanta {

@@ -4,8 +4,8 @@
 
 #include "calculation/cp1252.hpp"
 #include "document/text_file.hpp"
-#include "localization/catalogo.hpp"
-#include "localization/paises.hpp"
+#include "localization/catalogue.hpp"
+#include "localization/countries.hpp"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
 // Draws the two Orvanta logos:
 //   data/embedded/logo_orvanta.bmp  the maker's logo, 133 x 40, 24 bits per pixel BMP
-//   data/logo_produto.png           the product logo, 198 x 60
+//   data/product_logo.png           the product logo, 198 x 60
 // Usage: draw-logos <data folder>   (run with QT_QPA_PLATFORM=offscreen)
 #include <QColor>
 #include <QFont>
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   }
   const QString pasta = QString::fromLocal8Bit(argv[1]);
   const QString bmp = pasta + "/embedded/logo_orvanta.bmp";
-  const QString png = pasta + "/logo_produto.png";
+  const QString png = pasta + "/product_logo.png";
   if (!LogoFabricante().save(bmp, "BMP")) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(bmp));
     return 1;

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QDir>
 
-#include "shell/ui/dialogos.hpp"
-#include "localization/catalogo.hpp"
-#include "shell/ui/recursos.hpp"
-#include "shell/ui/texto_qt.hpp"
+#include "shell/ui/dialogs.hpp"
+#include "localization/catalogue.hpp"
+#include "shell/ui/resources.hpp"
+#include "shell/ui/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
 
 int main(int argc, char* argv[]) {

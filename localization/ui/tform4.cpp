@@ -10,12 +10,12 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "localization/catalogo.hpp"
+#include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "localization/paises.hpp"
-#include "shell/ui/componentes.hpp"
-#include "shell/ui/dialogos.hpp"
-#include "shell/ui/texto_qt.hpp"
+#include "localization/countries.hpp"
+#include "shell/ui/named_components.hpp"
+#include "shell/ui/dialogs.hpp"
+#include "shell/ui/text_conversion.hpp"
 
 namespace orvanta::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/mensagens_janelas.hpp"
+#include "localization/window_messages.hpp"
 
 class QComboBox;
 class QLabel;

@@ -16,11 +16,11 @@
 
 #include "calculation/number_format.hpp"
 #include "document/text_file.hpp"
-#include "localization/catalogo.hpp"
+#include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/componentes.hpp"
-#include "shell/ui/dialogos.hpp"
-#include "shell/ui/texto_qt.hpp"
+#include "shell/ui/named_components.hpp"
+#include "shell/ui/dialogs.hpp"
+#include "shell/ui/text_conversion.hpp"
 
 namespace orvanta::ui {
 

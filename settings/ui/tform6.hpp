@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "localization/mensagens_janelas.hpp"
-#include "settings/controles_config.hpp"
-#include "settings/lista_config.hpp"
+#include "localization/window_messages.hpp"
+#include "settings/settings_controls.hpp"
+#include "settings/settings_store.hpp"
 
 class QCheckBox;
 class QComboBox;

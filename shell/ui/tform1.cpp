@@ -23,12 +23,12 @@
 #include <QVBoxLayout>
 
 #include "build_config.hpp"
-#include "localization/catalogo.hpp"
+#include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/componentes.hpp"
-#include "shell/ui/dialogos.hpp"
-#include "shell/ui/synedit_resultado.hpp"
-#include "shell/ui/texto_qt.hpp"
+#include "shell/ui/named_components.hpp"
+#include "shell/ui/dialogs.hpp"
+#include "shell/ui/result_view.hpp"
+#include "shell/ui/text_conversion.hpp"
 
 namespace orvanta::ui {
 

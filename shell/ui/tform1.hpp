@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/montar_bloco.hpp"
+#include "calculation/calculation_block.hpp"
 #include "calculation/number_format.hpp"
-#include "calculation/valores.hpp"
-#include "document/buffer_calculos.hpp"
-#include "localization/mensagens_principal.hpp"
+#include "calculation/inputs.hpp"
+#include "document/calculation_buffer.hpp"
+#include "localization/main_window_messages.hpp"
 #include "localization/ui/tform4.hpp"
-#include "settings/lista_config.hpp"
+#include "settings/settings_store.hpp"
 #include "settings/ui/tform6.hpp"
 
 class QAction;

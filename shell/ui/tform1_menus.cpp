@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/ui/synedit_resultado.hpp"
+#include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 
 namespace orvanta::ui {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/texto.hpp"
+#include "support/text_and_data.hpp"
 
 namespace orvanta {
 namespace {

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "calculation/montar_bloco.hpp"
+#include "calculation/calculation_block.hpp"
 #include "document/text_file.hpp"
-#include "export/exportacao.hpp"
+#include "export/result_export.hpp"
 #include "build_config.hpp"
-#include "localization/catalogo.hpp"
+#include "localization/catalogue.hpp"
 
-#include "support/texto.hpp"
+#include "support/text_and_data.hpp"
 
 namespace orvanta {
 namespace {
@@ -108,17 +108,17 @@ class CliArquivosTest : public ::testing::Test {
 };
 
 TEST(CliOpenTest, PrintsEveryCalculationOfTheDocument) {
-  const auto resultado = Rodar({"--open", Documento("dois_calculos.orvanta_lcm_gcd")});
+  const auto resultado = Rodar({"--open", Documento("two_calculations.orvanta_lcm_gcd")});
   EXPECT_EQ(resultado.status, 0);
   EXPECT_THAT(resultado.saida, ::testing::StartsWith("Nº[1] Calculation\n"));
   EXPECT_THAT(resultado.saida, ::testing::HasSubstr("\nNº[2] Calculation\n"));
-  const auto espanhol = Rodar({"--lang", "ES", "--open", Documento("dois_calculos.orvanta_lcm_gcd")});
+  const auto espanhol = Rodar({"--lang", "ES", "--open", Documento("two_calculations.orvanta_lcm_gcd")});
   EXPECT_THAT(espanhol.saida, ::testing::HasSubstr("Nº[2] Cálculo"));
 }
 
 TEST(CliOpenTest, RefusedOrMissingDocumentsExitWithOneAndPrintNothing) {
-  for (const char* nome : {"truncado_n2.orvanta_lcm_gcd", "vazio.orvanta_lcm_gcd",
-                           "primeira_linha_abc.orvanta_lcm_gcd", "contagem_enorme.orvanta_lcm_gcd",
+  for (const char* nome : {"truncated_n2.orvanta_lcm_gcd", "empty.orvanta_lcm_gcd",
+                           "first_line_abc.orvanta_lcm_gcd", "huge_count.orvanta_lcm_gcd",
                            "nao_existe.orvanta_lcm_gcd"}) {
     const auto resultado = Rodar({"--open", Documento(nome)});
     EXPECT_EQ(resultado.status, 1) << nome;
@@ -126,8 +126,8 @@ TEST(CliOpenTest, RefusedOrMissingDocumentsExitWithOneAndPrintNothing) {
     EXPECT_THAT(resultado.erro, ::testing::HasSubstr(nome));
     EXPECT_EQ(std::count(resultado.erro.begin(), resultado.erro.end(), '\n'), 1);
   }
-  EXPECT_EQ(Rodar({"--open", Documento("dois_calculos.orvanta_lcm_gcd"), "12"}).status, 2);
-  EXPECT_EQ(Rodar({"--open", Documento("dois_calculos.orvanta_lcm_gcd"), "--ops", "SSSS"}).status, 2);
+  EXPECT_EQ(Rodar({"--open", Documento("two_calculations.orvanta_lcm_gcd"), "12"}).status, 2);
+  EXPECT_EQ(Rodar({"--open", Documento("two_calculations.orvanta_lcm_gcd"), "--ops", "SSSS"}).status, 2);
 }
 
 TEST_F(CliArquivosTest, ExportsInsteadOfPrinting) {

@@ -11,12 +11,12 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "shell/ui/texto_qt.hpp"
-#include "support/ui/dialogos_roteirizados.hpp"
-#include "support/ui/eventos.hpp"
-#include "support/ui/pasta_trabalho.hpp"
+#include "shell/ui/text_conversion.hpp"
+#include "support/ui/scripted_dialogs.hpp"
+#include "support/ui/events.hpp"
+#include "support/ui/temp_folder.hpp"
 #include "support/ui/qt_gtest.hpp"
-#include "support/ui/textos_inteiros.hpp"
+#include "support/ui/clipped_texts.hpp"
 
 namespace orvanta::ui {
 namespace {

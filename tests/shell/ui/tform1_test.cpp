@@ -20,12 +20,12 @@
 #include <string>
 
 #include "build_config.hpp"
-#include "calculation/montar_bloco.hpp"
-#include "calculation/textos_calculo.hpp"
-#include "shell/ui/synedit_resultado.hpp"
-#include "support/texto.hpp"
-#include "support/ui/dialogos_roteirizados.hpp"
-#include "support/ui/eventos.hpp"
+#include "calculation/calculation_block.hpp"
+#include "calculation/calculation_texts.hpp"
+#include "shell/ui/result_view.hpp"
+#include "support/text_and_data.hpp"
+#include "support/ui/scripted_dialogs.hpp"
+#include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 
 namespace orvanta::ui {
