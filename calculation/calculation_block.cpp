@@ -3,53 +3,55 @@
 #include <cmath>
 
 #include "calculation/layout.hpp"
-#include "calculation/text_lines.hpp"
 #include "calculation/number_format.hpp"
+#include "calculation/text_lines.hpp"
 
 namespace orvanta {
 namespace {
 
-using Operacao = std::string (*)(const EstadoCalculo&, const ContextoCalculo&);
-constexpr Operacao kOperacoes[] = {Fatoracao, MMC, MDC, DS};
+using Operation = std::string (*)(const CalculationState&, const CalculationContext&);
+constexpr Operation kOperations[] = {Fatoracao, MMC, MDC, DS};
 
 }  // namespace
 
-std::string Marcador_Calculo(std::string_view numero) {
-  return "N\xBA[" + std::string(numero) + "]";
+std::string Marcador_Calculo(std::string_view number) {
+  return "N\xBA[" + std::string(number) + "]";
 }
 
-BlocoCalculo Montar_Bloco(std::string_view numero, const TextosCampos& textos,
-                          const FlagsOperacoes& flags, const ContextoCalculo& contexto) {
-  BlocoCalculo bloco;
-  bloco.linhas.push_back(Marcador_Calculo(numero) + " " + contexto.textos.Msg_Calculo);
-  bloco.linhas.emplace_back();
+CalculationBlock Montar_Bloco(std::string_view number, const FieldTexts& texts,
+                              const OperationFlags& flags, const CalculationContext& context) {
+  CalculationBlock block;
+  block.lines.push_back(Marcador_Calculo(number) + " " + context.texts.Msg_Calculo);
+  block.lines.emplace_back();
 
-  ValoresOrganizados organizados = OrganizarValores(textos, contexto.linha_config);
-  bloco.textos = organizados.textos;
+  OrganizedValues organized = OrganizarValores(texts, context.settings_line);
+  block.texts = organized.texts;
 
-  bool algum_negativo = false;
-  for (const auto& texto : bloco.textos) {
-    if (std::trunc(PCFormatNum(contexto.linha_config, texto)) < 0) algum_negativo = true;
+  bool any_negative = false;
+  for (const auto& text : block.texts) {
+    if (std::trunc(PCFormatNum(context.settings_line, text)) < 0) any_negative = true;
   }
-  if (algum_negativo || organizados.estado.Qtd_Valores == 0) {
-    bloco.linhas.emplace_back();
-    for (auto& linha : QuebrarEmLinhas(contexto.textos.Msg_ErroZero, kLarguraTexto)) {
-      bloco.linhas.push_back(std::move(linha));
+  if (any_negative || organized.state.Qtd_Valores == 0) {
+    block.lines.emplace_back();
+    for (auto& line : WrapIntoLines(context.texts.Msg_ErroZero, kTextWidth)) {
+      block.lines.push_back(std::move(line));
     }
-    bloco.linhas.emplace_back();
+    block.lines.emplace_back();
   } else {
     for (std::size_t i = 0; i < flags.size(); ++i) {
       if (!flags[i]) continue;
-      bloco.linhas.emplace_back();
-      for (auto& linha : DividirLinhas(kOperacoes[i](organizados.estado, contexto))) {
-        bloco.linhas.push_back(std::move(linha));
+      block.lines.emplace_back();
+      for (auto& line : SplitLines(kOperations[i](organized.state, context))) {
+        block.lines.push_back(std::move(line));
       }
     }
   }
-  bloco.linhas.emplace_back(kLinhaSeparadora);
-  return bloco;
+  block.lines.emplace_back(kSeparatorLine);
+  return block;
 }
 
-std::string TextoDoBloco(const std::vector<std::string>& linhas) { return JuntarLinhas(linhas); }
+std::string BlockText(const std::vector<std::string>& lines) {
+  return JoinLines(lines);
+}
 
 }  // namespace orvanta

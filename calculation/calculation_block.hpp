@@ -5,28 +5,28 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/operations.hpp"
 #include "calculation/inputs.hpp"
+#include "calculation/operations.hpp"
 
 namespace orvanta {
 
 // Ticks of the four operations, in the fixed order decomposition, LCM, GCD, successive division.
-using FlagsOperacoes = std::array<bool, 4>;
+using OperationFlags = std::array<bool, 4>;
 
-inline constexpr std::string_view kLinhaSeparadora = "=========================================";
+inline constexpr std::string_view kSeparatorLine = "=========================================";
 
 // "Nº[" + number + "]", in code page 1252.
-std::string Marcador_Calculo(std::string_view numero);
+std::string Marcador_Calculo(std::string_view number);
 
-struct BlocoCalculo {
-  std::vector<std::string> linhas;  // header line to separator line
-  TextosCampos textos;              // the ten texts after OrganizarValores
+struct CalculationBlock {
+  std::vector<std::string> lines;  // header line to separator line
+  FieldTexts texts;                // the ten texts after OrganizarValores
 };
 
-BlocoCalculo Montar_Bloco(std::string_view numero, const TextosCampos& textos,
-                          const FlagsOperacoes& flags, const ContextoCalculo& contexto);
+CalculationBlock Montar_Bloco(std::string_view number, const FieldTexts& texts,
+                              const OperationFlags& flags, const CalculationContext& context);
 
 // The block's lines joined by CR LF, with CR LF after the separator line.
-std::string TextoDoBloco(const std::vector<std::string>& linhas);
+std::string BlockText(const std::vector<std::string>& lines);
 
 }  // namespace orvanta

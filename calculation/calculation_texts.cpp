@@ -5,12 +5,12 @@
 namespace orvanta {
 namespace {
 
-TextosCalculo Converter(const TextosCalculo& utf8) {
-  TextosCalculo t;
+CalculationTexts Convert(const CalculationTexts& utf8) {
+  CalculationTexts t;
   auto c = [](const std::string& s) { return cp1252::FromUtf8(s); };
-  t.TituloFatoracao = c(utf8.TituloFatoracao);
-  t.TituloMMC = c(utf8.TituloMMC);
-  t.TituloMDC = c(utf8.TituloMDC);
+  t.FactorizationTitle = c(utf8.FactorizationTitle);
+  t.LcmTitle = c(utf8.LcmTitle);
+  t.GcdTitle = c(utf8.GcdTitle);
   t.CaptionDS = c(utf8.CaptionDS);
   t.Msg_Calculo = c(utf8.Msg_Calculo);
   t.Msg_ErroZero = c(utf8.Msg_ErroZero);
@@ -31,11 +31,11 @@ TextosCalculo Converter(const TextosCalculo& utf8) {
   return t;
 }
 
-const TextosCalculo& Ingles() {
-  static const TextosCalculo textos = Converter({
-      .TituloFatoracao = "Decomposition in prime factors",
-      .TituloMMC = "Least Common Multiple - LCM",
-      .TituloMDC = "Greatest Common Divisor - GCD",
+const CalculationTexts& English() {
+  static const CalculationTexts texts = Convert({
+      .FactorizationTitle = "Decomposition in prime factors",
+      .LcmTitle = "Least Common Multiple - LCM",
+      .GcdTitle = "Greatest Common Divisor - GCD",
       .CaptionDS = "GCD - By S.D.",
       .Msg_Calculo = "Calculation",
       .Msg_ErroZero = "The decomposition in prime factors can not be performed in numbers smaller "
@@ -56,14 +56,14 @@ const TextosCalculo& Ingles() {
                            "the greatest common divisor of two numbers.",
       .Msg_Resto = " Rest = ",
   });
-  return textos;
+  return texts;
 }
 
-const TextosCalculo& Espanhol() {
-  static const TextosCalculo textos = Converter({
-      .TituloFatoracao = "Descomposición en factores primos",
-      .TituloMMC = "Mínimo Común Múltiplo - MCM",
-      .TituloMDC = "Máximo Común Divisor - MCD ",
+const CalculationTexts& Spanish() {
+  static const CalculationTexts texts = Convert({
+      .FactorizationTitle = "Descomposición en factores primos",
+      .LcmTitle = "Mínimo Común Múltiplo - MCM",
+      .GcdTitle = "Máximo Común Divisor - MCD ",
       .CaptionDS = "MCD - Por S.D.",
       .Msg_Calculo = "Cálculo",
       .Msg_ErroZero = "La descomposición en factores primos, no se puede realizar en un número "
@@ -84,14 +84,14 @@ const TextosCalculo& Espanhol() {
                            "identificar el máximo común divisor de dos números.",
       .Msg_Resto = " Resto = ",
   });
-  return textos;
+  return texts;
 }
 
-const TextosCalculo& Portugues() {
-  static const TextosCalculo textos = Converter({
-      .TituloFatoracao = "Decomposição em fatores primos",
-      .TituloMMC = "Mínimo Múltiplo Comum - MMC",
-      .TituloMDC = "Máximo Divisor Comum - MDC",
+const CalculationTexts& Portuguese() {
+  static const CalculationTexts texts = Convert({
+      .FactorizationTitle = "Decomposição em fatores primos",
+      .LcmTitle = "Mínimo Múltiplo Comum - MMC",
+      .GcdTitle = "Máximo Divisor Comum - MDC",
       .CaptionDS = "MDC - Por D.S.",
       .Msg_Calculo = "Cálculo",
       .Msg_ErroZero = "A decomposição em fatores primos, não pode ser realizada em números "
@@ -112,15 +112,15 @@ const TextosCalculo& Portugues() {
                            "identificar o máximo divisor comum de apenas dois números.",
       .Msg_Resto = " Resto = ",
   });
-  return textos;
+  return texts;
 }
 
 }  // namespace
 
-std::optional<TextosCalculo> TextosCalculoDoIdioma(std::string_view codigo_idioma) {
-  if (codigo_idioma == "EN") return Ingles();
-  if (codigo_idioma == "ES") return Espanhol();
-  if (codigo_idioma == "PT") return Portugues();
+std::optional<CalculationTexts> CalculationTextsFor(std::string_view language_code) {
+  if (language_code == "EN") return English();
+  if (language_code == "ES") return Spanish();
+  if (language_code == "PT") return Portuguese();
   return std::nullopt;
 }
 

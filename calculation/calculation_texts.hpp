@@ -8,11 +8,11 @@ namespace orvanta {
 
 // The fixed words of the working, in one language (code page 1252). The main window's message
 // store holds one of these; the catalogue takes its calculation texts from here.
-struct TextosCalculo {
+struct CalculationTexts {
   // Operation titles, also the captions of the operation check boxes.
-  std::string TituloFatoracao;
-  std::string TituloMMC;
-  std::string TituloMDC;
+  std::string FactorizationTitle;
+  std::string LcmTitle;
+  std::string GcdTitle;
   std::string CaptionDS;  // caption of CheckBox_DS ("GCD - By S.D.")
 
   std::string Msg_Calculo;
@@ -34,6 +34,6 @@ struct TextosCalculo {
 };
 
 // The texts of "EN", "ES" or "PT" (exact, case-sensitive); nothing for any other code.
-std::optional<TextosCalculo> TextosCalculoDoIdioma(std::string_view codigo_idioma);
+std::optional<CalculationTexts> CalculationTextsFor(std::string_view language_code);
 
 }  // namespace orvanta

@@ -8,40 +8,40 @@ namespace orvanta {
 namespace {
 
 // Every pass counts a text as the integer part of the value its field would show once left.
-double ParteInteira(std::string_view linha_config, std::string_view texto) {
-  return std::trunc(PCFormatNum(linha_config, texto));
+double IntegerPart(std::string_view settings_line, std::string_view text) {
+  return std::trunc(PCFormatNum(settings_line, text));
 }
 
-constexpr double kMaiorValor = 2147483647.0;
+constexpr double kLargestValue = 2147483647.0;
 
 }  // namespace
 
-std::string NormalizarCampo(std::string_view texto, std::string_view linha_config) {
-  return PFormatNumInt(linha_config, PCFormatNum(linha_config, texto));
+std::string NormalizeField(std::string_view text, std::string_view settings_line) {
+  return PFormatNumInt(settings_line, PCFormatNum(settings_line, text));
 }
 
-ValoresOrganizados OrganizarValores(const TextosCampos& textos, std::string_view linha_config) {
-  ValoresOrganizados resultado;
-  resultado.textos = textos;
-  const std::string zero = PFormatNumInt(linha_config, 0.0);
+OrganizedValues OrganizarValores(const FieldTexts& texts, std::string_view settings_line) {
+  OrganizedValues result;
+  result.texts = texts;
+  const std::string zero = PFormatNumInt(settings_line, 0.0);
 
-  for (auto& texto : resultado.textos) {
-    if (ParteInteira(linha_config, texto) > kMaiorValor) texto = zero;
+  for (auto& text : result.texts) {
+    if (IntegerPart(settings_line, text) > kLargestValue) text = zero;
   }
 
-  bool um_visto = false;
-  for (auto& texto : resultado.textos) {
-    if (ParteInteira(linha_config, texto) != 1.0) continue;
-    if (um_visto) texto = zero;
-    um_visto = true;
+  bool one_seen = false;
+  for (auto& text : result.texts) {
+    if (IntegerPart(settings_line, text) != 1.0) continue;
+    if (one_seen) text = zero;
+    one_seen = true;
   }
 
-  EstadoCalculo& estado = resultado.estado;
-  for (const auto& texto : resultado.textos) {
-    const double valor = ParteInteira(linha_config, texto);
-    if (valor > 0) estado.Valores[estado.Qtd_Valores++] = static_cast<int32_t>(valor);
+  CalculationState& state = result.state;
+  for (const auto& text : result.texts) {
+    const double value = IntegerPart(settings_line, text);
+    if (value > 0) state.Valores[state.Qtd_Valores++] = static_cast<int32_t>(value);
   }
-  return resultado;
+  return result;
 }
 
 }  // namespace orvanta

@@ -1,232 +1,236 @@
 #include "calculation/operations.hpp"
 
-#include <algorithm>
-#include <functional>
 #include <gmpxx.h>
 
-#include "calculation/prime_factors.hpp"
+#include <algorithm>
+#include <functional>
+
 #include "calculation/layout.hpp"
-#include "calculation/text_lines.hpp"
 #include "calculation/number_format.hpp"
+#include "calculation/prime_factors.hpp"
+#include "calculation/text_lines.hpp"
 
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kVezes = " \xD7 ";  // the multiplication sign between factors
+constexpr std::string_view kTimes = " \xD7 ";  // the multiplication sign between factors
 
-using Linhas = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
-std::string Juntar(std::span<const int32_t> numeros, std::string_view separador,
-                   std::string_view linha_config) {
-  std::string texto;
-  for (std::size_t i = 0; i < numeros.size(); ++i) {
-    if (i > 0) texto += separador;
-    texto += PFormatNumInt(linha_config, static_cast<double>(numeros[i]));
+std::string Join(std::span<const int32_t> numbers, std::string_view separator,
+                 std::string_view settings_line) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += separator;
+    text += PFormatNumInt(settings_line, static_cast<double>(numbers[i]));
   }
-  return texto;
+  return text;
 }
 
-void AcrescentarTitulo(Linhas& linhas, const std::string& titulo) {
-  linhas.push_back(titulo);
-  linhas.push_back(RepetirCaract("-", static_cast<int>(titulo.size())));
-  linhas.emplace_back();
+void AppendTitle(Lines& lines, const std::string& title) {
+  lines.push_back(title);
+  lines.push_back(RepetirCaract("-", static_cast<int>(title.size())));
+  lines.emplace_back();
 }
 
-void AcrescentarFrase(Linhas& linhas, const std::string& frase) {
-  for (auto& linha : QuebrarEmLinhas(frase, kLarguraTexto)) linhas.push_back(std::move(linha));
+void AppendSentence(Lines& lines, const std::string& sentence) {
+  for (auto& line : WrapIntoLines(sentence, kTextWidth)) lines.push_back(std::move(line));
 }
 
-void AcrescentarResultado(Linhas& linhas, const TextosCalculo& textos, std::string linha_resultado) {
-  linhas.emplace_back();
-  linhas.push_back(textos.Msg_Resultado);
-  linhas.emplace_back();
-  linhas.push_back(std::move(linha_resultado));
-  linhas.emplace_back();
+void AppendResult(Lines& lines, const CalculationTexts& texts, std::string result_line) {
+  lines.emplace_back();
+  lines.push_back(texts.Msg_Resultado);
+  lines.emplace_back();
+  lines.push_back(std::move(result_line));
+  lines.emplace_back();
 }
 
-std::span<const int32_t> ValoresDe(const EstadoCalculo& estado) {
-  return std::span<const int32_t>(estado.Valores.data(), estado.Qtd_Valores);
+std::span<const int32_t> ValuesOf(const CalculationState& state) {
+  return std::span<const int32_t>(state.Valores.data(), state.Qtd_Valores);
 }
 
 }  // namespace
 
-TabelaDivisao Tabela_Divisao(std::span<const int32_t> valores, std::string_view linha_config) {
-  TabelaDivisao tabela;
-  std::vector<int32_t> atuais(valores.begin(), valores.end());
-  std::vector<std::size_t> larguras;
-  for (int32_t v : valores) {
-    larguras.push_back(PFormatNumInt(linha_config, static_cast<double>(v)).size());
+DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line) {
+  DivisionTable table;
+  std::vector<int32_t> current(values.begin(), values.end());
+  std::vector<std::size_t> widths;
+  for (int32_t v : values) {
+    widths.push_back(PFormatNumInt(settings_line, static_cast<double>(v)).size());
   }
-  auto linha_de = [&] {
-    std::string linha = atuais.size() > 1 ? " " : "";
-    for (std::size_t k = 0; k < atuais.size(); ++k) {
-      if (k > 0) linha += ", ";
-      const std::string numero = PFormatNumInt(linha_config, static_cast<double>(atuais[k]));
-      linha += RepetirCaract(".", static_cast<int>(larguras[k] - numero.size()));
-      linha += numero;
+  auto row_text = [&] {
+    std::string line = current.size() > 1 ? " " : "";
+    for (std::size_t k = 0; k < current.size(); ++k) {
+      if (k > 0) line += ", ";
+      const std::string number = PFormatNumInt(settings_line, static_cast<double>(current[k]));
+      line += RepetirCaract(".", static_cast<int>(widths[k] - number.size()));
+      line += number;
     }
-    return linha + " |";
+    return line + " |";
   };
 
   // Each row's divisor is the least prime dividing a remaining value; the primes that can
   // ever divide are exactly the prime factors of the values, so only those are tried.
-  std::vector<int32_t> primos;
-  for (int32_t v : valores) {
-    for (int32_t fator : FatoresPrimos(v)) primos.push_back(fator);
+  std::vector<int32_t> primes;
+  for (int32_t v : values) {
+    for (int32_t factor : PrimeFactors(v)) primes.push_back(factor);
   }
-  std::sort(primos.begin(), primos.end());
-  primos.erase(std::unique(primos.begin(), primos.end()), primos.end());
+  std::sort(primes.begin(), primes.end());
+  primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
 
-  tabela.linhas.push_back(linha_de());
-  for (int32_t primo : primos) {
-    while (std::any_of(atuais.begin(), atuais.end(), [&](int32_t u) { return u % primo == 0; })) {
-      tabela.linhas.back() += PFormatNumInt(linha_config, static_cast<double>(primo));
-      for (int32_t& u : atuais) {
-        if (u % primo == 0) u /= primo;
+  table.lines.push_back(row_text());
+  for (int32_t prime : primes) {
+    while (std::any_of(current.begin(), current.end(), [&](int32_t u) { return u % prime == 0; })) {
+      table.lines.back() += PFormatNumInt(settings_line, static_cast<double>(prime));
+      for (int32_t& u : current) {
+        if (u % prime == 0) u /= prime;
       }
-      tabela.linhas.push_back(linha_de());
-      tabela.divisores.push_back(primo);
+      table.lines.push_back(row_text());
+      table.divisors.push_back(prime);
     }
   }
-  return tabela;
+  return table;
 }
 
-std::string Fatoracao(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
-  const auto valores = ValoresDe(estado);
-  const auto& textos = contexto.textos;
-  const TabelaDivisao tabela = Tabela_Divisao(valores, contexto.linha_config);
-  const std::string numeros = Juntar(valores, ", ", contexto.linha_config);
-  const std::string fatores = Juntar(tabela.divisores, kVezes, contexto.linha_config);
+std::string Fatoracao(const CalculationState& state, const CalculationContext& context) {
+  const auto values = ValuesOf(state);
+  const auto& texts = context.texts;
+  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
+  const std::string numbers = Join(values, ", ", context.settings_line);
+  const std::string factors = Join(table.divisors, kTimes, context.settings_line);
 
-  Linhas linhas;
-  AcrescentarTitulo(linhas, textos.TituloFatoracao);
-  linhas.insert(linhas.end(), tabela.linhas.begin(), tabela.linhas.end());
-  AcrescentarResultado(linhas, textos, ":. " + textos.Msg_DPF + numeros + ") = " + fatores);
-  const std::string& inicio = valores.size() == 1 ? textos.Msg_DPFNumero : textos.Msg_DPFNumeros;
-  AcrescentarFrase(linhas, inicio + numeros + textos.Msg_IgualA + fatores +
-                               (tabela.divisores.empty() ? "" : "."));
-  linhas.emplace_back();
-  return JuntarLinhas(linhas);
+  Lines lines;
+  AppendTitle(lines, texts.FactorizationTitle);
+  lines.insert(lines.end(), table.lines.begin(), table.lines.end());
+  AppendResult(lines, texts, ":. " + texts.Msg_DPF + numbers + ") = " + factors);
+  const std::string& start = values.size() == 1 ? texts.Msg_DPFNumero : texts.Msg_DPFNumeros;
+  AppendSentence(
+      lines, start + numbers + texts.Msg_IgualA + factors + (table.divisors.empty() ? "" : "."));
+  lines.emplace_back();
+  return JoinLines(lines);
 }
 
-std::string MMC(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
-  const auto valores = ValoresDe(estado);
-  const auto& textos = contexto.textos;
-  const TabelaDivisao tabela = Tabela_Divisao(valores, contexto.linha_config);
-  mpz_class produto = 1;
-  for (int32_t d : tabela.divisores) produto *= d;
-  const std::string numeros = Juntar(valores, ", ", contexto.linha_config);
-  const std::string mmc = PFormatNumInt(contexto.linha_config, produto);
+std::string MMC(const CalculationState& state, const CalculationContext& context) {
+  const auto values = ValuesOf(state);
+  const auto& texts = context.texts;
+  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
+  mpz_class product = 1;
+  for (int32_t d : table.divisors) product *= d;
+  const std::string numbers = Join(values, ", ", context.settings_line);
+  const std::string lcm = PFormatNumInt(context.settings_line, product);
 
-  Linhas linhas;
-  AcrescentarTitulo(linhas, textos.TituloMMC);
-  linhas.insert(linhas.end(), tabela.linhas.begin(), tabela.linhas.end());
-  AcrescentarResultado(linhas, textos,
-                       ":. " + textos.Msg_MMC + numeros + ") = " +
-                           Juntar(tabela.divisores, kVezes, contexto.linha_config) + " = " + mmc);
-  AcrescentarFrase(linhas, valores.size() == 1
-                               ? textos.Msg_MMCUnico
-                               : textos.Msg_MMCNumeros + numeros + textos.Msg_IgualA + mmc + ".");
-  linhas.emplace_back();
-  return JuntarLinhas(linhas);
+  Lines lines;
+  AppendTitle(lines, texts.LcmTitle);
+  lines.insert(lines.end(), table.lines.begin(), table.lines.end());
+  AppendResult(lines, texts,
+               ":. " + texts.Msg_MMC + numbers +
+                   ") = " + Join(table.divisors, kTimes, context.settings_line) + " = " + lcm);
+  AppendSentence(lines, values.size() == 1
+                            ? texts.Msg_MMCUnico
+                            : texts.Msg_MMCNumeros + numbers + texts.Msg_IgualA + lcm + ".");
+  lines.emplace_back();
+  return JoinLines(lines);
 }
 
-std::string MDC(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
-  const auto valores = ValoresDe(estado);
-  const auto& textos = contexto.textos;
-  std::vector<int32_t> ordenados(valores.begin(), valores.end());
-  std::sort(ordenados.begin(), ordenados.end(), std::greater<>());
+std::string MDC(const CalculationState& state, const CalculationContext& context) {
+  const auto values = ValuesOf(state);
+  const auto& texts = context.texts;
+  std::vector<int32_t> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end(), std::greater<>());
 
-  Linhas linhas;
-  AcrescentarTitulo(linhas, textos.TituloMDC);
-  Linhas linhas_dpf;
-  struct Comum {
-    int32_t primo;
-    std::size_t contador;
+  Lines lines;
+  AppendTitle(lines, texts.GcdTitle);
+  Lines dpf_lines;
+  struct CommonFactor {
+    int32_t prime;
+    std::size_t counter;
   };
-  std::vector<Comum> comuns;
-  for (std::size_t k = 0; k < ordenados.size(); ++k) {
-    const int32_t valor = ordenados[k];
-    const TabelaDivisao tabela = Tabela_Divisao(std::span<const int32_t>(&valor, 1),
-                                                contexto.linha_config);
-    linhas.insert(linhas.end(), tabela.linhas.begin(), tabela.linhas.end());
-    linhas.emplace_back();
-    linhas_dpf.push_back(textos.Msg_DPF + PFormatNumInt(contexto.linha_config, static_cast<double>(valor)) +
-                         ") = " + Juntar(tabela.divisores, kVezes, contexto.linha_config));
+  std::vector<CommonFactor> common_entries;
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    const int32_t value = sorted[k];
+    const DivisionTable table =
+        Tabela_Divisao(std::span<const int32_t>(&value, 1), context.settings_line);
+    lines.insert(lines.end(), table.lines.begin(), table.lines.end());
+    lines.emplace_back();
+    dpf_lines.push_back(texts.Msg_DPF +
+                        PFormatNumInt(context.settings_line, static_cast<double>(value)) +
+                        ") = " + Join(table.divisors, kTimes, context.settings_line));
     if (k == 0) {
-      for (int32_t fator : tabela.divisores) comuns.push_back({fator, 1});
+      for (int32_t factor : table.divisors) common_entries.push_back({factor, 1});
       continue;
     }
     // The j-th occurrence of a prime matches the j-th common entry of that prime.
-    for (std::size_t i = 0; i < tabela.divisores.size(); ++i) {
-      const int32_t primo = tabela.divisores[i];
-      const auto ocorrencia = std::count(tabela.divisores.begin(), tabela.divisores.begin() + i, primo);
-      std::ptrdiff_t vistos = 0;
-      for (Comum& comum : comuns) {
-        if (comum.primo != primo) continue;
-        if (vistos++ == ocorrencia) {
-          ++comum.contador;
+    for (std::size_t i = 0; i < table.divisors.size(); ++i) {
+      const int32_t prime = table.divisors[i];
+      const auto occurrence = std::count(table.divisors.begin(), table.divisors.begin() + i, prime);
+      std::ptrdiff_t seen = 0;
+      for (CommonFactor& common_entry : common_entries) {
+        if (common_entry.prime != prime) continue;
+        if (seen++ == occurrence) {
+          ++common_entry.counter;
           break;
         }
       }
     }
   }
-  linhas.emplace_back();
-  linhas.insert(linhas.end(), linhas_dpf.begin(), linhas_dpf.end());
+  lines.emplace_back();
+  lines.insert(lines.end(), dpf_lines.begin(), dpf_lines.end());
 
-  std::vector<int32_t> compartilhados;
-  int64_t mdc = 1;
-  for (const Comum& comum : comuns) {
-    if (comum.contador != ordenados.size()) continue;
-    compartilhados.push_back(comum.primo);
-    mdc *= comum.primo;
+  std::vector<int32_t> shared;
+  int64_t gcd = 1;
+  for (const CommonFactor& common_entry : common_entries) {
+    if (common_entry.counter != sorted.size()) continue;
+    shared.push_back(common_entry.prime);
+    gcd *= common_entry.prime;
   }
-  const std::string numeros = Juntar(valores, ", ", contexto.linha_config);
-  const std::string texto_mdc = PFormatNumInt(contexto.linha_config, static_cast<double>(mdc));
-  std::string resultado = ":. " + textos.Msg_MDC + numeros + ") = ";
-  if (!compartilhados.empty()) {
-    resultado += Juntar(compartilhados, kVezes, contexto.linha_config) + " = ";
+  const std::string numbers = Join(values, ", ", context.settings_line);
+  const std::string gcd_text = PFormatNumInt(context.settings_line, static_cast<double>(gcd));
+  std::string result = ":. " + texts.Msg_MDC + numbers + ") = ";
+  if (!shared.empty()) {
+    result += Join(shared, kTimes, context.settings_line) + " = ";
   }
-  AcrescentarResultado(linhas, textos, resultado + texto_mdc);
-  AcrescentarFrase(linhas, valores.size() == 1 ? textos.Msg_MDCUnico
-                                               : textos.Msg_MDCNumeros + numeros +
-                                                     textos.Msg_IgualA + texto_mdc + ".");
-  linhas.emplace_back();
-  return JuntarLinhas(linhas);
+  AppendResult(lines, texts, result + gcd_text);
+  AppendSentence(lines, values.size() == 1
+                            ? texts.Msg_MDCUnico
+                            : texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + gcd_text + ".");
+  lines.emplace_back();
+  return JoinLines(lines);
 }
 
-std::string DS(const EstadoCalculo& estado, const ContextoCalculo& contexto) {
-  const auto& textos = contexto.textos;
-  const auto fmt = [&](int32_t n) { return PFormatNumInt(contexto.linha_config, static_cast<double>(n)); };
-  Linhas linhas;
-  AcrescentarTitulo(linhas, textos.Msg_DSTitulo);
-  if (estado.Qtd_Valores != 2) {
-    linhas.emplace_back();
-    AcrescentarFrase(linhas, textos.Msg_DSDoisNumeros);
-    linhas.emplace_back();
-    return JuntarLinhas(linhas);
+std::string DS(const CalculationState& state, const CalculationContext& context) {
+  const auto& texts = context.texts;
+  const auto fmt = [&](int32_t n) {
+    return PFormatNumInt(context.settings_line, static_cast<double>(n));
+  };
+  Lines lines;
+  AppendTitle(lines, texts.Msg_DSTitulo);
+  if (state.Qtd_Valores != 2) {
+    lines.emplace_back();
+    AppendSentence(lines, texts.Msg_DSDoisNumeros);
+    lines.emplace_back();
+    return JoinLines(lines);
   }
-  const int32_t x = estado.Valores[0];
-  const int32_t y = estado.Valores[1];
+  const int32_t x = state.Valores[0];
+  const int32_t y = state.Valores[1];
   int32_t a = y < x ? x : y;
   int32_t b = y < x ? y : x;
-  auto passo = [&] {
-    linhas.emplace_back();
-    linhas.push_back(" " + fmt(a) + " \xF7 " + fmt(b) + " = " + fmt(a / b) + textos.Msg_Resto +
-                     fmt(a % b));
+  auto step = [&] {
+    lines.emplace_back();
+    lines.push_back(" " + fmt(a) + " \xF7 " + fmt(b) + " = " + fmt(a / b) + texts.Msg_Resto +
+                    fmt(a % b));
   };
-  passo();
+  step();
   while (a % b != 0) {
-    const int32_t resto = a % b;
+    const int32_t remainder = a % b;
     a = b;
-    b = resto;
-    passo();
+    b = remainder;
+    step();
   }
-  const std::string numeros = fmt(x) + ", " + fmt(y);
-  AcrescentarResultado(linhas, textos, ":. " + textos.Msg_MDC + numeros + ") = " + fmt(b));
-  AcrescentarFrase(linhas, textos.Msg_MDCNumeros + numeros + textos.Msg_IgualA + fmt(b) + ".");
-  linhas.emplace_back();
-  return JuntarLinhas(linhas);
+  const std::string numbers = fmt(x) + ", " + fmt(y);
+  AppendResult(lines, texts, ":. " + texts.Msg_MDC + numbers + ") = " + fmt(b));
+  AppendSentence(lines, texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + fmt(b) + ".");
+  lines.emplace_back();
+  return JoinLines(lines);
 }
 
 }  // namespace orvanta

@@ -13,23 +13,23 @@ namespace orvanta {
 
 // What every operation needs besides the values: the settings line and the texts of the
 // language in force.
-struct ContextoCalculo {
-  std::string_view linha_config;
-  const TextosCalculo& textos;
+struct CalculationContext {
+  std::string_view settings_line;
+  const CalculationTexts& texts;
 };
 
-struct TabelaDivisao {
-  std::vector<std::string> linhas;
-  std::vector<int32_t> divisores;
+struct DivisionTable {
+  std::vector<std::string> lines;
+  std::vector<int32_t> divisors;
 };
 
 // The joint division table; each row's divisor is the least prime dividing a remaining value.
-TabelaDivisao Tabela_Divisao(std::span<const int32_t> valores, std::string_view linha_config);
+DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line);
 
 // Each operation returns its lines joined by CR LF, with CR LF after the last (empty) line.
-std::string Fatoracao(const EstadoCalculo& estado, const ContextoCalculo& contexto);
-std::string MMC(const EstadoCalculo& estado, const ContextoCalculo& contexto);
-std::string MDC(const EstadoCalculo& estado, const ContextoCalculo& contexto);
-std::string DS(const EstadoCalculo& estado, const ContextoCalculo& contexto);
+std::string Fatoracao(const CalculationState& state, const CalculationContext& context);
+std::string MMC(const CalculationState& state, const CalculationContext& context);
+std::string MDC(const CalculationState& state, const CalculationContext& context);
+std::string DS(const CalculationState& state, const CalculationContext& context);
 
 }  // namespace orvanta

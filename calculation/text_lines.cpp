@@ -2,29 +2,29 @@
 
 namespace orvanta {
 
-std::vector<std::string> DividirLinhas(std::string_view bytes) {
-  std::vector<std::string> linhas;
-  std::size_t inicio = 0;
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    linhas.emplace_back(bytes.substr(inicio, i - inicio));
+    lines.emplace_back(bytes.substr(start, i - start));
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    inicio = i + 1;
+    start = i + 1;
   }
-  if (inicio < bytes.size()) linhas.emplace_back(bytes.substr(inicio));
-  return linhas;
+  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  return lines;
 }
 
-std::string JuntarLinhas(const std::vector<std::string>& linhas) {
-  std::string texto;
-  std::size_t tamanho = 0;
-  for (const auto& linha : linhas) tamanho += linha.size() + 2;
-  texto.reserve(tamanho);
-  for (const auto& linha : linhas) {
-    texto += linha;
-    texto += "\r\n";
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
   }
-  return texto;
+  return text;
 }
 
 }  // namespace orvanta

@@ -9,7 +9,7 @@
 // line).
 namespace orvanta {
 
-std::vector<std::string> DividirLinhas(std::string_view bytes);
-std::string JuntarLinhas(const std::vector<std::string>& linhas);
+std::vector<std::string> SplitLines(std::string_view bytes);
+std::string JoinLines(const std::vector<std::string>& lines);
 
 }  // namespace orvanta

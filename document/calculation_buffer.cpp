@@ -4,67 +4,75 @@
 
 namespace orvanta {
 
-BufferCalculos::BufferCalculos() { Reiniciar_Buffer(); }
-
-int BufferCalculos::BuscaIndice(int campo, int calculo_atual) const {
-  if (calculo_atual <= 0) return 0;
-  return campo + 12 * calculo_atual - 12;
+CalculationBuffer::CalculationBuffer() {
+  Reiniciar_Buffer();
 }
 
-void BufferCalculos::Gravar_Calculo(int calculo_atual, const TextosCampos& valores,
-                                    std::string_view flags) {
-  if (calculo_atual <= 0) return;
-  const auto necessarias = static_cast<std::size_t>(BuscaIndice(12, calculo_atual)) + 1;
-  if (linhas_.size() < necessarias) linhas_.resize(necessarias);
-  for (int i = 0; i < kQtdCampos; ++i) linhas_[BuscaIndice(i + 2, calculo_atual)] = valores[i];
-  linhas_[BuscaIndice(12, calculo_atual)] = std::string(flags);
+int CalculationBuffer::BuscaIndice(int field, int current_calculation) const {
+  if (current_calculation <= 0) return 0;
+  return field + 12 * current_calculation - 12;
 }
 
-BufferCalculos::Calculo BufferCalculos::Ler_Calculo(int calculo_atual) const {
-  Calculo calculo;
-  if (calculo_atual <= 0) return calculo;
-  auto linha = [&](int campo) -> std::string {
-    const auto indice = static_cast<std::size_t>(BuscaIndice(campo, calculo_atual));
-    return indice < linhas_.size() ? linhas_[indice] : std::string();
+void CalculationBuffer::Gravar_Calculo(int current_calculation, const FieldTexts& values,
+                                       std::string_view flags) {
+  if (current_calculation <= 0) return;
+  const auto needed = static_cast<std::size_t>(BuscaIndice(12, current_calculation)) + 1;
+  if (lines_.size() < needed) lines_.resize(needed);
+  for (int i = 0; i < kFieldCount; ++i) lines_[BuscaIndice(i + 2, current_calculation)] = values[i];
+  lines_[BuscaIndice(12, current_calculation)] = std::string(flags);
+}
+
+CalculationBuffer::Calculation CalculationBuffer::Ler_Calculo(int current_calculation) const {
+  Calculation calculation;
+  if (current_calculation <= 0) return calculation;
+  auto line = [&](int field) -> std::string {
+    const auto index = static_cast<std::size_t>(BuscaIndice(field, current_calculation));
+    return index < lines_.size() ? lines_[index] : std::string();
   };
-  for (int i = 0; i < kQtdCampos; ++i) calculo.valores[i] = linha(i + 2);
-  calculo.flags = linha(12);
-  return calculo;
+  for (int i = 0; i < kFieldCount; ++i) calculation.values[i] = line(i + 2);
+  calculation.flags = line(12);
+  return calculation;
 }
 
-void BufferCalculos::Acrescentar_Calculo(int numero) {
-  linhas_.push_back(std::to_string(numero));
-  linhas_.insert(linhas_.end(), 11, std::string());
-  linhas_[0] = std::to_string(numero);
+void CalculationBuffer::Acrescentar_Calculo(int number) {
+  lines_.push_back(std::to_string(number));
+  lines_.insert(lines_.end(), 11, std::string());
+  lines_[0] = std::to_string(number);
 }
 
-void BufferCalculos::Reiniciar_Buffer() { linhas_ = DividirLinhas(kTexto_Inicial); }
-
-bool BufferCalculos::Documento_Alterado() const { return Texto() != kTexto_Inicial; }
-
-std::string BufferCalculos::Texto() const { return JuntarLinhas(linhas_); }
-
-std::string ChekBox_Gravar(const FlagsOperacoes& flags) {
-  std::string texto;
-  for (bool marcado : flags) texto += marcado ? 'S' : 'N';
-  return texto;
+void CalculationBuffer::Reiniciar_Buffer() {
+  lines_ = SplitLines(kTexto_Inicial);
 }
 
-FlagsOperacoes ChekBox_Mostrar(std::string_view flags) {
-  FlagsOperacoes marcados{};
-  if (flags.size() < 4) return marcados;
-  for (std::size_t i = 0; i < marcados.size(); ++i) marcados[i] = flags[i] == 'S' || flags[i] == 's';
-  return marcados;
+bool CalculationBuffer::Documento_Alterado() const {
+  return Text() != kTexto_Inicial;
 }
 
-std::optional<PosicaoBloco> Localizar_Bloco(std::string_view texto, std::string_view numero) {
-  const std::string marcador = Marcador_Calculo(numero);
-  const std::size_t inicio = texto.find(marcador);
-  if (inicio == std::string_view::npos) return std::nullopt;
-  const std::string separador = std::string(kLinhaSeparadora) + "\r\n";
-  const std::size_t fim = texto.find(separador, inicio + 1);
-  if (fim == std::string_view::npos) return std::nullopt;
-  return PosicaoBloco{inicio + 1, fim + 1 + separador.size()};
+std::string CalculationBuffer::Text() const {
+  return JoinLines(lines_);
+}
+
+std::string ChekBox_Gravar(const OperationFlags& flags) {
+  std::string text;
+  for (bool ticked : flags) text += ticked ? 'S' : 'N';
+  return text;
+}
+
+OperationFlags ChekBox_Mostrar(std::string_view flags) {
+  OperationFlags ticks{};
+  if (flags.size() < 4) return ticks;
+  for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = flags[i] == 'S' || flags[i] == 's';
+  return ticks;
+}
+
+std::optional<BlockPosition> Localizar_Bloco(std::string_view text, std::string_view number) {
+  const std::string marker = Marcador_Calculo(number);
+  const std::size_t start = text.find(marker);
+  if (start == std::string_view::npos) return std::nullopt;
+  const std::string separator = std::string(kSeparatorLine) + "\r\n";
+  const std::size_t end = text.find(separator, start + 1);
+  if (end == std::string_view::npos) return std::nullopt;
+  return BlockPosition{start + 1, end + 1 + separator.size()};
 }
 
 }  // namespace orvanta

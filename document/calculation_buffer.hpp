@@ -17,41 +17,41 @@ inline constexpr std::string_view kTexto_Inicial =
     "1\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
 
 // The document as lines: the count, then twelve lines per calculation (number, ten inputs, the
-// S/N flag string). `calculo_atual` is the selected calculation (0 = none).
-class BufferCalculos {
+// S/N flag string). `current_calculation` is the selected calculation (0 = none).
+class CalculationBuffer {
  public:
-  BufferCalculos();
+  CalculationBuffer();
 
-  int BuscaIndice(int campo, int calculo_atual) const;
-  void Gravar_Calculo(int calculo_atual, const TextosCampos& valores, std::string_view flags);
+  int BuscaIndice(int field, int current_calculation) const;
+  void Gravar_Calculo(int current_calculation, const FieldTexts& values, std::string_view flags);
 
-  struct Calculo {
-    TextosCampos valores;
+  struct Calculation {
+    FieldTexts values;
     std::string flags;
   };
-  Calculo Ler_Calculo(int calculo_atual) const;
+  Calculation Ler_Calculo(int current_calculation) const;
 
-  void Acrescentar_Calculo(int numero);
+  void Acrescentar_Calculo(int number);
   void Reiniciar_Buffer();
   bool Documento_Alterado() const;
 
-  const std::vector<std::string>& Linhas() const { return linhas_; }
-  void SubstituirLinhas(std::vector<std::string> linhas) { linhas_ = std::move(linhas); }
-  std::string Texto() const;
+  const std::vector<std::string>& Lines() const { return lines_; }
+  void ReplaceLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+  std::string Text() const;
 
  private:
-  std::vector<std::string> linhas_;
+  std::vector<std::string> lines_;
 };
 
-std::string ChekBox_Gravar(const FlagsOperacoes& flags);
-FlagsOperacoes ChekBox_Mostrar(std::string_view flags);
+std::string ChekBox_Gravar(const OperationFlags& flags);
+OperationFlags ChekBox_Mostrar(std::string_view flags);
 
-// The 1-based start and end positions of the block of calculation `numero` in the result text
+// The 1-based start and end positions of the block of calculation `number` in the result text
 // (CR LF line breaks): start at its marker, end just after its separator's line break.
-struct PosicaoBloco {
-  std::size_t inicio;
-  std::size_t fim;
+struct BlockPosition {
+  std::size_t start;
+  std::size_t end;
 };
-std::optional<PosicaoBloco> Localizar_Bloco(std::string_view texto, std::string_view numero);
+std::optional<BlockPosition> Localizar_Bloco(std::string_view text, std::string_view number);
 
 }  // namespace orvanta

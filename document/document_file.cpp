@@ -11,62 +11,62 @@ namespace orvanta {
 
 namespace {
 
-constexpr std::size_t kLinhasPorCalculo = 12;
+constexpr std::size_t kLinesPerCalculation = 12;
 
-bool SoDigitos(std::string_view texto) {
-  return !texto.empty() &&
-         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool DigitsOnly(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The digit string (no sign) as a number, when it is not above `limite`; nothing otherwise. A
+// The digit string (no sign) as a number, when it is not above `limit`; nothing otherwise. A
 // string of any length is judged without overflow.
-std::optional<std::size_t> NumeroAte(std::string_view digitos, std::size_t limite) {
-  std::size_t valor = 0;
-  for (const char c : digitos) {
-    const auto digito = static_cast<std::size_t>(c - '0');
-    if (valor > limite / 10) return std::nullopt;
-    valor *= 10;
-    if (digito > limite - valor) return std::nullopt;
-    valor += digito;
+std::optional<std::size_t> NumberUpTo(std::string_view digits, std::size_t limit) {
+  std::size_t value = 0;
+  for (const char c : digits) {
+    const auto digit = static_cast<std::size_t>(c - '0');
+    if (value > limit / 10) return std::nullopt;
+    value *= 10;
+    if (digit > limit - value) return std::nullopt;
+    value += digit;
   }
-  return valor;
+  return value;
 }
 
 }  // namespace
 
-std::string Gravar_Documento(const std::vector<std::string>& linhas) {
-  return JuntarLinhas(linhas);
+std::string Gravar_Documento(const std::vector<std::string>& lines) {
+  return JoinLines(lines);
 }
 
-LeituraDocumento Ler_Documento(std::string_view bytes) {
-  LeituraDocumento leitura;
-  std::vector<std::string> linhas = DividirLinhas(bytes);
-  if (linhas.empty()) {
-    leitura.recusa = RecusaDocumento::kSemPrimeiraLinha;
-    return leitura;
+DocumentReading Ler_Documento(std::string_view bytes) {
+  DocumentReading reading;
+  std::vector<std::string> lines = SplitLines(bytes);
+  if (lines.empty()) {
+    reading.refusal = DocumentRefusal::kWithoutFirstLine;
+    return reading;
   }
-  std::string_view contagem = linhas.front();
-  const bool negativa = contagem.starts_with('-');
-  if (negativa) contagem.remove_prefix(1);
-  if (!SoDigitos(contagem)) {
-    leitura.recusa = RecusaDocumento::kContagemInvalida;
-    return leitura;
+  std::string_view count_text = lines.front();
+  const bool negative = count_text.starts_with('-');
+  if (negative) count_text.remove_prefix(1);
+  if (!DigitsOnly(count_text)) {
+    reading.refusal = DocumentRefusal::kInvalidCount;
+    return reading;
   }
-  std::size_t quantidade = 0;
-  if (!negativa) {
+  std::size_t count = 0;
+  if (!negative) {
     // The most calculations these lines can hold.
-    const std::size_t limite = std::min<std::size_t>((linhas.size() - 1) / kLinhasPorCalculo,
-                                                     std::numeric_limits<int>::max());
-    const std::optional<std::size_t> numero = NumeroAte(contagem, limite);
-    if (!numero) {
-      leitura.recusa = RecusaDocumento::kLinhasInsuficientes;
-      return leitura;
+    const std::size_t limit = std::min<std::size_t>((lines.size() - 1) / kLinesPerCalculation,
+                                                    std::numeric_limits<int>::max());
+    const std::optional<std::size_t> number = NumberUpTo(count_text, limit);
+    if (!number) {
+      reading.refusal = DocumentRefusal::kInsufficientLines;
+      return reading;
     }
-    quantidade = *numero;
+    count = *number;
   }
-  leitura.linhas = std::move(linhas);
-  leitura.quantidade = static_cast<int>(quantidade);
-  return leitura;
+  reading.lines = std::move(lines);
+  reading.count = static_cast<int>(count);
+  return reading;
 }
 
 }  // namespace orvanta

@@ -8,7 +8,7 @@
 namespace orvanta {
 
 // The eight catalogue texts of the explanation, in this order.
-enum IndiceExplicacao {
+enum ExplanationIndex {
   kTxt_NumerosPrimos,
   kTxt_NumerosCompostos,
   kTxt_Decomposicao,
@@ -18,13 +18,13 @@ enum IndiceExplicacao {
   kTxt_MDC,
   kTxt_ExemploMDC,
 };
-using TextosExplicacao = std::array<std::string, 8>;
+using ExplanationTexts = std::array<std::string, 8>;
 
 // The block (CR LF line breaks): a framed caption, the texts (the examples as they are, the
 // others wrapped to 73 characters), then the separator line and an empty line.
-std::string Bloco_Explicacao(std::string_view caption, const TextosExplicacao& txts);
+std::string ExplanationBlock(std::string_view caption, const ExplanationTexts& texts);
 
 // The block followed directly by the text the result view held; nothing is removed.
-std::string ComExplicacao(std::string_view bloco, std::string_view texto_atual);
+std::string WithExplanation(std::string_view block, std::string_view current_text);
 
 }  // namespace orvanta

@@ -4,26 +4,27 @@
 
 namespace orvanta {
 
-DocumentoRecalculado RecalcularDocumento(const LeituraDocumento& leitura,
-                                         const ContextoCalculo& contexto) {
-  DocumentoRecalculado documento;
-  documento.buffer.SubstituirLinhas(leitura.linhas);
-  for (int calculo = 1; calculo <= leitura.quantidade; ++calculo) {
-    const BufferCalculos::Calculo guardado = documento.buffer.Ler_Calculo(calculo);
-    TextosCampos campos;
-    TextosCampos armazenados;
-    for (int i = 0; i < kQtdCampos; ++i) {
-      campos[i] = NormalizarCampo(guardado.valores[i], contexto.linha_config);
-      armazenados[i] =
-          TextoNumeroSimples(contexto.linha_config, PCFormatNum(contexto.linha_config, campos[i]));
+RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
+                                         const CalculationContext& context) {
+  RecalculatedDocument document;
+  document.buffer.ReplaceLines(reading.lines);
+  for (int calculation = 1; calculation <= reading.count; ++calculation) {
+    const CalculationBuffer::Calculation kept = document.buffer.Ler_Calculo(calculation);
+    FieldTexts fields;
+    FieldTexts stored;
+    for (int i = 0; i < kFieldCount; ++i) {
+      fields[i] = NormalizeField(kept.values[i], context.settings_line);
+      stored[i] =
+          PlainNumberText(context.settings_line, PCFormatNum(context.settings_line, fields[i]));
     }
-    const FlagsOperacoes flags = ChekBox_Mostrar(guardado.flags);
-    documento.buffer.Gravar_Calculo(calculo, armazenados, ChekBox_Gravar(flags));
-    const BlocoCalculo bloco = Montar_Bloco(std::to_string(calculo), campos, flags, contexto);
-    documento.linhas_resultado.insert(documento.linhas_resultado.end(), bloco.linhas.begin(),
-                                      bloco.linhas.end());
+    const OperationFlags flags = ChekBox_Mostrar(kept.flags);
+    document.buffer.Gravar_Calculo(calculation, stored, ChekBox_Gravar(flags));
+    const CalculationBlock block =
+        Montar_Bloco(std::to_string(calculation), fields, flags, context);
+    document.result_lines.insert(document.result_lines.end(), block.lines.begin(),
+                                 block.lines.end());
   }
-  return documento;
+  return document;
 }
 
 }  // namespace orvanta

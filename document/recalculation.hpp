@@ -12,12 +12,12 @@ namespace orvanta {
 // What opening a document shows: every calculation, in order, shown in the value fields the way
 // "Go to..." shows it and calculated again; the buffer then holds the inputs as the Calculate
 // command stores them.
-struct DocumentoRecalculado {
-  std::vector<std::string> linhas_resultado;
-  BufferCalculos buffer;
+struct RecalculatedDocument {
+  std::vector<std::string> result_lines;
+  CalculationBuffer buffer;
 };
 
-DocumentoRecalculado RecalcularDocumento(const LeituraDocumento& leitura,
-                                         const ContextoCalculo& contexto);
+RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
+                                         const CalculationContext& context);
 
 }  // namespace orvanta

@@ -4,75 +4,75 @@
 #include "localization/catalogue_data.hpp"
 
 namespace orvanta {
-namespace catalogo {
+namespace catalogue {
 
-void Acrescentar(std::vector<EntradaCatalogo>& saida, const Linha* linhas, std::size_t quantas,
-                 Idioma idioma) {
-  for (std::size_t i = 0; i < quantas; ++i) {
-    const Linha& linha = linhas[i];
-    saida.push_back({std::string(linha.nome),
-                     linha.tipo,
-                     cp1252::FromUtf8(linha.textos[static_cast<std::size_t>(idioma)]),
-                     {}});
+void Append(std::vector<CatalogueEntry>& output, const Line* lines, std::size_t how_many,
+            Language language) {
+  for (std::size_t i = 0; i < how_many; ++i) {
+    const Line& line = lines[i];
+    output.push_back({std::string(line.name),
+                      line.type,
+                      cp1252::FromUtf8(line.texts[static_cast<std::size_t>(language)]),
+                      {}});
   }
 }
 
-}  // namespace catalogo
+}  // namespace catalogue
 
 namespace {
 
-int IndiceIdioma(std::string_view codigo_idioma) {
-  if (codigo_idioma == "EN") return 0;
-  if (codigo_idioma == "ES") return 1;
-  if (codigo_idioma == "PT") return 2;
+int LanguageIndex(std::string_view language_code) {
+  if (language_code == "EN") return 0;
+  if (language_code == "ES") return 1;
+  if (language_code == "PT") return 2;
   return -1;
 }
 
 }  // namespace
 
-std::vector<EntradaCatalogo> EntradasDaJanela(Janela janela, std::string_view codigo_idioma) {
-  std::vector<EntradaCatalogo> entradas;
-  const int idioma = IndiceIdioma(codigo_idioma);
-  if (idioma < 0) return entradas;
-  switch (janela) {
-    case Janela::TForm1:
-      catalogo::EntradasTForm1(idioma, entradas);
+std::vector<CatalogueEntry> WindowEntries(Window window, std::string_view language_code) {
+  std::vector<CatalogueEntry> entries;
+  const int language = LanguageIndex(language_code);
+  if (language < 0) return entries;
+  switch (window) {
+    case Window::TForm1:
+      catalogue::EntriesTForm1(language, entries);
       break;
-    case Janela::TForm2:
-      catalogo::EntradasTForm2(idioma, entradas);
+    case Window::TForm2:
+      catalogue::EntriesTForm2(language, entries);
       break;
-    case Janela::TForm3:
-      catalogo::EntradasTForm3(idioma, entradas);
+    case Window::TForm3:
+      catalogue::EntriesTForm3(language, entries);
       break;
-    case Janela::TForm4:
-      catalogo::EntradasTForm4(idioma, entradas);
+    case Window::TForm4:
+      catalogue::EntriesTForm4(language, entries);
       break;
-    case Janela::TForm5:
-      catalogo::EntradasTForm5(idioma, entradas);
+    case Window::TForm5:
+      catalogue::EntriesTForm5(language, entries);
       break;
-    case Janela::TForm6:
-      catalogo::EntradasTForm6(idioma, entradas);
+    case Window::TForm6:
+      catalogue::EntriesTForm6(language, entries);
       break;
   }
-  return entradas;
+  return entries;
 }
 
-std::optional<std::string> BuscarTexto(Janela janela, std::string_view nome,
-                                       std::string_view codigo_idioma) {
-  std::vector<EntradaCatalogo> entradas = EntradasDaJanela(janela, codigo_idioma);
-  if (janela == Janela::TForm4 && !entradas.empty()) {
-    catalogo::EntradasAvulsasTForm4(IndiceIdioma(codigo_idioma), entradas);
+std::optional<std::string> BuscarTexto(Window window, std::string_view name,
+                                       std::string_view language_code) {
+  std::vector<CatalogueEntry> entries = WindowEntries(window, language_code);
+  if (window == Window::TForm4 && !entries.empty()) {
+    catalogue::LooseEntriesTForm4(LanguageIndex(language_code), entries);
   }
-  for (EntradaCatalogo& entrada : entradas) {
-    if (entrada.nome == nome) return std::move(entrada.texto);
+  for (CatalogueEntry& entry : entries) {
+    if (entry.name == name) return std::move(entry.text);
   }
   return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> BuscarLista(Janela janela, std::string_view nome,
-                                                    std::string_view codigo_idioma) {
-  for (EntradaCatalogo& entrada : EntradasDaJanela(janela, codigo_idioma)) {
-    if (entrada.nome == nome && entrada.tipo == TipoEntrada::Lista) return std::move(entrada.itens);
+std::optional<std::vector<std::string>> FindList(Window window, std::string_view name,
+                                                 std::string_view language_code) {
+  for (CatalogueEntry& entry : WindowEntries(window, language_code)) {
+    if (entry.name == name && entry.type == EntryType::List) return std::move(entry.items);
   }
   return std::nullopt;
 }

@@ -3,13 +3,13 @@
 #include "calculation/calculation_texts.hpp"
 #include "localization/catalogue_data.hpp"
 
-namespace orvanta::catalogo {
+namespace orvanta::catalogue {
 namespace {
 
-constexpr auto C = TipoEntrada::Componente;
-constexpr auto M = TipoEntrada::Mensagem;
+constexpr auto C = EntryType::Component;
+constexpr auto M = EntryType::Message;
 
-constexpr Linha kMenusEBotoes[] = {
+constexpr Line kMenusAndButtons[] = {
     {"MM_Arquivo", C, {"File", "Archivo", "Arquivo"}},
     {"MI_Novo", C, {"New", "Nuevo", "Novo"}},
     {"MI_Abrir", C, {"Open", "Abrir", "Abrir"}},
@@ -46,7 +46,7 @@ constexpr Linha kMenusEBotoes[] = {
 };
 
 // After the four operation check boxes.
-constexpr Linha kResultadoEMenuSuspenso[] = {
+constexpr Line kResultAndPopupMenu[] = {
     {"Label_Resultado", C, {"Results", "Resultados", "Resultados"}},
     {"MenuItem_Selecionar", C, {"Select All", "Seleccionar todo", "Selecionar tudo"}},
     {"MenuItem_Copiar", C, {"Copy", "Copiar", "Copiar"}},
@@ -54,7 +54,7 @@ constexpr Linha kResultadoEMenuSuspenso[] = {
     {"MenuItem_ConverterHTML", C, {"Convert to HTML", "Convertir a HTML", "Converter em HTML"}},
 };
 
-constexpr Linha kMensagens[] = {
+constexpr Line kMessages[] = {
     {"Msg_Formato", M, {"Format", "Formato", "Formato"}},
     {"Msg_Convertido",
      M,
@@ -71,14 +71,14 @@ constexpr Linha kMensagens[] = {
     {"Msg_CalculoAtual", M, {"Current calculation [", "Cálculo actual [", "Calculo atual ["}},
 };
 
-constexpr std::string_view kNomesTxt[8] = {
+constexpr std::string_view kTxtNames[8] = {
     "Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_ExemploDecomposicao",
     "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC"};
 
 // Messages of our own for failures the user must hear about; "%1" is the file name, "%2" the
 // reason.
-constexpr Linha kMensagensDeErro[] = {
-    kMsgErroGravar,
+constexpr Line kErrorMessages[] = {
+    kWriteErrorMessage,
     {"Msg_ErroLer",
      M,
      {"The file %1 could not be read: %2", "No se pudo leer el archivo %1: %2",
@@ -104,52 +104,52 @@ constexpr Linha kMensagensDeErro[] = {
       "tem menos linhas do que o seu número de cálculos precisa"}},
 };
 
-constexpr std::string_view kCodigos[3] = {"EN", "ES", "PT"};
+constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};
 
 }  // namespace
 
-void EntradasTForm1(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  const TextosCalculo calculo = *TextosCalculoDoIdioma(kCodigos[idioma]);
-  auto componente = [&saida](std::string_view nome, const std::string& texto) {
-    saida.push_back({std::string(nome), TipoEntrada::Componente, texto, {}});
+void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
+  const CalculationTexts calculation = *CalculationTextsFor(kCodes[language]);
+  auto component = [&output](std::string_view name, const std::string& text) {
+    output.push_back({std::string(name), EntryType::Component, text, {}});
   };
-  auto mensagem = [&saida](std::string_view nome, const std::string& texto) {
-    saida.push_back({std::string(nome), TipoEntrada::Mensagem, texto, {}});
+  auto message = [&output](std::string_view name, const std::string& text) {
+    output.push_back({std::string(name), EntryType::Message, text, {}});
   };
 
-  Acrescentar(saida, kMenusEBotoes, idioma);
-  componente("CheckBox_Fatoracao", calculo.TituloFatoracao);
-  componente("CheckBox_MMC", calculo.TituloMMC);
-  componente("CheckBox_MDC", calculo.TituloMDC);
-  componente("CheckBox_DS", calculo.CaptionDS);
-  Acrescentar(saida, kResultadoEMenuSuspenso, idioma);
+  Append(output, kMenusAndButtons, language);
+  component("CheckBox_Fatoracao", calculation.FactorizationTitle);
+  component("CheckBox_MMC", calculation.LcmTitle);
+  component("CheckBox_MDC", calculation.GcdTitle);
+  component("CheckBox_DS", calculation.CaptionDS);
+  Append(output, kResultAndPopupMenu, language);
 
-  Acrescentar(saida, kMensagens, idioma);
-  const std::array<std::string, 8> textos = TextosExplicacao(idioma);
-  for (std::size_t i = 0; i < textos.size(); ++i) mensagem(kNomesTxt[i], textos[i]);
-  mensagem("Msg_Calculo", calculo.Msg_Calculo);
-  mensagem("Msg_ErroZero", calculo.Msg_ErroZero);
-  mensagem("Msg_Resultado", calculo.Msg_Resultado);
-  mensagem("Msg_DPF", calculo.Msg_DPF);
-  mensagem("Msg_DPFNumeros", calculo.Msg_DPFNumeros);
-  mensagem("Msg_IgualA", calculo.Msg_IgualA);
-  mensagem("Msg_DPFNumero", calculo.Msg_DPFNumero);
-  mensagem("Msg_MMC", calculo.Msg_MMC);
-  mensagem("Msg_MMCUnico", calculo.Msg_MMCUnico);
-  mensagem("Msg_MMCNumeros", calculo.Msg_MMCNumeros);
-  mensagem("Msg_MDC", calculo.Msg_MDC);
-  mensagem("Msg_MDCUnico", calculo.Msg_MDCUnico);
-  mensagem("Msg_MDCNumeros", calculo.Msg_MDCNumeros);
-  mensagem("Msg_DSTitulo", calculo.Msg_DSTitulo);
-  mensagem("Msg_DSDoisNumeros", calculo.Msg_DSDoisNumeros);
-  mensagem("Msg_Resto", calculo.Msg_Resto);
+  Append(output, kMessages, language);
+  const std::array<std::string, 8> texts = ExplanationTexts(language);
+  for (std::size_t i = 0; i < texts.size(); ++i) message(kTxtNames[i], texts[i]);
+  message("Msg_Calculo", calculation.Msg_Calculo);
+  message("Msg_ErroZero", calculation.Msg_ErroZero);
+  message("Msg_Resultado", calculation.Msg_Resultado);
+  message("Msg_DPF", calculation.Msg_DPF);
+  message("Msg_DPFNumeros", calculation.Msg_DPFNumeros);
+  message("Msg_IgualA", calculation.Msg_IgualA);
+  message("Msg_DPFNumero", calculation.Msg_DPFNumero);
+  message("Msg_MMC", calculation.Msg_MMC);
+  message("Msg_MMCUnico", calculation.Msg_MMCUnico);
+  message("Msg_MMCNumeros", calculation.Msg_MMCNumeros);
+  message("Msg_MDC", calculation.Msg_MDC);
+  message("Msg_MDCUnico", calculation.Msg_MDCUnico);
+  message("Msg_MDCNumeros", calculation.Msg_MDCNumeros);
+  message("Msg_DSTitulo", calculation.Msg_DSTitulo);
+  message("Msg_DSDoisNumeros", calculation.Msg_DSDoisNumeros);
+  message("Msg_Resto", calculation.Msg_Resto);
   // The operation titles again, as messages, so that the store's calculation texts are complete
   // (the working opens each operation with its check box's caption).
-  mensagem("TituloFatoracao", calculo.TituloFatoracao);
-  mensagem("TituloMMC", calculo.TituloMMC);
-  mensagem("TituloMDC", calculo.TituloMDC);
-  mensagem("CaptionDS", calculo.CaptionDS);
-  Acrescentar(saida, kMensagensDeErro, idioma);
+  message("TituloFatoracao", calculation.FactorizationTitle);
+  message("TituloMMC", calculation.LcmTitle);
+  message("TituloMDC", calculation.GcdTitle);
+  message("CaptionDS", calculation.CaptionDS);
+  Append(output, kErrorMessages, language);
 }
 
-}  // namespace orvanta::catalogo
+}  // namespace orvanta::catalogue

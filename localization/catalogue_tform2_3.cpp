@@ -5,12 +5,12 @@
 #include "calculation/cp1252.hpp"
 #include "localization/catalogue_data.hpp"
 
-namespace orvanta::catalogo {
+namespace orvanta::catalogue {
 namespace {
 
-constexpr auto C = TipoEntrada::Componente;
+constexpr auto C = EntryType::Component;
 
-constexpr Linha kAntesDoConvite[] = {
+constexpr Line kBeforeInvitation[] = {
     {"Label_Versao", C, {"Release 1.0.0.2", "Liberar 1.0.0.2", "Versão 1.0.0.2"}},
     {"Label_Ano_Software",
      C,
@@ -28,20 +28,19 @@ constexpr Linha kAntesDoConvite[] = {
       "Software Gratuito - Venda Proibida"}},
 };
 
-constexpr std::string_view kConvite[3] = {
+constexpr std::string_view kInvitation[3] = {
     "Visit our website: ", "Visite nuestro sitio web: ", "Visite nosso site: "};
 
-constexpr Linha kDireito[] = {
+constexpr Line kRight[] = {
     {"Label_Direito",
      C,
      {"All rights reserved to the developer.", "Todos los derechos reservados al desarrollador.",
       "Todos os direitos reservados ao desenvolvedor."}},
 };
 
-constexpr std::string_view kDesenvolvedor[3] = {
-    "Developer: ", "Desarrollador: ", "Desenvolvedor: "};
+constexpr std::string_view kDeveloper[3] = {"Developer: ", "Desarrollador: ", "Desenvolvedor: "};
 
-constexpr Linha kDepoisDoDesenvolvedor[] = {
+constexpr Line kAfterDeveloper[] = {
     {"Label_Documentacao",
      C,
      {"Full Identification of the developer license to use.",
@@ -51,40 +50,40 @@ constexpr Linha kDepoisDoDesenvolvedor[] = {
     {"Label_Ano", C, {"2009", "2009", "2009"}},
 };
 
-constexpr Linha kLicenca[] = {
+constexpr Line kLicence[] = {
     {"Label_Licensa", C, {"License to Use", "Licencia de Uso", "Licença de Uso"}},
 };
 
-constexpr Linha kFechar[] = {
+constexpr Line kClose[] = {
     {"Button_Fechar", C, {"Close", "Cerrar", "Fechar"}},
 };
 
-void EntradasDaApresentacao(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  Acrescentar(saida, kAntesDoConvite, idioma);
-  saida.push_back({"Label_Convite",
-                   C,
-                   cp1252::FromUtf8(std::string(kConvite[idioma]) + build_config::kEnderecoSite),
-                   {}});
-  Acrescentar(saida, kDireito, idioma);
-  saida.push_back(
-      {"Label_Desenvolvedor",
+void PresentationEntries(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kBeforeInvitation, language);
+  output.push_back(
+      {"Label_Convite",
        C,
-       cp1252::FromUtf8(std::string(kDesenvolvedor[idioma]) + build_config::kDesenvolvedor),
+       cp1252::FromUtf8(std::string(kInvitation[language]) + build_config::kSiteAddress),
        {}});
-  Acrescentar(saida, kDepoisDoDesenvolvedor, idioma);
+  Append(output, kRight, language);
+  output.push_back({"Label_Desenvolvedor",
+                    C,
+                    cp1252::FromUtf8(std::string(kDeveloper[language]) + build_config::kDeveloper),
+                    {}});
+  Append(output, kAfterDeveloper, language);
 }
 
 }  // namespace
 
-void EntradasTForm2(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  EntradasDaApresentacao(idioma, saida);
+void EntriesTForm2(Language language, std::vector<CatalogueEntry>& output) {
+  PresentationEntries(language, output);
 }
 
-void EntradasTForm3(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  EntradasDaApresentacao(idioma, saida);
-  Acrescentar(saida, kLicenca, idioma);
-  saida.push_back({"Memo_Licensa", C, TextoLicenca(), {}});
-  Acrescentar(saida, kFechar, idioma);
+void EntriesTForm3(Language language, std::vector<CatalogueEntry>& output) {
+  PresentationEntries(language, output);
+  Append(output, kLicence, language);
+  output.push_back({"Memo_Licensa", C, LicenceText(), {}});
+  Append(output, kClose, language);
 }
 
-}  // namespace orvanta::catalogo
+}  // namespace orvanta::catalogue

@@ -3,31 +3,29 @@
 #include "localization/catalogue_data.hpp"
 #include "localization/countries.hpp"
 
-namespace orvanta::catalogo {
+namespace orvanta::catalogue {
 namespace {
 
-constexpr auto C = TipoEntrada::Componente;
-constexpr auto M = TipoEntrada::Mensagem;
+constexpr auto C = EntryType::Component;
+constexpr auto M = EntryType::Message;
 
-constexpr Linha kTitulo[] = {
-    {"Caption",
-     TipoEntrada::Titulo,
-     {"Language Options", "Opciones de idioma", "Opções de Idioma"}},
+constexpr Line kTitle[] = {
+    {"Caption", EntryType::Title, {"Language Options", "Opciones de idioma", "Opções de Idioma"}},
 };
 
-constexpr Linha kComponentes[] = {
+constexpr Line kComponents[] = {
     {"Label_Idioma", C, {"Language:", "Idioma:", "Idioma:"}},
     {"Label_Pais", C, {"Country:", "País:", "País:"}},
     {"Button_Salvar", C, {"Save and Exit", "Guardar y salir", "Salvar e Sair"}},
     {"Button_N_Salvar", C, {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar"}},
 };
 
-constexpr Linha kMensagens[] = {
-    kMsgErroGravar,
+constexpr Line kMessages[] = {
+    kWriteErrorMessage,
 };
 
 // Chosen by the language box's entry, not by the language applied.
-constexpr Linha kPelaEntradaIdioma[] = {
+constexpr Line kByLanguageEntry[] = {
     {"Msg_EscolhaPais",
      M,
      {"Choose your country of residence or ZZ(Other Countries)",
@@ -41,27 +39,27 @@ constexpr Linha kPelaEntradaIdioma[] = {
 };
 
 // One text in the three languages at once.
-constexpr std::string_view kEscolhaIdioma =
+constexpr std::string_view kLanguageChoice =
     "(English)Please choose an option of language.\r\n"
     "(Español)Por favor, elija una opción de idioma.\r\n"
     "(Português)Por favor, escolha uma opção válida de idioma.";
 
-constexpr std::string_view kCodigos[3] = {"EN", "ES", "PT"};
+constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};
 
 }  // namespace
 
-void EntradasTForm4(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  Acrescentar(saida, kTitulo, idioma);
-  Acrescentar(saida, kComponentes, idioma);
-  saida.push_back({"ComboBox_Pais", TipoEntrada::Lista, "", NomesPaises(kCodigos[idioma])});
-  Acrescentar(saida, kMensagens, idioma);
+void EntriesTForm4(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kTitle, language);
+  Append(output, kComponents, language);
+  output.push_back({"ComboBox_Pais", EntryType::List, "", CountryNames(kCodes[language])});
+  Append(output, kMessages, language);
 }
 
-void EntradasAvulsasTForm4(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  Acrescentar(saida, kPelaEntradaIdioma, idioma);
-  const Linha escolha_idioma = {
-      "Msg_EscolhaIdioma", M, {kEscolhaIdioma, kEscolhaIdioma, kEscolhaIdioma}};
-  Acrescentar(saida, &escolha_idioma, 1, idioma);
+void LooseEntriesTForm4(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kByLanguageEntry, language);
+  const Line language_choice = {
+      "Msg_EscolhaIdioma", M, {kLanguageChoice, kLanguageChoice, kLanguageChoice}};
+  Append(output, &language_choice, 1, language);
 }
 
-}  // namespace orvanta::catalogo
+}  // namespace orvanta::catalogue

@@ -3,13 +3,13 @@
 #include "calculation/cp1252.hpp"
 #include "localization/catalogue_data.hpp"
 
-namespace orvanta::catalogo {
+namespace orvanta::catalogue {
 namespace {
 
-constexpr auto C = TipoEntrada::Componente;
-constexpr auto M = TipoEntrada::Mensagem;
+constexpr auto C = EntryType::Component;
+constexpr auto M = EntryType::Message;
 
-constexpr Linha kRotulos[] = {
+constexpr Line kLabels[] = {
     {"Label_Topico", C, {"Topics:", "Temas:", "Tópicos:"}},
     {"Label_Conteudo", C, {"Content:", "Contenido:", "Conteúdo:"}},
     {"Label_Pesquisar", C, {"Search:", "Búsqueda:", "Pesquisa:"}},
@@ -18,14 +18,14 @@ constexpr Linha kRotulos[] = {
     {"Label_Tipo", C, {"Type of Search:", "Tipo de Búsqueda:", "Tipo de Pesquisa:"}},
 };
 
-constexpr std::string_view kTipos[3][2] = {
+constexpr std::string_view kTypes[3][2] = {
     {"1. All Topics", "2. In this Topic"},
     {"1. Todos los Temas", "2. En este Tema"},
     {"1. Todos os Tópicos", "2. Nesse Tópico"},
 };
 
 // Set only when the topic index is missing or empty.
-constexpr Linha kErros[] = {
+constexpr Line kErrors[] = {
     {"Button_Erro_Topics",
      C,
      {"Unable to open the topics for help, corrupt system.",
@@ -38,7 +38,7 @@ constexpr Linha kErros[] = {
       "Reinstale o programa para corrigir o erro."}},
 };
 
-constexpr Linha kMensagens[] = {
+constexpr Line kMessages[] = {
     {"Msg_PesquisaSemChave",
      M,
      {"Unable to perform the search, incorrect parameters.\r\n"
@@ -72,14 +72,14 @@ constexpr Linha kMensagens[] = {
 
 }  // namespace
 
-void EntradasTForm5(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  Acrescentar(saida, kRotulos, idioma);
-  std::vector<std::string> tipos;
-  for (std::string_view tipo : kTipos[idioma]) tipos.push_back(cp1252::FromUtf8(tipo));
-  std::string primeiro = tipos.front();
-  saida.push_back({"ComboBox_Tipo", TipoEntrada::Lista, std::move(primeiro), std::move(tipos)});
-  Acrescentar(saida, kErros, idioma);
-  Acrescentar(saida, kMensagens, idioma);
+void EntriesTForm5(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kLabels, language);
+  std::vector<std::string> types;
+  for (std::string_view type : kTypes[language]) types.push_back(cp1252::FromUtf8(type));
+  std::string first = types.front();
+  output.push_back({"ComboBox_Tipo", EntryType::List, std::move(first), std::move(types)});
+  Append(output, kErrors, language);
+  Append(output, kMessages, language);
 }
 
-}  // namespace orvanta::catalogo
+}  // namespace orvanta::catalogue

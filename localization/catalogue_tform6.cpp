@@ -2,13 +2,13 @@
 
 #include "localization/catalogue_data.hpp"
 
-namespace orvanta::catalogo {
+namespace orvanta::catalogue {
 namespace {
 
-constexpr auto C = TipoEntrada::Componente;
-constexpr auto M = TipoEntrada::Mensagem;
+constexpr auto C = EntryType::Component;
+constexpr auto M = EntryType::Message;
 
-constexpr Linha kEntradas[] = {
+constexpr Line kEntries[] = {
     {"TabSheet6_Numerica", C, {"Formatting numbers", "Formateo de números", "Formatação numérica"}},
     {"GroupBox6_Exemplo", C, {"Example", "Ejemplo", "Exemplo"}},
     {"Label6_Positivo", C, {"Positive:", "Positivo:", "Positivo:"}},
@@ -38,13 +38,13 @@ constexpr Linha kEntradas[] = {
      M,
      {"This field can not be empty.", "Este campo no puede estar vacío.",
       "Este campo não pode ser igual a vazio."}},
-    kMsgErroGravar,
+    kWriteErrorMessage,
 };
 
 }  // namespace
 
-void EntradasTForm6(Idioma idioma, std::vector<EntradaCatalogo>& saida) {
-  Acrescentar(saida, kEntradas, idioma);
+void EntriesTForm6(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kEntries, language);
 }
 
-}  // namespace orvanta::catalogo
+}  // namespace orvanta::catalogue

@@ -8,13 +8,13 @@
 namespace orvanta {
 namespace {
 
-struct LinhaPais {
-  std::string_view codigo, pt, es, en;  // UTF-8
+struct CountryLine {
+  std::string_view code, pt, es, en;  // UTF-8
 };
 
 // The rows in ascending order of code. The eight English names with a final space are kept
 // with it: they are shown, stored and compared that way.
-constexpr LinhaPais kPaises[] = {
+constexpr CountryLine kCountries[] = {
     {"AA", "Arábia Saudita", "Arabia Saudita", "Saudi Arabia"},
     {"AG", "Argélia", "Argelia", "Algeria"},
     {"AL", "Alemanha", "Alemania", "Germany"},
@@ -134,103 +134,105 @@ constexpr LinhaPais kPaises[] = {
     {"ZB", "Zimbabué", "Zimbabue", "Zimbabwe"},
 };
 
-std::vector<Pais> MontarTabela() {
-  std::vector<Pais> tabela;
-  tabela.reserve(std::size(kPaises));
-  for (const LinhaPais& linha : kPaises) {
-    tabela.push_back({std::string(linha.codigo), cp1252::FromUtf8(linha.pt),
-                      cp1252::FromUtf8(linha.es), cp1252::FromUtf8(linha.en)});
+std::vector<Country> BuildTable() {
+  std::vector<Country> table;
+  table.reserve(std::size(kCountries));
+  for (const CountryLine& line : kCountries) {
+    table.push_back({std::string(line.code), cp1252::FromUtf8(line.pt), cp1252::FromUtf8(line.es),
+                     cp1252::FromUtf8(line.en)});
   }
-  return tabela;
+  return table;
 }
 
 // The plain, upper-case form of a code page 1252 character for sorting: accents dropped,
 // ligatures spelled out.
-std::string_view ChaveCaractere(unsigned char c) {
-  static const std::array<std::string, 256> chaves = [] {
+std::string_view CharacterKey(unsigned char c) {
+  static const std::array<std::string, 256> keys = [] {
     std::array<std::string, 256> t;
     for (int i = 0; i < 256; ++i) t[i] = std::string(1, static_cast<char>(i));
     for (int i = 'a'; i <= 'z'; ++i) t[i] = std::string(1, static_cast<char>(i - 'a' + 'A'));
-    auto faixa = [&t](int de, int ate, const char* chave) {
-      for (int i = de; i <= ate; ++i) t[i] = chave;
+    auto band = [&t](int from, int to, const char* key) {
+      for (int i = from; i <= to; ++i) t[i] = key;
     };
-    faixa(0x8A, 0x8A, "S");   // Š
-    faixa(0x8C, 0x8C, "OE");  // Œ
-    faixa(0x8E, 0x8E, "Z");   // Ž
-    faixa(0x9A, 0x9A, "S");   // š
-    faixa(0x9C, 0x9C, "OE");  // œ
-    faixa(0x9E, 0x9E, "Z");   // ž
-    faixa(0x9F, 0x9F, "Y");   // Ÿ
+    band(0x8A, 0x8A, "S");   // Š
+    band(0x8C, 0x8C, "OE");  // Œ
+    band(0x8E, 0x8E, "Z");   // Ž
+    band(0x9A, 0x9A, "S");   // š
+    band(0x9C, 0x9C, "OE");  // œ
+    band(0x9E, 0x9E, "Z");   // ž
+    band(0x9F, 0x9F, "Y");   // Ÿ
     for (int base : {0xC0, 0xE0}) {
-      faixa(base + 0x00, base + 0x05, "A");  // À..Å, à..å
-      faixa(base + 0x06, base + 0x06, "AE");
-      faixa(base + 0x07, base + 0x07, "C");
-      faixa(base + 0x08, base + 0x0B, "E");
-      faixa(base + 0x0C, base + 0x0F, "I");
-      faixa(base + 0x10, base + 0x10, "D");
-      faixa(base + 0x11, base + 0x11, "N");
-      faixa(base + 0x12, base + 0x16, "O");
-      faixa(base + 0x18, base + 0x18, "O");
-      faixa(base + 0x19, base + 0x1C, "U");
-      faixa(base + 0x1D, base + 0x1D, "Y");
-      faixa(base + 0x1E, base + 0x1E, "TH");
+      band(base + 0x00, base + 0x05, "A");  // À..Å, à..å
+      band(base + 0x06, base + 0x06, "AE");
+      band(base + 0x07, base + 0x07, "C");
+      band(base + 0x08, base + 0x0B, "E");
+      band(base + 0x0C, base + 0x0F, "I");
+      band(base + 0x10, base + 0x10, "D");
+      band(base + 0x11, base + 0x11, "N");
+      band(base + 0x12, base + 0x16, "O");
+      band(base + 0x18, base + 0x18, "O");
+      band(base + 0x19, base + 0x1C, "U");
+      band(base + 0x1D, base + 0x1D, "Y");
+      band(base + 0x1E, base + 0x1E, "TH");
     }
     t[0xDF] = "SS";  // ß
     t[0xFF] = "Y";   // ÿ
     return t;
   }();
-  return chaves[c];
+  return keys[c];
 }
 
-std::string ChaveOrdenacao(std::string_view nome) {
-  std::string chave;
-  chave.reserve(nome.size());
-  for (char c : nome) chave += ChaveCaractere(static_cast<unsigned char>(c));
-  return chave;
+std::string SortKey(std::string_view name) {
+  std::string key;
+  key.reserve(name.size());
+  for (char c : name) key += CharacterKey(static_cast<unsigned char>(c));
+  return key;
 }
 
 }  // namespace
 
-const std::vector<Pais>& TabelaPaises() {
-  static const std::vector<Pais> tabela = MontarTabela();
-  return tabela;
+const std::vector<Country>& TabelaPaises() {
+  static const std::vector<Country> table = BuildTable();
+  return table;
 }
 
 const std::vector<std::string>& CodigosPaises() {
-  static const std::vector<std::string> codigos = [] {
-    std::vector<std::string> lista;
-    for (const LinhaPais& linha : kPaises) lista.emplace_back(linha.codigo);
-    return lista;
+  static const std::vector<std::string> codes = [] {
+    std::vector<std::string> list;
+    for (const CountryLine& line : kCountries) list.emplace_back(line.code);
+    return list;
   }();
-  return codigos;
+  return codes;
 }
 
-const std::string& NomePais(const Pais& pais, std::string_view codigo_idioma) {
-  static const std::string vazio;
-  if (codigo_idioma == "PT") return pais.nome_pt;
-  if (codigo_idioma == "ES") return pais.nome_es;
-  if (codigo_idioma == "EN") return pais.nome_en;
-  return vazio;
+const std::string& CountryName(const Country& country, std::string_view language_code) {
+  static const std::string empty;
+  if (language_code == "PT") return country.name_pt;
+  if (language_code == "ES") return country.name_es;
+  if (language_code == "EN") return country.name_en;
+  return empty;
 }
 
-std::vector<std::string> NomesPaises(std::string_view codigo_idioma) {
-  std::vector<std::string> nomes;
-  if (codigo_idioma != "PT" && codigo_idioma != "ES" && codigo_idioma != "EN") return nomes;
-  for (const Pais& pais : TabelaPaises()) nomes.push_back(NomePais(pais, codigo_idioma));
-  return nomes;
+std::vector<std::string> CountryNames(std::string_view language_code) {
+  std::vector<std::string> names;
+  if (language_code != "PT" && language_code != "ES" && language_code != "EN") return names;
+  for (const Country& country : TabelaPaises())
+    names.push_back(CountryName(country, language_code));
+  return names;
 }
 
-bool NomePaisAntes(std::string_view a, std::string_view b) {
-  const std::string chave_a = ChaveOrdenacao(a);
-  const std::string chave_b = ChaveOrdenacao(b);
-  if (chave_a != chave_b) return chave_a < chave_b;
+bool CountryNameBefore(std::string_view a, std::string_view b) {
+  const std::string key_a = SortKey(a);
+  const std::string key_b = SortKey(b);
+  if (key_a != key_b) return key_a < key_b;
   return a < b;  // same letters: a fixed order all the same
 }
 
-std::vector<std::string> OrdenarNomesPaises(std::vector<std::string> nomes) {
-  std::stable_sort(nomes.begin(), nomes.end(),
-                   [](const std::string& a, const std::string& b) { return NomePaisAntes(a, b); });
-  return nomes;
+std::vector<std::string> SortCountryNames(std::vector<std::string> names) {
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return CountryNameBefore(a, b);
+  });
+  return names;
 }
 
 }  // namespace orvanta

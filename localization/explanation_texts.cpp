@@ -8,29 +8,29 @@
 
 #include <initializer_list>
 
+#include "calculation/calculation_texts.hpp"
 #include "calculation/cp1252.hpp"
 #include "calculation/layout.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "localization/catalogue_data.hpp"
 
-namespace orvanta::catalogo {
+namespace orvanta::catalogue {
 namespace {
 
-struct TextoParagrafos {
-  std::string_view titulo;
-  int hifens;
-  std::vector<std::string_view> paragrafos;
+struct ParagraphText {
+  std::string_view title;
+  int hyphens;
+  std::vector<std::string_view> paragraphs;
 };
 
-struct Prosa {
-  TextoParagrafos primos, compostos, decomposicao, mmc, mdc;
-  std::string_view titulo_exemplo_decomposicao, titulo_exemplo_mmc, titulo_exemplo_mdc;
-  std::string_view exemplo;  // "Example - " in front of the successive division's title
+struct Prose {
+  ParagraphText primes, composite, decomposition, lcm, gcd;
+  std::string_view decomposition_example_title, lcm_example_title, gcd_example_title;
+  std::string_view example;  // "Example - " in front of the successive division's title
 };
 
-const Prosa& ProsaIngles() {
-  static const Prosa prosa = {
-      .primos = {"Prime Numbers",
+const Prose& EnglishProse() {
+  static const Prose prose = {
+      .primes = {"Prime Numbers",
                  15,
                  {"They are the natural numbers greater than 1 (One), which has only two "
                   "divisors: The 1 (One) and the number.",
@@ -38,12 +38,12 @@ const Prosa& ProsaIngles() {
                   "Therefore, has only one divisor, the number 1.",
                   "The first 25 prime numbers are: 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, "
                   "41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97."}},
-      .compostos = {"Composite Numbers",
+      .composite = {"Composite Numbers",
                     19,
                     {"They are the natural numbers greater than 1 (One), which has more than two "
                      "divisors. For example, 10 (Ten) has as divisors the following numbers: 1, "
                      "2, 5 and 10."}},
-      .decomposicao =
+      .decomposition =
           {"Decomposition In Prime Factors",
            34,
            {"Every natural number greater than 1 (One) can be represented by the product of two "
@@ -57,7 +57,7 @@ const Prosa& ProsaIngles() {
             "3º - Step: Repeat 1º step in the second line of values, and so on until all ratios "
             "are equal to 1 (One).",
             "4º - Step: The dividers will be the values of the decomposition in prime factors."}},
-      .mmc = {"Least Common Multiple – LCM",
+      .lcm = {"Least Common Multiple – LCM",
               31,
               {"Multiple of a natural number is any number that is divided by the number, the "
                "rest of the division is equal to 0 (Zero).",
@@ -67,7 +67,7 @@ const Prosa& ProsaIngles() {
                "1º - Step: Perform the decomposition in prime factors of numbers on joint.",
                "2º - Step: Multiply the values of the decomposition in prime factors.",
                "3º - Step: The result of 2º Step is the least common multiple (LCM)."}},
-      .mdc = {"Greatest Common Divisor – GCD",
+      .gcd = {"Greatest Common Divisor – GCD",
               33,
               {"Divisor is any integer number, divide that by a natural number has the rest of "
                "the division is equal to 0 (Zero).",
@@ -90,17 +90,17 @@ const Prosa& ProsaIngles() {
                "4.1 - Step: If, then greatest common divisor (GCD) is the divisor of the 3º step.",
                "4.2 - Step: If not, then repeat steps 3º and 4º again with the appropriate "
                "changes."}},
-      .titulo_exemplo_decomposicao = "Example - Decomposition in prime factors",
-      .titulo_exemplo_mmc = "Example - Least Common Multiple - LCM",
-      .titulo_exemplo_mdc = "Example - Greatest Common Divisor - GCD",
-      .exemplo = "Example - ",
+      .decomposition_example_title = "Example - Decomposition in prime factors",
+      .lcm_example_title = "Example - Least Common Multiple - LCM",
+      .gcd_example_title = "Example - Greatest Common Divisor - GCD",
+      .example = "Example - ",
   };
-  return prosa;
+  return prose;
 }
 
-const Prosa& ProsaEspanhol() {
-  static const Prosa prosa = {
-      .primos = {"Números Primos",
+const Prose& SpanishProse() {
+  static const Prose prose = {
+      .primes = {"Números Primos",
                  16,
                  {"Son los números naturales mayores que 1 (Uno) que tienen solamente dos "
                   "divisores: el 1 (Uno) y el propio número.",
@@ -108,12 +108,12 @@ const Prosa& ProsaEspanhol() {
                   "tiene un solo divisor: el propio 1.",
                   "Los 25 primeros números primos son: 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, "
                   "41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97."}},
-      .compostos = {"Números Compuestos",
+      .composite = {"Números Compuestos",
                     20,
                     {"Son los números naturales mayores que 1 (Uno) que tienen más de dos "
                      "divisores. Por ejemplo, el 10 (Diez) tiene como divisores los números: 1, "
                      "2, 5 y 10."}},
-      .decomposicao =
+      .decomposition =
           {"Descomposición En Factores Primos",
            37,
            {"Todo número natural mayor que 1 (Uno) es primo o puede representarse como el "
@@ -128,7 +128,7 @@ const Prosa& ProsaEspanhol() {
             "hasta que todos los cocientes sean iguales a 1 (Uno).",
             "4º - Paso: Los divisores utilizados serán los valores de la descomposición en "
             "factores primos."}},
-      .mmc = {"Mínimo Común Múltiplo – MCM",
+      .lcm = {"Mínimo Común Múltiplo – MCM",
               31,
               {"Múltiplo de un número natural es todo número que, dividido por ese número, da "
                "resto igual a 0 (Cero).",
@@ -139,7 +139,7 @@ const Prosa& ProsaEspanhol() {
                "conjunto.",
                "2º - Paso: Multiplique los valores de la descomposición en factores primos.",
                "3º - Paso: El resultado del 2º paso es el mínimo común múltiplo (MCM)."}},
-      .mdc = {"Máximo Común Divisor – MCD",
+      .gcd = {"Máximo Común Divisor – MCD",
               30,
               {"Divisor de un número natural es todo número entero que lo divide con resto igual "
                "a 0 (Cero).",
@@ -164,17 +164,17 @@ const Prosa& ProsaEspanhol() {
                "4.1 - Paso: Si lo es, el máximo común divisor (MCD) es el divisor del 3º paso.",
                "4.2 - Paso: Si no lo es, repita los pasos 3º y 4º, tomando ahora como dividendo "
                "el divisor anterior y como divisor el último resto."}},
-      .titulo_exemplo_decomposicao = "Ejemplo - Descomposición en factores primos",
-      .titulo_exemplo_mmc = "Ejemplo - Mínimo Común Múltiplo - MCM",
-      .titulo_exemplo_mdc = "Ejemplo - Máximo Común Divisor - MCD",
-      .exemplo = "Ejemplo - ",
+      .decomposition_example_title = "Ejemplo - Descomposición en factores primos",
+      .lcm_example_title = "Ejemplo - Mínimo Común Múltiplo - MCM",
+      .gcd_example_title = "Ejemplo - Máximo Común Divisor - MCD",
+      .example = "Ejemplo - ",
   };
-  return prosa;
+  return prose;
 }
 
-const Prosa& ProsaPortugues() {
-  static const Prosa prosa = {
-      .primos = {"Números Primos",
+const Prose& PortugueseProse() {
+  static const Prose prose = {
+      .primes = {"Números Primos",
                  16,
                  {"São os números naturais maiores que 1 (Um) que possuem apenas dois divisores: "
                   "o 1 (Um) e o próprio número.",
@@ -182,12 +182,12 @@ const Prosa& ProsaPortugues() {
                   "apenas um divisor: o próprio 1.",
                   "Os 25 primeiros números primos são: 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, "
                   "41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97."}},
-      .compostos = {"Números Compostos",
+      .composite = {"Números Compostos",
                     19,
                     {"São os números naturais maiores que 1 (Um) que possuem mais de dois "
                      "divisores. Por exemplo, o 10 (Dez) tem como divisores os números: 1, 2, 5 "
                      "e 10."}},
-      .decomposicao =
+      .decomposition =
           {"Decomposição Em Fatores Primos",
            34,
            {"Todo número natural maior que 1 (Um) é primo ou pode ser representado pelo produto "
@@ -202,7 +202,7 @@ const Prosa& ProsaPortugues() {
             "que todos os quocientes sejam iguais a 1 (Um).",
             "4º - Passo: Os divisores utilizados serão os valores da decomposição em fatores "
             "primos."}},
-      .mmc = {"Mínimo Múltiplo Comum - MMC",
+      .lcm = {"Mínimo Múltiplo Comum - MMC",
               31,
               {"Múltiplo de um número natural é todo número que, dividido por esse número, deixa "
                "resto igual a 0 (Zero).",
@@ -212,7 +212,7 @@ const Prosa& ProsaPortugues() {
                "1º - Passo: Faça a decomposição em fatores primos dos números em conjunto.",
                "2º - Passo: Multiplique os valores da decomposição em fatores primos.",
                "3º - Passo: O resultado do 2º passo é o mínimo múltiplo comum (MMC)."}},
-      .mdc = {"Máximo Divisor Comum - MDC",
+      .gcd = {"Máximo Divisor Comum - MDC",
               30,
               {"Divisor de um número natural é todo número inteiro que o divide deixando resto "
                "igual a 0 (Zero).",
@@ -236,16 +236,16 @@ const Prosa& ProsaPortugues() {
                "4.1 - Passo: Se for, o máximo divisor comum (MDC) é o divisor do 3º passo.",
                "4.2 - Passo: Se não for, repita os passos 3º e 4º, tomando agora como dividendo o "
                "divisor anterior e como divisor o último resto."}},
-      .titulo_exemplo_decomposicao = "Exemplo - Decomposição em fatores primos",
-      .titulo_exemplo_mmc = "Exemplo - Mínimo Múltiplo Comum - MMC",
-      .titulo_exemplo_mdc = "Exemplo - Máximo Divisor Comum - MDC",
-      .exemplo = "Exemplo - ",
+      .decomposition_example_title = "Exemplo - Decomposição em fatores primos",
+      .lcm_example_title = "Exemplo - Mínimo Múltiplo Comum - MMC",
+      .gcd_example_title = "Exemplo - Máximo Divisor Comum - MDC",
+      .example = "Exemplo - ",
   };
-  return prosa;
+  return prose;
 }
 
 // The joint division table of 4.096, 1.296 and 729 (decomposition and LCM examples).
-constexpr std::string_view kTabelaConjunta[] = {
+constexpr std::string_view kJointTable[] = {
     " 4.096, 1.296, 729 |2", " 2.048, ..648, 729 |2", " 1.024, ..324, 729 |2",
     " ..512, ..162, 729 |2", " ..256, ...81, 729 |2", " ..128, ...81, 729 |2",
     " ...64, ...81, 729 |2", " ...32, ...81, 729 |2", " ...16, ...81, 729 |2",
@@ -255,157 +255,158 @@ constexpr std::string_view kTabelaConjunta[] = {
     " ....1, ....1, ..1 |"};
 
 // The separate tables of 4.096 and 1.296 (GCD example).
-constexpr std::string_view kTabela4096[] = {
+constexpr std::string_view kTable4096[] = {
     "4.096 |2", "2.048 |2", "1.024 |2", "..512 |2", "..256 |2", "..128 |2", "...64 |2",
     "...32 |2", "...16 |2", "....8 |2", "....4 |2", "....2 |2", "....1 |"};
-constexpr std::string_view kTabela1296[] = {"1.296 |2", "..648 |2", "..324 |2",
-                                            "..162 |2", "...81 |3", "...27 |3",
-                                            "....9 |3", "....3 |3", "....1 |"};
+constexpr std::string_view kTable1296[] = {"1.296 |2", "..648 |2", "..324 |2",
+                                           "..162 |2", "...81 |3", "...27 |3",
+                                           "....9 |3", "....3 |3", "....1 |"};
 
-using Linhas = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
-std::string Juntar(const Linhas& linhas) {
-  std::string texto;
-  for (std::size_t i = 0; i < linhas.size(); ++i) {
-    if (i > 0) texto += "\r\n";
-    texto += linhas[i];
+std::string Join(const Lines& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
   }
-  return texto;
+  return text;
 }
 
 std::string Cp(std::string_view utf8) {
   return cp1252::FromUtf8(utf8);
 }
 
-std::string Paragrafos(const TextoParagrafos& texto) {
-  Linhas linhas = {Cp(texto.titulo), std::string(static_cast<std::size_t>(texto.hifens), '-')};
-  for (std::string_view paragrafo : texto.paragrafos) {
-    linhas.emplace_back();
-    linhas.push_back(Cp(paragrafo));
+std::string Paragraphs(const ParagraphText& text) {
+  Lines lines = {Cp(text.title), std::string(static_cast<std::size_t>(text.hyphens), '-')};
+  for (std::string_view paragraph : text.paragraphs) {
+    lines.emplace_back();
+    lines.push_back(Cp(paragraph));
   }
-  return Juntar(linhas);
+  return Join(lines);
 }
 
 // A title and its underline of the same length.
-void Titulo(Linhas& linhas, const std::string& titulo) {
-  linhas.push_back(titulo);
-  linhas.push_back(std::string(titulo.size(), '-'));
+void Title(Lines& lines, const std::string& title) {
+  lines.push_back(title);
+  lines.push_back(std::string(title.size(), '-'));
 }
 
 template <std::size_t N>
-void Tabela(Linhas& linhas, const std::string_view (&tabela)[N]) {
-  for (std::string_view linha : tabela) linhas.emplace_back(linha);
+void Table(Lines& lines, const std::string_view (&table)[N]) {
+  for (std::string_view line : table) lines.emplace_back(line);
 }
 
 // A closing sentence as the working writes it (wrapped and justified to 73 characters), with
 // the spaces that the wrapping leaves at the line ends taken away.
-void Fechamento(Linhas& linhas, const std::string& frase) {
-  for (std::string linha : QuebrarEmLinhas(frase, kLarguraTexto)) {
-    while (!linha.empty() && linha.back() == ' ') linha.pop_back();
-    linhas.push_back(std::move(linha));
+void Closing(Lines& lines, const std::string& sentence) {
+  for (std::string line : WrapIntoLines(sentence, kTextWidth)) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(std::move(line));
   }
 }
 
-std::string Fatores(std::initializer_list<std::pair<int, int>> potencias) {
-  const std::string vezes = Cp(" × ");
-  std::string texto;
-  for (auto [fator, expoente] : potencias) {
-    for (int i = 0; i < expoente; ++i) {
-      if (!texto.empty()) texto += vezes;
-      texto += std::to_string(fator);
+std::string Factors(std::initializer_list<std::pair<int, int>> powers) {
+  const std::string times = Cp(" × ");
+  std::string text;
+  for (auto [factor, exponent] : powers) {
+    for (int i = 0; i < exponent; ++i) {
+      if (!text.empty()) text += times;
+      text += std::to_string(factor);
     }
   }
-  return texto;
+  return text;
 }
 
-std::string ExemploDecomposicao(std::string_view titulo, const TextosCalculo& t) {
-  const std::string fatores = Fatores({{2, 12}, {3, 6}});
-  Linhas linhas;
-  Titulo(linhas, Cp(titulo));
-  linhas.emplace_back();
-  Tabela(linhas, kTabelaConjunta);
-  linhas.emplace_back();
-  linhas.push_back(t.Msg_Resultado);
-  linhas.emplace_back();
-  linhas.push_back(":. " + t.Msg_DPF + "4.096, 1.296, 729) = " + fatores);
-  linhas.emplace_back();
-  Fechamento(linhas, t.Msg_DPFNumeros + "4.096, 1.296, 729" + t.Msg_IgualA + fatores + ".");
-  return Juntar(linhas);
+std::string DecompositionExample(std::string_view title, const CalculationTexts& t) {
+  const std::string factors = Factors({{2, 12}, {3, 6}});
+  Lines lines;
+  Title(lines, Cp(title));
+  lines.emplace_back();
+  Table(lines, kJointTable);
+  lines.emplace_back();
+  lines.push_back(t.Msg_Resultado);
+  lines.emplace_back();
+  lines.push_back(":. " + t.Msg_DPF + "4.096, 1.296, 729) = " + factors);
+  lines.emplace_back();
+  Closing(lines, t.Msg_DPFNumeros + "4.096, 1.296, 729" + t.Msg_IgualA + factors + ".");
+  return Join(lines);
 }
 
-std::string ExemploMMC(std::string_view titulo, const TextosCalculo& t) {
-  const std::string fatores = Fatores({{2, 12}, {3, 6}});
-  Linhas linhas;
-  Titulo(linhas, Cp(titulo));
-  linhas.emplace_back();
-  Tabela(linhas, kTabelaConjunta);
-  linhas.emplace_back();
-  linhas.push_back(t.Msg_Resultado);
-  linhas.emplace_back();
-  linhas.push_back(":. " + t.Msg_MMC + "4.096, 1.296, 729) = " + fatores + " = 2.985.984");
-  linhas.emplace_back();
-  Fechamento(linhas, t.Msg_MMCNumeros + "4.096, 1.296, 729" + t.Msg_IgualA + "2.985.984.");
-  return Juntar(linhas);
+std::string LcmExample(std::string_view title, const CalculationTexts& t) {
+  const std::string factors = Factors({{2, 12}, {3, 6}});
+  Lines lines;
+  Title(lines, Cp(title));
+  lines.emplace_back();
+  Table(lines, kJointTable);
+  lines.emplace_back();
+  lines.push_back(t.Msg_Resultado);
+  lines.emplace_back();
+  lines.push_back(":. " + t.Msg_MMC + "4.096, 1.296, 729) = " + factors + " = 2.985.984");
+  lines.emplace_back();
+  Closing(lines, t.Msg_MMCNumeros + "4.096, 1.296, 729" + t.Msg_IgualA + "2.985.984.");
+  return Join(lines);
 }
 
-std::string ExemploMDC(const Prosa& prosa, const TextosCalculo& t) {
-  const std::string fechamento = t.Msg_MDCNumeros + "4.096, 1.296" + t.Msg_IgualA + "16.";
-  const std::string dividido = Cp(" ÷ ");
-  Linhas linhas;
-  Titulo(linhas, Cp(prosa.titulo_exemplo_mdc));
-  linhas.emplace_back();
-  Tabela(linhas, kTabela4096);
-  linhas.emplace_back();
-  Tabela(linhas, kTabela1296);
-  linhas.emplace_back();
-  linhas.emplace_back();
-  linhas.push_back(t.Msg_DPF + "4.096) = " + Fatores({{2, 12}}));
-  linhas.push_back(t.Msg_DPF + "1.296) = " + Fatores({{2, 4}, {3, 4}}));
-  linhas.emplace_back();
-  linhas.push_back(t.Msg_Resultado);
-  linhas.emplace_back();
-  linhas.push_back(":. " + t.Msg_MDC + "4.096, 1.296) = " + Fatores({{2, 4}}) + " = 16");
-  linhas.emplace_back();
-  Fechamento(linhas, fechamento);
-  linhas.emplace_back();
-  linhas.emplace_back();
+std::string GcdExample(const Prose& prose, const CalculationTexts& t) {
+  const std::string closing = t.Msg_MDCNumeros + "4.096, 1.296" + t.Msg_IgualA + "16.";
+  const std::string divided = Cp(" ÷ ");
+  Lines lines;
+  Title(lines, Cp(prose.gcd_example_title));
+  lines.emplace_back();
+  Table(lines, kTable4096);
+  lines.emplace_back();
+  Table(lines, kTable1296);
+  lines.emplace_back();
+  lines.emplace_back();
+  lines.push_back(t.Msg_DPF + "4.096) = " + Factors({{2, 12}}));
+  lines.push_back(t.Msg_DPF + "1.296) = " + Factors({{2, 4}, {3, 4}}));
+  lines.emplace_back();
+  lines.push_back(t.Msg_Resultado);
+  lines.emplace_back();
+  lines.push_back(":. " + t.Msg_MDC + "4.096, 1.296) = " + Factors({{2, 4}}) + " = 16");
+  lines.emplace_back();
+  Closing(lines, closing);
+  lines.emplace_back();
+  lines.emplace_back();
 
   // The same two numbers by successive division.
-  Titulo(linhas, Cp(prosa.exemplo) + t.Msg_DSTitulo);
-  linhas.emplace_back();
-  struct Divisao {
-    std::string_view dividendo, divisor, quociente, resto;
+  Title(lines, Cp(prose.example) + t.Msg_DSTitulo);
+  lines.emplace_back();
+  struct Division {
+    std::string_view dividend, divisor, quotient, remainder;
   };
-  constexpr Divisao kDivisoes[] = {{"4.096", "1.296", "3", "208"},
-                                   {"1.296", "208", "6", "48"},
-                                   {"208", "48", "4", "16"},
-                                   {"48", "16", "3", "0"}};
-  for (const Divisao& d : kDivisoes) {
-    linhas.emplace_back();
-    linhas.push_back(" " + std::string(d.dividendo) + dividido + std::string(d.divisor) + " = " +
-                     std::string(d.quociente) + t.Msg_Resto + std::string(d.resto));
+  constexpr Division kDivisions[] = {{"4.096", "1.296", "3", "208"},
+                                     {"1.296", "208", "6", "48"},
+                                     {"208", "48", "4", "16"},
+                                     {"48", "16", "3", "0"}};
+  for (const Division& d : kDivisions) {
+    lines.emplace_back();
+    lines.push_back(" " + std::string(d.dividend) + divided + std::string(d.divisor) + " = " +
+                    std::string(d.quotient) + t.Msg_Resto + std::string(d.remainder));
   }
-  linhas.emplace_back();
-  linhas.push_back(t.Msg_Resultado);
-  linhas.emplace_back();
-  linhas.push_back(":. " + t.Msg_MDC + "4.096, 1.296) = 16");
-  linhas.emplace_back();
-  Fechamento(linhas, fechamento);
-  return Juntar(linhas);
+  lines.emplace_back();
+  lines.push_back(t.Msg_Resultado);
+  lines.emplace_back();
+  lines.push_back(":. " + t.Msg_MDC + "4.096, 1.296) = 16");
+  lines.emplace_back();
+  Closing(lines, closing);
+  return Join(lines);
 }
 
 }  // namespace
 
-std::array<std::string, 8> TextosExplicacao(Idioma idioma) {
-  static constexpr std::string_view kCodigos[3] = {"EN", "ES", "PT"};
-  const Prosa& prosa = idioma == 1   ? ProsaEspanhol()
-                       : idioma == 2 ? ProsaPortugues()
-                                     : ProsaIngles();
-  const TextosCalculo t = *TextosCalculoDoIdioma(kCodigos[idioma]);
-  return {Paragrafos(prosa.primos),       Paragrafos(prosa.compostos),
-          Paragrafos(prosa.decomposicao), ExemploDecomposicao(prosa.titulo_exemplo_decomposicao, t),
-          Paragrafos(prosa.mmc),          ExemploMMC(prosa.titulo_exemplo_mmc, t),
-          Paragrafos(prosa.mdc),          ExemploMDC(prosa, t)};
+std::array<std::string, 8> ExplanationTexts(Language language) {
+  static constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};
+  const Prose& prose = language == 1   ? SpanishProse()
+                       : language == 2 ? PortugueseProse()
+                                       : EnglishProse();
+  const CalculationTexts t = *CalculationTextsFor(kCodes[language]);
+  return {
+      Paragraphs(prose.primes),        Paragraphs(prose.composite),
+      Paragraphs(prose.decomposition), DecompositionExample(prose.decomposition_example_title, t),
+      Paragraphs(prose.lcm),           LcmExample(prose.lcm_example_title, t),
+      Paragraphs(prose.gcd),           GcdExample(prose, t)};
 }
 
-}  // namespace orvanta::catalogo
+}  // namespace orvanta::catalogue

@@ -4,10 +4,10 @@
 #include "calculation/cp1252.hpp"
 #include "localization/catalogue_data.hpp"
 
-namespace orvanta::catalogo {
+namespace orvanta::catalogue {
 namespace {
 
-constexpr std::string_view kLinhas[] = {
+constexpr std::string_view kLines[] = {
     "END-USER LICENCE AGREEMENT",
     "Orvanta - LCM and GCD",
     "",
@@ -57,16 +57,15 @@ constexpr std::string_view kLinhas[] = {
 
 }  // namespace
 
-std::string TextoLicenca() {
-  std::string texto;
-  for (std::string_view linha : kLinhas) {
-    texto += cp1252::FromUtf8(linha);
-    texto += "\r\n";
+std::string LicenceText() {
+  std::string text;
+  for (std::string_view line : kLines) {
+    text += cp1252::FromUtf8(line);
+    text += "\r\n";
   }
-  texto +=
-      cp1252::FromUtf8(std::string("Questions about this agreement can be sent through ") +
-                       build_config::kEnderecoSite + " to " + build_config::kDesenvolvedor + ".");
-  return texto;
+  text += cp1252::FromUtf8(std::string("Questions about this agreement can be sent through ") +
+                           build_config::kSiteAddress + " to " + build_config::kDeveloper + ".");
+  return text;
 }
 
-}  // namespace orvanta::catalogo
+}  // namespace orvanta::catalogue

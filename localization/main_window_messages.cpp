@@ -4,83 +4,83 @@
 
 namespace orvanta {
 
-bool MensagensPrincipal::Definir(std::string_view nome, std::string texto) {
+bool MainWindowMessages::Set(std::string_view name, std::string text) {
   static constexpr std::string_view kTxt[8] = {
       "Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_ExemploDecomposicao",
       "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC"};
   for (std::size_t i = 0; i < Txt.size(); ++i) {
-    if (nome == kTxt[i]) {
-      Txt[i] = std::move(texto);
+    if (name == kTxt[i]) {
+      Txt[i] = std::move(text);
       return true;
     }
   }
-  std::string* destino = nullptr;
-  if (nome == "Msg_Formato")
-    destino = &Msg_Formato;
-  else if (nome == "Msg_Convertido")
-    destino = &Msg_Convertido;
-  else if (nome == "Msg_IdiomaHTML")
-    destino = &Msg_IdiomaHTML;
-  else if (nome == "Msg_TituloSistema")
-    destino = &Msg_TituloSistema;
-  else if (nome == "Msg_SalvarAtual")
-    destino = &Msg_SalvarAtual;
-  else if (nome == "Msg_CalculoAtual")
-    destino = &Msg_CalculoAtual;
-  else if (nome == "Msg_ErroGravar")
-    destino = &Msg_ErroGravar;
-  else if (nome == "Msg_ErroLer")
-    destino = &Msg_ErroLer;
-  else if (nome == "Msg_DocumentoInvalido")
-    destino = &Msg_DocumentoInvalido;
-  else if (nome == "Msg_DocumentoVazio")
-    destino = &Msg_DocumentoVazio;
-  else if (nome == "Msg_DocumentoContagem")
-    destino = &Msg_DocumentoContagem;
-  else if (nome == "Msg_DocumentoIncompleto")
-    destino = &Msg_DocumentoIncompleto;
-  else if (nome == "Msg_Calculo")
-    destino = &calculo.Msg_Calculo;
-  else if (nome == "Msg_ErroZero")
-    destino = &calculo.Msg_ErroZero;
-  else if (nome == "Msg_Resultado")
-    destino = &calculo.Msg_Resultado;
-  else if (nome == "Msg_DPF")
-    destino = &calculo.Msg_DPF;
-  else if (nome == "Msg_DPFNumeros")
-    destino = &calculo.Msg_DPFNumeros;
-  else if (nome == "Msg_IgualA")
-    destino = &calculo.Msg_IgualA;
-  else if (nome == "Msg_DPFNumero")
-    destino = &calculo.Msg_DPFNumero;
-  else if (nome == "Msg_MMC")
-    destino = &calculo.Msg_MMC;
-  else if (nome == "Msg_MMCUnico")
-    destino = &calculo.Msg_MMCUnico;
-  else if (nome == "Msg_MMCNumeros")
-    destino = &calculo.Msg_MMCNumeros;
-  else if (nome == "Msg_MDC")
-    destino = &calculo.Msg_MDC;
-  else if (nome == "Msg_MDCUnico")
-    destino = &calculo.Msg_MDCUnico;
-  else if (nome == "Msg_MDCNumeros")
-    destino = &calculo.Msg_MDCNumeros;
-  else if (nome == "Msg_DSTitulo")
-    destino = &calculo.Msg_DSTitulo;
-  else if (nome == "Msg_DSDoisNumeros")
-    destino = &calculo.Msg_DSDoisNumeros;
-  else if (nome == "Msg_Resto")
-    destino = &calculo.Msg_Resto;
-  else if (nome == "TituloFatoracao")
-    destino = &calculo.TituloFatoracao;
-  else if (nome == "TituloMMC")
-    destino = &calculo.TituloMMC;
-  else if (nome == "TituloMDC")
-    destino = &calculo.TituloMDC;
-  else if (nome == "CaptionDS")
-    destino = &calculo.CaptionDS;
-  if (destino == nullptr) return false;
-  *destino = std::move(texto);
+  std::string* target = nullptr;
+  if (name == "Msg_Formato")
+    target = &Msg_Formato;
+  else if (name == "Msg_Convertido")
+    target = &Msg_Convertido;
+  else if (name == "Msg_IdiomaHTML")
+    target = &Msg_IdiomaHTML;
+  else if (name == "Msg_TituloSistema")
+    target = &Msg_TituloSistema;
+  else if (name == "Msg_SalvarAtual")
+    target = &Msg_SalvarAtual;
+  else if (name == "Msg_CalculoAtual")
+    target = &Msg_CalculoAtual;
+  else if (name == "Msg_ErroGravar")
+    target = &Msg_ErroGravar;
+  else if (name == "Msg_ErroLer")
+    target = &Msg_ErroLer;
+  else if (name == "Msg_DocumentoInvalido")
+    target = &Msg_DocumentoInvalido;
+  else if (name == "Msg_DocumentoVazio")
+    target = &Msg_DocumentoVazio;
+  else if (name == "Msg_DocumentoContagem")
+    target = &Msg_DocumentoContagem;
+  else if (name == "Msg_DocumentoIncompleto")
+    target = &Msg_DocumentoIncompleto;
+  else if (name == "Msg_Calculo")
+    target = &calculation.Msg_Calculo;
+  else if (name == "Msg_ErroZero")
+    target = &calculation.Msg_ErroZero;
+  else if (name == "Msg_Resultado")
+    target = &calculation.Msg_Resultado;
+  else if (name == "Msg_DPF")
+    target = &calculation.Msg_DPF;
+  else if (name == "Msg_DPFNumeros")
+    target = &calculation.Msg_DPFNumeros;
+  else if (name == "Msg_IgualA")
+    target = &calculation.Msg_IgualA;
+  else if (name == "Msg_DPFNumero")
+    target = &calculation.Msg_DPFNumero;
+  else if (name == "Msg_MMC")
+    target = &calculation.Msg_MMC;
+  else if (name == "Msg_MMCUnico")
+    target = &calculation.Msg_MMCUnico;
+  else if (name == "Msg_MMCNumeros")
+    target = &calculation.Msg_MMCNumeros;
+  else if (name == "Msg_MDC")
+    target = &calculation.Msg_MDC;
+  else if (name == "Msg_MDCUnico")
+    target = &calculation.Msg_MDCUnico;
+  else if (name == "Msg_MDCNumeros")
+    target = &calculation.Msg_MDCNumeros;
+  else if (name == "Msg_DSTitulo")
+    target = &calculation.Msg_DSTitulo;
+  else if (name == "Msg_DSDoisNumeros")
+    target = &calculation.Msg_DSDoisNumeros;
+  else if (name == "Msg_Resto")
+    target = &calculation.Msg_Resto;
+  else if (name == "TituloFatoracao")
+    target = &calculation.FactorizationTitle;
+  else if (name == "TituloMMC")
+    target = &calculation.LcmTitle;
+  else if (name == "TituloMDC")
+    target = &calculation.GcdTitle;
+  else if (name == "CaptionDS")
+    target = &calculation.CaptionDS;
+  if (target == nullptr) return false;
+  *target = std::move(text);
   return true;
 }
 

@@ -10,7 +10,7 @@ namespace orvanta {
 
 // The main window's message store: the texts of the last language applied to it (empty until
 // one is). The calculation, document, explanation and export code read it.
-struct MensagensPrincipal {
+struct MainWindowMessages {
   std::string Msg_Formato;
   std::string Msg_Convertido;
   std::string Msg_IdiomaHTML;
@@ -20,9 +20,9 @@ struct MensagensPrincipal {
   // Txt_NumerosPrimos, Txt_NumerosCompostos, Txt_Decomposicao, Txt_ExemploDecomposicao,
   // Txt_MMC, Txt_ExemploMMC, Txt_MDC, Txt_ExemploMDC, in that order.
   std::array<std::string, 8> Txt;
-  // The calculation texts, the four operation titles included (messages TituloFatoracao,
-  // TituloMMC, TituloMDC, CaptionDS).
-  TextosCalculo calculo;
+  // The calculation texts, the four operation titles included (messages FactorizationTitle,
+  // LcmTitle, GcdTitle, CaptionDS).
+  CalculationTexts calculation;
   // Messages of our own for failures the user must hear about (file errors, refused files).
   std::string Msg_ErroGravar;         // "%1" is the file name, "%2" the reason
   std::string Msg_ErroLer;            // "%1" is the file name, "%2" the reason
@@ -34,7 +34,7 @@ struct MensagensPrincipal {
   std::string Msg_DocumentoIncompleto;
 
   // Stores one message entry by name; false for a name that is not a message of this store.
-  bool Definir(std::string_view nome, std::string texto);
+  bool Set(std::string_view name, std::string text);
 };
 
 }  // namespace orvanta

@@ -8,56 +8,56 @@
 namespace orvanta {
 namespace {
 
-bool Guardar(std::string* destino, std::string& texto) {
-  if (destino == nullptr) return false;
-  *destino = std::move(texto);
+bool Guardar(std::string* target, std::string& text) {
+  if (target == nullptr) return false;
+  *target = std::move(text);
   return true;
 }
 
 }  // namespace
 
-bool MensagensIdioma::Definir(std::string_view nome, std::string texto) {
-  return Guardar(nome == "Msg_ErroGravar" ? &Msg_ErroGravar : nullptr, texto);
+bool LanguageMessages::Set(std::string_view name, std::string text) {
+  return Guardar(name == "Msg_ErroGravar" ? &Msg_ErroGravar : nullptr, text);
 }
 
-std::optional<std::string> MensagemDaEntradaIdioma(std::string_view nome,
-                                                   std::string_view entrada_idioma) {
-  if (nome != "Msg_EscolhaPais" && nome != "Msg_EscolhaPaisLista") return std::nullopt;
-  const std::string codigo = CodigoDaEntradaIdioma(entrada_idioma);
-  if (codigo.empty()) return std::nullopt;
-  return BuscarTexto(Janela::TForm4, nome, codigo);
+std::optional<std::string> MessageOfLanguageEntry(std::string_view name,
+                                                  std::string_view language_entry) {
+  if (name != "Msg_EscolhaPais" && name != "Msg_EscolhaPaisLista") return std::nullopt;
+  const std::string code = CodeOfLanguageEntry(language_entry);
+  if (code.empty()) return std::nullopt;
+  return BuscarTexto(Window::TForm4, name, code);
 }
 
 std::string Msg_EscolhaIdioma() {
-  return BuscarTexto(Janela::TForm4, "Msg_EscolhaIdioma", "EN").value_or("");
+  return BuscarTexto(Window::TForm4, "Msg_EscolhaIdioma", "EN").value_or("");
 }
 
-bool MensagensTopicos::Definir(std::string_view nome, std::string texto) {
-  std::string* destino = nullptr;
-  if (nome == "Msg_PesquisaSemChave")
-    destino = &Msg_PesquisaSemChave;
-  else if (nome == "Msg_PesquisaSemTipo")
-    destino = &Msg_PesquisaSemTipo;
-  else if (nome == "Msg_Ocorrencias")
-    destino = &Msg_Ocorrencias;
-  else if (nome == "Msg_UmaOcorrencia")
-    destino = &Msg_UmaOcorrencia;
-  else if (nome == "Msg_NenhumaOcorrencia")
-    destino = &Msg_NenhumaOcorrencia;
-  else if (nome == "Sufixo_Ajuda")
-    destino = &Sufixo_Ajuda;
-  return Guardar(destino, texto);
+bool TopicsMessages::Set(std::string_view name, std::string text) {
+  std::string* target = nullptr;
+  if (name == "Msg_PesquisaSemChave")
+    target = &Msg_PesquisaSemChave;
+  else if (name == "Msg_PesquisaSemTipo")
+    target = &Msg_PesquisaSemTipo;
+  else if (name == "Msg_Ocorrencias")
+    target = &Msg_Ocorrencias;
+  else if (name == "Msg_UmaOcorrencia")
+    target = &Msg_UmaOcorrencia;
+  else if (name == "Msg_NenhumaOcorrencia")
+    target = &Msg_NenhumaOcorrencia;
+  else if (name == "Sufixo_Ajuda")
+    target = &Sufixo_Ajuda;
+  return Guardar(target, text);
 }
 
-bool MensagensConfig::Definir(std::string_view nome, std::string texto) {
-  std::string* destino = nullptr;
-  if (nome == "Msg_SimbolosIguais")
-    destino = &Msg_SimbolosIguais;
-  else if (nome == "Msg_CampoVazio")
-    destino = &Msg_CampoVazio;
-  else if (nome == "Msg_ErroGravar")
-    destino = &Msg_ErroGravar;
-  return Guardar(destino, texto);
+bool SettingsMessages::Set(std::string_view name, std::string text) {
+  std::string* target = nullptr;
+  if (name == "Msg_SimbolosIguais")
+    target = &Msg_SimbolosIguais;
+  else if (name == "Msg_CampoVazio")
+    target = &Msg_CampoVazio;
+  else if (name == "Msg_ErroGravar")
+    target = &Msg_ErroGravar;
+  return Guardar(target, text);
 }
 
 }  // namespace orvanta

@@ -5,52 +5,52 @@
 namespace orvanta {
 namespace {
 
-bool TrocaNaSaida(std::string_view texto) {
-  return texto == "-" || (texto.size() == 1 && texto[0] >= '0' && texto[0] <= '9');
+bool ChangesOnLeave(std::string_view text) {
+  return text == "-" || (text.size() == 1 && text[0] >= '0' && text[0] <= '9');
 }
 
 }  // namespace
 
-std::string SimboloDAoSair(std::string_view texto) {
-  return TrocaNaSaida(texto) ? "," : std::string(texto);
+std::string SimboloDOnLeave(std::string_view text) {
+  return ChangesOnLeave(text) ? "," : std::string(text);
 }
 
-std::string SimboloAAoSair(std::string_view texto) {
-  return TrocaNaSaida(texto) ? "." : std::string(texto);
+std::string SimboloAOnLeave(std::string_view text) {
+  return ChangesOnLeave(text) ? "." : std::string(text);
 }
 
-std::array<std::string, 2> ItensZero(std::string_view simbolo_decimal) {
-  const std::string d(simbolo_decimal);
+std::array<std::string, 2> ZeroItems(std::string_view decimal_symbol) {
+  const std::string d(decimal_symbol);
   return {"0" + d + "73", d + "73"};
 }
 
-std::array<std::string, 4> ItensAgrupamento(std::string_view simbolo_agrupamento) {
-  const std::string a(simbolo_agrupamento);
+std::array<std::string, 4> GroupingItems(std::string_view grouping_symbol) {
+  const std::string a(grouping_symbol);
   return {"123456789", "123" + a + "456" + a + "789", "12" + a + "34" + a + "56" + a + "78",
           "12" + a + "34" + a + "56" + a + "789"};
 }
 
-ControlesConfig ControlesDaConfig(const std::optional<std::string>& conteudo) {
-  ControlesConfig controles;
-  if (!conteudo) return controles;
-  const std::vector<std::string> linhas = DividirLinhas(*conteudo);
-  if (linhas.empty() || linhas.front().size() < 6) return controles;
-  const std::string& linha = linhas.front();
+SettingsControls ControlsFromSettings(const std::optional<std::string>& content) {
+  SettingsControls controls;
+  if (!content) return controls;
+  const std::vector<std::string> lines = SplitLines(*content);
+  if (lines.empty() || lines.front().size() < 6) return controls;
+  const std::string& line = lines.front();
 
-  controles.SimboloD = SimboloDAoSair(linha.substr(0, 1));
-  controles.ItensZero = ItensZero(controles.SimboloD);
+  controls.SimboloD = SimboloDOnLeave(line.substr(0, 1));
+  controls.ZeroItems = ZeroItems(controls.SimboloD);
 
-  if (linha[1] >= '1' && linha[1] <= '7') controles.CasasD = linha[1] - '0';
+  if (line[1] >= '1' && line[1] <= '7') controls.CasasD = line[1] - '0';
 
-  if (linha[2] == 'S' || linha[2] == 's') controles.OcultarD = true;
-  if (linha[2] == 'N' || linha[2] == 'n') controles.OcultarD = false;
+  if (line[2] == 'S' || line[2] == 's') controls.OcultarD = true;
+  if (line[2] == 'N' || line[2] == 'n') controls.OcultarD = false;
 
-  const std::string simbolo_a = linha.substr(3, 1);
-  controles.SimboloA = simbolo_a != controles.SimboloD ? simbolo_a : ".";
+  const std::string symbol_a = line.substr(3, 1);
+  controls.SimboloA = symbol_a != controls.SimboloD ? symbol_a : ".";
 
-  if (linha[4] >= '0' && linha[4] <= '3') controles.Agrupamento = linha[4] - '0';
-  if (linha[5] == '0' || linha[5] == '1') controles.Zero = linha[5] - '0';
-  return controles;
+  if (line[4] >= '0' && line[4] <= '3') controls.Agrupamento = line[4] - '0';
+  if (line[5] == '0' || line[5] == '1') controls.Zero = line[5] - '0';
+  return controls;
 }
 
 }  // namespace orvanta

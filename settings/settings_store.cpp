@@ -6,68 +6,68 @@
 namespace orvanta {
 namespace {
 
-std::vector<std::string> LinhasOuPadrao(const std::optional<std::string>& conteudo) {
-  std::vector<std::string> linhas;
-  if (conteudo) linhas = DividirLinhas(*conteudo);
-  if (linhas.empty()) linhas.emplace_back(kLinhaConfigPadrao);
-  return linhas;
+std::vector<std::string> LinesOrDefault(const std::optional<std::string>& content) {
+  std::vector<std::string> lines;
+  if (content) lines = SplitLines(*content);
+  if (lines.empty()) lines.emplace_back(kDefaultSettingsLine);
+  return lines;
 }
 
 }  // namespace
 
-Lista_Config::Lista_Config() : linhas_{std::string(kLinhaConfigPadrao)} {}
+Lista_Config::Lista_Config() : lines_{std::string(kDefaultSettingsLine)} {}
 
-void Lista_Config::CarregarConteudo(const std::optional<std::string>& conteudo) {
-  linhas_ = LinhasOuPadrao(conteudo);
+void Lista_Config::LoadContent(const std::optional<std::string>& content) {
+  lines_ = LinesOrDefault(content);
 }
 
-void Lista_Config::Carregar_Config(const std::filesystem::path& arquivo) {
-  CarregarConteudo(LerArquivo(arquivo));
+void Lista_Config::Carregar_Config(const std::filesystem::path& file) {
+  LoadContent(ReadFile(file));
 }
 
-void Lista_Config::RecarregarConteudo(const std::optional<std::string>& conteudo) {
-  linhas_ = LinhasOuPadrao(conteudo);
+void Lista_Config::ReloadContent(const std::optional<std::string>& content) {
+  lines_ = LinesOrDefault(content);
 }
 
-void Lista_Config::Recarregar_Config(const std::filesystem::path& arquivo) {
-  RecarregarConteudo(LerArquivo(arquivo));
+void Lista_Config::Recarregar_Config(const std::filesystem::path& file) {
+  ReloadContent(ReadFile(file));
 }
 
-std::string ComporLinha_Config(const EscolhaConfig& escolha) {
-  std::string linha;
-  if (escolha.SimboloA == escolha.SimboloD) {
-    linha += ',';
+std::string ComposeLinha_Config(const SettingsChoice& choice) {
+  std::string line;
+  if (choice.SimboloA == choice.SimboloD) {
+    line += ',';
   } else {
-    linha += escolha.SimboloD;
+    line += choice.SimboloD;
   }
-  linha += std::to_string(escolha.CasasD);
-  linha += escolha.OcultarD ? 'S' : 'N';
-  if (escolha.SimboloA == escolha.SimboloD) {
-    linha += '.';
+  line += std::to_string(choice.CasasD);
+  line += choice.OcultarD ? 'S' : 'N';
+  if (choice.SimboloA == choice.SimboloD) {
+    line += '.';
   } else {
-    linha += escolha.SimboloA;
+    line += choice.SimboloA;
   }
-  linha += std::to_string(escolha.Agrupamento);
-  linha += std::to_string(escolha.Zero);
-  return linha;
+  line += std::to_string(choice.Agrupamento);
+  line += std::to_string(choice.Zero);
+  return line;
 }
 
-std::string ConteudoGravar_Config(const std::optional<std::string>& atual,
-                                  const EscolhaConfig& escolha) {
-  std::vector<std::string> linhas;
-  if (atual) linhas = DividirLinhas(*atual);
-  if (linhas.empty()) linhas.emplace_back();
-  linhas.front() = ComporLinha_Config(escolha);
-  return JuntarLinhas(linhas);
+std::string Gravar_ConfigContent(const std::optional<std::string>& current,
+                                 const SettingsChoice& choice) {
+  std::vector<std::string> lines;
+  if (current) lines = SplitLines(*current);
+  if (lines.empty()) lines.emplace_back();
+  lines.front() = ComposeLinha_Config(choice);
+  return JoinLines(lines);
 }
 
-std::string Gravar_Config(const EscolhaConfig& escolha, const std::filesystem::path& arquivo) {
-  const std::optional<std::string> atual = LerArquivo(arquivo);
-  std::error_code erro;
-  if (!atual && std::filesystem::exists(arquivo, erro)) {
-    return arquivo.string() + ": the file exists but could not be read";
+std::string Gravar_Config(const SettingsChoice& choice, const std::filesystem::path& file) {
+  const std::optional<std::string> current = ReadFile(file);
+  std::error_code error;
+  if (!current && std::filesystem::exists(file, error)) {
+    return file.string() + ": the file exists but could not be read";
   }
-  return GravarArquivoAtomico(arquivo, ConteudoGravar_Config(atual, escolha));
+  return WriteFileAtomically(file, Gravar_ConfigContent(current, choice));
 }
 
 }  // namespace orvanta

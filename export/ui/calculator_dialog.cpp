@@ -14,25 +14,25 @@ namespace orvanta::ui {
 
 namespace {
 
-constexpr int kDigitosMaximos = 15;  // what a double holds exactly
+constexpr int kMaxDigits = 15;  // what a double holds exactly
 
-const QString kMenos = QStringLiteral("\u2212");
-const QString kVezes = QStringLiteral("\u00D7");
-const QString kDividir = QStringLiteral("\u00F7");
-const QString kApagar = QStringLiteral("\u2190");
+const QString kMinus = QStringLiteral("\u2212");
+const QString kTimes = QStringLiteral("\u00D7");
+const QString kDivide = QStringLiteral("\u00F7");
+const QString kErase = QStringLiteral("\u2190");
 
-int ContarDigitos(const QString& texto) {
-  int digitos = 0;
-  for (const QChar c : texto) {
-    if (c.isDigit()) ++digitos;
+int CountDigits(const QString& text) {
+  int digits = 0;
+  for (const QChar c : text) {
+    if (c.isDigit()) ++digits;
   }
-  return digitos;
+  return digits;
 }
 
 }  // namespace
 
-CalculadoraDialog::CalculadoraDialog(QChar simbolo_decimal, QWidget* parent)
-    : QDialog(parent), simbolo_decimal_(simbolo_decimal) {
+CalculatorDialog::CalculatorDialog(QChar decimal_symbol, QWidget* parent)
+    : QDialog(parent), decimal_symbol_(decimal_symbol) {
   setObjectName(QStringLiteral("CalculatorDialog"));
   setModal(true);
   // The buttons never take the focus, so every key reaches the dialog's own handling.
@@ -45,250 +45,250 @@ CalculadoraDialog::CalculadoraDialog(QChar simbolo_decimal, QWidget* parent)
   Label_Visor->setFrameShadow(QFrame::Sunken);
   Label_Visor->setTextFormat(Qt::PlainText);
   Label_Visor->setMinimumHeight(32);
-  QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fonte.setPointSize(fonte.pointSize() + 4);
-  Label_Visor->setFont(fonte);
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSize(font.pointSize() + 4);
+  Label_Visor->setFont(font);
   Label_Visor->setAutoFillBackground(true);
-  QPalette paleta = Label_Visor->palette();
-  paleta.setColor(QPalette::Window, palette().color(QPalette::Base));
-  Label_Visor->setPalette(paleta);
+  QPalette display_palette = Label_Visor->palette();
+  display_palette.setColor(QPalette::Window, palette().color(QPalette::Base));
+  Label_Visor->setPalette(display_palette);
 
-  auto* teclado = new QGridLayout;
-  teclado->setSpacing(4);
-  teclado->addWidget(CriarBotao(QStringLiteral("C"), "Button_Limpar"), 0, 0);
-  teclado->addWidget(CriarBotao(kApagar, "Button_Apagar"), 0, 1);
-  teclado->addWidget(CriarBotao(kDividir, "Button_Dividir"), 0, 2);
-  teclado->addWidget(CriarBotao(kVezes, "Button_Multiplicar"), 0, 3);
-  static const char* const kNomesDigitos[] = {"Button_0", "Button_1", "Button_2", "Button_3",
-                                              "Button_4", "Button_5", "Button_6", "Button_7",
-                                              "Button_8", "Button_9"};
-  for (int digito = 1; digito <= 9; ++digito) {
-    const int linha = 3 - (digito - 1) / 3;
-    const int coluna = (digito - 1) % 3;
-    teclado->addWidget(CriarBotao(QString::number(digito), kNomesDigitos[digito]), linha, coluna);
+  auto* keyboard = new QGridLayout;
+  keyboard->setSpacing(4);
+  keyboard->addWidget(CreateButton(QStringLiteral("C"), "Button_Limpar"), 0, 0);
+  keyboard->addWidget(CreateButton(kErase, "Button_Apagar"), 0, 1);
+  keyboard->addWidget(CreateButton(kDivide, "Button_Dividir"), 0, 2);
+  keyboard->addWidget(CreateButton(kTimes, "Button_Multiplicar"), 0, 3);
+  static const char* const kDigitNames[] = {"Button_0", "Button_1", "Button_2", "Button_3",
+                                            "Button_4", "Button_5", "Button_6", "Button_7",
+                                            "Button_8", "Button_9"};
+  for (int digit = 1; digit <= 9; ++digit) {
+    const int line = 3 - (digit - 1) / 3;
+    const int column = (digit - 1) % 3;
+    keyboard->addWidget(CreateButton(QString::number(digit), kDigitNames[digit]), line, column);
   }
-  teclado->addWidget(CriarBotao(kMenos, "Button_Subtrair"), 1, 3);
-  teclado->addWidget(CriarBotao(QStringLiteral("+"), "Button_Somar"), 2, 3);
-  teclado->addWidget(CriarBotao(QStringLiteral("="), "Button_Igual"), 3, 3, 2, 1);
-  teclado->addWidget(CriarBotao(QStringLiteral("0"), kNomesDigitos[0]), 4, 0, 1, 2);
-  teclado->addWidget(CriarBotao(QString(simbolo_decimal_), "Button_Decimal"), 4, 2);
+  keyboard->addWidget(CreateButton(kMinus, "Button_Subtrair"), 1, 3);
+  keyboard->addWidget(CreateButton(QStringLiteral("+"), "Button_Somar"), 2, 3);
+  keyboard->addWidget(CreateButton(QStringLiteral("="), "Button_Igual"), 3, 3, 2, 1);
+  keyboard->addWidget(CreateButton(QStringLiteral("0"), kDigitNames[0]), 4, 0, 1, 2);
+  keyboard->addWidget(CreateButton(QString(decimal_symbol_), "Button_Decimal"), 4, 2);
 
-  auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  Button_OK = botoes->button(QDialogButtonBox::Ok);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Button_OK = buttons->button(QDialogButtonBox::Ok);
   Button_OK->setObjectName(QStringLiteral("Button_OK"));
-  QPushButton* cancelar = botoes->button(QDialogButtonBox::Cancel);
-  cancelar->setObjectName(QStringLiteral("Button_Cancelar"));
-  for (QPushButton* botao : {Button_OK, cancelar}) {
-    botao->setFocusPolicy(Qt::NoFocus);
-    botao->setAutoDefault(false);
+  QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+  cancel->setObjectName(QStringLiteral("Button_Cancelar"));
+  for (QPushButton* button : {Button_OK, cancel}) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
   }
-  connect(botoes, &QDialogButtonBox::accepted, this, &CalculadoraDialog::accept);
-  connect(botoes, &QDialogButtonBox::rejected, this, &CalculadoraDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CalculatorDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CalculatorDialog::reject);
 
-  auto* coluna = new QVBoxLayout(this);
-  coluna->addWidget(Label_Visor);
-  coluna->addLayout(teclado);
-  coluna->addWidget(botoes);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(Label_Visor);
+  column->addLayout(keyboard);
+  column->addWidget(buttons);
   setFixedSize(sizeHint());
-  Atualizar();
+  Update();
 }
 
-QPushButton* CalculadoraDialog::CriarBotao(const QString& texto, const char* nome) {
-  auto* botao = new QPushButton(texto, this);
-  botao->setObjectName(QString::fromLatin1(nome));
-  botao->setFocusPolicy(Qt::NoFocus);
-  botao->setAutoDefault(false);
-  botao->setMinimumSize(40, 32);
-  connect(botao, &QPushButton::clicked, this, [this, texto] { Tecla(texto); });
-  return botao;
+QPushButton* CalculatorDialog::CreateButton(const QString& text, const char* name) {
+  auto* button = new QPushButton(text, this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoDefault(false);
+  button->setMinimumSize(40, 32);
+  connect(button, &QPushButton::clicked, this, [this, text] { Key(text); });
+  return button;
 }
 
-void CalculadoraDialog::DefinirValor(double valor) {
-  erro_ = false;
-  pendente_ = Operacao::Nenhuma;
-  acumulador_ = 0;
-  MostrarNumero(valor);
-  novo_numero_ = true;
-  Atualizar();
+void CalculatorDialog::SetValue(double value) {
+  error_ = false;
+  pending_ = Operation::None;
+  accumulator_ = 0;
+  ShowNumber(value);
+  new_number_ = true;
+  Update();
 }
 
-double CalculadoraDialog::Valor() const {
-  return NumeroDoVisor();
+double CalculatorDialog::Value() const {
+  return DisplayedNumber();
 }
 
-QString CalculadoraDialog::TextoVisor() const {
-  return visor_;
+QString CalculatorDialog::DisplayText() const {
+  return display_;
 }
 
-bool CalculadoraDialog::Tecla(const QString& tecla) {
-  if (tecla.size() == 1 && tecla[0].isDigit()) {
-    Digito(tecla[0]);
-  } else if (tecla == QString(simbolo_decimal_) || tecla == QStringLiteral(".") ||
-             tecla == QStringLiteral(",")) {
+bool CalculatorDialog::Key(const QString& key) {
+  if (key.size() == 1 && key[0].isDigit()) {
+    Digit(key[0]);
+  } else if (key == QString(decimal_symbol_) || key == QStringLiteral(".") ||
+             key == QStringLiteral(",")) {
     Decimal();
-  } else if (tecla == QStringLiteral("+")) {
-    Operador(Operacao::Somar);
-  } else if (tecla == kMenos || tecla == QStringLiteral("-")) {
-    Operador(Operacao::Subtrair);
-  } else if (tecla == kVezes || tecla == QStringLiteral("*") || tecla == QStringLiteral("x") ||
-             tecla == QStringLiteral("X")) {
-    Operador(Operacao::Multiplicar);
-  } else if (tecla == kDividir || tecla == QStringLiteral("/") || tecla == QStringLiteral(":")) {
-    Operador(Operacao::Dividir);
-  } else if (tecla == QStringLiteral("=")) {
-    Igual();
-  } else if (tecla == QStringLiteral("C") || tecla == QStringLiteral("c")) {
-    Limpar();
-  } else if (tecla == kApagar) {
-    Apagar();
+  } else if (key == QStringLiteral("+")) {
+    Operator(Operation::Add);
+  } else if (key == kMinus || key == QStringLiteral("-")) {
+    Operator(Operation::Subtract);
+  } else if (key == kTimes || key == QStringLiteral("*") || key == QStringLiteral("x") ||
+             key == QStringLiteral("X")) {
+    Operator(Operation::Multiply);
+  } else if (key == kDivide || key == QStringLiteral("/") || key == QStringLiteral(":")) {
+    Operator(Operation::Divide);
+  } else if (key == QStringLiteral("=")) {
+    Equal();
+  } else if (key == QStringLiteral("C") || key == QStringLiteral("c")) {
+    Clear();
+  } else if (key == kErase) {
+    Erase();
   } else {
     return false;
   }
-  Atualizar();
+  Update();
   return true;
 }
 
-void CalculadoraDialog::accept() {
-  if (pendente_ != Operacao::Nenhuma && !erro_) Igual();
-  Atualizar();
-  if (erro_) return;
+void CalculatorDialog::accept() {
+  if (pending_ != Operation::None && !error_) Equal();
+  Update();
+  if (error_) return;
   QDialog::accept();
 }
 
-void CalculadoraDialog::keyPressEvent(QKeyEvent* evento) {
-  switch (evento->key()) {
+void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // Enter finishes the sum first; once nothing is pending it confirms.
-      if (pendente_ != Operacao::Nenhuma) {
-        Tecla(QStringLiteral("="));
+      if (pending_ != Operation::None) {
+        Key(QStringLiteral("="));
       } else {
         accept();
       }
       return;
     case Qt::Key_Backspace:
-      Tecla(kApagar);
+      Key(kErase);
       return;
     case Qt::Key_Delete:
-      Tecla(QStringLiteral("C"));
+      Key(QStringLiteral("C"));
       return;
     default:
       break;
   }
-  if ((evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-      !evento->text().isEmpty() && Tecla(evento->text())) {
+  if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+      !event->text().isEmpty() && Key(event->text())) {
     return;
   }
-  QDialog::keyPressEvent(evento);  // Escape cancels
+  QDialog::keyPressEvent(event);  // Escape cancels
 }
 
-void CalculadoraDialog::Digito(QChar digito) {
-  if (erro_) return;
-  if (novo_numero_ || visor_ == QStringLiteral("0")) {
-    visor_ = QString(digito);
-    novo_numero_ = false;
-  } else if (ContarDigitos(visor_) < kDigitosMaximos) {
-    visor_ += digito;
+void CalculatorDialog::Digit(QChar digit) {
+  if (error_) return;
+  if (new_number_ || display_ == QStringLiteral("0")) {
+    display_ = QString(digit);
+    new_number_ = false;
+  } else if (CountDigits(display_) < kMaxDigits) {
+    display_ += digit;
   }
 }
 
-void CalculadoraDialog::Decimal() {
-  if (erro_) return;
-  if (novo_numero_) {
-    visor_ = QStringLiteral("0") + simbolo_decimal_;
-    novo_numero_ = false;
-  } else if (!visor_.contains(simbolo_decimal_) && !visor_.contains(QLatin1Char('e'))) {
-    visor_ += simbolo_decimal_;
+void CalculatorDialog::Decimal() {
+  if (error_) return;
+  if (new_number_) {
+    display_ = QStringLiteral("0") + decimal_symbol_;
+    new_number_ = false;
+  } else if (!display_.contains(decimal_symbol_) && !display_.contains(QLatin1Char('e'))) {
+    display_ += decimal_symbol_;
   }
 }
 
-void CalculadoraDialog::Operador(Operacao operacao) {
-  if (erro_) return;
-  if (pendente_ != Operacao::Nenhuma && !novo_numero_) {
-    Resolver();
-    if (erro_) return;
-  } else if (pendente_ == Operacao::Nenhuma) {
-    acumulador_ = NumeroDoVisor();
+void CalculatorDialog::Operator(Operation operation) {
+  if (error_) return;
+  if (pending_ != Operation::None && !new_number_) {
+    Resolve();
+    if (error_) return;
+  } else if (pending_ == Operation::None) {
+    accumulator_ = DisplayedNumber();
   }
   // A second operator in a row only replaces the first.
-  pendente_ = operacao;
-  novo_numero_ = true;
+  pending_ = operation;
+  new_number_ = true;
 }
 
-void CalculadoraDialog::Igual() {
-  if (erro_) return;
-  if (pendente_ != Operacao::Nenhuma) Resolver();
-  pendente_ = Operacao::Nenhuma;
-  novo_numero_ = true;
+void CalculatorDialog::Equal() {
+  if (error_) return;
+  if (pending_ != Operation::None) Resolve();
+  pending_ = Operation::None;
+  new_number_ = true;
 }
 
-void CalculadoraDialog::Limpar() {
-  erro_ = false;
-  pendente_ = Operacao::Nenhuma;
-  acumulador_ = 0;
-  visor_ = QStringLiteral("0");
-  novo_numero_ = true;
+void CalculatorDialog::Clear() {
+  error_ = false;
+  pending_ = Operation::None;
+  accumulator_ = 0;
+  display_ = QStringLiteral("0");
+  new_number_ = true;
 }
 
-void CalculadoraDialog::Apagar() {
-  if (erro_ || novo_numero_) return;
-  visor_.chop(1);
-  if (visor_.isEmpty() || visor_ == QStringLiteral("-")) visor_ = QStringLiteral("0");
+void CalculatorDialog::Erase() {
+  if (error_ || new_number_) return;
+  display_.chop(1);
+  if (display_.isEmpty() || display_ == QStringLiteral("-")) display_ = QStringLiteral("0");
 }
 
-void CalculadoraDialog::Resolver() {
-  const double operando = NumeroDoVisor();
-  double resultado = acumulador_;
-  switch (pendente_) {
-    case Operacao::Somar:
-      resultado = acumulador_ + operando;
+void CalculatorDialog::Resolve() {
+  const double operand = DisplayedNumber();
+  double result = accumulator_;
+  switch (pending_) {
+    case Operation::Add:
+      result = accumulator_ + operand;
       break;
-    case Operacao::Subtrair:
-      resultado = acumulador_ - operando;
+    case Operation::Subtract:
+      result = accumulator_ - operand;
       break;
-    case Operacao::Multiplicar:
-      resultado = acumulador_ * operando;
+    case Operation::Multiply:
+      result = accumulator_ * operand;
       break;
-    case Operacao::Dividir:
-      if (operando == 0) {
-        erro_ = true;
+    case Operation::Divide:
+      if (operand == 0) {
+        error_ = true;
         return;
       }
-      resultado = acumulador_ / operando;
+      result = accumulator_ / operand;
       break;
-    case Operacao::Nenhuma:
+    case Operation::None:
       break;
   }
-  if (!std::isfinite(resultado)) {
-    erro_ = true;
+  if (!std::isfinite(result)) {
+    error_ = true;
     return;
   }
-  acumulador_ = resultado;
-  MostrarNumero(resultado);
+  accumulator_ = result;
+  ShowNumber(result);
 }
 
-void CalculadoraDialog::MostrarNumero(double valor) {
-  if (!std::isfinite(valor)) {
-    erro_ = true;
+void CalculatorDialog::ShowNumber(double value) {
+  if (!std::isfinite(value)) {
+    error_ = true;
     return;
   }
-  if (valor == 0) valor = 0;  // no "-0"
-  visor_ = QString::number(valor, 'g', kDigitosMaximos);
-  visor_.replace(QLatin1Char('.'), simbolo_decimal_);
+  if (value == 0) value = 0;  // no "-0"
+  display_ = QString::number(value, 'g', kMaxDigits);
+  display_.replace(QLatin1Char('.'), decimal_symbol_);
 }
 
-void CalculadoraDialog::Atualizar() {
-  Label_Visor->setText(erro_ ? QStringLiteral("E") : visor_);
-  Button_OK->setEnabled(!erro_);
+void CalculatorDialog::Update() {
+  Label_Visor->setText(error_ ? QStringLiteral("E") : display_);
+  Button_OK->setEnabled(!error_);
 }
 
-double CalculadoraDialog::NumeroDoVisor() const {
-  if (erro_) return 0;
-  QString texto = visor_;
-  texto.replace(simbolo_decimal_, QLatin1Char('.'));
+double CalculatorDialog::DisplayedNumber() const {
+  if (error_) return 0;
+  QString text = display_;
+  text.replace(decimal_symbol_, QLatin1Char('.'));
   bool ok = false;
-  const double valor = QLocale::c().toDouble(texto, &ok);
-  return ok ? valor : 0;
+  const double value = QLocale::c().toDouble(text, &ok);
+  return ok ? value : 0;
 }
 
 }  // namespace orvanta::ui

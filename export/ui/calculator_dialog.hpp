@@ -15,56 +15,56 @@ namespace orvanta::ui {
 // gives back the value on its display when confirmed. Keys can be typed too: digits, "." or ","
 // for the decimal symbol, + - * / (also x and :), = or Enter, Backspace, Delete or C to clear,
 // Escape to cancel.
-class CalculadoraDialog : public QDialog {
+class CalculatorDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `simbolo_decimal` is the symbol the display uses and its key shows.
-  explicit CalculadoraDialog(QChar simbolo_decimal, QWidget* parent = nullptr);
+  // `decimal_symbol` is the symbol the display uses and its key shows.
+  explicit CalculatorDialog(QChar decimal_symbol, QWidget* parent = nullptr);
 
-  // Shows `valor` on the display and drops any pending operation; the next digit starts a new
+  // Shows `value` on the display and drops any pending operation; the next digit starts a new
   // number.
-  void DefinirValor(double valor);
+  void SetValue(double value);
   // The number on the display (0 after an error).
-  double Valor() const;
-  QString TextoVisor() const;
-  bool EmErro() const { return erro_; }
+  double Value() const;
+  QString DisplayText() const;
+  bool InError() const { return error_; }
 
   // Presses one key, named by its button's text ("7", the decimal symbol, "+", "−", "×", "÷",
   // "=", "C", "←") or by its keyboard form ("-", "*", "x", "/", ":", ".", ","). Unknown names
   // do nothing; returns false for them.
-  bool Tecla(const QString& tecla);
+  bool Key(const QString& key);
 
   // OK: finishes a pending operation as "=" would, then closes with the result. Refused while
   // the display shows an error.
   void accept() override;
 
  protected:
-  void keyPressEvent(QKeyEvent* evento) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  enum class Operacao { Nenhuma, Somar, Subtrair, Multiplicar, Dividir };
+  enum class Operation { None, Add, Subtract, Multiply, Divide };
 
-  void Digito(QChar digito);
+  void Digit(QChar digit);
   void Decimal();
-  void Operador(Operacao operacao);
-  void Igual();
-  void Limpar();
-  void Apagar();
+  void Operator(Operation operation);
+  void Equal();
+  void Clear();
+  void Erase();
   // Applies the pending operation to the accumulator and the display's number.
-  void Resolver();
-  void MostrarNumero(double valor);
-  void Atualizar();
-  double NumeroDoVisor() const;
-  QPushButton* CriarBotao(const QString& texto, const char* nome);
+  void Resolve();
+  void ShowNumber(double value);
+  void Update();
+  double DisplayedNumber() const;
+  QPushButton* CreateButton(const QString& text, const char* name);
 
-  QChar simbolo_decimal_;
-  QString visor_ = QStringLiteral("0");
-  double acumulador_ = 0;
-  Operacao pendente_ = Operacao::Nenhuma;
+  QChar decimal_symbol_;
+  QString display_ = QStringLiteral("0");
+  double accumulator_ = 0;
+  Operation pending_ = Operation::None;
   // The next digit starts a new number (after an operator, "=" or a value set from outside).
-  bool novo_numero_ = true;
-  bool erro_ = false;
+  bool new_number_ = true;
+  bool error_ = false;
 
   QLabel* Label_Visor = nullptr;
   QPushButton* Button_OK = nullptr;

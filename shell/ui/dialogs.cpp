@@ -8,84 +8,82 @@
 
 namespace orvanta::ui {
 
-QString FiltroParaQt(const QString& filtro) {
-  const QStringList partes = filtro.split(QLatin1Char('|'));
-  QStringList filtros;
-  for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
-    QString padroes = partes[i + 1];
-    padroes.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filtros << QStringLiteral("%1 (%2)").arg(partes[i], padroes);
+QString FilterForQt(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString defaults = parts[i + 1];
+    defaults.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], defaults);
   }
-  return filtros.join(QStringLiteral(";;"));
+  return filters.join(QStringLiteral(";;"));
 }
 
 namespace {
 
-QString SemPonto(const QString& sufixo) {
-  return sufixo.startsWith(QLatin1Char('.')) ? sufixo.mid(1) : sufixo;
+QString WithoutDot(const QString& suffix) {
+  return suffix.startsWith(QLatin1Char('.')) ? suffix.mid(1) : suffix;
 }
 
-std::optional<QString> MostrarDialogoArquivo(QWidget* pai, QFileDialog::AcceptMode modo,
-                                             const QString& titulo, const QString& filtro,
-                                             const QString& sufixo_padrao,
-                                             const QString& nome_proposto) {
-  QFileDialog dialogo(pai, titulo);
-  dialogo.setAcceptMode(modo);
-  dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
+std::optional<QString> ShowFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                      const QString& title, const QString& filter,
+                                      const QString& default_suffix, const QString& proposed_name) {
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
   // The commands decide themselves about overwriting.
-  dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
-  dialogo.setNameFilter(FiltroParaQt(filtro));
-  dialogo.setDefaultSuffix(SemPonto(sufixo_padrao));
-  if (!nome_proposto.isEmpty()) dialogo.selectFile(nome_proposto);
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setNameFilter(FilterForQt(filter));
+  dialog.setDefaultSuffix(WithoutDot(default_suffix));
+  if (!proposed_name.isEmpty()) dialog.selectFile(proposed_name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return dialogo.selectedFiles().first();
+  return dialog.selectedFiles().first();
 }
 
 }  // namespace
 
-void DialogosQt::Mensagem(QWidget* pai, const QString& titulo, const QString& texto, Icone icone) {
-  if (icone == Icone::Erro) {
-    QMessageBox::critical(pai, titulo, texto);
+void QtDialogs::Message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
+  if (icon == Icon::Error) {
+    QMessageBox::critical(parent, title, text);
   } else {
-    QMessageBox::information(pai, titulo, texto);
+    QMessageBox::information(parent, title, text);
   }
 }
 
-Dialogos::Resposta DialogosQt::PerguntaSimNaoCancelar(QWidget* pai, const QString& titulo,
-                                                      const QString& texto) {
-  const auto botao = QMessageBox::question(pai, titulo, texto,
-                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                           QMessageBox::Yes);
-  if (botao == QMessageBox::Yes) return Resposta::Sim;
-  if (botao == QMessageBox::No) return Resposta::Nao;
-  return Resposta::Cancelar;
+Dialogs::Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& title,
+                                          const QString& text) {
+  const auto button = QMessageBox::question(
+      parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+      QMessageBox::Yes);
+  if (button == QMessageBox::Yes) return Answer::Yes;
+  if (button == QMessageBox::No) return Answer::No;
+  return Answer::Cancel;
 }
 
-std::optional<QString> DialogosQt::AbrirArquivo(QWidget* pai, const QString& titulo,
-                                                const QString& filtro, const QString& sufixo_padrao,
-                                                const QString& nome_proposto) {
-  return MostrarDialogoArquivo(pai, QFileDialog::AcceptOpen, titulo, filtro, sufixo_padrao,
-                               nome_proposto);
+std::optional<QString> QtDialogs::OpenFile(QWidget* parent, const QString& title,
+                                           const QString& filter, const QString& default_suffix,
+                                           const QString& proposed_name) {
+  return ShowFileDialog(parent, QFileDialog::AcceptOpen, title, filter, default_suffix,
+                        proposed_name);
 }
 
-std::optional<QString> DialogosQt::SalvarArquivo(QWidget* pai, const QString& titulo,
-                                                 const QString& filtro,
-                                                 const QString& sufixo_padrao,
-                                                 const QString& nome_proposto) {
-  return MostrarDialogoArquivo(pai, QFileDialog::AcceptSave, titulo, filtro, sufixo_padrao,
-                               nome_proposto);
+std::optional<QString> QtDialogs::SaveFile(QWidget* parent, const QString& title,
+                                           const QString& filter, const QString& default_suffix,
+                                           const QString& proposed_name) {
+  return ShowFileDialog(parent, QFileDialog::AcceptSave, title, filter, default_suffix,
+                        proposed_name);
 }
 
-std::optional<double> DialogosQt::Calculadora(QWidget* pai, const QString& titulo,
-                                              double valor_inicial, QChar simbolo_decimal) {
-  CalculadoraDialog dialogo(simbolo_decimal, pai);
-  dialogo.setWindowTitle(titulo);
-  dialogo.DefinirValor(valor_inicial);
-  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
-  return dialogo.Valor();
+std::optional<double> QtDialogs::Calculator(QWidget* parent, const QString& title,
+                                            double initial_value, QChar decimal_symbol) {
+  CalculatorDialog dialog(decimal_symbol, parent);
+  dialog.setWindowTitle(title);
+  dialog.SetValue(initial_value);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Value();
 }
 
 }  // namespace orvanta::ui

@@ -8,21 +8,21 @@
 
 namespace orvanta::ui {
 
-void DefinirLegenda(QObject* componente, const QString& texto) {
-  if (auto* acao = qobject_cast<QAction*>(componente)) {
-    acao->setText(texto);
-  } else if (auto* menu = qobject_cast<QMenu*>(componente)) {
-    menu->setTitle(texto);
-  } else if (auto* grupo = qobject_cast<QGroupBox*>(componente)) {
-    grupo->setTitle(texto);
-  } else if (auto* rotulo = qobject_cast<QLabel*>(componente)) {
-    rotulo->setText(texto);
-  } else if (auto* botao = qobject_cast<QAbstractButton*>(componente)) {
-    botao->setText(texto);
-  } else if (auto* campo = qobject_cast<QLineEdit*>(componente)) {
-    campo->setText(texto);
-  } else if (auto* janela = qobject_cast<QWidget*>(componente)) {
-    janela->setWindowTitle(texto);
+void SetCaption(QObject* component, const QString& text) {
+  if (auto* action = qobject_cast<QAction*>(component)) {
+    action->setText(text);
+  } else if (auto* menu = qobject_cast<QMenu*>(component)) {
+    menu->setTitle(text);
+  } else if (auto* group = qobject_cast<QGroupBox*>(component)) {
+    group->setTitle(text);
+  } else if (auto* label = qobject_cast<QLabel*>(component)) {
+    label->setText(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(component)) {
+    button->setText(text);
+  } else if (auto* field = qobject_cast<QLineEdit*>(component)) {
+    field->setText(text);
+  } else if (auto* window = qobject_cast<QWidget*>(component)) {
+    window->setWindowTitle(text);
   }
 }
 

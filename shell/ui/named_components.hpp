@@ -10,28 +10,28 @@ namespace orvanta::ui {
 
 // A component carrying its name as objectName, so code and tests find it with findChild.
 template <typename T>
-T* Criar(QWidget* pai, const char* nome) {
-  T* componente = new T(pai);
-  componente->setObjectName(QString::fromLatin1(nome));
-  return componente;
+T* Create(QWidget* parent, const char* name) {
+  T* component = new T(parent);
+  component->setObjectName(QString::fromLatin1(name));
+  return component;
 }
 
 // Until a language is applied the components show their own names.
 template <typename T>
-T* CriarComTexto(QWidget* pai, const char* nome) {
-  T* componente = Criar<T>(pai, nome);
-  componente->setText(QString::fromLatin1(nome));
-  return componente;
+T* CreateWithText(QWidget* parent, const char* name) {
+  T* component = Create<T>(parent, name);
+  component->setText(QString::fromLatin1(name));
+  return component;
 }
 
-inline QLabel* CriarRotulo(QWidget* pai, const char* nome) {
-  QLabel* rotulo = CriarComTexto<QLabel>(pai, nome);
-  rotulo->setTextFormat(Qt::PlainText);
-  return rotulo;
+inline QLabel* CreateLabel(QWidget* parent, const char* name) {
+  QLabel* label = CreateWithText<QLabel>(parent, name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
 }
 
 // Puts a caption on whatever kind of component the catalogue names: the text of an action,
 // label, button or field, the title of a menu or group box, else the window title.
-void DefinirLegenda(QObject* componente, const QString& texto);
+void SetCaption(QObject* component, const QString& text);
 
 }  // namespace orvanta::ui

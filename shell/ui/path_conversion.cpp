@@ -2,18 +2,18 @@
 
 namespace orvanta::ui {
 
-std::filesystem::path CaminhoDe(const QString& nome) {
-  return std::filesystem::path(nome.toStdU16String());
+std::filesystem::path PathFrom(const QString& name) {
+  return std::filesystem::path(name.toStdU16String());
 }
 
-QString NomeDe(const std::filesystem::path& caminho) {
-  return QString::fromStdU16String(caminho.u16string());
+QString NameOf(const std::filesystem::path& path) {
+  return QString::fromStdU16String(path.u16string());
 }
 
-QString MotivoDoErro(const std::string& erro, const std::filesystem::path& caminho) {
-  const std::string prefixo = caminho.string() + ": ";
-  if (erro.starts_with(prefixo)) return QString::fromStdString(erro.substr(prefixo.size()));
-  return QString::fromStdString(erro);
+QString ErrorReason(const std::string& error, const std::filesystem::path& path) {
+  const std::string prefix = path.string() + ": ";
+  if (error.starts_with(prefix)) return QString::fromStdString(error.substr(prefix.size()));
+  return QString::fromStdString(error);
 }
 
 }  // namespace orvanta::ui

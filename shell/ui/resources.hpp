@@ -5,6 +5,6 @@ namespace orvanta::ui {
 // Registers the pictures compiled into the program (":/logo_orvanta.bmp",
 // ":/product_logo.png"). Call once after creating the application object; repeated calls do
 // nothing.
-void IniciarRecursos();
+void InitResources();
 
 }  // namespace orvanta::ui

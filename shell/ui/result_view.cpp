@@ -15,58 +15,58 @@
 namespace orvanta::ui {
 
 // The gutter beside the text that shows the line numbers.
-class MargemNumeros : public QWidget {
+class LineNumberMargin : public QWidget {
  public:
-  explicit MargemNumeros(SynEditResultado* editor) : QWidget(editor), editor_(editor) {}
-  QSize sizeHint() const override { return {editor_->LarguraMargemNumeros(), 0}; }
+  explicit LineNumberMargin(ResultView* editor) : QWidget(editor), editor_(editor) {}
+  QSize sizeHint() const override { return {editor_->LineNumberMarginWidth(), 0}; }
 
  protected:
-  void paintEvent(QPaintEvent* evento) override { editor_->PintarMargemNumeros(evento); }
+  void paintEvent(QPaintEvent* event) override { editor_->PaintLineNumberMargin(event); }
 
  private:
-  SynEditResultado* editor_;
+  ResultView* editor_;
 };
 
 namespace {
 
-QFont FonteResultado() {
-  const QString preferida = QStringLiteral("Lucida Console");
-  if (QFontDatabase::families().contains(preferida)) {
-    QFont fonte(preferida, 9);
-    fonte.setStyleHint(QFont::TypeWriter);
-    return fonte;
+QFont ResultFont() {
+  const QString preferred = QStringLiteral("Lucida Console");
+  if (QFontDatabase::families().contains(preferred)) {
+    QFont font(preferred, 9);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
   }
-  QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fonte.setStyleHint(QFont::TypeWriter);
-  fonte.setPointSize(9);
-  return fonte;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(9);
+  return font;
 }
 
 // The view's own text: lines separated by paragraph separators; the core form uses CR LF.
-QString ParaTextoDaVista(std::string_view cp1252) {
-  QString texto = ParaQString(cp1252);
-  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return texto;
+QString ToViewText(std::string_view cp1252) {
+  QString text = ToQString(cp1252);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
 }
 
-std::string ParaTextoDoNucleo(QString texto) {
-  texto.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  texto.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  return ParaCp1252(texto);
+std::string ToCoreText(QString text) {
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  return ToCp1252(text);
 }
 
 // The view holds its last line break as a final empty block: a view that is not empty always
 // ends with one, so the end of the text is the start of that empty block.
-bool BlocoFinalVazio(const QTextDocument* documento) {
-  const QTextBlock ultimo = documento->lastBlock();
-  return ultimo.blockNumber() > 0 && ultimo.length() == 1;
+bool EmptyFinalBlock(const QTextDocument* document) {
+  const QTextBlock last = document->lastBlock();
+  return last.blockNumber() > 0 && last.length() == 1;
 }
 
 }  // namespace
 
-SynEditResultado::SynEditResultado(QWidget* parent)
-    : QPlainTextEdit(parent), margem_numeros_(new MargemNumeros(this)) {
+ResultView::ResultView(QWidget* parent)
+    : QPlainTextEdit(parent), line_number_margin_(new LineNumberMargin(this)) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
@@ -75,192 +75,191 @@ SynEditResultado::SynEditResultado(QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Lines of the working are wider than the view at its smallest; they scroll sideways.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setFont(FonteResultado());
+  setFont(ResultFont());
 
-  connect(this, &QPlainTextEdit::blockCountChanged, this,
-          [this](int) { AtualizarLarguraMargem(); });
-  connect(this, &QPlainTextEdit::updateRequest, this, &SynEditResultado::AtualizarAreaMargem);
-  AtualizarLarguraMargem();
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this](int) { UpdateMarginWidth(); });
+  connect(this, &QPlainTextEdit::updateRequest, this, &ResultView::UpdateMarginArea);
+  UpdateMarginWidth();
 }
 
-std::string SynEditResultado::Texto() const {
-  QString texto = document()->toRawText();
-  if (texto.isEmpty()) return {};
-  if (BlocoFinalVazio(document())) {
-    texto.chop(1);  // the final empty block's separator stands for the last line break
+std::string ResultView::Text() const {
+  QString text = document()->toRawText();
+  if (text.isEmpty()) return {};
+  if (EmptyFinalBlock(document())) {
+    text.chop(1);  // the final empty block's separator stands for the last line break
   }
-  std::string resultado = ParaTextoDoNucleo(texto);
-  resultado += "\r\n";
-  return resultado;
+  std::string result = ToCoreText(text);
+  result += "\r\n";
+  return result;
 }
 
-void SynEditResultado::DefinirTexto(std::string_view cp1252) {
-  QString texto = ParaTextoDaVista(cp1252);
-  if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
-  setPlainText(texto);
-  CursorNoInicio();
+void ResultView::SetText(std::string_view cp1252) {
+  QString text = ToViewText(cp1252);
+  if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+  setPlainText(text);
+  CursorAtStart();
 }
 
-std::size_t SynEditResultado::Tamanho() const {
-  const QTextDocument* documento = document();
-  const std::size_t caracteres = static_cast<std::size_t>(documento->characterCount());
-  const std::size_t blocos = static_cast<std::size_t>(documento->blockCount());
-  if (caracteres <= 1) return 0;
+std::size_t ResultView::Size() const {
+  const QTextDocument* text_document = document();
+  const std::size_t characters = static_cast<std::size_t>(text_document->characterCount());
+  const std::size_t blocks = static_cast<std::size_t>(text_document->blockCount());
+  if (characters <= 1) return 0;
   // characterCount counts one separator per block; the text counts two per line break.
-  return BlocoFinalVazio(documento) ? caracteres + blocos - 2 : caracteres + blocos;
+  return EmptyFinalBlock(text_document) ? characters + blocks - 2 : characters + blocks;
 }
 
-int SynEditResultado::PosicaoNoDocumento(std::size_t posicao) const {
-  const std::size_t deslocamento = posicao > 0 ? posicao - 1 : 0;
-  std::size_t inicio_linha = 0;  // offset of the block's first character in the core text
-  for (QTextBlock bloco = document()->firstBlock(); bloco.isValid(); bloco = bloco.next()) {
-    const std::size_t comprimento = static_cast<std::size_t>(bloco.length() - 1);
-    if (deslocamento <= inicio_linha + comprimento) {
-      return bloco.position() + static_cast<int>(deslocamento - inicio_linha);
+int ResultView::PositionInDocument(std::size_t position) const {
+  const std::size_t offset = position > 0 ? position - 1 : 0;
+  std::size_t line_start = 0;  // offset of the block's first character in the core text
+  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+    const std::size_t length = static_cast<std::size_t>(block.length() - 1);
+    if (offset <= line_start + length) {
+      return block.position() + static_cast<int>(offset - line_start);
     }
-    if (deslocamento < inicio_linha + comprimento + 2) {
-      return bloco.position() + static_cast<int>(comprimento);
+    if (offset < line_start + length + 2) {
+      return block.position() + static_cast<int>(length);
     }
-    inicio_linha += comprimento + 2;
+    line_start += length + 2;
   }
   return document()->characterCount() - 1;
 }
 
-std::size_t SynEditResultado::PosicaoNoTexto(int posicao_documento) const {
-  const QTextBlock bloco = document()->findBlock(posicao_documento);
-  return static_cast<std::size_t>(posicao_documento) +
-         static_cast<std::size_t>(std::max(bloco.blockNumber(), 0)) + 1;
+std::size_t ResultView::PositionInText(int document_position) const {
+  const QTextBlock block = document()->findBlock(document_position);
+  return static_cast<std::size_t>(document_position) +
+         static_cast<std::size_t>(std::max(block.blockNumber(), 0)) + 1;
 }
 
-void SynEditResultado::Selecionar(std::size_t inicio, std::size_t fim) {
+void ResultView::Select(std::size_t start, std::size_t end) {
   QTextCursor cursor(document());
-  const int ancora = PosicaoNoDocumento(inicio);
-  const int posicao = PosicaoNoDocumento(std::max(inicio, fim));
+  const int anchor = PositionInDocument(start);
+  const int position = PositionInDocument(std::max(start, end));
   // Show the start of the range first, so that a long block is seen from its header line.
-  cursor.setPosition(ancora);
+  cursor.setPosition(anchor);
   setTextCursor(cursor);
   ensureCursorVisible();
-  cursor.setPosition(posicao, QTextCursor::KeepAnchor);
+  cursor.setPosition(position, QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   ensureCursorVisible();
-  const QTextBlock primeiro = document()->findBlock(ancora);
-  if (primeiro.isValid() && blockBoundingGeometry(primeiro).translated(contentOffset()).top() < 0) {
-    verticalScrollBar()->setValue(primeiro.blockNumber());
+  const QTextBlock first = document()->findBlock(anchor);
+  if (first.isValid() && blockBoundingGeometry(first).translated(contentOffset()).top() < 0) {
+    verticalScrollBar()->setValue(first.blockNumber());
   }
 }
 
-std::size_t SynEditResultado::InicioSelecao() const {
-  return PosicaoNoTexto(textCursor().selectionStart());
+std::size_t ResultView::SelectionStart() const {
+  return PositionInText(textCursor().selectionStart());
 }
 
-std::size_t SynEditResultado::FimSelecao() const {
-  return PosicaoNoTexto(textCursor().selectionEnd());
+std::size_t ResultView::SelectionEnd() const {
+  return PositionInText(textCursor().selectionEnd());
 }
 
-std::string SynEditResultado::TextoSelecionado() const {
-  return ParaTextoDoNucleo(textCursor().selectedText());
+std::string ResultView::SelectedText() const {
+  return ToCoreText(textCursor().selectedText());
 }
 
-void SynEditResultado::SubstituirSelecao(std::string_view cp1252) {
+void ResultView::ReplaceSelection(std::string_view cp1252) {
   QTextCursor cursor = textCursor();
-  cursor.insertText(ParaTextoDaVista(cp1252));
+  cursor.insertText(ToViewText(cp1252));
   setTextCursor(cursor);
   ensureCursorVisible();
 }
 
-void SynEditResultado::SelecionarTudo() {
+void ResultView::SelectAll() {
   selectAll();
 }
 
-void SynEditResultado::Copiar() {
+void ResultView::Copy() {
   const QTextCursor cursor = textCursor();
   if (!cursor.hasSelection()) return;
-  QString texto = cursor.selectedText();
-  texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  texto.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  QGuiApplication::clipboard()->setText(texto);
+  QString text = cursor.selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  QGuiApplication::clipboard()->setText(text);
 }
 
-void SynEditResultado::CursorNoInicio() {
+void ResultView::CursorAtStart() {
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::Start);
   setTextCursor(cursor);
 }
 
-int SynEditResultado::LarguraMargemNumeros() const {
-  int digitos = 1;
-  for (int maior = std::max(1, blockCount() - 1); maior >= 10; maior /= 10) ++digitos;
-  digitos = std::max(digitos, 2);
-  return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digitos;
+int ResultView::LineNumberMarginWidth() const {
+  int digits = 1;
+  for (int largest = std::max(1, blockCount() - 1); largest >= 10; largest /= 10) ++digits;
+  digits = std::max(digits, 2);
+  return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
 }
 
-int SynEditResultado::PosicaoMargemDireita() const {
-  const QFontMetricsF medidas(font());
+int ResultView::RightEdgePosition() const {
+  const QFontMetricsF measures(font());
   const qreal x = contentOffset().x() + document()->documentMargin() +
-                  medidas.horizontalAdvance(QLatin1Char('M')) * kColunaMargemDireita;
+                  measures.horizontalAdvance(QLatin1Char('M')) * kRightEdgeColumn;
   return static_cast<int>(x + 0.5);
 }
 
-void SynEditResultado::AtualizarLarguraMargem() {
-  setViewportMargins(LarguraMargemNumeros(), 0, 0, 0);
+void ResultView::UpdateMarginWidth() {
+  setViewportMargins(LineNumberMarginWidth(), 0, 0, 0);
 }
 
-void SynEditResultado::AtualizarAreaMargem(const QRect& area, int deslocamento_vertical) {
-  if (deslocamento_vertical != 0) {
-    margem_numeros_->scroll(0, deslocamento_vertical);
+void ResultView::UpdateMarginArea(const QRect& area, int vertical_offset) {
+  if (vertical_offset != 0) {
+    line_number_margin_->scroll(0, vertical_offset);
   } else {
-    margem_numeros_->update(0, area.y(), margem_numeros_->width(), area.height());
+    line_number_margin_->update(0, area.y(), line_number_margin_->width(), area.height());
   }
-  if (area.contains(viewport()->rect())) AtualizarLarguraMargem();
+  if (area.contains(viewport()->rect())) UpdateMarginWidth();
 }
 
-void SynEditResultado::resizeEvent(QResizeEvent* evento) {
-  QPlainTextEdit::resizeEvent(evento);
+void ResultView::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
   const QRect area = contentsRect();
-  margem_numeros_->setGeometry(
-      QRect(area.left(), area.top(), LarguraMargemNumeros(), area.height()));
+  line_number_margin_->setGeometry(
+      QRect(area.left(), area.top(), LineNumberMarginWidth(), area.height()));
 }
 
-void SynEditResultado::paintEvent(QPaintEvent* evento) {
-  QPlainTextEdit::paintEvent(evento);
-  QPainter pintor(viewport());
-  pintor.setPen(QColor(192, 192, 192));
-  const int x = PosicaoMargemDireita();
-  pintor.drawLine(x, 0, x, viewport()->height());
+void ResultView::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  QPainter painter(viewport());
+  painter.setPen(QColor(192, 192, 192));
+  const int x = RightEdgePosition();
+  painter.drawLine(x, 0, x, viewport()->height());
 }
 
-void SynEditResultado::PintarMargemNumeros(QPaintEvent* evento) {
-  QPainter pintor(margem_numeros_);
-  pintor.fillRect(evento->rect(), palette().color(QPalette::Window));
-  pintor.setPen(palette().color(QPalette::Mid));
-  pintor.drawLine(margem_numeros_->width() - 1, evento->rect().top(), margem_numeros_->width() - 1,
-                  evento->rect().bottom());
-  pintor.setPen(palette().color(QPalette::WindowText));
-  pintor.setFont(font());
+void ResultView::PaintLineNumberMargin(QPaintEvent* event) {
+  QPainter painter(line_number_margin_);
+  painter.fillRect(event->rect(), palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawLine(line_number_margin_->width() - 1, event->rect().top(),
+                   line_number_margin_->width() - 1, event->rect().bottom());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setFont(font());
 
-  const QTextBlock ultimo = document()->lastBlock();
-  const bool ocultar_ultimo = BlocoFinalVazio(document());
-  QTextBlock bloco = firstVisibleBlock();
-  int topo = qRound(blockBoundingGeometry(bloco).translated(contentOffset()).top());
-  int base = topo + qRound(blockBoundingRect(bloco).height());
-  const int largura = margem_numeros_->width() - 5;
-  while (bloco.isValid() && topo <= evento->rect().bottom()) {
-    if (bloco.isVisible() && base >= evento->rect().top() && !(ocultar_ultimo && bloco == ultimo)) {
-      pintor.drawText(0, topo, largura, fontMetrics().height(), Qt::AlignRight,
-                      QString::number(bloco.blockNumber()));
+  const QTextBlock last = document()->lastBlock();
+  const bool hide_last = EmptyFinalBlock(document());
+  QTextBlock block = firstVisibleBlock();
+  int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+  int base = top + qRound(blockBoundingRect(block).height());
+  const int width = line_number_margin_->width() - 5;
+  while (block.isValid() && top <= event->rect().bottom()) {
+    if (block.isVisible() && base >= event->rect().top() && !(hide_last && block == last)) {
+      painter.drawText(0, top, width, fontMetrics().height(), Qt::AlignRight,
+                       QString::number(block.blockNumber()));
     }
-    bloco = bloco.next();
-    topo = base;
-    base = topo + qRound(blockBoundingRect(bloco).height());
+    block = block.next();
+    top = base;
+    base = top + qRound(blockBoundingRect(block).height());
   }
 }
 
-void SynEditResultado::contextMenuEvent(QContextMenuEvent* evento) {
-  if (menu_contexto_ == nullptr) {
-    QPlainTextEdit::contextMenuEvent(evento);
+void ResultView::contextMenuEvent(QContextMenuEvent* event) {
+  if (context_menu_ == nullptr) {
+    QPlainTextEdit::contextMenuEvent(event);
     return;
   }
-  menu_contexto_->popup(evento->globalPos());
+  context_menu_->popup(event->globalPos());
 }
 
 }  // namespace orvanta::ui

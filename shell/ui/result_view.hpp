@@ -12,59 +12,59 @@ namespace orvanta::ui {
 // The read-only result view. Its text crosses to the core as code page 1252 with CR LF after
 // every line; inside it holds lines. Positions given to and taken from it are 1-based
 // character positions in that core form, where each line break counts as two characters.
-class SynEditResultado : public QPlainTextEdit {
+class ResultView : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  static constexpr int kColunaMargemDireita = 87;
+  static constexpr int kRightEdgeColumn = 87;
 
-  explicit SynEditResultado(QWidget* parent = nullptr);
+  explicit ResultView(QWidget* parent = nullptr);
 
   // The whole text: every line followed by CR LF; empty when the view holds no line.
-  std::string Texto() const;
+  std::string Text() const;
   // Replaces the whole text. CR LF, LF and CR all end a line; a last line without a line
   // break is kept as a line. The caret goes to the start.
-  void DefinirTexto(std::string_view cp1252);
-  // Length of Texto(), without building it.
-  std::size_t Tamanho() const;
+  void SetText(std::string_view cp1252);
+  // Length of Text(), without building it.
+  std::size_t Size() const;
 
-  // Selects the characters from `inicio` up to, not including, `fim` (1-based; `fim` equal to
-  // `inicio` leaves an empty selection there). Positions beyond the end go to the end; a
+  // Selects the characters from `start` up to, not including, `end` (1-based; `end` equal to
+  // `start` leaves an empty selection there). Positions beyond the end go to the end; a
   // position between CR and LF counts as the end of its line. The view scrolls to it.
-  void Selecionar(std::size_t inicio, std::size_t fim);
-  std::size_t InicioSelecao() const;
-  std::size_t FimSelecao() const;
-  std::string TextoSelecionado() const;
+  void Select(std::size_t start, std::size_t end);
+  std::size_t SelectionStart() const;
+  std::size_t SelectionEnd() const;
+  std::string SelectedText() const;
   // Replaces the selection (or inserts at the caret) with a text in the core form.
-  void SubstituirSelecao(std::string_view cp1252);
+  void ReplaceSelection(std::string_view cp1252);
 
-  void SelecionarTudo();
+  void SelectAll();
   // Puts the selected text on the clipboard as Unicode; without a selection nothing happens.
-  void Copiar();
-  void CursorNoInicio();
+  void Copy();
+  void CursorAtStart();
 
-  void DefinirMenuContexto(QMenu* menu) { menu_contexto_ = menu; }
+  void SetContextMenu(QMenu* menu) { context_menu_ = menu; }
 
-  int LarguraMargemNumeros() const;
+  int LineNumberMarginWidth() const;
   // Horizontal position, in viewport pixels, of the right-edge marker.
-  int PosicaoMargemDireita() const;
+  int RightEdgePosition() const;
 
  protected:
-  void paintEvent(QPaintEvent* evento) override;
-  void resizeEvent(QResizeEvent* evento) override;
-  void contextMenuEvent(QContextMenuEvent* evento) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  friend class MargemNumeros;
+  friend class LineNumberMargin;
 
-  int PosicaoNoDocumento(std::size_t posicao) const;
-  std::size_t PosicaoNoTexto(int posicao_documento) const;
-  void PintarMargemNumeros(QPaintEvent* evento);
-  void AtualizarLarguraMargem();
-  void AtualizarAreaMargem(const QRect& area, int deslocamento_vertical);
+  int PositionInDocument(std::size_t position) const;
+  std::size_t PositionInText(int document_position) const;
+  void PaintLineNumberMargin(QPaintEvent* event);
+  void UpdateMarginWidth();
+  void UpdateMarginArea(const QRect& area, int vertical_offset);
 
-  QWidget* margem_numeros_;
-  QMenu* menu_contexto_ = nullptr;
+  QWidget* line_number_margin_;
+  QMenu* context_menu_ = nullptr;
 };
 
 }  // namespace orvanta::ui

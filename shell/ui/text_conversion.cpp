@@ -4,12 +4,12 @@
 
 namespace orvanta::ui {
 
-QString ParaQString(std::string_view cp1252) {
+QString ToQString(std::string_view cp1252) {
   return QString::fromStdString(cp1252::ToUtf8(cp1252));
 }
 
-std::string ParaCp1252(const QString& texto) {
-  return cp1252::FromUtf8(texto.toStdString());
+std::string ToCp1252(const QString& text) {
+  return cp1252::FromUtf8(text.toStdString());
 }
 
 }  // namespace orvanta::ui

@@ -8,7 +8,7 @@
 // window side's only crossing between the two.
 namespace orvanta::ui {
 
-QString ParaQString(std::string_view cp1252);
-std::string ParaCp1252(const QString& texto);
+QString ToQString(std::string_view cp1252);
+std::string ToCp1252(const QString& text);
 
 }  // namespace orvanta::ui

@@ -14,100 +14,100 @@ int TForm1::Calculo_Atual() const {
   return ComboBox_Calculo->currentIndex();
 }
 
-TextosCampos TForm1::TextosDosCampos() const {
-  TextosCampos textos;
-  for (int i = 0; i < kQtdCampos; ++i) textos[i] = ParaCp1252(Edit_Valor[i]->text());
-  return textos;
+FieldTexts TForm1::CurrentFieldTexts() const {
+  FieldTexts texts;
+  for (int i = 0; i < kFieldCount; ++i) texts[i] = ToCp1252(Edit_Valor[i]->text());
+  return texts;
 }
 
-void TForm1::MostrarTextosNosCampos(const TextosCampos& textos) {
-  for (int i = 0; i < kQtdCampos; ++i) Edit_Valor[i]->setText(ParaQString(textos[i]));
+void TForm1::ShowTextsInFields(const FieldTexts& texts) {
+  for (int i = 0; i < kFieldCount; ++i) Edit_Valor[i]->setText(ToQString(texts[i]));
 }
 
-FlagsOperacoes TForm1::FlagsDasCaixas() const {
+OperationFlags TForm1::FlagsOfBoxes() const {
   return {CheckBox_Fatoracao->isChecked(), CheckBox_MMC->isChecked(), CheckBox_MDC->isChecked(),
           CheckBox_DS->isChecked()};
 }
 
-void TForm1::MostrarFlags(const FlagsOperacoes& flags) {
+void TForm1::ShowFlags(const OperationFlags& flags) {
   CheckBox_Fatoracao->setChecked(flags[0]);
   CheckBox_MMC->setChecked(flags[1]);
   CheckBox_MDC->setChecked(flags[2]);
   CheckBox_DS->setChecked(flags[3]);
 }
 
-void TForm1::MostrarCalculoAtual() {
-  Label_CalculoAtual->setText(ParaQString(Mensagens_.Msg_CalculoAtual) +
+void TForm1::ShowCurrentCalculation() {
+  Label_CalculoAtual->setText(ToQString(messages_.Msg_CalculoAtual) +
                               ComboBox_Calculo->currentText() + QLatin1Char(']'));
 }
 
-void TForm1::Edit_ValorEnter(int campo) {
-  Edit_Ativo_ = ParaCp1252(Edit_Valor[campo]->objectName());
+void TForm1::Edit_ValorEnter(int field) {
+  Edit_Ativo_ = ToCp1252(Edit_Valor[field]->objectName());
 }
 
-void TForm1::Edit_ValorExit(int campo) {
-  QLineEdit* edit = Edit_Valor[campo];
-  edit->setText(ParaQString(NormalizarCampo(ParaCp1252(edit->text()), Linha_Config())));
+void TForm1::Edit_ValorExit(int field) {
+  QLineEdit* edit = Edit_Valor[field];
+  edit->setText(ToQString(NormalizeField(ToCp1252(edit->text()), Linha_Config())));
 }
 
 void TForm1::Button_CalcularClick() {
-  const int calculo = Calculo_Atual();
-  if (calculo <= 0) return;
+  const int calculation = Calculo_Atual();
+  if (calculation <= 0) return;
 
   // The buffer gets the inputs as typed, before they are organized.
-  const TextosCampos textos = TextosDosCampos();
-  TextosCampos gravados;
-  for (int i = 0; i < kQtdCampos; ++i) {
-    gravados[i] = TextoNumeroSimples(Linha_Config(), PCFormatNum(Linha_Config(), textos[i]));
+  const FieldTexts texts = CurrentFieldTexts();
+  FieldTexts saved;
+  for (int i = 0; i < kFieldCount; ++i) {
+    saved[i] = PlainNumberText(Linha_Config(), PCFormatNum(Linha_Config(), texts[i]));
   }
-  const FlagsOperacoes flags = FlagsDasCaixas();
-  Buffer_Calculos_.Gravar_Calculo(calculo, gravados, ChekBox_Gravar(flags));
+  const OperationFlags flags = FlagsOfBoxes();
+  Buffer_Calculos_.Gravar_Calculo(calculation, saved, ChekBox_Gravar(flags));
 
-  const std::string numero = ParaCp1252(ComboBox_Calculo->currentText());
-  const BlocoCalculo bloco =
-      Montar_Bloco(numero, textos, flags, ContextoCalculo{Linha_Config(), Mensagens_.calculo});
-  for (int i = 0; i < kQtdCampos; ++i) {
-    if (bloco.textos[i] != textos[i]) Edit_Valor[i]->setText(ParaQString(bloco.textos[i]));
+  const std::string number = ToCp1252(ComboBox_Calculo->currentText());
+  const CalculationBlock block =
+      Montar_Bloco(number, texts, flags, CalculationContext{Linha_Config(), messages_.calculation});
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (block.texts[i] != texts[i]) Edit_Valor[i]->setText(ToQString(block.texts[i]));
   }
-  SelecionarBloco(numero);
-  SynEdit_Resultado->SubstituirSelecao(TextoDoBloco(bloco.linhas));
+  SelectBlock(number);
+  SynEdit_Resultado->ReplaceSelection(BlockText(block.lines));
 }
 
-void TForm1::SelecionarBloco(std::string_view numero) {
-  if (const auto posicao = Localizar_Bloco(SynEdit_Resultado->Texto(), numero)) {
-    SynEdit_Resultado->Selecionar(posicao->inicio, posicao->fim);
+void TForm1::SelectBlock(std::string_view number) {
+  if (const auto position = Localizar_Bloco(SynEdit_Resultado->Text(), number)) {
+    SynEdit_Resultado->Select(position->start, position->end);
   } else {
-    const std::size_t fim = SynEdit_Resultado->Tamanho() + 1;
-    SynEdit_Resultado->Selecionar(fim, fim);
+    const std::size_t end = SynEdit_Resultado->Size() + 1;
+    SynEdit_Resultado->Select(end, end);
   }
 }
 
 void TForm1::Button_Calculo_NovoClick() {
-  const int numero = ComboBox_Calculo->count();
-  ComboBox_Calculo->addItem(QString::number(numero));
-  Buffer_Calculos_.Acrescentar_Calculo(numero);
-  ComboBox_Calculo->setCurrentIndex(numero);
-  MostrarCalculoAtual();
-  for (int i = 0; i < kQtdCampos; ++i) {
+  const int number = ComboBox_Calculo->count();
+  ComboBox_Calculo->addItem(QString::number(number));
+  Buffer_Calculos_.Acrescentar_Calculo(number);
+  ComboBox_Calculo->setCurrentIndex(number);
+  ShowCurrentCalculation();
+  for (int i = 0; i < kFieldCount; ++i) {
     Edit_Valor[i]->setText(QStringLiteral("0"));
     Edit_ValorExit(i);
   }
-  MostrarFlags({false, false, false, false});
+  ShowFlags({false, false, false, false});
 }
 
 void TForm1::Button_Calculo_IrClick() {
-  const int calculo = Calculo_Atual();
-  if (calculo <= 0) return;
-  MostrarCalculoAtual();
+  const int calculation = Calculo_Atual();
+  if (calculation <= 0) return;
+  ShowCurrentCalculation();
 
-  const BufferCalculos::Calculo guardado = Buffer_Calculos_.Ler_Calculo(calculo);
-  for (int i = 0; i < kQtdCampos; ++i) {
-    const double valor = PCFormatNum(Linha_Config(), guardado.valores[i]);
-    Edit_Valor[i]->setText(ParaQString(PFormatNumInt(Linha_Config(), valor)));
+  const CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
+  for (int i = 0; i < kFieldCount; ++i) {
+    const double value = PCFormatNum(Linha_Config(), kept.values[i]);
+    Edit_Valor[i]->setText(ToQString(PFormatNumInt(Linha_Config(), value)));
   }
-  MostrarFlags(ChekBox_Mostrar(guardado.flags));
+  ShowFlags(ChekBox_Mostrar(kept.flags));
 
-  SelecionarBloco(ParaCp1252(ComboBox_Calculo->currentText()));
+  SelectBlock(ToCp1252(ComboBox_Calculo->currentText()));
 }
 
 }  // namespace orvanta::ui

@@ -9,27 +9,27 @@
 // The calculator tool: works out a number for the value field that last had the focus.
 namespace orvanta::ui {
 
-void TForm1::LigarComandosCalculadora() {}
+void TForm1::ConnectCalculatorCommands() {}
 
 void TForm1::MI_CalculadoraClick() {
-  QLineEdit* campo = nullptr;
+  QLineEdit* field = nullptr;
   for (QLineEdit* edit : Edit_Valor) {
-    if (ParaCp1252(edit->objectName()) == Edit_Ativo_) campo = edit;
+    if (ToCp1252(edit->objectName()) == Edit_Ativo_) field = edit;
   }
   if (Edit_Ativo_.empty()) {
-    Valor_Calculadora_ = 0;
-  } else if (campo != nullptr) {
-    Valor_Calculadora_ = PCFormatNum(Linha_Config(), ParaCp1252(campo->text()));
+    calculator_value_ = 0;
+  } else if (field != nullptr) {
+    calculator_value_ = PCFormatNum(Linha_Config(), ToCp1252(field->text()));
   }
   // Any other name leaves the value of the previous use.
 
-  const char simbolo = Ler_Config(Linha_Config()).SimboloD;
-  const std::optional<double> resultado =
-      dialogos_.Calculadora(this, Acao("MI_Calculadora")->text(), Valor_Calculadora_,
-                            ParaQString(std::string_view(&simbolo, 1)).at(0));
-  if (!resultado) return;
-  Valor_Calculadora_ = *resultado;
-  if (campo != nullptr) campo->setText(ParaQString(PFormatNumInt(Linha_Config(), *resultado)));
+  const char symbol = Ler_Config(Linha_Config()).SimboloD;
+  const std::optional<double> result =
+      dialogs_.Calculator(this, Action("MI_Calculadora")->text(), calculator_value_,
+                          ToQString(std::string_view(&symbol, 1)).at(0));
+  if (!result) return;
+  calculator_value_ = *result;
+  if (field != nullptr) field->setText(ToQString(PFormatNumInt(Linha_Config(), *result)));
 }
 
 }  // namespace orvanta::ui

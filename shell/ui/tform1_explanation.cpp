@@ -8,16 +8,15 @@
 // The brief explanation: put once per document at the top of the result view.
 namespace orvanta::ui {
 
-void TForm1::LigarComandosExplicacao() {}
+void TForm1::ConnectExplanationCommands() {}
 
 void TForm1::Button_ExplicacaoClick() {
   if (!Explicacao_Exibida_) {
-    const std::string bloco =
-        Bloco_Explicacao(ParaCp1252(Button_Explicacao->text()), Mensagens_.Txt);
-    SynEdit_Resultado->DefinirTexto(ComExplicacao(bloco, SynEdit_Resultado->Texto()));
+    const std::string block = ExplanationBlock(ToCp1252(Button_Explicacao->text()), messages_.Txt);
+    SynEdit_Resultado->SetText(WithExplanation(block, SynEdit_Resultado->Text()));
     Explicacao_Exibida_ = true;
   }
-  SynEdit_Resultado->CursorNoInicio();
+  SynEdit_Resultado->CursorAtStart();
 }
 
 }  // namespace orvanta::ui

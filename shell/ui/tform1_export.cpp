@@ -4,8 +4,8 @@
 #include "build_config.hpp"
 #include "document/text_file.hpp"
 #include "export/result_export.hpp"
-#include "shell/ui/path_conversion.hpp"
 #include "shell/ui/dialogs.hpp"
+#include "shell/ui/path_conversion.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
@@ -13,56 +13,54 @@
 // The RTF and HTML exports of the whole result view, sharing one save dialog.
 namespace orvanta::ui {
 
-void TForm1::LigarComandosExportar() {}
+void TForm1::ConnectExportCommands() {}
 
-std::vector<std::string> TForm1::LinhasResultado() const {
-  return DividirLinhas(SynEdit_Resultado->Texto());
+std::vector<std::string> TForm1::ResultLines() const {
+  return SplitLines(SynEdit_Resultado->Text());
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
 // the previous export's file.
-std::optional<QString> TForm1::PerguntarArquivoResultado(const char* item_menu,
-                                                         const char* extensao) {
-  const QString formato = QString::fromLatin1(extensao).mid(1).toUpper();
-  const QString filtro = ParaQString(Mensagens_.Msg_Formato) + QLatin1Char(' ') + formato +
-                         QStringLiteral("|*") + QString::fromLatin1(extensao);
-  std::optional<QString> nome = dialogos_.SalvarArquivo(
-      this, Acao(item_menu)->text(), filtro, QString::fromLatin1(extensao), Arquivo_Resultado_);
-  if (nome) Arquivo_Resultado_ = *nome;
-  return nome;
+std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* extension) {
+  const QString format = QString::fromLatin1(extension).mid(1).toUpper();
+  const QString filter = ToQString(messages_.Msg_Formato) + QLatin1Char(' ') + format +
+                         QStringLiteral("|*") + QString::fromLatin1(extension);
+  std::optional<QString> name = dialogs_.SaveFile(this, Action(item_menu)->text(), filter,
+                                                  QString::fromLatin1(extension), result_file_);
+  if (name) result_file_ = *name;
+  return name;
 }
 
 void TForm1::MenuItem_ConverterHTMLClick() {
-  const std::optional<QString> nome = PerguntarArquivoResultado("MenuItem_ConverterHTML", ".html");
-  if (!nome) return;
-  const std::filesystem::path pagina = CaminhoDe(*nome);
-  const std::string erro =
-      ExportarHTML(LinhasResultado(), ParaCp1252(windowTitle()), Mensagens_.Msg_IdiomaHTML,
-                   build_config::kEnderecoSite, pagina);
-  if (!erro.empty()) {
+  const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
+  if (!name) return;
+  const std::filesystem::path page = PathFrom(*name);
+  const std::string error = ExportHtml(ResultLines(), ToCp1252(windowTitle()),
+                                       messages_.Msg_IdiomaHTML, build_config::kSiteAddress, page);
+  if (!error.empty()) {
     // The picture is written first; name whichever of the two failed.
-    const std::filesystem::path imagem = CaminhoImagemHTML(pagina);
-    const bool falhou_imagem = erro.starts_with(imagem.string() + ": ");
-    const std::filesystem::path& arquivo = falhou_imagem ? imagem : pagina;
-    MostrarErroArquivo(Mensagens_.Msg_ErroGravar, falhou_imagem ? NomeDe(imagem) : *nome,
-                       MotivoDoErro(erro, arquivo));
+    const std::filesystem::path image = HtmlImagePath(page);
+    const bool image_failed = error.starts_with(image.string() + ": ");
+    const std::filesystem::path& file = image_failed ? image : page;
+    ShowFileError(messages_.Msg_ErroGravar, image_failed ? NameOf(image) : *name,
+                  ErrorReason(error, file));
     return;
   }
-  dialogos_.Mensagem(this, windowTitle(), ParaQString(Mensagens_.Msg_Convertido),
-                     Dialogos::Icone::Informacao);
+  dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
+                   Dialogs::Icon::Information);
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
-  const std::optional<QString> nome = PerguntarArquivoResultado("MenuItem_ConverterRTF", ".rtf");
-  if (!nome) return;
-  const std::filesystem::path caminho = CaminhoDe(*nome);
-  const std::string erro = ExportarRTF(LinhasResultado(), ParaCp1252(windowTitle()), caminho);
-  if (!erro.empty()) {
-    MostrarErroArquivo(Mensagens_.Msg_ErroGravar, *nome, MotivoDoErro(erro, caminho));
+  const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
+  if (!name) return;
+  const std::filesystem::path path = PathFrom(*name);
+  const std::string error = ExportRtf(ResultLines(), ToCp1252(windowTitle()), path);
+  if (!error.empty()) {
+    ShowFileError(messages_.Msg_ErroGravar, *name, ErrorReason(error, path));
     return;
   }
-  dialogos_.Mensagem(this, windowTitle(), ParaQString(Mensagens_.Msg_Convertido),
-                     Dialogos::Icone::Informacao);
+  dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
+                   Dialogs::Icon::Information);
 }
 
 }  // namespace orvanta::ui

@@ -15,88 +15,88 @@ namespace orvanta::ui {
 
 namespace {
 
-constexpr int kIntervaloFechar = 1000;
+constexpr int kCloseInterval = 1000;
 
-QTimer* CriarTimer(QObject* dono, const char* nome) {
-  auto* timer = new QTimer(dono);
-  timer->setObjectName(QString::fromLatin1(nome));
-  timer->setInterval(kIntervaloFechar);
+QTimer* CreateTimer(QObject* owner, const char* name) {
+  auto* timer = new QTimer(owner);
+  timer->setObjectName(QString::fromLatin1(name));
+  timer->setInterval(kCloseInterval);
   return timer;
 }
 
 // Brings an open window to the front and gives it the focus.
-void Focar(QWidget* janela) {
-  if (janela->isMinimized()) janela->showNormal();
-  janela->show();
-  janela->raise();
-  janela->activateWindow();
+void Focus(QWidget* window) {
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 // Closes a window whose outcome has been seen (its close handler clears the open flag) and
 // releases it once control is back in the event loop, so that no handler of its own is still
 // running when it goes.
-void FecharELiberar(QWidget* janela) {
-  janela->close();
-  janela->deleteLater();
+void CloseAndDelete(QWidget* window) {
+  window->close();
+  window->deleteLater();
 }
 
 }  // namespace
 
-void TForm1::LigarComandosJanelas() {
-  for (const char* nome : {"MI_Topicos", "MI_sobre"}) Acao(nome)->setEnabled(false);
-  Timer_Fechar_Form4 = CriarTimer(this, "Timer_Fechar_Form4");
-  Timer_Fechar_Form6 = CriarTimer(this, "Timer_Fechar_Form6");
+void TForm1::ConnectWindowCommands() {
+  for (const char* name : {"MI_Topicos", "MI_sobre"}) Action(name)->setEnabled(false);
+  Timer_Fechar_Form4 = CreateTimer(this, "Timer_Fechar_Form4");
+  Timer_Fechar_Form6 = CreateTimer(this, "Timer_Fechar_Form6");
   connect(Timer_Fechar_Form4, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form4Timer);
   connect(Timer_Fechar_Form6, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form6Timer);
 }
 
 void TForm1::PTraduz_LC_INI() {
-  const LeituraLC leitura = orvanta::PTraduz_LC_INI(LerLC());
-  ListaLC_ = leitura.ListaLC;
-  LC_Invalido_ = leitura.LC_Invalido;
-  PTraduzir(leitura.CodigoIdioma);
+  const LcReading reading = orvanta::PTraduz_LC_INI(LerLC());
+  ListaLC_ = reading.ListaLC;
+  LC_Invalido_ = reading.LC_Invalido;
+  PTraduzir(reading.CodigoIdioma);
 }
 
 // A new window: a child window of the main one (it stays in front of it and goes with it),
 // titled with the menu item's current caption and centred on the main window.
-void TForm1::MostrarJanelaSecundaria(QWidget* janela, const char* item_menu) {
-  janela->setWindowTitle(Acao(item_menu)->text());
-  janela->move(geometry().center() - janela->rect().center());
-  Focar(janela);
+void TForm1::ShowSecondaryWindow(QWidget* window, const char* item_menu) {
+  window->setWindowTitle(Action(item_menu)->text());
+  window->move(geometry().center() - window->rect().center());
+  Focus(window);
 }
 
 void TForm1::MI_IdiomaClick() {
   if (Form4_Aberto_ && Form_Idioma_ != nullptr) {
-    Focar(Form_Idioma_);
+    Focus(Form_Idioma_);
     return;
   }
   // One closed by its title-bar box stays hidden until now; an outcome it still holds is
   // applied before the new one takes its place.
   Timer_Fechar_Form4Timer();
   if (Form_Idioma_ != nullptr) Form_Idioma_->deleteLater();
-  auto* janela = new TForm4(dialogos_, this);
-  Form_Idioma_ = janela;
-  connect(janela, &TForm4::Fechada, this, [this, janela] {
-    if (Form_Idioma_ == janela) Form4_Aberto_ = false;
+  auto* window = new TForm4(dialogs_, this);
+  Form_Idioma_ = window;
+  connect(window, &TForm4::Closed, this, [this, window] {
+    if (Form_Idioma_ == window) Form4_Aberto_ = false;
   });
-  MostrarJanelaSecundaria(janela, "MI_Idioma");
+  ShowSecondaryWindow(window, "MI_Idioma");
   Form4_Aberto_ = true;
   Timer_Fechar_Form4->start();
 }
 
 void TForm1::MI_ConfigClick() {
   if (Form6_Aberto_ && Form_Config_ != nullptr) {
-    Focar(Form_Config_);
+    Focus(Form_Config_);
     return;
   }
   Timer_Fechar_Form6Timer();
   if (Form_Config_ != nullptr) Form_Config_->deleteLater();
-  auto* janela = new TForm6(dialogos_, this);
-  Form_Config_ = janela;
-  connect(janela, &TForm6::Fechada, this, [this, janela] {
-    if (Form_Config_ == janela) Form6_Aberto_ = false;
+  auto* window = new TForm6(dialogs_, this);
+  Form_Config_ = window;
+  connect(window, &TForm6::Closed, this, [this, window] {
+    if (Form_Config_ == window) Form6_Aberto_ = false;
   });
-  MostrarJanelaSecundaria(janela, "MI_Config");
+  ShowSecondaryWindow(window, "MI_Config");
   Form6_Aberto_ = true;
   Timer_Fechar_Form6->start();
 }
@@ -105,38 +105,38 @@ void TForm1::MI_TopicosClick() {}
 void TForm1::MI_sobreClick() {}
 
 void TForm1::Timer_Fechar_Form4Timer() {
-  TForm4* janela = Form_Idioma_;
-  if (janela == nullptr) {
+  TForm4* window = Form_Idioma_;
+  if (window == nullptr) {
     Timer_Fechar_Form4->stop();
     return;
   }
-  if (janela->Tag_Button_Salvar() != 0) {
-    FecharELiberar(janela);
+  if (window->Tag_Button_Salvar() != 0) {
+    CloseAndDelete(window);
     Form_Idioma_ = nullptr;
     Timer_Fechar_Form4->stop();
     // The menus, buttons, labels and messages follow the saved language; the result view and
     // the current-calculation label keep the texts they were written in.
     PTraduz_LC_INI();
     Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
-  } else if (janela->Tag_Button_N_Salvar() != 0) {
-    FecharELiberar(janela);
+  } else if (window->Tag_Button_N_Salvar() != 0) {
+    CloseAndDelete(window);
     Form_Idioma_ = nullptr;
     Timer_Fechar_Form4->stop();
   }
 }
 
 void TForm1::Timer_Fechar_Form6Timer() {
-  TForm6* janela = Form_Config_;
-  if (janela == nullptr) {
+  TForm6* window = Form_Config_;
+  if (window == nullptr) {
     Timer_Fechar_Form6->stop();
     return;
   }
-  const int resultado = janela->Tag_Button6_Salvar();
-  if (resultado == 0) return;
-  FecharELiberar(janela);
+  const int result = window->Tag_Button6_Salvar();
+  if (result == 0) return;
+  CloseAndDelete(window);
   Form_Config_ = nullptr;
   // Numbers already in the result view keep their format; the next ones use the new line.
-  if (resultado == 1) Lista_Config_.Recarregar_Config();
+  if (result == 1) Lista_Config_.Recarregar_Config();
   Timer_Fechar_Form6->stop();
 }
 

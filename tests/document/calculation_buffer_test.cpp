@@ -8,55 +8,55 @@
 namespace orvanta {
 namespace {
 
-using teste::Cp;
+using test::Cp;
 using ::testing::ElementsAre;
 
-TEST(BufferCalculosTest, StartsAsTheBlankDocument) {
-  BufferCalculos buffer;
-  EXPECT_EQ(buffer.Linhas().size(), 13u);
-  EXPECT_EQ(buffer.Texto(), kTexto_Inicial);
+TEST(CalculationBufferTest, StartsAsTheBlankDocument) {
+  CalculationBuffer buffer;
+  EXPECT_EQ(buffer.Lines().size(), 13u);
+  EXPECT_EQ(buffer.Text(), kTexto_Inicial);
   EXPECT_EQ(kTexto_Inicial.size(), 28u);
   EXPECT_FALSE(buffer.Documento_Alterado());
 }
 
-TEST(BufferCalculosTest, AddingACalculationAppendsTwelveLinesAndCounts) {
-  BufferCalculos buffer;
+TEST(CalculationBufferTest, AddingACalculationAppendsTwelveLinesAndCounts) {
+  CalculationBuffer buffer;
   buffer.Acrescentar_Calculo(2);
-  const auto& linhas = buffer.Linhas();
-  ASSERT_EQ(linhas.size(), 25u);
-  EXPECT_EQ(linhas[0], "2");
-  EXPECT_EQ(linhas[13], "2");
-  for (std::size_t i = 14; i <= 24; ++i) EXPECT_EQ(linhas[i], "") << i;
+  const auto& lines = buffer.Lines();
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "2");
+  EXPECT_EQ(lines[13], "2");
+  for (std::size_t i = 14; i <= 24; ++i) EXPECT_EQ(lines[i], "") << i;
   EXPECT_TRUE(buffer.Documento_Alterado());
 }
 
-TEST(BufferCalculosTest, IndexOfAFieldFollowsTheCurrentCalculation) {
-  BufferCalculos buffer;
+TEST(CalculationBufferTest, IndexOfAFieldFollowsTheCurrentCalculation) {
+  CalculationBuffer buffer;
   EXPECT_EQ(buffer.BuscaIndice(12, 3), 36);
   EXPECT_EQ(buffer.BuscaIndice(1, 1), 1);
   EXPECT_EQ(buffer.BuscaIndice(12, 0), 0);
 }
 
-TEST(BufferCalculosTest, StoresAndReadsACalculation) {
-  BufferCalculos buffer;
+TEST(CalculationBufferTest, StoresAndReadsACalculation) {
+  CalculationBuffer buffer;
   buffer.Acrescentar_Calculo(2);
-  TextosCampos valores;
-  valores.fill("0");
-  valores[0] = "12";
-  valores[4] = "2147483648";
-  buffer.Gravar_Calculo(2, valores, "SNSN");
-  EXPECT_EQ(buffer.Linhas()[14], "12");
-  EXPECT_EQ(buffer.Linhas()[18], "2147483648");
-  EXPECT_EQ(buffer.Linhas()[24], "SNSN");
-  const auto lido = buffer.Ler_Calculo(2);
-  EXPECT_EQ(lido.valores, valores);
-  EXPECT_EQ(lido.flags, "SNSN");
+  FieldTexts values;
+  values.fill("0");
+  values[0] = "12";
+  values[4] = "2147483648";
+  buffer.Gravar_Calculo(2, values, "SNSN");
+  EXPECT_EQ(buffer.Lines()[14], "12");
+  EXPECT_EQ(buffer.Lines()[18], "2147483648");
+  EXPECT_EQ(buffer.Lines()[24], "SNSN");
+  const auto read = buffer.Ler_Calculo(2);
+  EXPECT_EQ(read.values, values);
+  EXPECT_EQ(read.flags, "SNSN");
   EXPECT_EQ(buffer.Ler_Calculo(1).flags, "");
 
   // No calculation selected: nothing is written.
-  const std::string antes = buffer.Texto();
-  buffer.Gravar_Calculo(0, valores, "SSSS");
-  EXPECT_EQ(buffer.Texto(), antes);
+  const std::string before = buffer.Text();
+  buffer.Gravar_Calculo(0, values, "SSSS");
+  EXPECT_EQ(buffer.Text(), before);
 
   buffer.Reiniciar_Buffer();
   EXPECT_FALSE(buffer.Documento_Alterado());
@@ -71,32 +71,32 @@ TEST(FlagStringTest, EncodesAndDecodesTicks) {
   EXPECT_THAT(ChekBox_Mostrar(""), ElementsAre(false, false, false, false));
 }
 
-std::string Bloco(int numero) {
-  return Marcador_Calculo(std::to_string(numero)) + " Calculation\r\n\r\n" +
-         std::string(kLinhaSeparadora) + "\r\n";
+std::string Block(int number) {
+  return Marcador_Calculo(std::to_string(number)) + " Calculation\r\n\r\n" +
+         std::string(kSeparatorLine) + "\r\n";
 }
 
-TEST(LocalizarBlocoTest, FindsTheBlockOfItsOwnNumberOnly) {
-  std::string texto;
-  for (int n = 10; n >= 1; --n) texto += Bloco(n);
-  const auto um = Localizar_Bloco(texto, "1");
-  ASSERT_TRUE(um.has_value());
-  EXPECT_EQ(texto.substr(um->inicio - 1, um->fim - um->inicio), Bloco(1));
-  EXPECT_EQ(um->fim, texto.size() + 1);
-  const auto dez = Localizar_Bloco(texto, "10");
-  ASSERT_TRUE(dez.has_value());
-  EXPECT_EQ(dez->inicio, 1u);
-  EXPECT_EQ(texto.substr(dez->inicio - 1, dez->fim - dez->inicio), Bloco(10));
-  EXPECT_FALSE(Localizar_Bloco(texto, "11").has_value());
+TEST(Localizar_BlocoTest, FindsTheBlockOfItsOwnNumberOnly) {
+  std::string text;
+  for (int n = 10; n >= 1; --n) text += Block(n);
+  const auto one = Localizar_Bloco(text, "1");
+  ASSERT_TRUE(one.has_value());
+  EXPECT_EQ(text.substr(one->start - 1, one->end - one->start), Block(1));
+  EXPECT_EQ(one->end, text.size() + 1);
+  const auto ten = Localizar_Bloco(text, "10");
+  ASSERT_TRUE(ten.has_value());
+  EXPECT_EQ(ten->start, 1u);
+  EXPECT_EQ(text.substr(ten->start - 1, ten->end - ten->start), Block(10));
+  EXPECT_FALSE(Localizar_Bloco(text, "11").has_value());
   EXPECT_FALSE(Localizar_Bloco("", "1").has_value());
 }
 
-TEST(LocalizarBlocoTest, SkipsASeparatorThatStandsBeforeTheMarker) {
-  const std::string explicacao = "Brief\r\n" + std::string(kLinhaSeparadora) + "\r\n\r\n";
-  const std::string texto = explicacao + Bloco(1) + Bloco(2);
-  const auto dois = Localizar_Bloco(texto, "2");
-  ASSERT_TRUE(dois.has_value());
-  EXPECT_EQ(texto.substr(dois->inicio - 1, dois->fim - dois->inicio), Bloco(2));
+TEST(Localizar_BlocoTest, SkipsASeparatorThatStandsBeforeTheMarker) {
+  const std::string explanation = "Brief\r\n" + std::string(kSeparatorLine) + "\r\n\r\n";
+  const std::string text = explanation + Block(1) + Block(2);
+  const auto two = Localizar_Bloco(text, "2");
+  ASSERT_TRUE(two.has_value());
+  EXPECT_EQ(text.substr(two->start - 1, two->end - two->start), Block(2));
   EXPECT_EQ(Marcador_Calculo("7"), Cp("Nº[7]"));
 }
 

@@ -9,7 +9,7 @@
 namespace orvanta {
 namespace {
 
-TextosExplicacao Textos() {
+ExplanationTexts Texts() {
   return {
       "Prime Numbers: a natural number greater than one whose only divisors are one and itself "
       "is a prime number.",
@@ -23,32 +23,32 @@ TextosExplicacao Textos() {
   };
 }
 
-TEST(ExplicacaoTest, BlockLayout) {
-  const TextosExplicacao t = Textos();
-  const std::string moldura(29, '=');
-  const std::string esperado = moldura + "\r\nBrief explanation\r\n" + moldura + "\r\n\r\n" +  //
-                               QuebraLinha(t[0], 73) + "\r\n\r\n" +                            //
-                               QuebraLinha(t[1], 73) + "\r\n\r\n" +                            //
-                               QuebraLinha(t[2], 73) + "\r\n\r\n" +                            //
-                               t[3] + "\r\n\r\n\r\n" +                                         //
-                               QuebraLinha(t[4], 73) + "\r\n\r\n" +                            //
-                               t[5] + "\r\n\r\n\r\n" +                                         //
-                               QuebraLinha(t[6], 73) + "\r\n\r\n" +                            //
+TEST(ExplanationTest, BlockLayout) {
+  const ExplanationTexts t = Texts();
+  const std::string frame(29, '=');
+  const std::string expected = frame + "\r\nBrief explanation\r\n" + frame + "\r\n\r\n" +  //
+                               QuebraLinha(t[0], 73) + "\r\n\r\n" +                        //
+                               QuebraLinha(t[1], 73) + "\r\n\r\n" +                        //
+                               QuebraLinha(t[2], 73) + "\r\n\r\n" +                        //
+                               t[3] + "\r\n\r\n\r\n" +                                     //
+                               QuebraLinha(t[4], 73) + "\r\n\r\n" +                        //
+                               t[5] + "\r\n\r\n\r\n" +                                     //
+                               QuebraLinha(t[6], 73) + "\r\n\r\n" +                        //
                                t[7] + "\r\n\r\n" + std::string(41, '=') + "\r\n\r\n";
-  EXPECT_EQ(Bloco_Explicacao("Brief explanation", t), esperado);
+  EXPECT_EQ(ExplanationBlock("Brief explanation", t), expected);
 }
 
-TEST(ExplicacaoTest, OnAnEmptyViewEndsWithTheSeparatorAndAnEmptyLine) {
-  const std::string bloco = Bloco_Explicacao("Brief explanation", Textos());
-  const std::string texto = ComExplicacao(bloco, "");
-  EXPECT_EQ(texto, bloco);
-  EXPECT_TRUE(texto.ends_with("\r\n" + std::string(41, '=') + "\r\n\r\n"));
+TEST(ExplanationTest, OnAnEmptyViewEndsWithTheSeparatorAndAnEmptyLine) {
+  const std::string block = ExplanationBlock("Brief explanation", Texts());
+  const std::string text = WithExplanation(block, "");
+  EXPECT_EQ(text, block);
+  EXPECT_TRUE(text.ends_with("\r\n" + std::string(41, '=') + "\r\n\r\n"));
 }
 
-TEST(ExplicacaoTest, StandsAboveTheExistingTextUnchanged) {
-  const std::string bloco = Bloco_Explicacao("Brief explanation", Textos());
-  const std::string resultados = "N\xBA[1] Calculation\r\n12\r\n" + std::string(41, '=') + "\r\n";
-  EXPECT_EQ(ComExplicacao(bloco, resultados), bloco + resultados);
+TEST(ExplanationTest, StandsAboveTheExistingTextUnchanged) {
+  const std::string block = ExplanationBlock("Brief explanation", Texts());
+  const std::string results = "N\xBA[1] Calculation\r\n12\r\n" + std::string(41, '=') + "\r\n";
+  EXPECT_EQ(WithExplanation(block, results), block + results);
 }
 
 }  // namespace

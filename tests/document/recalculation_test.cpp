@@ -10,37 +10,37 @@ namespace {
 
 using ::testing::Contains;
 
-DocumentoRecalculado Abrir(const std::string& arquivo, const char* linha = ",2N.10") {
-  static const TextosCalculo ingles = *TextosCalculoDoIdioma("EN");
-  const LeituraDocumento leitura = Ler_Documento(teste::LerDadoDeTeste("documents/" + arquivo));
-  EXPECT_FALSE(leitura.recusa.has_value());
-  return RecalcularDocumento(leitura, ContextoCalculo{linha, ingles});
+RecalculatedDocument Open(const std::string& file, const char* line = ",2N.10") {
+  static const CalculationTexts english = *CalculationTextsFor("EN");
+  const DocumentReading reading = Ler_Documento(test::ReadTestData("documents/" + file));
+  EXPECT_FALSE(reading.refusal.has_value());
+  return RecalculateDocument(reading, CalculationContext{line, english});
 }
 
-TEST(RecalcularDocumentoTest, BlocksFollowEachOtherInOrder) {
-  const auto documento = Abrir("two_calculations.orvanta_lcm_gcd");
-  const std::string texto = TextoDoBloco(documento.linhas_resultado);
-  const auto um = Localizar_Bloco(texto, "1");
-  const auto dois = Localizar_Bloco(texto, "2");
-  ASSERT_TRUE(um && dois);
-  EXPECT_EQ(um->inicio, 1u);
-  EXPECT_EQ(dois->inicio, um->fim);
-  EXPECT_EQ(dois->fim, texto.size() + 1);
-  EXPECT_THAT(documento.linhas_resultado, Contains(":. l.c.m.(12, 18) = 2 \xD7 2 \xD7 3 \xD7 3 = 36"));
-  EXPECT_THAT(documento.linhas_resultado, Contains(":. g.c.d.(30, 45) = 3 \xD7 5 = 15"));
-  EXPECT_EQ(documento.buffer.Texto(),
-            teste::LerDadoDeTeste("documents/two_calculations.orvanta_lcm_gcd"));
+TEST(RecalculateDocumentTest, BlocksFollowEachOtherInOrder) {
+  const auto document = Open("two_calculations.orvanta_lcm_gcd");
+  const std::string text = BlockText(document.result_lines);
+  const auto one = Localizar_Bloco(text, "1");
+  const auto two = Localizar_Bloco(text, "2");
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(one->start, 1u);
+  EXPECT_EQ(two->start, one->end);
+  EXPECT_EQ(two->end, text.size() + 1);
+  EXPECT_THAT(document.result_lines, Contains(":. l.c.m.(12, 18) = 2 \xD7 2 \xD7 3 \xD7 3 = 36"));
+  EXPECT_THAT(document.result_lines, Contains(":. g.c.d.(30, 45) = 3 \xD7 5 = 15"));
+  EXPECT_EQ(document.buffer.Text(),
+            test::ReadTestData("documents/two_calculations.orvanta_lcm_gcd"));
 }
 
-TEST(RecalcularDocumentoTest, ANeverCalculatedCalculationIsStoredBackAsZeros) {
-  const auto documento = Abrir("calculation2_empty.orvanta_lcm_gcd");
-  const auto calculo = documento.buffer.Ler_Calculo(2);
-  for (const auto& valor : calculo.valores) EXPECT_EQ(valor, "0");
-  EXPECT_EQ(calculo.flags, "NNNN");
-  const std::string texto = TextoDoBloco(documento.linhas_resultado);
-  const auto dois = Localizar_Bloco(texto, "2");
-  ASSERT_TRUE(dois);
-  EXPECT_THAT(texto.substr(dois->inicio - 1), ::testing::HasSubstr("can  not  be  performed"));
+TEST(RecalculateDocumentTest, ANeverCalculatedCalculationIsStoredBackAsZeros) {
+  const auto document = Open("calculation2_empty.orvanta_lcm_gcd");
+  const auto calculation = document.buffer.Ler_Calculo(2);
+  for (const auto& value : calculation.values) EXPECT_EQ(value, "0");
+  EXPECT_EQ(calculation.flags, "NNNN");
+  const std::string text = BlockText(document.result_lines);
+  const auto two = Localizar_Bloco(text, "2");
+  ASSERT_TRUE(two);
+  EXPECT_THAT(text.substr(two->start - 1), ::testing::HasSubstr("can  not  be  performed"));
 }
 
 }  // namespace

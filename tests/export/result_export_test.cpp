@@ -15,10 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kTitulo[] = "Orvanta - LCM and GCD";
+const char kTitle[] = "Orvanta - LCM and GCD";
 const char kSite[] = "https://www.orvanta-lcm-gcd.example";
 
-std::vector<std::string> LinhasResultado() {
+std::vector<std::string> ResultLines() {
   return {cp1252::FromUtf8("Nº[1] Calculation"),
           cp1252::FromUtf8("Prime factors: 12 = 2 × 2 × 3"),
           "",
@@ -28,114 +28,114 @@ std::vector<std::string> LinhasResultado() {
           "========================================="};
 }
 
-std::string Golden(const std::string& nome) {
-  const auto bytes = LerArquivo(fs::path(ORVANTA_TEST_DATA_DIR) / "export" / nome);
-  EXPECT_TRUE(bytes.has_value()) << nome;
+std::string Golden(const std::string& name) {
+  const auto bytes = ReadFile(fs::path(ORVANTA_TEST_DATA_DIR) / "export" / name);
+  EXPECT_TRUE(bytes.has_value()) << name;
   return bytes.value_or("");
 }
 
-struct CasoGolden {
+struct GoldenCase {
   const char* golden;
-  bool com_resultado;
+  bool with_result;
   bool html;
 };
 
-class ExportacaoGoldenTest : public testing::TestWithParam<CasoGolden> {};
+class ResultExportGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
 // The page and the document byte for byte, CR LF after every line, code page 1252 unescaped.
-TEST_P(ExportacaoGoldenTest, MatchesGoldenFile) {
-  const CasoGolden& caso = GetParam();
-  const std::vector<std::string> linhas =
-      caso.com_resultado ? LinhasResultado() : std::vector<std::string>{};
-  const std::vector<std::string> saida =
-      caso.html ? Gerar_HTML_Resultado(linhas, kTitulo, "en", kSite, "/tmp/export/resultado.bmp")
-                : Gerar_RTF_Resultado(linhas, kTitulo);
-  EXPECT_EQ(JuntarLinhas(saida), Golden(caso.golden));
+TEST_P(ResultExportGoldenTest, MatchesGoldenFile) {
+  const GoldenCase& test_case = GetParam();
+  const std::vector<std::string> lines =
+      test_case.with_result ? ResultLines() : std::vector<std::string>{};
+  const std::vector<std::string> output =
+      test_case.html ? Gerar_HTML_Resultado(lines, kTitle, "en", kSite, "/tmp/export/resultado.bmp")
+                     : Gerar_RTF_Resultado(lines, kTitle);
+  EXPECT_EQ(JoinLines(output), Golden(test_case.golden));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formatos, ExportacaoGoldenTest,
-                         testing::Values(CasoGolden{"result.html", true, true},
-                                         CasoGolden{"result_empty.html", false, true},
-                                         CasoGolden{"result.rtf", true, false},
-                                         CasoGolden{"result_empty.rtf", false, false}),
-                         [](const testing::TestParamInfo<CasoGolden>& info) {
-                           std::string nome = info.param.golden;
-                           for (char& c : nome) c = c == '.' ? '_' : c;
-                           return nome;
+INSTANTIATE_TEST_SUITE_P(Formats, ResultExportGoldenTest,
+                         testing::Values(GoldenCase{"result.html", true, true},
+                                         GoldenCase{"result_empty.html", false, true},
+                                         GoldenCase{"result.rtf", true, false},
+                                         GoldenCase{"result_empty.rtf", false, false}),
+                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                           std::string name = info.param.golden;
+                           for (char& c : name) c = c == '.' ? '_' : c;
+                           return name;
                          });
 
-TEST(ExportacaoTest, OnlyLinesStartingWithTheMarkerAreHeaders) {
-  EXPECT_TRUE(EhCabecalhoCalculo(cp1252::FromUtf8("Nº[12] Cálculo")));
-  EXPECT_FALSE(EhCabecalhoCalculo(cp1252::FromUtf8(" Nº[1]")));
-  EXPECT_FALSE(EhCabecalhoCalculo("N\xB0[1]"));  // degree sign, not the ordinal indicator
-  EXPECT_FALSE(EhCabecalhoCalculo(cp1252::FromUtf8("Nº")));
-  EXPECT_FALSE(EhCabecalhoCalculo(""));
+TEST(ResultExportTest, OnlyLinesStartingWithTheMarkerAreHeaders) {
+  EXPECT_TRUE(IsCalculationHeader(cp1252::FromUtf8("Nº[12] Cálculo")));
+  EXPECT_FALSE(IsCalculationHeader(cp1252::FromUtf8(" Nº[1]")));
+  EXPECT_FALSE(IsCalculationHeader("N\xB0[1]"));  // degree sign, not the ordinal indicator
+  EXPECT_FALSE(IsCalculationHeader(cp1252::FromUtf8("Nº")));
+  EXPECT_FALSE(IsCalculationHeader(""));
 }
 
-TEST(ExportacaoTest, LanguageCodeAndPicturePathGoBetweenQuotes) {
-  const auto pagina = Gerar_HTML_Resultado({}, kTitulo, "es", kSite, "C:\\x\\y.bmp");
-  EXPECT_EQ(pagina[3], "<meta http-equiv=\"Content-Language\" content=\"es\">");
-  EXPECT_NE(pagina[8].find("<a href=\"" + std::string(kSite) + "\"><img src=\"C:\\x\\y.bmp\" "),
+TEST(ResultExportTest, LanguageCodeAndPicturePathGoBetweenQuotes) {
+  const auto page = Gerar_HTML_Resultado({}, kTitle, "es", kSite, "C:\\x\\y.bmp");
+  EXPECT_EQ(page[3], "<meta http-equiv=\"Content-Language\" content=\"es\">");
+  EXPECT_NE(page[8].find("<a href=\"" + std::string(kSite) + "\"><img src=\"C:\\x\\y.bmp\" "),
             std::string::npos);
 }
 
-TEST(CaminhoImagemHTMLTest, FullPathWithBmpExtension) {
-  EXPECT_EQ(CaminhoImagemHTML("/a/b/pagina.html"), fs::path("/a/b/pagina.bmp"));
-  EXPECT_EQ(CaminhoImagemHTML("/a/b/pagina"), fs::path("/a/b/pagina.bmp"));
-  EXPECT_EQ(CaminhoImagemHTML("/a/b.c/pagina.htm"), fs::path("/a/b.c/pagina.bmp"));
-  EXPECT_EQ(CaminhoImagemHTML("pagina.html"), fs::current_path() / "pagina.bmp");
+TEST(HtmlImagePathTest, FullPathWithBmpExtension) {
+  EXPECT_EQ(HtmlImagePath("/a/b/pagina.html"), fs::path("/a/b/pagina.bmp"));
+  EXPECT_EQ(HtmlImagePath("/a/b/pagina"), fs::path("/a/b/pagina.bmp"));
+  EXPECT_EQ(HtmlImagePath("/a/b.c/pagina.htm"), fs::path("/a/b.c/pagina.bmp"));
+  EXPECT_EQ(HtmlImagePath("pagina.html"), fs::current_path() / "pagina.bmp");
 }
 
-class ExportarArquivoTest : public testing::Test {
+class ExportFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    pasta_ = fs::temp_directory_path() /
-             ("orvanta_exportar_" +
-              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(pasta_);
-    fs::create_directories(pasta_);
+    folder_ = fs::temp_directory_path() /
+              ("orvanta_exportar_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(pasta_); }
+  void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path pasta_;
+  fs::path folder_;
 };
 
-TEST_F(ExportarArquivoTest, HtmlWritesPictureBesideThePageAndReplacesBoth) {
-  const fs::path pagina = pasta_ / "resultado.html";
-  const fs::path imagem = pasta_ / "resultado.bmp";
-  ASSERT_EQ(GravarArquivoAtomico(pagina, "old page"), "");
-  ASSERT_EQ(GravarArquivoAtomico(imagem, "old picture"), "");
+TEST_F(ExportFileTest, HtmlWritesPictureBesideThePageAndReplacesBoth) {
+  const fs::path page = folder_ / "resultado.html";
+  const fs::path image = folder_ / "resultado.bmp";
+  ASSERT_EQ(WriteFileAtomically(page, "old page"), "");
+  ASSERT_EQ(WriteFileAtomically(image, "old picture"), "");
 
-  EXPECT_EQ(ExportarHTML(LinhasResultado(), kTitulo, "pt", kSite, pagina), "");
+  EXPECT_EQ(ExportHtml(ResultLines(), kTitle, "pt", kSite, page), "");
 
-  EXPECT_EQ(LerArquivo(imagem), std::string(Logo_BMP()));
-  EXPECT_EQ(LerArquivo(pagina), JuntarLinhas(Gerar_HTML_Resultado(LinhasResultado(), kTitulo, "pt",
-                                                                  kSite, imagem.string())));
+  EXPECT_EQ(ReadFile(image), std::string(LogoBitmap()));
+  EXPECT_EQ(ReadFile(page),
+            JoinLines(Gerar_HTML_Resultado(ResultLines(), kTitle, "pt", kSite, image.string())));
   // Only the two files: the temporary files are gone.
-  EXPECT_EQ(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
-TEST_F(ExportarArquivoTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
-  const fs::path pagina = pasta_ / "resultado.html";
-  ASSERT_EQ(GravarArquivoAtomico(pagina, "old page"), "");
-  fs::create_directory(pasta_ / "resultado.bmp");  // the picture cannot replace a folder
+TEST_F(ExportFileTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
+  const fs::path page = folder_ / "resultado.html";
+  ASSERT_EQ(WriteFileAtomically(page, "old page"), "");
+  fs::create_directory(folder_ / "resultado.bmp");  // the picture cannot replace a folder
 
-  EXPECT_NE(ExportarHTML(LinhasResultado(), kTitulo, "en", kSite, pagina), "");
-  EXPECT_EQ(LerArquivo(pagina), "old page");
+  EXPECT_NE(ExportHtml(ResultLines(), kTitle, "en", kSite, page), "");
+  EXPECT_EQ(ReadFile(page), "old page");
 }
 
-TEST_F(ExportarArquivoTest, RtfWritesTheDocument) {
-  const fs::path documento = pasta_ / "resultado.rtf";
-  ASSERT_EQ(GravarArquivoAtomico(documento, "old document"), "");
-  EXPECT_EQ(ExportarRTF(LinhasResultado(), kTitulo, documento), "");
-  EXPECT_EQ(LerArquivo(documento), Golden("result.rtf"));
+TEST_F(ExportFileTest, RtfWritesTheDocument) {
+  const fs::path document = folder_ / "resultado.rtf";
+  ASSERT_EQ(WriteFileAtomically(document, "old document"), "");
+  EXPECT_EQ(ExportRtf(ResultLines(), kTitle, document), "");
+  EXPECT_EQ(ReadFile(document), Golden("result.rtf"));
 }
 
-TEST_F(ExportarArquivoTest, WritingIntoAMissingFolderReportsAnError) {
-  const fs::path faltando = pasta_ / "missing";
-  EXPECT_NE(ExportarRTF(LinhasResultado(), kTitulo, faltando / "r.rtf"), "");
-  EXPECT_NE(ExportarHTML(LinhasResultado(), kTitulo, "en", kSite, faltando / "r.html"), "");
-  EXPECT_FALSE(fs::exists(faltando));
+TEST_F(ExportFileTest, WritingIntoAMissingFolderReportsAnError) {
+  const fs::path missing = folder_ / "missing";
+  EXPECT_NE(ExportRtf(ResultLines(), kTitle, missing / "r.rtf"), "");
+  EXPECT_NE(ExportHtml(ResultLines(), kTitle, "en", kSite, missing / "r.html"), "");
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 }  // namespace

@@ -11,55 +11,55 @@ std::string U(std::string_view utf8) {
   return cp1252::FromUtf8(utf8);
 }
 
-constexpr std::string_view kNomes[8] = {
+constexpr std::string_view kNames[8] = {
     "Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_ExemploDecomposicao",
     "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC"};
 
-std::string Texto(std::string_view nome, std::string_view codigo) {
-  return BuscarTexto(Janela::TForm1, nome, codigo).value_or("<missing>");
+std::string Text(std::string_view name, std::string_view code) {
+  return BuscarTexto(Window::TForm1, name, code).value_or("<missing>");
 }
 
-std::vector<std::string> Linhas(std::string_view nome, std::string_view codigo) {
-  return DividirLinhas(Texto(nome, codigo));
+std::vector<std::string> Lines(std::string_view name, std::string_view code) {
+  return SplitLines(Text(name, code));
 }
 
-std::size_t ContarLinhas(const std::string& texto) {
+std::size_t CountLines(const std::string& text) {
   std::size_t n = 1;
-  for (std::size_t i = 0; i + 1 < texto.size(); ++i) {
-    if (texto[i] == '\r' && texto[i + 1] == '\n') ++n;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\r' && text[i + 1] == '\n') ++n;
   }
   return n;
 }
 
 // Every line break is CR LF: no lone CR or LF.
-bool SoCrLf(const std::string& texto) {
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '\r' && (i + 1 == texto.size() || texto[i + 1] != '\n')) return false;
-    if (texto[i] == '\n' && (i == 0 || texto[i - 1] != '\r')) return false;
+bool CrLfOnly(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
   }
   return true;
 }
 
-TEST(TextosExplicacao, EnglishTextsHaveTheirCharacterAndLineCounts) {
-  struct Caso {
-    std::string_view nome;
-    std::size_t caracteres, linhas;
+TEST(ExplanationTexts, EnglishTextsHaveTheirCharacterAndLineCounts) {
+  struct Case {
+    std::string_view name;
+    std::size_t characters, lines;
   };
-  const Caso casos[] = {{"Txt_NumerosPrimos", 391, 8}, {"Txt_NumerosCompostos", 203, 4},
-                        {"Txt_Decomposicao", 759, 16}, {"Txt_ExemploDecomposicao", 794, 30},
-                        {"Txt_MMC", 559, 14},          {"Txt_ExemploMMC", 728, 29},
-                        {"Txt_MDC", 1403, 30},         {"Txt_ExemploMDC", 873, 55}};
-  for (const Caso& c : casos) {
-    const std::string texto = Texto(c.nome, "EN");
-    EXPECT_EQ(texto.size(), c.caracteres) << c.nome;
-    EXPECT_EQ(ContarLinhas(texto), c.linhas) << c.nome;
-    EXPECT_FALSE(texto.ends_with("\n")) << c.nome;
-    EXPECT_TRUE(SoCrLf(texto)) << c.nome;
+  const Case test_cases[] = {{"Txt_NumerosPrimos", 391, 8}, {"Txt_NumerosCompostos", 203, 4},
+                             {"Txt_Decomposicao", 759, 16}, {"Txt_ExemploDecomposicao", 794, 30},
+                             {"Txt_MMC", 559, 14},          {"Txt_ExemploMMC", 728, 29},
+                             {"Txt_MDC", 1403, 30},         {"Txt_ExemploMDC", 873, 55}};
+  for (const Case& c : test_cases) {
+    const std::string text = Text(c.name, "EN");
+    EXPECT_EQ(text.size(), c.characters) << c.name;
+    EXPECT_EQ(CountLines(text), c.lines) << c.name;
+    EXPECT_FALSE(text.ends_with("\n")) << c.name;
+    EXPECT_TRUE(CrLfOnly(text)) << c.name;
   }
 }
 
-TEST(TextosExplicacao, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
-  const std::string_view titulos[3][8] = {
+TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
+  const std::string_view titles[3][8] = {
       {"Prime Numbers", "Composite Numbers", "Decomposition In Prime Factors",
        "Example - Decomposition in prime factors", "Least Common Multiple – LCM",
        "Example - Least Common Multiple - LCM", "Greatest Common Divisor – GCD",
@@ -72,42 +72,42 @@ TEST(TextosExplicacao, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
        "Exemplo - Decomposição em fatores primos", "Mínimo Múltiplo Comum - MMC",
        "Exemplo - Mínimo Múltiplo Comum - MMC", "Máximo Divisor Comum - MDC",
        "Exemplo - Máximo Divisor Comum - MDC"}};
-  const std::string_view codigos[3] = {"EN", "ES", "PT"};
+  const std::string_view codes[3] = {"EN", "ES", "PT"};
   for (int i = 0; i < 3; ++i) {
     for (int t = 0; t < 8; ++t) {
-      EXPECT_EQ(Linhas(kNomes[t], codigos[i]).front(), U(titulos[i][t]))
-          << codigos[i] << " " << kNomes[t];
-      const std::string texto = Texto(kNomes[t], codigos[i]);
-      EXPECT_TRUE(SoCrLf(texto) && !texto.ends_with("\n")) << codigos[i] << " " << kNomes[t];
+      EXPECT_EQ(Lines(kNames[t], codes[i]).front(), U(titles[i][t]))
+          << codes[i] << " " << kNames[t];
+      const std::string text = Text(kNames[t], codes[i]);
+      EXPECT_TRUE(CrLfOnly(text) && !text.ends_with("\n")) << codes[i] << " " << kNames[t];
     }
   }
-  EXPECT_NE(Texto("Txt_MMC", "EN").find('\x96'), std::string::npos);
-  EXPECT_NE(Texto("Txt_MDC", "ES").find('\x96'), std::string::npos);
-  EXPECT_EQ(Texto("Txt_MDC", "PT").find('\x96'), std::string::npos);
+  EXPECT_NE(Text("Txt_MMC", "EN").find('\x96'), std::string::npos);
+  EXPECT_NE(Text("Txt_MDC", "ES").find('\x96'), std::string::npos);
+  EXPECT_EQ(Text("Txt_MDC", "PT").find('\x96'), std::string::npos);
 }
 
-TEST(TextosExplicacao, ParagraphTextsAreTitleHyphensAndParagraphsAfterEmptyLines) {
-  for (std::string_view codigo : {"EN", "ES", "PT"}) {
-    for (std::string_view nome :
+TEST(ExplanationTexts, ParagraphTextsAreTitleHyphensAndParagraphsAfterEmptyLines) {
+  for (std::string_view code : {"EN", "ES", "PT"}) {
+    for (std::string_view name :
          {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_MMC", "Txt_MDC"}) {
-      SCOPED_TRACE(std::string(codigo) + " " + std::string(nome));
-      const auto linhas = Linhas(nome, codigo);
-      ASSERT_GE(linhas.size(), 4u);
-      EXPECT_EQ(linhas.size() % 2, 0u);
-      EXPECT_GE(linhas[1].size(), linhas[0].size());
-      EXPECT_EQ(linhas[1], std::string(linhas[1].size(), '-'));
-      for (std::size_t i = 2; i < linhas.size(); ++i) {
-        EXPECT_EQ(linhas[i].empty(), i % 2 == 0) << "line " << i + 1;
+      SCOPED_TRACE(std::string(code) + " " + std::string(name));
+      const auto lines = Lines(name, code);
+      ASSERT_GE(lines.size(), 4u);
+      EXPECT_EQ(lines.size() % 2, 0u);
+      EXPECT_GE(lines[1].size(), lines[0].size());
+      EXPECT_EQ(lines[1], std::string(lines[1].size(), '-'));
+      for (std::size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].empty(), i % 2 == 0) << "line " << i + 1;
       }
     }
   }
   // The same hyphen rows in English as the texts' own.
-  EXPECT_EQ(Linhas("Txt_NumerosPrimos", "EN")[1].size(), 15u);
-  EXPECT_EQ(Linhas("Txt_MDC", "EN")[1].size(), 33u);
+  EXPECT_EQ(Lines("Txt_NumerosPrimos", "EN")[1].size(), 15u);
+  EXPECT_EQ(Lines("Txt_MDC", "EN")[1].size(), 33u);
 }
 
-TEST(TextosExplicacao, EnglishGcdExampleIsLaidOutLineByLine) {
-  const std::vector<std::string> esperado = {
+TEST(ExplanationTexts, EnglishGcdExampleIsLaidOutLineByLine) {
+  const std::vector<std::string> expected = {
       "Example - Greatest Common Divisor - GCD",
       "---------------------------------------",
       "",
@@ -163,34 +163,34 @@ TEST(TextosExplicacao, EnglishGcdExampleIsLaidOutLineByLine) {
       ":. g.c.d.(4.096, 1.296) = 16",
       "",
       "The greatest common divisor of the numbers 4.096, 1.296 is equal  to  16."};
-  EXPECT_EQ(Linhas("Txt_ExemploMDC", "EN"), esperado);
-  EXPECT_NE(Texto("Txt_ExemploMDC", "EN").find('\xF7'), std::string::npos);
+  EXPECT_EQ(Lines("Txt_ExemploMDC", "EN"), expected);
+  EXPECT_NE(Text("Txt_ExemploMDC", "EN").find('\xF7'), std::string::npos);
 }
 
-TEST(TextosExplicacao, EnglishDecompositionAndLcmExamplesEndWithTheirWrappedSentences) {
-  const auto decomposicao = Linhas("Txt_ExemploDecomposicao", "EN");
-  ASSERT_EQ(decomposicao.size(), 30u);
-  EXPECT_EQ(decomposicao[3], " 4.096, 1.296, 729 |2");
-  EXPECT_EQ(decomposicao[21], " ....1, ....1, ..1 |");
-  EXPECT_EQ(decomposicao[23], "Result:");
-  EXPECT_EQ(decomposicao[25], U(":. d.p.f.(4.096, 1.296, 729) = 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × "
-                                "2 × 2 × 2 × 2 × 3 × 3 × 3 × 3 × 3 × 3"));
-  EXPECT_EQ(decomposicao[27],
+TEST(ExplanationTexts, EnglishDecompositionAndLcmExamplesEndWithTheirWrappedSentences) {
+  const auto decomposition = Lines("Txt_ExemploDecomposicao", "EN");
+  ASSERT_EQ(decomposition.size(), 30u);
+  EXPECT_EQ(decomposition[3], " 4.096, 1.296, 729 |2");
+  EXPECT_EQ(decomposition[21], " ....1, ....1, ..1 |");
+  EXPECT_EQ(decomposition[23], "Result:");
+  EXPECT_EQ(decomposition[25], U(":. d.p.f.(4.096, 1.296, 729) = 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × "
+                                 "2 × 2 × 2 × 2 × 3 × 3 × 3 × 3 × 3 × 3"));
+  EXPECT_EQ(decomposition[27],
             "The decomposition in prime factors of the numbers 4.096, 1.296, 729  is");
-  EXPECT_EQ(decomposicao[28],
+  EXPECT_EQ(decomposition[28],
             U("equal to 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 3 × 3 × 3 × 3 ×"));
-  EXPECT_EQ(decomposicao[29], U("3  ×  3."));
+  EXPECT_EQ(decomposition[29], U("3  ×  3."));
 
-  const auto mmc = Linhas("Txt_ExemploMMC", "EN");
-  ASSERT_EQ(mmc.size(), 29u);
-  EXPECT_EQ(mmc[25], U(":. l.c.m.(4.096, 1.296, 729) = 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 "
+  const auto lcm = Lines("Txt_ExemploMMC", "EN");
+  ASSERT_EQ(lcm.size(), 29u);
+  EXPECT_EQ(lcm[25], U(":. l.c.m.(4.096, 1.296, 729) = 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 "
                        "× 2 × 2 × 3 × 3 × 3 × 3 × 3 × 3 = 2.985.984"));
-  EXPECT_EQ(mmc[27], "The least common multiple of the numbers 4.096, 1.296, 729 is equal  to");
-  EXPECT_EQ(mmc[28], "2.985.984.");
+  EXPECT_EQ(lcm[27], "The least common multiple of the numbers 4.096, 1.296, 729 is equal  to");
+  EXPECT_EQ(lcm[28], "2.985.984.");
 }
 
-TEST(TextosExplicacao, SpanishAndPortugueseExamplesUseTheirOwnWords) {
-  const auto dec_es = Linhas("Txt_ExemploDecomposicao", "ES");
+TEST(ExplanationTexts, SpanishAndPortugueseExamplesUseTheirOwnWords) {
+  const auto dec_es = Lines("Txt_ExemploDecomposicao", "ES");
   ASSERT_EQ(dec_es.size(), 30u);
   EXPECT_EQ(dec_es[1], std::string(dec_es[0].size(), '-'));
   EXPECT_EQ(dec_es[23], "Resultados:");
@@ -201,7 +201,7 @@ TEST(TextosExplicacao, SpanishAndPortugueseExamplesUseTheirOwnWords) {
             U("igual a 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 3 × 3 × 3 × 3 × 3"));
   EXPECT_EQ(dec_es[29], U("×  3."));
 
-  const auto dec_pt = Linhas("Txt_ExemploDecomposicao", "PT");
+  const auto dec_pt = Lines("Txt_ExemploDecomposicao", "PT");
   ASSERT_EQ(dec_pt.size(), 29u);
   EXPECT_EQ(dec_pt[23], "Resultado:");
   EXPECT_EQ(dec_pt[27],
@@ -209,33 +209,33 @@ TEST(TextosExplicacao, SpanishAndPortugueseExamplesUseTheirOwnWords) {
   EXPECT_EQ(dec_pt[28],
             U("2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 3 × 3 × 3 × 3 ×  3  ×  3."));
 
-  const auto mmc_es = Linhas("Txt_ExemploMMC", "ES");
-  EXPECT_TRUE(mmc_es[25].starts_with(":. m.c.m.(4.096, 1.296, 729) = "));
-  EXPECT_TRUE(mmc_es[25].ends_with(" = 2.985.984"));
-  EXPECT_EQ(mmc_es[27],
+  const auto lcm_es = Lines("Txt_ExemploMMC", "ES");
+  EXPECT_TRUE(lcm_es[25].starts_with(":. m.c.m.(4.096, 1.296, 729) = "));
+  EXPECT_TRUE(lcm_es[25].ends_with(" = 2.985.984"));
+  EXPECT_EQ(lcm_es[27],
             U("El mínimo común múltiplo de los números 4.096, 1.296, 729  es  igual  a"));
-  const auto mmc_pt = Linhas("Txt_ExemploMMC", "PT");
-  EXPECT_TRUE(mmc_pt[25].starts_with(":. m.m.c.(4.096, 1.296, 729) = "));
-  EXPECT_EQ(mmc_pt.back(), "2.985.984.");
+  const auto lcm_pt = Lines("Txt_ExemploMMC", "PT");
+  EXPECT_TRUE(lcm_pt[25].starts_with(":. m.m.c.(4.096, 1.296, 729) = "));
+  EXPECT_EQ(lcm_pt.back(), "2.985.984.");
 
-  const auto mdc_es = Linhas("Txt_ExemploMDC", "ES");
-  ASSERT_EQ(mdc_es.size(), 55u);
-  EXPECT_EQ(mdc_es[28], U("d.f.p.(4.096) = 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2"));
-  EXPECT_EQ(mdc_es[33], U(":. m.c.d.(4.096, 1.296) = 2 × 2 × 2 × 2 = 16"));
-  EXPECT_EQ(mdc_es[35],
+  const auto gcd_es = Lines("Txt_ExemploMDC", "ES");
+  ASSERT_EQ(gcd_es.size(), 55u);
+  EXPECT_EQ(gcd_es[28], U("d.f.p.(4.096) = 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2 × 2"));
+  EXPECT_EQ(gcd_es[33], U(":. m.c.d.(4.096, 1.296) = 2 × 2 × 2 × 2 = 16"));
+  EXPECT_EQ(gcd_es[35],
             U("El máximo común divisor de los  números  4.096,  1.296  es  igual  a  16."));
-  EXPECT_EQ(mdc_es[38], "Ejemplo - MCD - Por Sucesivas Divisiones");
-  EXPECT_EQ(mdc_es[39], std::string(mdc_es[38].size(), '-'));
-  EXPECT_EQ(mdc_es[42], U(" 4.096 ÷ 1.296 = 3 Resto = 208"));
-  EXPECT_EQ(mdc_es[50], "Resultados:");
-  EXPECT_EQ(mdc_es[52], ":. m.c.d.(4.096, 1.296) = 16");
+  EXPECT_EQ(gcd_es[38], "Ejemplo - MCD - Por Sucesivas Divisiones");
+  EXPECT_EQ(gcd_es[39], std::string(gcd_es[38].size(), '-'));
+  EXPECT_EQ(gcd_es[42], U(" 4.096 ÷ 1.296 = 3 Resto = 208"));
+  EXPECT_EQ(gcd_es[50], "Resultados:");
+  EXPECT_EQ(gcd_es[52], ":. m.c.d.(4.096, 1.296) = 16");
 
-  const auto mdc_pt = Linhas("Txt_ExemploMDC", "PT");
-  ASSERT_EQ(mdc_pt.size(), 55u);
-  EXPECT_EQ(mdc_pt[38], U("Exemplo - MDC - Por Divisão Sucessiva"));
-  EXPECT_EQ(mdc_pt[48], U(" 48 ÷ 16 = 3 Resto = 0"));
-  EXPECT_EQ(mdc_pt[52], ":. m.d.c.(4.096, 1.296) = 16");
-  EXPECT_EQ(mdc_pt[54],
+  const auto gcd_pt = Lines("Txt_ExemploMDC", "PT");
+  ASSERT_EQ(gcd_pt.size(), 55u);
+  EXPECT_EQ(gcd_pt[38], U("Exemplo - MDC - Por Divisão Sucessiva"));
+  EXPECT_EQ(gcd_pt[48], U(" 48 ÷ 16 = 3 Resto = 0"));
+  EXPECT_EQ(gcd_pt[52], ":. m.d.c.(4.096, 1.296) = 16");
+  EXPECT_EQ(gcd_pt[54],
             U("O  máximo  divisor  comum  dos  números  4.096,  1.296  é  igual  a  16."));
 }
 

@@ -5,31 +5,31 @@
 namespace orvanta {
 namespace {
 
-TEST(ControlesConfig, StartingValuesWithoutAUsableLine) {
-  for (std::optional<std::string> conteudo :
+TEST(SettingsControls, StartingValuesWithoutAUsableLine) {
+  for (std::optional<std::string> content :
        {std::optional<std::string>(), std::optional<std::string>(""),
         std::optional<std::string>(".3S,0"), std::optional<std::string>("\r\n.3S,00")}) {
-    const ControlesConfig c = ControlesDaConfig(conteudo);
+    const SettingsControls c = ControlsFromSettings(content);
     EXPECT_EQ(c.SimboloD, ",");
     EXPECT_EQ(c.CasasD, 2);
     EXPECT_FALSE(c.OcultarD);
     EXPECT_EQ(c.SimboloA, ".");
     EXPECT_EQ(c.Agrupamento, 1);
     EXPECT_EQ(c.Zero, 0);
-    EXPECT_EQ(c.ItensZero, (std::array<std::string, 2>{"0,73", ",73"}));
+    EXPECT_EQ(c.ZeroItems, (std::array<std::string, 2>{"0,73", ",73"}));
   }
 }
 
-TEST(ControlesConfig, DecodesAStoredLinePositionByPosition) {
-  struct Caso {
-    std::string linha;
-    std::string simbolo_d;
-    int casas;
-    bool ocultar;
-    std::string simbolo_a;
-    int agrupamento, zero;
+TEST(SettingsControls, DecodesAStoredLinePositionByPosition) {
+  struct Case {
+    std::string line;
+    std::string symbol_d;
+    int places;
+    bool hide;
+    std::string symbol_a;
+    int grouping, zero;
   };
-  const Caso casos[] = {
+  const Case test_cases[] = {
       {".3S,00", ".", 3, true, ",", 0, 0},
       {",2N,10", ",", 2, false, ".", 1, 0},  // same symbol at 1 and 4
       {",9N.10", ",", 2, false, ".", 1, 0},  // places out of range keep 2
@@ -37,35 +37,35 @@ TEST(ControlesConfig, DecodesAStoredLinePositionByPosition) {
       {"-7n;31extra", ",", 7, false, ";", 3, 1},
       {";1?.22", ";", 1, false, ".", 2, 0},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.linha);
-    const ControlesConfig r = ControlesDaConfig(c.linha + "\r\nsecond\r\n");
-    EXPECT_EQ(r.SimboloD, c.simbolo_d);
-    EXPECT_EQ(r.CasasD, c.casas);
-    EXPECT_EQ(r.OcultarD, c.ocultar);
-    EXPECT_EQ(r.SimboloA, c.simbolo_a);
-    EXPECT_EQ(r.Agrupamento, c.agrupamento);
+  for (const Case& c : test_cases) {
+    SCOPED_TRACE(c.line);
+    const SettingsControls r = ControlsFromSettings(c.line + "\r\nsecond\r\n");
+    EXPECT_EQ(r.SimboloD, c.symbol_d);
+    EXPECT_EQ(r.CasasD, c.places);
+    EXPECT_EQ(r.OcultarD, c.hide);
+    EXPECT_EQ(r.SimboloA, c.symbol_a);
+    EXPECT_EQ(r.Agrupamento, c.grouping);
     EXPECT_EQ(r.Zero, c.zero);
   }
 }
 
-TEST(ControlesConfig, DecimalSymbolRelabelsTheZeroListButNotTheGroupingList) {
-  const ControlesConfig c = ControlesDaConfig(std::string(";2N 21"));
-  EXPECT_EQ(c.ItensZero, (std::array<std::string, 2>{"0;73", ";73"}));
+TEST(SettingsControls, DecimalSymbolRelabelsTheZeroListButNotTheGroupingList) {
+  const SettingsControls c = ControlsFromSettings(std::string(";2N 21"));
+  EXPECT_EQ(c.ZeroItems, (std::array<std::string, 2>{"0;73", ";73"}));
   EXPECT_EQ(c.SimboloA, " ");
-  EXPECT_EQ(c.ItensAgrupamento[1], "123.456.789");  // relabelled only when the list is left
+  EXPECT_EQ(c.GroupingItems[1], "123.456.789");  // relabelled only when the list is left
 }
 
-TEST(ControlesConfig, LeaveHandlingAndListLabels) {
-  EXPECT_EQ(SimboloDAoSair("5"), ",");
-  EXPECT_EQ(SimboloDAoSair("-"), ",");
-  EXPECT_EQ(SimboloDAoSair(";"), ";");
-  EXPECT_EQ(SimboloDAoSair(""), "");
-  EXPECT_EQ(SimboloAAoSair("0"), ".");
-  EXPECT_EQ(SimboloAAoSair(" "), " ");
-  EXPECT_EQ(ItensZero(","), (std::array<std::string, 2>{"0,73", ",73"}));
-  EXPECT_EQ(ItensAgrupamento(";"), (std::array<std::string, 4>{"123456789", "123;456;789",
-                                                               "12;34;56;78", "12;34;56;789"}));
+TEST(SettingsControls, LeaveHandlingAndListLabels) {
+  EXPECT_EQ(SimboloDOnLeave("5"), ",");
+  EXPECT_EQ(SimboloDOnLeave("-"), ",");
+  EXPECT_EQ(SimboloDOnLeave(";"), ";");
+  EXPECT_EQ(SimboloDOnLeave(""), "");
+  EXPECT_EQ(SimboloAOnLeave("0"), ".");
+  EXPECT_EQ(SimboloAOnLeave(" "), " ");
+  EXPECT_EQ(ZeroItems(","), (std::array<std::string, 2>{"0,73", ",73"}));
+  EXPECT_EQ(GroupingItems(";"), (std::array<std::string, 4>{"123456789", "123;456;789",
+                                                            "12;34;56;78", "12;34;56;789"}));
 }
 
 }  // namespace

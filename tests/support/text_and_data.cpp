@@ -4,13 +4,13 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace orvanta::teste {
+namespace orvanta::test {
 
-std::string LerDadoDeTeste(const std::string& nome_relativo) {
-  const std::string caminho = std::string(ORVANTA_TEST_DATA_DIR) + "/" + nome_relativo;
-  std::ifstream arquivo(caminho, std::ios::binary);
-  if (!arquivo) throw std::runtime_error("missing test data " + caminho);
-  return std::string((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+std::string ReadTestData(const std::string& relative_name) {
+  const std::string path = std::string(ORVANTA_TEST_DATA_DIR) + "/" + relative_name;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("missing test data " + path);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-}  // namespace orvanta::teste
+}  // namespace orvanta::test

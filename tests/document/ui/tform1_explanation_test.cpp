@@ -4,101 +4,101 @@
 #include "localization/catalogue.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 
-namespace orvanta::ui::teste {
+namespace orvanta::ui::test {
 namespace {
 
-using orvanta::teste::Cp;
+using orvanta::test::Cp;
 
 // The block as the catalogue's texts of a language make it.
-std::string BlocoDoIdioma(const char* idioma) {
-  static constexpr const char* kNomes[8] = {
+std::string LanguageBlock(const char* language) {
+  static constexpr const char* kNames[8] = {
       "Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_ExemploDecomposicao",
       "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC"};
-  TextosExplicacao textos;
-  for (std::size_t i = 0; i < textos.size(); ++i) {
-    textos[i] = BuscarTexto(Janela::TForm1, kNomes[i], idioma).value_or("<missing>");
+  ExplanationTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = BuscarTexto(Window::TForm1, kNames[i], language).value_or("<missing>");
   }
   const std::string caption =
-      BuscarTexto(Janela::TForm1, "Button_Explicacao", idioma).value_or("<missing>");
-  return Bloco_Explicacao(caption, textos);
+      BuscarTexto(Window::TForm1, "Button_Explicacao", language).value_or("<missing>");
+  return ExplanationBlock(caption, texts);
 }
 
-class ExplicacaoTeste : public TForm1EmPasta {
+class ExplanationWindowTest : public TForm1Fixture {
  protected:
-  void ExpectCursorNoInicio() {
-    EXPECT_EQ(Vista()->InicioSelecao(), 1u);
-    EXPECT_EQ(Vista()->FimSelecao(), 1u);
+  void ExpectCursorAtStart() {
+    EXPECT_EQ(View()->SelectionStart(), 1u);
+    EXPECT_EQ(View()->SelectionEnd(), 1u);
   }
 };
 
-TEST_F(ExplicacaoTeste, OnAnEmptyViewTheViewHoldsExactlyTheBlock) {
+TEST_F(ExplanationWindowTest, OnAnEmptyViewTheViewHoldsExactlyTheBlock) {
   EXPECT_FALSE(form_->Explicacao_Exibida());
-  Pressionar(Qt::Key_F3);
-  const std::string bloco = BlocoDoIdioma("EN");
-  EXPECT_EQ(TextoVista(), bloco);
-  EXPECT_TRUE(bloco.starts_with(Cp(
+  Press(Qt::Key_F3);
+  const std::string block = LanguageBlock("EN");
+  EXPECT_EQ(ViewText(), block);
+  EXPECT_TRUE(block.starts_with(Cp(
       "=============================\r\nBrief explanation\r\n=============================\r\n\r\n"
       "Prime  Numbers\r\n")));
-  EXPECT_TRUE(bloco.ends_with(std::string(kLinhaSeparadora) + "\r\n\r\n"));
+  EXPECT_TRUE(block.ends_with(std::string(kSeparatorLine) + "\r\n\r\n"));
   EXPECT_TRUE(form_->Explicacao_Exibida());
-  ExpectCursorNoInicio();
+  ExpectCursorAtStart();
 }
 
-TEST_F(ExplicacaoTeste, StandsAboveTheResultsOnceAndOnlyMovesToTheTopAfterwards) {
-  Preencher(1, QStringLiteral("12"));
-  Preencher(2, QStringLiteral("18"));
-  Marcar({"CheckBox_MMC"});
-  Calcular();
-  AdicionarNovo();
-  Preencher(1, QStringLiteral("35"));
-  Marcar({"CheckBox_Fatoracao"});
-  Calcular();
-  const std::string resultados = TextoVista();
+TEST_F(ExplanationWindowTest, StandsAboveTheResultsOnceAndOnlyMovesToTheTopAfterwards) {
+  Fill(1, QStringLiteral("12"));
+  Fill(2, QStringLiteral("18"));
+  Tick({"CheckBox_MMC"});
+  Calculate();
+  AddNew();
+  Fill(1, QStringLiteral("35"));
+  Tick({"CheckBox_Fatoracao"});
+  Calculate();
+  const std::string results = ViewText();
 
-  Clicar(Filho<QPushButton>("Button_Explicacao"));
-  const std::string com_explicacao = BlocoDoIdioma("EN") + resultados;
-  EXPECT_EQ(TextoVista(), com_explicacao);
-  ExpectCursorNoInicio();
+  Click(Child<QPushButton>("Button_Explicacao"));
+  const std::string with_explanation = LanguageBlock("EN") + results;
+  EXPECT_EQ(ViewText(), with_explanation);
+  ExpectCursorAtStart();
 
   // "Go to..." still finds each block; calculating again replaces it below the explanation.
-  Lista()->setCurrentIndex(1);
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
-  EXPECT_TRUE(Vista()->TextoSelecionado().starts_with(Cp("Nº[1] Calculation")));
-  Calcular();
-  EXPECT_EQ(TextoVista(), com_explicacao);
+  List()->setCurrentIndex(1);
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  EXPECT_TRUE(View()->SelectedText().starts_with(Cp("Nº[1] Calculation")));
+  Calculate();
+  EXPECT_EQ(ViewText(), with_explanation);
 
   // The second time only the caret moves, from the menu item as from the button.
-  Vista()->Selecionar(100, 200);
-  Filho<QAction>("MI_Explicacao")->trigger();
-  EXPECT_EQ(TextoVista(), com_explicacao);
-  ExpectCursorNoInicio();
+  View()->Select(100, 200);
+  Child<QAction>("MI_Explicacao")->trigger();
+  EXPECT_EQ(ViewText(), with_explanation);
+  ExpectCursorAtStart();
 }
 
-TEST_F(ExplicacaoTeste, NewAndOpenTakeItAwayAndItCanBeShownAgainInTheCurrentLanguage) {
-  Pressionar(Qt::Key_F3);
-  const QString arquivo = Caminho("doc.orvanta_lcm_gcd");
-  dialogos_.respostas_salvar.push_back(arquivo);
-  Pressionar(Qt::Key_N, Qt::ControlModifier);  // blank document: no question
-  EXPECT_EQ(TextoVista(), "");
+TEST_F(ExplanationWindowTest, NewAndOpenTakeItAwayAndItCanBeShownAgainInTheCurrentLanguage) {
+  Press(Qt::Key_F3);
+  const QString file = Path("doc.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  Press(Qt::Key_N, Qt::ControlModifier);  // blank document: no question
+  EXPECT_EQ(ViewText(), "");
   EXPECT_FALSE(form_->Explicacao_Exibida());
 
   form_->PTraduzir("ES");
-  Pressionar(Qt::Key_F3);
-  EXPECT_EQ(TextoVista(), BlocoDoIdioma("ES"));
+  Press(Qt::Key_F3);
+  EXPECT_EQ(ViewText(), LanguageBlock("ES"));
 
-  dialogos_.respostas_abrir.push_back(arquivo);
-  Pressionar(Qt::Key_A, Qt::ControlModifier);
+  dialogs_.open_answers.push_back(file);
+  Press(Qt::Key_A, Qt::ControlModifier);
   EXPECT_FALSE(form_->Explicacao_Exibida());
-  Pressionar(Qt::Key_F3);
+  Press(Qt::Key_F3);
   // The blank document's one calculation, calculated again in Spanish, below it.
-  TextosCampos zeros;
+  FieldTexts zeros;
   zeros.fill("0");
-  const std::string bloco =
-      TextoDoBloco(Montar_Bloco("1", zeros, {false, false, false, false},
-                                ContextoCalculo{kLinhaConfigPadrao, *TextosCalculoDoIdioma("ES")})
-                       .linhas);
-  EXPECT_EQ(TextoVista(), BlocoDoIdioma("ES") + bloco);
+  const std::string block =
+      BlockText(Montar_Bloco("1", zeros, {false, false, false, false},
+                             CalculationContext{kDefaultSettingsLine, *CalculationTextsFor("ES")})
+                    .lines);
+  EXPECT_EQ(ViewText(), LanguageBlock("ES") + block);
 }
 
 }  // namespace
-}  // namespace orvanta::ui::teste
+}  // namespace orvanta::ui::test

@@ -8,289 +8,288 @@
 #include "document/recalculation.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 
-namespace orvanta::ui::teste {
+namespace orvanta::ui::test {
 namespace {
 
-using orvanta::teste::Cp;
-using Resposta = Dialogos::Resposta;
+using orvanta::test::Cp;
+using Answer = Dialogs::Answer;
 
-const QString kTitulo = QStringLiteral("Orvanta - LCM and GCD");
-const QString kFiltro = QStringLiteral("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd");
+const QString kTitle = QStringLiteral("Orvanta - LCM and GCD");
+const QString kFilter = QStringLiteral("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd");
 
-class ArquivoTeste : public TForm1EmPasta {
+class FileTest : public TForm1Fixture {
  protected:
-  void Novo() { Pressionar(Qt::Key_N, Qt::ControlModifier); }
-  void Abrir() { Pressionar(Qt::Key_A, Qt::ControlModifier); }
-  void Salvar() { Pressionar(Qt::Key_S, Qt::ControlModifier); }
-  void SalvarComo() { Pressionar(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier); }
+  void New() { Press(Qt::Key_N, Qt::ControlModifier); }
+  void Open() { Press(Qt::Key_A, Qt::ControlModifier); }
+  void Save() { Press(Qt::Key_S, Qt::ControlModifier); }
+  void SaveAs() { Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier); }
 
   // Everything of the open document that a refused or abandoned command must leave alone.
-  struct Estado {
-    std::string vista;
+  struct State {
+    std::string view;
     std::vector<std::string> buffer;
-    QStringList itens;
-    int atual;
-    QString rotulo;
-    QString arquivo;
-    bool explicacao;
-    QStringList campos;
-    FlagsOperacoes marcas;
-    bool operator==(const Estado&) const = default;
+    QStringList items;
+    int current;
+    QString label;
+    QString file;
+    bool explanation;
+    QStringList fields;
+    OperationFlags marks;
+    bool operator==(const State&) const = default;
   };
-  Estado EstadoAtual() const {
-    return {TextoVista(),
-            LinhasBuffer(),
-            ItensLista(),
-            Lista()->currentIndex(),
-            Rotulo(),
+  State CurrentState() const {
+    return {ViewText(),
+            BufferLines(),
+            ListItems(),
+            List()->currentIndex(),
+            Label(),
             form_->Arquivo_Atual(),
             form_->Explicacao_Exibida(),
-            CamposMostrados(),
-            Marcas()};
+            ShownFields(),
+            Ticks()};
   }
 
-  void ExpectDocumentoEmBranco() {
-    EXPECT_EQ(form_->Buffer_Calculos().Texto(), kTexto_Inicial);
-    EXPECT_EQ(TextoVista(), "");
-    EXPECT_EQ(ItensLista(), (QStringList{"(---------)", "1"}));
-    EXPECT_EQ(Lista()->currentIndex(), 1);
-    EXPECT_EQ(Rotulo(), QStringLiteral("Current calculation [1]"));
+  void ExpectBlankDocument() {
+    EXPECT_EQ(form_->Buffer_Calculos().Text(), kTexto_Inicial);
+    EXPECT_EQ(ViewText(), "");
+    EXPECT_EQ(ListItems(), (QStringList{"(---------)", "1"}));
+    EXPECT_EQ(List()->currentIndex(), 1);
+    EXPECT_EQ(Label(), QStringLiteral("Current calculation [1]"));
     EXPECT_FALSE(form_->Explicacao_Exibida());
-    for (const QString& texto : CamposMostrados()) EXPECT_EQ(texto, QStringLiteral("0"));
-    EXPECT_EQ(Marcas(), (FlagsOperacoes{false, false, false, false}));
+    for (const QString& text : ShownFields()) EXPECT_EQ(text, QStringLiteral("0"));
+    EXPECT_EQ(Ticks(), (OperationFlags{false, false, false, false}));
   }
 };
 
-TEST_F(ArquivoTeste, ASavedDocumentOpensAgainWithTheSameViewAndBuffer) {
-  MontarTresCalculos();
-  const std::string vista = TextoVista();
-  const std::vector<std::string> buffer = LinhasBuffer();
+TEST_F(FileTest, ASavedDocumentOpensAgainWithTheSameViewAndBuffer) {
+  BuildThreeCalculations();
+  const std::string view = ViewText();
+  const std::vector<std::string> buffer = BufferLines();
   ASSERT_EQ(buffer.size(), 37u);
 
   // Untitled: Save asks for a name.
-  const QString arquivo = Caminho("três cálculos.orvanta_lcm_gcd");
-  dialogos_.respostas_salvar.push_back(arquivo);
-  Salvar();
-  ASSERT_EQ(dialogos_.pedidos_salvar.size(), 1u);
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].titulo, kTitulo);
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].filtro, kFiltro);
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].sufixo_padrao, QStringLiteral(".orvanta_lcm_gcd"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].nome_proposto, QString());
-  EXPECT_EQ(form_->Arquivo_Atual(), arquivo);
-  EXPECT_EQ(Bytes(arquivo), JuntarLinhas(buffer));
+  const QString file = Path("três cálculos.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  Save();
+  ASSERT_EQ(dialogs_.save_requests.size(), 1u);
+  EXPECT_EQ(dialogs_.save_requests[0].title, kTitle);
+  EXPECT_EQ(dialogs_.save_requests[0].filter, kFilter);
+  EXPECT_EQ(dialogs_.save_requests[0].default_suffix, QStringLiteral(".orvanta_lcm_gcd"));
+  EXPECT_EQ(dialogs_.save_requests[0].proposed_name, QString());
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+  EXPECT_EQ(Bytes(file), JoinLines(buffer));
 
   // New asks first (the document is changed), then offers Save As at once.
-  dialogos_.respostas_pergunta.push_back(Resposta::Nao);
-  dialogos_.respostas_salvar.push_back(std::nullopt);
-  Novo();
-  ASSERT_EQ(dialogos_.perguntas.size(), 1u);
-  EXPECT_EQ(dialogos_.perguntas[0].titulo, QStringLiteral("Information System"));
-  EXPECT_EQ(dialogos_.perguntas[0].texto,
+  dialogs_.question_answers.push_back(Answer::No);
+  dialogs_.save_answers.push_back(std::nullopt);
+  New();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Information System"));
+  EXPECT_EQ(dialogs_.questions[0].text,
             QStringLiteral("Want to save the current file, before creating a new one?"));
-  EXPECT_EQ(dialogos_.pedidos_salvar.size(), 2u);
-  ExpectDocumentoEmBranco();
+  EXPECT_EQ(dialogs_.save_requests.size(), 2u);
+  ExpectBlankDocument();
   EXPECT_EQ(form_->Arquivo_Atual(), QString());
 
   // A blank document opens without the question.
-  dialogos_.respostas_abrir.push_back(arquivo);
-  Abrir();
-  EXPECT_EQ(dialogos_.perguntas.size(), 1u);
-  ASSERT_EQ(dialogos_.pedidos_abrir.size(), 1u);
-  EXPECT_EQ(dialogos_.pedidos_abrir[0].titulo, kTitulo);
-  EXPECT_EQ(dialogos_.pedidos_abrir[0].filtro, kFiltro);
-  EXPECT_EQ(dialogos_.pedidos_abrir[0].sufixo_padrao, QStringLiteral(".orvanta_lcm_gcd"));
+  dialogs_.open_answers.push_back(file);
+  Open();
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
+  ASSERT_EQ(dialogs_.open_requests.size(), 1u);
+  EXPECT_EQ(dialogs_.open_requests[0].title, kTitle);
+  EXPECT_EQ(dialogs_.open_requests[0].filter, kFilter);
+  EXPECT_EQ(dialogs_.open_requests[0].default_suffix, QStringLiteral(".orvanta_lcm_gcd"));
 
-  EXPECT_EQ(TextoVista(), vista);
-  EXPECT_EQ(LinhasBuffer(), buffer);
-  EXPECT_EQ(form_->Arquivo_Atual(), arquivo);
-  EXPECT_EQ(ItensLista(), (QStringList{"(---------)", "1", "2", "3"}));
-  EXPECT_EQ(Lista()->currentIndex(), 1);
-  EXPECT_EQ(Rotulo(), QStringLiteral("Current calculation [1]"));
+  EXPECT_EQ(ViewText(), view);
+  EXPECT_EQ(BufferLines(), buffer);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+  EXPECT_EQ(ListItems(), (QStringList{"(---------)", "1", "2", "3"}));
+  EXPECT_EQ(List()->currentIndex(), 1);
+  EXPECT_EQ(Label(), QStringLiteral("Current calculation [1]"));
   // "Go to..." on calculation 1: its inputs, its ticks and its block selected.
-  EXPECT_EQ(CamposMostrados(), (QStringList{"12", "18", "0", "0", "0", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(Marcas(), (FlagsOperacoes{true, true, true, true}));
-  const auto bloco1 = Localizar_Bloco(vista, "1");
-  ASSERT_TRUE(bloco1.has_value());
-  EXPECT_EQ(Vista()->InicioSelecao(), bloco1->inicio);
-  EXPECT_EQ(Vista()->FimSelecao(), bloco1->fim);
+  EXPECT_EQ(ShownFields(), (QStringList{"12", "18", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(Ticks(), (OperationFlags{true, true, true, true}));
+  const auto block1 = Localizar_Bloco(view, "1");
+  ASSERT_TRUE(block1.has_value());
+  EXPECT_EQ(View()->SelectionStart(), block1->start);
+  EXPECT_EQ(View()->SelectionEnd(), block1->end);
 
   // The command-line companion's --open shows the same for the same file.
-  const TextosCalculo en = *TextosCalculoDoIdioma("EN");
-  const DocumentoRecalculado companheiro =
-      RecalcularDocumento(Ler_Documento(*Bytes(arquivo)), ContextoCalculo{kLinhaConfigPadrao, en});
-  EXPECT_EQ(JuntarLinhas(companheiro.linhas_resultado), vista);
-  EXPECT_EQ(companheiro.buffer.Linhas(), buffer);
+  const CalculationTexts en = *CalculationTextsFor("EN");
+  const RecalculatedDocument companion = RecalculateDocument(
+      Ler_Documento(*Bytes(file)), CalculationContext{kDefaultSettingsLine, en});
+  EXPECT_EQ(JoinLines(companion.result_lines), view);
+  EXPECT_EQ(companion.buffer.Lines(), buffer);
 
   // Save now writes back to the opened file without asking.
-  Salvar();
-  EXPECT_EQ(dialogos_.pedidos_salvar.size(), 2u);
-  EXPECT_EQ(Bytes(arquivo), JuntarLinhas(buffer));
+  Save();
+  EXPECT_EQ(dialogs_.save_requests.size(), 2u);
+  EXPECT_EQ(Bytes(file), JoinLines(buffer));
 }
 
-TEST_F(ArquivoTeste, SaveAsOnABlankDocumentWritesThe28BytesOfTheBlankDocument) {
-  const QString arquivo = Caminho("blank.orvanta_lcm_gcd");
-  dialogos_.respostas_salvar.push_back(arquivo);
-  SalvarComo();
-  EXPECT_EQ(Bytes(arquivo), std::string(kTexto_Inicial));
-  EXPECT_EQ(Bytes(arquivo)->size(), 28u);
-  EXPECT_EQ(form_->Arquivo_Atual(), arquivo);
+TEST_F(FileTest, SaveAsOnABlankDocumentWritesThe28BytesOfTheBlankDocument) {
+  const QString file = Path("blank.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  SaveAs();
+  EXPECT_EQ(Bytes(file), std::string(kTexto_Inicial));
+  EXPECT_EQ(Bytes(file)->size(), 28u);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
 
   // Save As offers the current name next time.
-  dialogos_.respostas_salvar.push_back(std::nullopt);
-  SalvarComo();
-  EXPECT_EQ(dialogos_.pedidos_salvar.back().nome_proposto, arquivo);
-  EXPECT_EQ(form_->Arquivo_Atual(), arquivo);
+  dialogs_.save_answers.push_back(std::nullopt);
+  SaveAs();
+  EXPECT_EQ(dialogs_.save_requests.back().proposed_name, file);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
 
   // New on a blank document asks nothing and writes the blank document where it is named.
-  const QString novo = Caminho("novo.orvanta_lcm_gcd");
-  dialogos_.respostas_salvar.push_back(novo);
-  Novo();
-  EXPECT_TRUE(dialogos_.perguntas.empty());
-  EXPECT_EQ(dialogos_.pedidos_salvar.back().nome_proposto, QString()) << "New is untitled";
-  EXPECT_EQ(Bytes(novo), std::string(kTexto_Inicial));
-  EXPECT_EQ(form_->Arquivo_Atual(), novo);
+  const QString fresh = Path("novo.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(fresh);
+  New();
+  EXPECT_TRUE(dialogs_.questions.empty());
+  EXPECT_EQ(dialogs_.save_requests.back().proposed_name, QString()) << "New is untitled";
+  EXPECT_EQ(Bytes(fresh), std::string(kTexto_Inicial));
+  EXPECT_EQ(form_->Arquivo_Atual(), fresh);
 }
 
-TEST_F(ArquivoTeste, ACalculationNeverCalculatedOpensAsTenZeros) {
-  const QString arquivo = Caminho("calculation2_empty.orvanta_lcm_gcd");
-  GravarBytes(arquivo, Dado("documents/calculation2_empty.orvanta_lcm_gcd"));
-  dialogos_.respostas_abrir.push_back(arquivo);
-  Abrir();
+TEST_F(FileTest, ACalculationNeverCalculatedOpensAsTenZeros) {
+  const QString file = Path("calculation2_empty.orvanta_lcm_gcd");
+  WriteBytes(file, TestData("documents/calculation2_empty.orvanta_lcm_gcd"));
+  dialogs_.open_answers.push_back(file);
+  Open();
 
-  TextosCampos zeros;
+  FieldTexts zeros;
   zeros.fill("0");
-  TextosCampos primeiro = zeros;
-  primeiro[0] = "12";
-  primeiro[1] = "18";
-  EXPECT_EQ(TextoVista(), BlocoEsperado("1", primeiro, {true, true, true, false}) +
-                              BlocoEsperado("2", zeros, {false, false, false, false}));
-  EXPECT_NE(TextoVista().find("The decomposition in prime factors can  not  be"),
-            std::string::npos);
-  const std::vector<std::string>& linhas = LinhasBuffer();
-  ASSERT_EQ(linhas.size(), 25u);
-  EXPECT_EQ(linhas[13], "2");
-  for (std::size_t i = 14; i <= 23; ++i) EXPECT_EQ(linhas[i], "0") << i;
-  EXPECT_EQ(linhas[24], "NNNN");
-  EXPECT_EQ(CamposMostrados(), (QStringList{"12", "18", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  FieldTexts first = zeros;
+  first[0] = "12";
+  first[1] = "18";
+  EXPECT_EQ(ViewText(), ExpectedBlock("1", first, {true, true, true, false}) +
+                            ExpectedBlock("2", zeros, {false, false, false, false}));
+  EXPECT_NE(ViewText().find("The decomposition in prime factors can  not  be"), std::string::npos);
+  const std::vector<std::string>& lines = BufferLines();
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[13], "2");
+  for (std::size_t i = 14; i <= 23; ++i) EXPECT_EQ(lines[i], "0") << i;
+  EXPECT_EQ(lines[24], "NNNN");
+  EXPECT_EQ(ShownFields(), (QStringList{"12", "18", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
-TEST_F(ArquivoTeste, AZeroCountLoadsNoCalculationAndLeavesNoneSelected) {
-  const QString arquivo = Caminho("zero.orvanta_lcm_gcd");
-  GravarBytes(arquivo, "0\r\n");
-  dialogos_.respostas_abrir.push_back(arquivo);
-  Abrir();
-  EXPECT_EQ(ItensLista(), QStringList{"(---------)"});
-  EXPECT_EQ(Lista()->currentIndex(), -1);
-  EXPECT_EQ(Rotulo(), QStringLiteral("Current calculation [1]"));
-  EXPECT_EQ(TextoVista(), "");
-  EXPECT_EQ(LinhasBuffer(), std::vector<std::string>{"0"});
-  EXPECT_EQ(form_->Arquivo_Atual(), arquivo);
+TEST_F(FileTest, AZeroCountLoadsNoCalculationAndLeavesNoneSelected) {
+  const QString file = Path("zero.orvanta_lcm_gcd");
+  WriteBytes(file, "0\r\n");
+  dialogs_.open_answers.push_back(file);
+  Open();
+  EXPECT_EQ(ListItems(), QStringList{"(---------)"});
+  EXPECT_EQ(List()->currentIndex(), -1);
+  EXPECT_EQ(Label(), QStringLiteral("Current calculation [1]"));
+  EXPECT_EQ(ViewText(), "");
+  EXPECT_EQ(BufferLines(), std::vector<std::string>{"0"});
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
 }
 
-TEST_F(ArquivoTeste, TheSaveFirstQuestionsAnswers) {
-  const QString salvo = Caminho("salvo.orvanta_lcm_gcd");
-  struct Caso {
-    const char* nome;
-    Resposta resposta;
-    bool com_nome;                               // the document was saved before under `salvo`
-    std::vector<std::optional<QString>> salvar;  // answers to the save dialogs that follow
-    bool segue;                                  // New goes on
-    bool grava_antes;                            // the changed document ends up in `salvo`
+TEST_F(FileTest, TheSaveFirstQuestionsAnswers) {
+  const QString saved = Path("salvo.orvanta_lcm_gcd");
+  struct Case {
+    const char* name;
+    Answer answer;
+    bool with_name;                            // the document was saved before under `saved`
+    std::vector<std::optional<QString>> save;  // answers to the save dialogs that follow
+    bool follows;                              // New goes on
+    bool saves_first;                          // the changed document ends up in `saved`
   };
-  const Caso casos[] = {
-      {"cancel abandons", Resposta::Cancelar, false, {}, false, false},
-      {"no goes on without saving", Resposta::Nao, false, {std::nullopt}, true, false},
+  const Case test_cases[] = {
+      {"cancel abandons", Answer::Cancel, false, {}, false, false},
+      {"no goes on without saving", Answer::No, false, {std::nullopt}, true, false},
       {"yes saves an untitled document through Save As",
-       Resposta::Sim,
+       Answer::Yes,
        false,
-       {salvo, std::nullopt},
+       {saved, std::nullopt},
        true,
        true},
       {"yes, with Save As cancelled, still goes on",
-       Resposta::Sim,
+       Answer::Yes,
        false,
        {std::nullopt, std::nullopt},
        true,
        false},
-      {"yes saves a titled document in place", Resposta::Sim, true, {std::nullopt}, true, true},
+      {"yes saves a titled document in place", Answer::Yes, true, {std::nullopt}, true, true},
   };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    QFile::remove(salvo);
-    form_ = std::make_unique<TForm1>(dialogos_);
-    AtivarJanela(form_.get());
-    dialogos_.perguntas.clear();
-    dialogos_.pedidos_salvar.clear();
-    Preencher(1, QStringLiteral("30"));
-    Calcular();
-    if (caso.com_nome) {
-      dialogos_.respostas_salvar.push_back(salvo);
-      SalvarComo();
-      AdicionarNovo();  // changed after the save
-      dialogos_.pedidos_salvar.clear();
+  for (const Case& test_case : test_cases) {
+    SCOPED_TRACE(test_case.name);
+    QFile::remove(saved);
+    form_ = std::make_unique<TForm1>(dialogs_);
+    ActivateWindow(form_.get());
+    dialogs_.questions.clear();
+    dialogs_.save_requests.clear();
+    Fill(1, QStringLiteral("30"));
+    Calculate();
+    if (test_case.with_name) {
+      dialogs_.save_answers.push_back(saved);
+      SaveAs();
+      AddNew();  // changed after the save
+      dialogs_.save_requests.clear();
     }
-    const std::vector<std::string> buffer = LinhasBuffer();
-    const Estado antes = EstadoAtual();
+    const std::vector<std::string> buffer = BufferLines();
+    const State before = CurrentState();
 
-    dialogos_.respostas_pergunta.push_back(caso.resposta);
-    for (const auto& resposta : caso.salvar) dialogos_.respostas_salvar.push_back(resposta);
-    Novo();
+    dialogs_.question_answers.push_back(test_case.answer);
+    for (const auto& answer : test_case.save) dialogs_.save_answers.push_back(answer);
+    New();
 
-    EXPECT_EQ(dialogos_.perguntas.size(), 1u);
-    EXPECT_EQ(dialogos_.pedidos_salvar.size(), caso.salvar.size());
-    EXPECT_TRUE(dialogos_.respostas_salvar.empty());
-    if (caso.segue) {
-      ExpectDocumentoEmBranco();
+    EXPECT_EQ(dialogs_.questions.size(), 1u);
+    EXPECT_EQ(dialogs_.save_requests.size(), test_case.save.size());
+    EXPECT_TRUE(dialogs_.save_answers.empty());
+    if (test_case.follows) {
+      ExpectBlankDocument();
     } else {
-      EXPECT_TRUE(EstadoAtual() == antes);
+      EXPECT_TRUE(CurrentState() == before);
     }
-    if (caso.grava_antes) {
-      EXPECT_EQ(Bytes(salvo), JuntarLinhas(buffer));
+    if (test_case.saves_first) {
+      EXPECT_EQ(Bytes(saved), JoinLines(buffer));
     } else {
-      EXPECT_FALSE(QFileInfo::exists(salvo));
+      EXPECT_FALSE(QFileInfo::exists(saved));
     }
   }
 
   // Open asks the same question, again right after a save; Cancel abandons before the dialog.
-  dialogos_.respostas_salvar.push_back(salvo);
-  Preencher(1, QStringLiteral("8"));
-  Calcular();
-  Salvar();
-  const Estado antes = EstadoAtual();
-  dialogos_.perguntas.clear();
-  dialogos_.respostas_pergunta.push_back(Resposta::Cancelar);
-  Abrir();
-  EXPECT_EQ(dialogos_.perguntas.size(), 1u);
-  EXPECT_TRUE(dialogos_.pedidos_abrir.empty());
-  EXPECT_TRUE(EstadoAtual() == antes);
+  dialogs_.save_answers.push_back(saved);
+  Fill(1, QStringLiteral("8"));
+  Calculate();
+  Save();
+  const State before = CurrentState();
+  dialogs_.questions.clear();
+  dialogs_.question_answers.push_back(Answer::Cancel);
+  Open();
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_TRUE(dialogs_.open_requests.empty());
+  EXPECT_TRUE(CurrentState() == before);
 
   // Cancelling the open dialog leaves the document too.
-  dialogos_.respostas_pergunta.push_back(Resposta::Nao);
-  dialogos_.respostas_abrir.push_back(std::nullopt);
-  Abrir();
-  EXPECT_TRUE(EstadoAtual() == antes);
+  dialogs_.question_answers.push_back(Answer::No);
+  dialogs_.open_answers.push_back(std::nullopt);
+  Open();
+  EXPECT_TRUE(CurrentState() == before);
 }
 
-TEST_F(ArquivoTeste, RefusedFilesChangeNothingAndSayWhy) {
-  struct Caso {
-    const char* arquivo;
+TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
+  struct Case {
+    const char* file;
     std::string bytes;
-    const char* idioma;
-    const char* mensagem;  // "%1" stands for the file's name
+    const char* language;
+    const char* message;  // "%1" stands for the file's name
   };
-  const Caso casos[] = {
+  const Case test_cases[] = {
       {"empty.orvanta_lcm_gcd", "", "EN",
        "The file %1 is not a valid Orvanta document: the file is empty"},
       {"lixo.orvanta_lcm_gcd", "GIF89a\x01\x02\r\n\r\n1\r\n", "EN",
        "The file %1 is not a valid Orvanta document: its first line is not a whole number of "
        "calculations"},
-      {"truncado.orvanta_lcm_gcd", Dado("documents/truncated_n2.orvanta_lcm_gcd"), "EN",
+      {"truncado.orvanta_lcm_gcd", TestData("documents/truncated_n2.orvanta_lcm_gcd"), "EN",
        "The file %1 is not a valid Orvanta document: it holds fewer lines than its number of "
        "calculations needs"},
-      {"enorme.orvanta_lcm_gcd", Dado("documents/huge_count.orvanta_lcm_gcd"), "EN",
+      {"enorme.orvanta_lcm_gcd", TestData("documents/huge_count.orvanta_lcm_gcd"), "EN",
        "The file %1 is not a valid Orvanta document: it holds fewer lines than its number of "
        "calculations needs"},
-      {"truncado.orvanta_lcm_gcd", Dado("documents/truncated_n2.orvanta_lcm_gcd"), "ES",
+      {"truncado.orvanta_lcm_gcd", TestData("documents/truncated_n2.orvanta_lcm_gcd"), "ES",
        "El archivo %1 no es un documento válido de Orvanta: tiene menos líneas de las que "
        "necesita su número de cálculos"},
       {"lixo.orvanta_lcm_gcd", "abc\r\n", "PT",
@@ -299,92 +298,93 @@ TEST_F(ArquivoTeste, RefusedFilesChangeNothingAndSayWhy) {
   };
 
   // A titled document with two calculations and the explanation on top.
-  MontarTresCalculos();
-  Pressionar(Qt::Key_F3);
-  const QString atual = Caminho("atual.orvanta_lcm_gcd");
-  dialogos_.respostas_salvar.push_back(atual);
-  Salvar();
-  Lista()->setCurrentIndex(2);
-  const Estado antes = EstadoAtual();
-  ASSERT_TRUE(antes.explicacao);
+  BuildThreeCalculations();
+  Press(Qt::Key_F3);
+  const QString current = Path("atual.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(current);
+  Save();
+  List()->setCurrentIndex(2);
+  const State before = CurrentState();
+  ASSERT_TRUE(before.explanation);
 
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.arquivo);
-    form_->PTraduzir(caso.idioma);
-    const QString arquivo = Caminho(caso.arquivo);
-    GravarBytes(arquivo, caso.bytes);
-    dialogos_.respostas_pergunta.push_back(Resposta::Nao);
-    dialogos_.respostas_abrir.push_back(arquivo);
-    dialogos_.mensagens.clear();
-    dialogos_.mensagens_esperadas = 1;
-    Abrir();
-    ASSERT_EQ(dialogos_.mensagens.size(), 1u);
-    EXPECT_EQ(dialogos_.mensagens[0].texto, QString::fromUtf8(caso.mensagem).arg(arquivo));
-    EXPECT_EQ(dialogos_.mensagens[0].icone, Dialogos::Icone::Erro);
-    EXPECT_TRUE(EstadoAtual() == antes);
+  for (const Case& test_case : test_cases) {
+    SCOPED_TRACE(test_case.file);
+    form_->PTraduzir(test_case.language);
+    const QString file = Path(test_case.file);
+    WriteBytes(file, test_case.bytes);
+    dialogs_.question_answers.push_back(Answer::No);
+    dialogs_.open_answers.push_back(file);
+    dialogs_.messages.clear();
+    dialogs_.expected_messages = 1;
+    Open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QString::fromUtf8(test_case.message).arg(file));
+    EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+    EXPECT_TRUE(CurrentState() == before);
   }
   form_->PTraduzir("EN");
 
   // Files that cannot be read at all.
   const struct {
-    QString arquivo;
-    const char* motivo;
-  } ilegiveis[] = {{Caminho("nao_existe.orvanta_lcm_gcd"), "No such file or directory"},
-                   {pasta_.path(), "Is a directory"}};
-  for (const auto& caso : ilegiveis) {
-    dialogos_.respostas_pergunta.push_back(Resposta::Nao);
-    dialogos_.respostas_abrir.push_back(caso.arquivo);
-    dialogos_.mensagens.clear();
-    Abrir();
-    ASSERT_EQ(dialogos_.mensagens.size(), 1u);
-    EXPECT_EQ(dialogos_.mensagens[0].texto, QStringLiteral("The file %1 could not be read: %2")
-                                                .arg(caso.arquivo, QString::fromUtf8(caso.motivo)));
-    EXPECT_TRUE(EstadoAtual() == antes);
+    QString file;
+    const char* reason;
+  } unreadable[] = {{Path("nao_existe.orvanta_lcm_gcd"), "No such file or directory"},
+                    {folder_.path(), "Is a directory"}};
+  for (const auto& test_case : unreadable) {
+    dialogs_.question_answers.push_back(Answer::No);
+    dialogs_.open_answers.push_back(test_case.file);
+    dialogs_.messages.clear();
+    Open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text,
+              QStringLiteral("The file %1 could not be read: %2")
+                  .arg(test_case.file, QString::fromUtf8(test_case.reason)));
+    EXPECT_TRUE(CurrentState() == before);
   }
-  EXPECT_EQ(Bytes(atual), JuntarLinhas(antes.buffer));
+  EXPECT_EQ(Bytes(current), JoinLines(before.buffer));
 }
 
-TEST_F(ArquivoTeste, AFailedSaveKeepsTheOldFileAndTheDocument) {
-  Preencher(1, QStringLiteral("12"));
-  Calcular();
-  const QString arquivo = Caminho("doc.orvanta_lcm_gcd");
-  dialogos_.respostas_salvar.push_back(arquivo);
-  Salvar();
-  const std::optional<std::string> gravado = Bytes(arquivo);
-  ASSERT_TRUE(gravado.has_value());
+TEST_F(FileTest, AFailedSaveKeepsTheOldFileAndTheDocument) {
+  Fill(1, QStringLiteral("12"));
+  Calculate();
+  const QString file = Path("doc.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  Save();
+  const std::optional<std::string> written = Bytes(file);
+  ASSERT_TRUE(written.has_value());
 
-  AdicionarNovo();
-  const Estado antes = EstadoAtual();
-  const QString pasta = Caminho("uma pasta.orvanta_lcm_gcd");
-  ASSERT_TRUE(QDir().mkdir(pasta));
+  AddNew();
+  const State before = CurrentState();
+  const QString folder = Path("uma pasta.orvanta_lcm_gcd");
+  ASSERT_TRUE(QDir().mkdir(folder));
 
   // Save As onto a folder: the error is shown and the document keeps its name.
-  dialogos_.respostas_salvar.push_back(pasta);
-  dialogos_.mensagens_esperadas = 1;
-  SalvarComo();
-  ASSERT_EQ(dialogos_.mensagens.size(), 1u);
-  EXPECT_TRUE(dialogos_.mensagens[0].texto.startsWith(
-      QStringLiteral("The file %1 could not be written: ").arg(pasta)))
-      << dialogos_.mensagens[0].texto.toStdString();
-  EXPECT_EQ(dialogos_.mensagens[0].icone, Dialogos::Icone::Erro);
-  EXPECT_TRUE(EstadoAtual() == antes);
-  EXPECT_EQ(form_->Arquivo_Atual(), arquivo);
-  EXPECT_EQ(Bytes(arquivo), gravado);
-  EXPECT_TRUE(QFileInfo(pasta).isDir());
-  EXPECT_EQ(ArquivosDaPasta(),
+  dialogs_.save_answers.push_back(folder);
+  dialogs_.expected_messages = 1;
+  SaveAs();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_TRUE(dialogs_.messages[0].text.startsWith(
+      QStringLiteral("The file %1 could not be written: ").arg(folder)))
+      << dialogs_.messages[0].text.toStdString();
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+  EXPECT_TRUE(CurrentState() == before);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+  EXPECT_EQ(Bytes(file), written);
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(FolderFiles(),
             (QStringList{"LC.INI", "doc.orvanta_lcm_gcd", "uma pasta.orvanta_lcm_gcd"}))
       << "no temporary file is left behind";
 
   // A failed save in the save-first question keeps the document: New stops there.
-  ASSERT_TRUE(QFile::remove(arquivo));
-  ASSERT_TRUE(QDir().mkdir(arquivo));
-  dialogos_.respostas_pergunta.push_back(Resposta::Sim);
-  dialogos_.mensagens_esperadas = 2;
-  Novo();
-  EXPECT_EQ(dialogos_.mensagens.size(), 2u);
-  EXPECT_EQ(dialogos_.pedidos_salvar.size(), 2u) << "New offered no Save As";
-  EXPECT_TRUE(EstadoAtual() == antes);
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkdir(file));
+  dialogs_.question_answers.push_back(Answer::Yes);
+  dialogs_.expected_messages = 2;
+  New();
+  EXPECT_EQ(dialogs_.messages.size(), 2u);
+  EXPECT_EQ(dialogs_.save_requests.size(), 2u) << "New offered no Save As";
+  EXPECT_TRUE(CurrentState() == before);
 }
 
 }  // namespace
-}  // namespace orvanta::ui::teste
+}  // namespace orvanta::ui::test

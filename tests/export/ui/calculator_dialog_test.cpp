@@ -14,33 +14,33 @@ namespace orvanta::ui {
 namespace {
 
 // Keys named as on the buttons; "×", "÷" and "−" are the button texts of the operations.
-void Teclar(CalculadoraDialog& dialogo, const QStringList& teclas) {
-  for (const QString& tecla : teclas) ASSERT_TRUE(dialogo.Tecla(tecla)) << tecla.toStdString();
+void PressKeys(CalculatorDialog& dialog, const QStringList& keys) {
+  for (const QString& key : keys) ASSERT_TRUE(dialog.Key(key)) << key.toStdString();
 }
 
-QStringList Teclas(const char* utf8) {
-  QStringList teclas;
-  for (const QChar c : QString::fromUtf8(utf8)) teclas << QString(c);
-  return teclas;
+QStringList Keys(const char* utf8) {
+  QStringList keys;
+  for (const QChar c : QString::fromUtf8(utf8)) keys << QString(c);
+  return keys;
 }
 
-void Digitar(CalculadoraDialog& dialogo, int tecla, const QString& texto = {}) {
-  QKeyEvent pressao(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-  QApplication::sendEvent(&dialogo, &pressao);
+void Type(CalculatorDialog& dialog, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(&dialog, &press);
 }
 
-QPushButton* Botao(const CalculadoraDialog& dialogo, const char* nome) {
-  auto* botao = dialogo.findChild<QPushButton*>(QString::fromLatin1(nome));
-  EXPECT_NE(botao, nullptr) << nome;
-  return botao;
+QPushButton* Button(const CalculatorDialog& dialog, const char* name) {
+  auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+  EXPECT_NE(button, nullptr) << name;
+  return button;
 }
 
-TEST(CalculadoraDialog, WorksOutSequencesOfKeysLikeAPocketCalculator) {
+TEST(CalculatorDialog, WorksOutSequencesOfKeysLikeAPocketCalculator) {
   const struct {
-    const char* teclas;
-    const char* visor;
-    double valor;
-  } casos[] = {
+    const char* keys;
+    const char* display;
+    double value;
+  } test_cases[] = {
       {"1234×2=", "2468", 2468},
       {"7÷2=", "3,5", 3.5},
       {"1,5+1,25=", "2,75", 2.75},
@@ -55,103 +55,103 @@ TEST(CalculadoraDialog, WorksOutSequencesOfKeysLikeAPocketCalculator) {
       {"99×9=C", "0", 0},
       {"1234567890123456789", "123456789012345", 123456789012345.0},  // 15 digits at most
   };
-  for (const auto& caso : casos) {
-    CalculadoraDialog dialogo(QLatin1Char(','));
-    Teclar(dialogo, Teclas(caso.teclas));
-    EXPECT_EQ(dialogo.TextoVisor(), QString::fromUtf8(caso.visor)) << caso.teclas;
-    EXPECT_EQ(dialogo.findChild<QLabel*>(QStringLiteral("Label_Visor"))->text(),
-              QString::fromUtf8(caso.visor))
-        << caso.teclas;
-    EXPECT_DOUBLE_EQ(dialogo.Valor(), caso.valor) << caso.teclas;
+  for (const auto& test_case : test_cases) {
+    CalculatorDialog dialog(QLatin1Char(','));
+    PressKeys(dialog, Keys(test_case.keys));
+    EXPECT_EQ(dialog.DisplayText(), QString::fromUtf8(test_case.display)) << test_case.keys;
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label_Visor"))->text(),
+              QString::fromUtf8(test_case.display))
+        << test_case.keys;
+    EXPECT_DOUBLE_EQ(dialog.Value(), test_case.value) << test_case.keys;
   }
 }
 
-TEST(CalculadoraDialog, StartsFromTheGivenValueInTheCurrentDecimalSymbol) {
-  CalculadoraDialog virgula(QLatin1Char(','));
-  virgula.DefinirValor(1234);
-  EXPECT_EQ(virgula.TextoVisor(), QStringLiteral("1234"));
-  Teclar(virgula, Teclas("×2="));
-  EXPECT_EQ(virgula.Valor(), 2468);
+TEST(CalculatorDialog, StartsFromTheGivenValueInTheCurrentDecimalSymbol) {
+  CalculatorDialog comma(QLatin1Char(','));
+  comma.SetValue(1234);
+  EXPECT_EQ(comma.DisplayText(), QStringLiteral("1234"));
+  PressKeys(comma, Keys("×2="));
+  EXPECT_EQ(comma.Value(), 2468);
 
-  virgula.DefinirValor(12.75);
-  EXPECT_EQ(virgula.TextoVisor(), QStringLiteral("12,75"));
+  comma.SetValue(12.75);
+  EXPECT_EQ(comma.DisplayText(), QStringLiteral("12,75"));
   // A digit after a value set from outside starts a new number.
-  Teclar(virgula, Teclas("3"));
-  EXPECT_EQ(virgula.Valor(), 3);
+  PressKeys(comma, Keys("3"));
+  EXPECT_EQ(comma.Value(), 3);
 
-  CalculadoraDialog ponto(QLatin1Char('.'));
-  EXPECT_EQ(Botao(ponto, "Button_Decimal")->text(), QStringLiteral("."));
-  ponto.DefinirValor(-0.5);
-  EXPECT_EQ(ponto.TextoVisor(), QStringLiteral("-0.5"));
-  Teclar(ponto, Teclas("+2.25="));
-  EXPECT_EQ(ponto.TextoVisor(), QStringLiteral("1.75"));
+  CalculatorDialog point(QLatin1Char('.'));
+  EXPECT_EQ(Button(point, "Button_Decimal")->text(), QStringLiteral("."));
+  point.SetValue(-0.5);
+  EXPECT_EQ(point.DisplayText(), QStringLiteral("-0.5"));
+  PressKeys(point, Keys("+2.25="));
+  EXPECT_EQ(point.DisplayText(), QStringLiteral("1.75"));
 }
 
-TEST(CalculadoraDialog, DivisionByZeroShowsAnErrorUntilCleared) {
-  CalculadoraDialog dialogo(QLatin1Char(','));
-  Teclar(dialogo, Teclas("9÷0="));
-  EXPECT_TRUE(dialogo.EmErro());
-  EXPECT_EQ(dialogo.findChild<QLabel*>(QStringLiteral("Label_Visor"))->text(), QStringLiteral("E"));
-  EXPECT_FALSE(Botao(dialogo, "Button_OK")->isEnabled());
-  dialogo.accept();
-  EXPECT_NE(dialogo.result(), QDialog::Accepted);
+TEST(CalculatorDialog, DivisionByZeroShowsAnErrorUntilCleared) {
+  CalculatorDialog dialog(QLatin1Char(','));
+  PressKeys(dialog, Keys("9÷0="));
+  EXPECT_TRUE(dialog.InError());
+  EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label_Visor"))->text(), QStringLiteral("E"));
+  EXPECT_FALSE(Button(dialog, "Button_OK")->isEnabled());
+  dialog.accept();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
   // Only clear is taken now.
-  Teclar(dialogo, Teclas("5+"));
-  EXPECT_TRUE(dialogo.EmErro());
-  Teclar(dialogo, Teclas("C12"));
-  EXPECT_FALSE(dialogo.EmErro());
-  EXPECT_TRUE(Botao(dialogo, "Button_OK")->isEnabled());
-  EXPECT_EQ(dialogo.Valor(), 12);
+  PressKeys(dialog, Keys("5+"));
+  EXPECT_TRUE(dialog.InError());
+  PressKeys(dialog, Keys("C12"));
+  EXPECT_FALSE(dialog.InError());
+  EXPECT_TRUE(Button(dialog, "Button_OK")->isEnabled());
+  EXPECT_EQ(dialog.Value(), 12);
 }
 
-TEST(CalculadoraDialog, ButtonsPressTheirKeysAndOkFinishesThePendingOperation) {
-  CalculadoraDialog dialogo(QLatin1Char(','));
-  for (const char* nome :
+TEST(CalculatorDialog, ButtonsPressTheirKeysAndOkFinishesThePendingOperation) {
+  CalculatorDialog dialog(QLatin1Char(','));
+  for (const char* name :
        {"Button_1", "Button_2", "Button_3", "Button_4", "Button_Multiplicar", "Button_2"}) {
-    Botao(dialogo, nome)->click();
+    Button(dialog, name)->click();
   }
-  EXPECT_EQ(dialogo.TextoVisor(), QStringLiteral("2"));
-  Botao(dialogo, "Button_OK")->click();
-  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
-  EXPECT_EQ(dialogo.Valor(), 2468);
+  EXPECT_EQ(dialog.DisplayText(), QStringLiteral("2"));
+  Button(dialog, "Button_OK")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Value(), 2468);
 
-  CalculadoraDialog cancelado(QLatin1Char(','));
-  Botao(cancelado, "Button_Cancelar")->click();
-  EXPECT_EQ(cancelado.result(), QDialog::Rejected);
+  CalculatorDialog cancelled(QLatin1Char(','));
+  Button(cancelled, "Button_Cancelar")->click();
+  EXPECT_EQ(cancelled.result(), QDialog::Rejected);
 }
 
-TEST(CalculadoraDialog, TakesTheKeyboard) {
-  CalculadoraDialog dialogo(QLatin1Char(','));
-  Digitar(dialogo, Qt::Key_1, QStringLiteral("1"));
-  Digitar(dialogo, Qt::Key_2, QStringLiteral("2"));
-  Digitar(dialogo, Qt::Key_Period, QStringLiteral("."));  // either separator key gives the symbol
-  Digitar(dialogo, Qt::Key_5, QStringLiteral("5"));
-  Digitar(dialogo, Qt::Key_Asterisk, QStringLiteral("*"));
-  Digitar(dialogo, Qt::Key_4, QStringLiteral("4"));
+TEST(CalculatorDialog, TakesTheKeyboard) {
+  CalculatorDialog dialog(QLatin1Char(','));
+  Type(dialog, Qt::Key_1, QStringLiteral("1"));
+  Type(dialog, Qt::Key_2, QStringLiteral("2"));
+  Type(dialog, Qt::Key_Period, QStringLiteral("."));  // either separator key gives the symbol
+  Type(dialog, Qt::Key_5, QStringLiteral("5"));
+  Type(dialog, Qt::Key_Asterisk, QStringLiteral("*"));
+  Type(dialog, Qt::Key_4, QStringLiteral("4"));
   // Enter finishes the operation first and confirms only once nothing is pending.
-  Digitar(dialogo, Qt::Key_Return);
-  EXPECT_EQ(dialogo.TextoVisor(), QStringLiteral("50"));
-  EXPECT_NE(dialogo.result(), QDialog::Accepted);
-  Digitar(dialogo, Qt::Key_Minus, QStringLiteral("-"));
-  Digitar(dialogo, Qt::Key_7, QStringLiteral("7"));
-  Digitar(dialogo, Qt::Key_Backspace);
-  Digitar(dialogo, Qt::Key_8, QStringLiteral("8"));
-  Digitar(dialogo, Qt::Key_Equal, QStringLiteral("="));
-  EXPECT_EQ(dialogo.TextoVisor(), QStringLiteral("42"));
-  Digitar(dialogo, Qt::Key_Slash, QStringLiteral("/"));
-  Digitar(dialogo, Qt::Key_4, QStringLiteral("4"));
-  Digitar(dialogo, Qt::Key_Enter);
-  EXPECT_EQ(dialogo.TextoVisor(), QStringLiteral("10,5"));
-  Digitar(dialogo, Qt::Key_Delete);
-  EXPECT_EQ(dialogo.TextoVisor(), QStringLiteral("0"));
-  Digitar(dialogo, Qt::Key_9, QStringLiteral("9"));
-  Digitar(dialogo, Qt::Key_Return);
-  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
-  EXPECT_EQ(dialogo.Valor(), 9);
+  Type(dialog, Qt::Key_Return);
+  EXPECT_EQ(dialog.DisplayText(), QStringLiteral("50"));
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  Type(dialog, Qt::Key_Minus, QStringLiteral("-"));
+  Type(dialog, Qt::Key_7, QStringLiteral("7"));
+  Type(dialog, Qt::Key_Backspace);
+  Type(dialog, Qt::Key_8, QStringLiteral("8"));
+  Type(dialog, Qt::Key_Equal, QStringLiteral("="));
+  EXPECT_EQ(dialog.DisplayText(), QStringLiteral("42"));
+  Type(dialog, Qt::Key_Slash, QStringLiteral("/"));
+  Type(dialog, Qt::Key_4, QStringLiteral("4"));
+  Type(dialog, Qt::Key_Enter);
+  EXPECT_EQ(dialog.DisplayText(), QStringLiteral("10,5"));
+  Type(dialog, Qt::Key_Delete);
+  EXPECT_EQ(dialog.DisplayText(), QStringLiteral("0"));
+  Type(dialog, Qt::Key_9, QStringLiteral("9"));
+  Type(dialog, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Value(), 9);
 
-  CalculadoraDialog escape(QLatin1Char(','));
-  escape.DefinirValor(3);
-  Digitar(escape, Qt::Key_Escape);
+  CalculatorDialog escape(QLatin1Char(','));
+  escape.SetValue(3);
+  Type(escape, Qt::Key_Escape);
   EXPECT_EQ(escape.result(), QDialog::Rejected);
 }
 

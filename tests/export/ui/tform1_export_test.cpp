@@ -4,153 +4,152 @@
 #include <QFileInfo>
 
 #include "build_config.hpp"
-#include "export/result_export.hpp"
 #include "export/logo.hpp"
+#include "export/result_export.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 
-namespace orvanta::ui::teste {
+namespace orvanta::ui::test {
 namespace {
 
-using orvanta::teste::Cp;
+using orvanta::test::Cp;
 
-class ExportarTeste : public TForm1EmPasta {
+class ExportWindowTest : public TForm1Fixture {
  protected:
   void SetUp() override {
-    TForm1EmPasta::SetUp();
-    Preencher(1, QStringLiteral("12"));
-    Preencher(2, QStringLiteral("18"));
-    Marcar({"CheckBox_Fatoracao", "CheckBox_MDC"});
-    Calcular();
-    AdicionarNovo();
-    Preencher(1, QStringLiteral("4096"));
-    Marcar({"CheckBox_MMC"});
-    Calcular();
-    Pressionar(Qt::Key_F3);  // the explanation is exported with the results
-    Focar(Vista());
+    TForm1Fixture::SetUp();
+    Fill(1, QStringLiteral("12"));
+    Fill(2, QStringLiteral("18"));
+    Tick({"CheckBox_Fatoracao", "CheckBox_MDC"});
+    Calculate();
+    AddNew();
+    Fill(1, QStringLiteral("4096"));
+    Tick({"CheckBox_MMC"});
+    Calculate();
+    Press(Qt::Key_F3);  // the explanation is exported with the results
+    Focus(View());
   }
 
-  std::vector<std::string> LinhasVista() const { return DividirLinhas(TextoVista()); }
+  std::vector<std::string> ViewLines() const { return SplitLines(ViewText()); }
 
-  std::string PaginaEsperada(const QString& pagina, const char* idioma) const {
-    const std::string imagem = Cp(NomeDe(CaminhoImagemHTML(CaminhoDe(pagina))).toStdString());
-    return JuntarLinhas(Gerar_HTML_Resultado(LinhasVista(), "Orvanta - LCM and GCD", idioma,
-                                             build_config::kEnderecoSite, imagem));
+  std::string ExpectedPage(const QString& page, const char* language) const {
+    const std::string image = Cp(NameOf(HtmlImagePath(PathFrom(page))).toStdString());
+    return JoinLines(Gerar_HTML_Resultado(ViewLines(), "Orvanta - LCM and GCD", language,
+                                          build_config::kSiteAddress, image));
   }
 
-  void ExpectConvertido() {
-    ASSERT_EQ(dialogos_.mensagens.size(), 1u);
-    EXPECT_EQ(dialogos_.mensagens[0].texto, QStringLiteral("Converted successfully."));
-    EXPECT_EQ(dialogos_.mensagens[0].icone, Dialogos::Icone::Informacao);
+  void ExpectConverted() {
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Converted successfully."));
+    EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Information);
   }
 };
 
-TEST_F(ExportarTeste, HtmlWritesThePageAndTheLogoBesideIt) {
-  const QString pagina = Caminho("resultado página.html");
-  dialogos_.respostas_salvar.push_back(pagina);
-  dialogos_.mensagens_esperadas = 1;
-  const std::string vista = TextoVista();
-  const std::vector<std::string> buffer = LinhasBuffer();
-  Pressionar(Qt::Key_F7);
+TEST_F(ExportWindowTest, HtmlWritesThePageAndTheLogoBesideIt) {
+  const QString page = Path("resultado página.html");
+  dialogs_.save_answers.push_back(page);
+  dialogs_.expected_messages = 1;
+  const std::string view = ViewText();
+  const std::vector<std::string> buffer = BufferLines();
+  Press(Qt::Key_F7);
 
-  ASSERT_EQ(dialogos_.pedidos_salvar.size(), 1u);
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].titulo, QStringLiteral("Convert to HTML"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].filtro, QStringLiteral("Format HTML|*.html"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].sufixo_padrao, QStringLiteral(".html"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].nome_proposto, QString());
-  EXPECT_EQ(Bytes(pagina), PaginaEsperada(pagina, "en"));
-  EXPECT_EQ(Bytes(Caminho("resultado página.bmp")), std::string(Logo_BMP()));
-  ExpectConvertido();
-  EXPECT_EQ(TextoVista(), vista);
-  EXPECT_EQ(LinhasBuffer(), buffer);
+  ASSERT_EQ(dialogs_.save_requests.size(), 1u);
+  EXPECT_EQ(dialogs_.save_requests[0].title, QStringLiteral("Convert to HTML"));
+  EXPECT_EQ(dialogs_.save_requests[0].filter, QStringLiteral("Format HTML|*.html"));
+  EXPECT_EQ(dialogs_.save_requests[0].default_suffix, QStringLiteral(".html"));
+  EXPECT_EQ(dialogs_.save_requests[0].proposed_name, QString());
+  EXPECT_EQ(Bytes(page), ExpectedPage(page, "en"));
+  EXPECT_EQ(Bytes(Path("resultado página.bmp")), std::string(LogoBitmap()));
+  ExpectConverted();
+  EXPECT_EQ(ViewText(), view);
+  EXPECT_EQ(BufferLines(), buffer);
 }
 
-TEST_F(ExportarTeste, RtfFromEitherMenuProposesThePreviousExport) {
-  const QString pagina = Caminho("resultado.html");
-  const QString documento = Caminho("resultado.rtf");
-  dialogos_.respostas_salvar.push_back(pagina);
-  dialogos_.respostas_salvar.push_back(documento);
-  dialogos_.respostas_salvar.push_back(std::nullopt);
-  dialogos_.mensagens_esperadas = 2;
-  Filho<QAction>("MenuItem_ConverterHTML")->trigger();
-  Pressionar(Qt::Key_F6);
+TEST_F(ExportWindowTest, RtfFromEitherMenuProposesThePreviousExport) {
+  const QString page = Path("resultado.html");
+  const QString document = Path("resultado.rtf");
+  dialogs_.save_answers.push_back(page);
+  dialogs_.save_answers.push_back(document);
+  dialogs_.save_answers.push_back(std::nullopt);
+  dialogs_.expected_messages = 2;
+  Child<QAction>("MenuItem_ConverterHTML")->trigger();
+  Press(Qt::Key_F6);
 
-  ASSERT_EQ(dialogos_.pedidos_salvar.size(), 2u);
-  EXPECT_EQ(dialogos_.pedidos_salvar[1].titulo, QStringLiteral("Convert to RTF"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[1].filtro, QStringLiteral("Format RTF|*.rtf"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[1].sufixo_padrao, QStringLiteral(".rtf"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[1].nome_proposto, pagina);
-  EXPECT_EQ(Bytes(documento),
-            JuntarLinhas(Gerar_RTF_Resultado(LinhasVista(), "Orvanta - LCM and GCD")));
-  EXPECT_EQ(dialogos_.mensagens.size(), 2u);
+  ASSERT_EQ(dialogs_.save_requests.size(), 2u);
+  EXPECT_EQ(dialogs_.save_requests[1].title, QStringLiteral("Convert to RTF"));
+  EXPECT_EQ(dialogs_.save_requests[1].filter, QStringLiteral("Format RTF|*.rtf"));
+  EXPECT_EQ(dialogs_.save_requests[1].default_suffix, QStringLiteral(".rtf"));
+  EXPECT_EQ(dialogs_.save_requests[1].proposed_name, page);
+  EXPECT_EQ(Bytes(document), JoinLines(Gerar_RTF_Resultado(ViewLines(), "Orvanta - LCM and GCD")));
+  EXPECT_EQ(dialogs_.messages.size(), 2u);
 
   // The pop-up's entry titles the dialog whichever menu ran the command.
-  Filho<QAction>("MI_ConverterRTF")->trigger();
-  EXPECT_EQ(dialogos_.pedidos_salvar[2].titulo, QStringLiteral("Convert to RTF"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[2].nome_proposto, documento);
+  Child<QAction>("MI_ConverterRTF")->trigger();
+  EXPECT_EQ(dialogs_.save_requests[2].title, QStringLiteral("Convert to RTF"));
+  EXPECT_EQ(dialogs_.save_requests[2].proposed_name, document);
 }
 
-TEST_F(ExportarTeste, CancellingWritesNothingAndSaysNothing) {
-  const QStringList antes = ArquivosDaPasta();
-  dialogos_.respostas_salvar.push_back(std::nullopt);
-  dialogos_.respostas_salvar.push_back(std::nullopt);
-  Pressionar(Qt::Key_F6);
-  Pressionar(Qt::Key_F7);
-  EXPECT_EQ(dialogos_.pedidos_salvar.size(), 2u);
-  EXPECT_EQ(ArquivosDaPasta(), antes);
+TEST_F(ExportWindowTest, CancellingWritesNothingAndSaysNothing) {
+  const QStringList before = FolderFiles();
+  dialogs_.save_answers.push_back(std::nullopt);
+  dialogs_.save_answers.push_back(std::nullopt);
+  Press(Qt::Key_F6);
+  Press(Qt::Key_F7);
+  EXPECT_EQ(dialogs_.save_requests.size(), 2u);
+  EXPECT_EQ(FolderFiles(), before);
 }
 
-TEST_F(ExportarTeste, AFailedWriteShowsTheErrorAndNoSuccess) {
+TEST_F(ExportWindowTest, AFailedWriteShowsTheErrorAndNoSuccess) {
   // The page's name is a folder: the picture is written, the page is not.
-  const QString pagina = Caminho("pasta.html");
-  ASSERT_TRUE(QDir().mkdir(pagina));
-  dialogos_.respostas_salvar.push_back(pagina);
-  dialogos_.mensagens_esperadas = 1;
-  Pressionar(Qt::Key_F7);
-  ASSERT_EQ(dialogos_.mensagens.size(), 1u);
-  EXPECT_TRUE(dialogos_.mensagens[0].texto.startsWith(
-      QStringLiteral("The file %1 could not be written: ").arg(pagina)))
-      << dialogos_.mensagens[0].texto.toStdString();
-  EXPECT_EQ(dialogos_.mensagens[0].icone, Dialogos::Icone::Erro);
-  EXPECT_TRUE(QFileInfo(pagina).isDir());
+  const QString page = Path("pasta.html");
+  ASSERT_TRUE(QDir().mkdir(page));
+  dialogs_.save_answers.push_back(page);
+  dialogs_.expected_messages = 1;
+  Press(Qt::Key_F7);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_TRUE(dialogs_.messages[0].text.startsWith(
+      QStringLiteral("The file %1 could not be written: ").arg(page)))
+      << dialogs_.messages[0].text.toStdString();
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+  EXPECT_TRUE(QFileInfo(page).isDir());
 
   // The picture's name is a folder: the message names the picture and the page is not written.
-  const QString outra = Caminho("outra.html");
-  const QString imagem = Caminho("outra.bmp");
-  ASSERT_TRUE(QDir().mkdir(imagem));
-  dialogos_.respostas_salvar.push_back(outra);
-  dialogos_.mensagens_esperadas = 2;
-  Pressionar(Qt::Key_F7);
-  ASSERT_EQ(dialogos_.mensagens.size(), 2u);
-  EXPECT_TRUE(dialogos_.mensagens[1].texto.startsWith(
-      QStringLiteral("The file %1 could not be written: ").arg(imagem)))
-      << dialogos_.mensagens[1].texto.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(outra));
+  const QString other = Path("outra.html");
+  const QString image = Path("outra.bmp");
+  ASSERT_TRUE(QDir().mkdir(image));
+  dialogs_.save_answers.push_back(other);
+  dialogs_.expected_messages = 2;
+  Press(Qt::Key_F7);
+  ASSERT_EQ(dialogs_.messages.size(), 2u);
+  EXPECT_TRUE(dialogs_.messages[1].text.startsWith(
+      QStringLiteral("The file %1 could not be written: ").arg(image)))
+      << dialogs_.messages[1].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(other));
 
   // RTF over an existing file that cannot be replaced keeps it.
-  const QString documento = Caminho("doc.rtf");
-  ASSERT_TRUE(QDir().mkdir(documento));
-  dialogos_.respostas_salvar.push_back(documento);
-  dialogos_.mensagens_esperadas = 3;
-  Pressionar(Qt::Key_F6);
-  ASSERT_EQ(dialogos_.mensagens.size(), 3u);
-  EXPECT_EQ(dialogos_.mensagens[2].icone, Dialogos::Icone::Erro);
-  EXPECT_TRUE(QFileInfo(documento).isDir());
-  EXPECT_EQ(ArquivosDaPasta(),
+  const QString document = Path("doc.rtf");
+  ASSERT_TRUE(QDir().mkdir(document));
+  dialogs_.save_answers.push_back(document);
+  dialogs_.expected_messages = 3;
+  Press(Qt::Key_F6);
+  ASSERT_EQ(dialogs_.messages.size(), 3u);
+  EXPECT_EQ(dialogs_.messages[2].icon, Dialogs::Icon::Error);
+  EXPECT_TRUE(QFileInfo(document).isDir());
+  EXPECT_EQ(FolderFiles(),
             (QStringList{"LC.INI", "doc.rtf", "outra.bmp", "pasta.bmp", "pasta.html"}))
       << "no temporary file is left behind";
 }
 
-TEST_F(ExportarTeste, FollowsTheLanguageInForce) {
+TEST_F(ExportWindowTest, FollowsTheLanguageInForce) {
   form_->PTraduzir("ES");
-  const QString pagina = Caminho("es.html");
-  dialogos_.respostas_salvar.push_back(pagina);
-  dialogos_.mensagens_esperadas = 1;
-  Pressionar(Qt::Key_F7);
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].titulo, QStringLiteral("Convertir a HTML"));
-  EXPECT_EQ(dialogos_.pedidos_salvar[0].filtro, QStringLiteral("Formato HTML|*.html"));
-  EXPECT_EQ(Bytes(pagina), PaginaEsperada(pagina, "es"));
-  EXPECT_EQ(dialogos_.mensagens[0].texto, QStringLiteral("Convertidos con éxito."));
+  const QString page = Path("es.html");
+  dialogs_.save_answers.push_back(page);
+  dialogs_.expected_messages = 1;
+  Press(Qt::Key_F7);
+  EXPECT_EQ(dialogs_.save_requests[0].title, QStringLiteral("Convertir a HTML"));
+  EXPECT_EQ(dialogs_.save_requests[0].filter, QStringLiteral("Formato HTML|*.html"));
+  EXPECT_EQ(Bytes(page), ExpectedPage(page, "es"));
+  EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Convertidos con éxito."));
 }
 
 }  // namespace
-}  // namespace orvanta::ui::teste
+}  // namespace orvanta::ui::test

@@ -14,13 +14,13 @@
 namespace orvanta::ui {
 namespace {
 
-using orvanta::teste::Cp;
+using orvanta::test::Cp;
 
-TEST(SynEditResultado, WholeTextComesBackWithCrLfAfterEveryLine) {
+TEST(ResultView, WholeTextComesBackWithCrLfAfterEveryLine) {
   const struct {
-    const char* definido;
-    const char* lido;
-  } casos[] = {
+    const char* defined;
+    const char* read;
+  } test_cases[] = {
       {"", ""},
       {"A\r\nB\r\n", "A\r\nB\r\n"},
       {"A\r\nB", "A\r\nB\r\n"},
@@ -28,95 +28,95 @@ TEST(SynEditResultado, WholeTextComesBackWithCrLfAfterEveryLine) {
       {"\r\n", "\r\n"},
       {"\r\n\r\nX\r\n\r\n", "\r\n\r\nX\r\n\r\n"},
   };
-  SynEditResultado vista;
-  for (const auto& caso : casos) {
-    vista.DefinirTexto(caso.definido);
-    EXPECT_EQ(vista.Texto(), caso.lido) << caso.definido;
-    EXPECT_EQ(vista.Tamanho(), std::string(caso.lido).size()) << caso.definido;
+  ResultView view;
+  for (const auto& test_case : test_cases) {
+    view.SetText(test_case.defined);
+    EXPECT_EQ(view.Text(), test_case.read) << test_case.defined;
+    EXPECT_EQ(view.Size(), std::string(test_case.read).size()) << test_case.defined;
   }
   // Code page 1252 characters cross the boundary both ways.
-  const std::string especial = Cp("Nº[1] 2 × 3 ÷ 1 – fim\r\n");
-  vista.DefinirTexto(especial);
-  EXPECT_EQ(vista.Texto(), especial);
-  EXPECT_EQ(vista.document()->firstBlock().text(), QStringLiteral("Nº[1] 2 × 3 ÷ 1 – fim"));
+  const std::string special = Cp("Nº[1] 2 × 3 ÷ 1 – fim\r\n");
+  view.SetText(special);
+  EXPECT_EQ(view.Text(), special);
+  EXPECT_EQ(view.document()->firstBlock().text(), QStringLiteral("Nº[1] 2 × 3 ÷ 1 – fim"));
 }
 
-TEST(SynEditResultado, PositionsCountEachLineBreakAsTwoCharacters) {
-  SynEditResultado vista;
+TEST(ResultView, PositionsCountEachLineBreakAsTwoCharacters) {
+  ResultView view;
   // Positions: a=1 b=2 CR=3 LF=4 c=5 d=6 CR=7 LF=8, the end is 9.
-  vista.DefinirTexto("ab\r\ncd\r\n");
+  view.SetText("ab\r\ncd\r\n");
   const struct {
-    std::size_t inicio, fim;
-    const char* selecionado;
-    std::size_t inicio_lido, fim_lido;
-  } casos[] = {
+    std::size_t start, end;
+    const char* selected;
+    std::size_t read_start, read_end;
+  } test_cases[] = {
       {1, 5, "ab\r\n", 1, 5}, {5, 9, "cd\r\n", 5, 9}, {2, 6, "b\r\nc", 2, 6},
       {4, 6, "\r\nc", 3, 6},   // between CR and LF counts as the end of the line
       {9, 9, "", 9, 9},        // the empty last line
       {7, 100, "\r\n", 7, 9},  // beyond the end goes to the end
   };
-  for (const auto& caso : casos) {
-    vista.Selecionar(caso.inicio, caso.fim);
-    EXPECT_EQ(vista.TextoSelecionado(), caso.selecionado) << caso.inicio << "-" << caso.fim;
-    EXPECT_EQ(vista.InicioSelecao(), caso.inicio_lido) << caso.inicio;
-    EXPECT_EQ(vista.FimSelecao(), caso.fim_lido) << caso.fim;
+  for (const auto& test_case : test_cases) {
+    view.Select(test_case.start, test_case.end);
+    EXPECT_EQ(view.SelectedText(), test_case.selected) << test_case.start << "-" << test_case.end;
+    EXPECT_EQ(view.SelectionStart(), test_case.read_start) << test_case.start;
+    EXPECT_EQ(view.SelectionEnd(), test_case.read_end) << test_case.end;
   }
 }
 
-TEST(SynEditResultado, ReplacesTheSelectionOrInsertsAtTheEnd) {
-  SynEditResultado vista;
-  vista.DefinirTexto("ab\r\ncd\r\nef\r\n");
-  vista.Selecionar(5, 9);
-  vista.SubstituirSelecao("xy\r\nzw\r\n");
-  EXPECT_EQ(vista.Texto(), "ab\r\nxy\r\nzw\r\nef\r\n");
+TEST(ResultView, ReplacesTheSelectionOrInsertsAtTheEnd) {
+  ResultView view;
+  view.SetText("ab\r\ncd\r\nef\r\n");
+  view.Select(5, 9);
+  view.ReplaceSelection("xy\r\nzw\r\n");
+  EXPECT_EQ(view.Text(), "ab\r\nxy\r\nzw\r\nef\r\n");
 
-  const std::size_t fim = vista.Tamanho() + 1;
-  vista.Selecionar(fim, fim);
-  vista.SubstituirSelecao("q\r\n");
-  EXPECT_EQ(vista.Texto(), "ab\r\nxy\r\nzw\r\nef\r\nq\r\n");
+  const std::size_t end = view.Size() + 1;
+  view.Select(end, end);
+  view.ReplaceSelection("q\r\n");
+  EXPECT_EQ(view.Text(), "ab\r\nxy\r\nzw\r\nef\r\nq\r\n");
 
-  SynEditResultado vazia;
-  vazia.Selecionar(1, 1);
-  vazia.SubstituirSelecao("linha\r\n");
-  EXPECT_EQ(vazia.Texto(), "linha\r\n");
+  ResultView empty;
+  empty.Select(1, 1);
+  empty.ReplaceSelection("linha\r\n");
+  EXPECT_EQ(empty.Text(), "linha\r\n");
 }
 
-TEST(SynEditResultado, IsReadOnlyForTheUser) {
-  SynEditResultado vista;
-  vista.DefinirTexto("12\r\n");
-  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-  QApplication::sendEvent(&vista, &tecla);
-  QKeyEvent apagar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-  QApplication::sendEvent(&vista, &apagar);
-  EXPECT_EQ(vista.Texto(), "12\r\n");
-  EXPECT_TRUE(vista.isReadOnly());
-  EXPECT_EQ(vista.lineWrapMode(), QPlainTextEdit::NoWrap);
+TEST(ResultView, IsReadOnlyForTheUser) {
+  ResultView view;
+  view.SetText("12\r\n");
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+  QApplication::sendEvent(&view, &key);
+  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(&view, &erase);
+  EXPECT_EQ(view.Text(), "12\r\n");
+  EXPECT_TRUE(view.isReadOnly());
+  EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
-TEST(SynEditResultado, CopiesTheSelectionAsUnicode) {
-  SynEditResultado vista;
-  vista.DefinirTexto(Cp("2 × 3\r\n= 6\r\n"));
+TEST(ResultView, CopiesTheSelectionAsUnicode) {
+  ResultView view;
+  view.SetText(Cp("2 × 3\r\n= 6\r\n"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
-  vista.Copiar();
+  view.Copy();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
-  vista.SelecionarTudo();
-  vista.Copiar();
+  view.SelectAll();
+  view.Copy();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2 × 3\n= 6\n"));
 }
 
-TEST(SynEditResultado, MonospacedWithTheRightEdgeAfterColumn87) {
-  SynEditResultado vista;
-  vista.resize(900, 200);
-  const QFontMetricsF medidas(vista.font());
-  EXPECT_EQ(medidas.horizontalAdvance(QLatin1Char('i')),
-            medidas.horizontalAdvance(QLatin1Char('M')))
-      << QFontInfo(vista.font()).family().toStdString();
-  vista.DefinirTexto(std::string(100, 'x') + "\r\n");
-  QTextCursor cursor(vista.document());
-  cursor.setPosition(SynEditResultado::kColunaMargemDireita);
-  EXPECT_NEAR(vista.cursorRect(cursor).left(), vista.PosicaoMargemDireita(), 1);
-  EXPECT_GT(vista.LarguraMargemNumeros(), 0);
-  EXPECT_EQ(vista.viewport()->x(), vista.LarguraMargemNumeros() + vista.frameWidth());
+TEST(ResultView, MonospacedWithTheRightEdgeAfterColumn87) {
+  ResultView view;
+  view.resize(900, 200);
+  const QFontMetricsF measures(view.font());
+  EXPECT_EQ(measures.horizontalAdvance(QLatin1Char('i')),
+            measures.horizontalAdvance(QLatin1Char('M')))
+      << QFontInfo(view.font()).family().toStdString();
+  view.SetText(std::string(100, 'x') + "\r\n");
+  QTextCursor cursor(view.document());
+  cursor.setPosition(ResultView::kRightEdgeColumn);
+  EXPECT_NEAR(view.cursorRect(cursor).left(), view.RightEdgePosition(), 1);
+  EXPECT_GT(view.LineNumberMarginWidth(), 0);
+  EXPECT_EQ(view.viewport()->x(), view.LineNumberMarginWidth() + view.frameWidth());
 }
 
 }  // namespace

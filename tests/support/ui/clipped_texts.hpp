@@ -10,53 +10,52 @@
 #include <QTabWidget>
 #include <QWidget>
 
-namespace orvanta::ui::teste {
+namespace orvanta::ui::test {
 
 // The names of the visible components of a shown window whose text does not fit in the place
 // the window gives it (cut off or elided). Empty when every text is whole.
-inline QStringList TextosCortados(const QWidget& janela) {
-  QStringList cortados;
-  const auto verificar = [&cortados](const QWidget* componente, bool cabe) {
-    if (!cabe) cortados << componente->objectName();
+inline QStringList ClippedTexts(const QWidget& window) {
+  QStringList cut;
+  const auto check = [&cut](const QWidget* component, bool fits) {
+    if (!fits) cut << component->objectName();
   };
-  for (const QWidget* componente : janela.findChildren<QWidget*>()) {
-    if (!componente->isVisible() || componente->objectName().isEmpty()) continue;
-    if (const auto* rotulo = qobject_cast<const QLabel*>(componente)) {
-      if (rotulo->text().isEmpty()) continue;
-      if (rotulo->wordWrap()) {
-        verificar(rotulo, rotulo->heightForWidth(rotulo->width()) <= rotulo->height());
+  for (const QWidget* component : window.findChildren<QWidget*>()) {
+    if (!component->isVisible() || component->objectName().isEmpty()) continue;
+    if (const auto* label = qobject_cast<const QLabel*>(component)) {
+      if (label->text().isEmpty()) continue;
+      if (label->wordWrap()) {
+        check(label, label->heightForWidth(label->width()) <= label->height());
       } else {
-        verificar(rotulo, rotulo->sizeHint().width() <= rotulo->width() &&
-                              rotulo->fontMetrics().height() <= rotulo->height());
+        check(label, label->sizeHint().width() <= label->width() &&
+                         label->fontMetrics().height() <= label->height());
       }
-    } else if (const auto* botao = qobject_cast<const QAbstractButton*>(componente)) {
-      verificar(botao, botao->sizeHint().width() <= botao->width());
-    } else if (const auto* grupo = qobject_cast<const QGroupBox*>(componente)) {
-      verificar(grupo,
-                grupo->fontMetrics().horizontalAdvance(grupo->title()) + 16 <= grupo->width());
-    } else if (const auto* paginas = qobject_cast<const QTabWidget*>(componente)) {
-      const QTabBar* abas = paginas->tabBar();
-      for (int i = 0; i < abas->count(); ++i) {
-        verificar(paginas, abas->fontMetrics().horizontalAdvance(abas->tabText(i)) <
-                               abas->tabRect(i).width());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(component)) {
+      check(button, button->sizeHint().width() <= button->width());
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(component)) {
+      check(group, group->fontMetrics().horizontalAdvance(group->title()) + 16 <= group->width());
+    } else if (const auto* pages = qobject_cast<const QTabWidget*>(component)) {
+      const QTabBar* tabs = pages->tabBar();
+      for (int i = 0; i < tabs->count(); ++i) {
+        check(pages,
+              tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) < tabs->tabRect(i).width());
       }
-    } else if (const auto* lista = qobject_cast<const QComboBox*>(componente)) {
-      if (!lista->isEditable()) {
-        verificar(lista, lista->sizeHint().width() <= lista->width());
+    } else if (const auto* list = qobject_cast<const QComboBox*>(component)) {
+      if (!list->isEditable()) {
+        check(list, list->sizeHint().width() <= list->width());
       } else {
         // Every item must fit in the text field when it is picked.
-        const QLineEdit* campo = lista->lineEdit();
-        for (int i = 0; i < lista->count(); ++i) {
-          verificar(lista, campo->fontMetrics().horizontalAdvance(lista->itemText(i)) + 4 <=
-                               campo->width());
+        const QLineEdit* field = list->lineEdit();
+        for (int i = 0; i < list->count(); ++i) {
+          check(list,
+                field->fontMetrics().horizontalAdvance(list->itemText(i)) + 4 <= field->width());
         }
       }
-    } else if (const auto* campo = qobject_cast<const QLineEdit*>(componente)) {
-      if (qobject_cast<const QComboBox*>(campo->parentWidget()) != nullptr) continue;
-      verificar(campo, campo->fontMetrics().horizontalAdvance(campo->text()) + 8 <= campo->width());
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(component)) {
+      if (qobject_cast<const QComboBox*>(field->parentWidget()) != nullptr) continue;
+      check(field, field->fontMetrics().horizontalAdvance(field->text()) + 8 <= field->width());
     }
   }
-  return cortados;
+  return cut;
 }
 
-}  // namespace orvanta::ui::teste
+}  // namespace orvanta::ui::test

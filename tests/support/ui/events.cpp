@@ -8,63 +8,63 @@
 
 // Exported by Qt GUI and used by QtTest for the same purpose: offers a key press to the
 // window's shortcuts before it is delivered to the focus widget.
-bool qt_sendShortcutOverrideEvent(QObject* objeto, ulong momento, int tecla,
-                                  Qt::KeyboardModifiers modificadores, const QString& texto,
-                                  bool repeticao, ushort contagem);
+bool qt_sendShortcutOverrideEvent(QObject* object, ulong moment, int key,
+                                  Qt::KeyboardModifiers modifiers, const QString& text,
+                                  bool repetition, ushort count_text);
 
-namespace orvanta::ui::teste {
+namespace orvanta::ui::test {
 
-void AtivarJanela(QWidget* janela) {
-  janela->show();
-  janela->activateWindow();
-  QApplication::setActiveWindow(janela);
+void ActivateWindow(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
   QApplication::processEvents();
 }
 
-void Focar(QWidget* campo) {
-  campo->setFocus(Qt::TabFocusReason);
+void Focus(QWidget* field) {
+  field->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
 }
 
-void Digitar(QLineEdit* campo, const QString& texto) {
-  Focar(campo);
-  campo->selectAll();
-  QKeyEvent apagar(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-  QApplication::sendEvent(campo, &apagar);
-  for (const QChar caractere : texto) {
-    const QString letra(caractere);
-    const int codigo = caractere.isDigit() || caractere.isLetter() ? caractere.toUpper().unicode()
-                                                                   : Qt::Key_unknown;
-    QKeyEvent pressao(QEvent::KeyPress, codigo, Qt::NoModifier, letra);
-    QKeyEvent soltura(QEvent::KeyRelease, codigo, Qt::NoModifier, letra);
-    QApplication::sendEvent(campo, &pressao);
-    QApplication::sendEvent(campo, &soltura);
+void Type(QLineEdit* field, const QString& text) {
+  Focus(field);
+  field->selectAll();
+  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(field, &erase);
+  for (const QChar character : text) {
+    const QString letter(character);
+    const int code = character.isDigit() || character.isLetter() ? character.toUpper().unicode()
+                                                                 : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, letter);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, letter);
+    QApplication::sendEvent(field, &press);
+    QApplication::sendEvent(field, &release);
   }
 }
 
-void Pressionar(Qt::Key tecla, Qt::KeyboardModifiers modificadores, QWidget* alvo) {
-  if (alvo == nullptr) alvo = QApplication::focusWidget();
-  if (alvo == nullptr) alvo = QApplication::activeWindow();
-  if (alvo == nullptr) return;
-  if (qt_sendShortcutOverrideEvent(alvo, 0, tecla, modificadores, QString(), false, 1)) return;
-  QKeyEvent pressao(QEvent::KeyPress, tecla, modificadores);
-  QKeyEvent soltura(QEvent::KeyRelease, tecla, modificadores);
-  QApplication::sendEvent(alvo, &pressao);
-  QApplication::sendEvent(alvo, &soltura);
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* target) {
+  if (target == nullptr) target = QApplication::focusWidget();
+  if (target == nullptr) target = QApplication::activeWindow();
+  if (target == nullptr) return;
+  if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, QString(), false, 1)) return;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
 }
 
-void Clicar(QWidget* alvo) {
+void Click(QWidget* target) {
   // The application moves the focus only for clicks that come from the window system.
-  if (alvo->focusPolicy() & Qt::ClickFocus) alvo->setFocus(Qt::MouseFocusReason);
-  const QPointF centro = QRectF(alvo->rect()).center();
-  const QPointF global = alvo->mapToGlobal(centro);
-  QMouseEvent pressao(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton,
+  if (target->focusPolicy() & Qt::ClickFocus) target->setFocus(Qt::MouseFocusReason);
+  const QPointF centre = QRectF(target->rect()).center();
+  const QPointF global = target->mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
-  QMouseEvent soltura(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(alvo, &pressao);
-  QApplication::sendEvent(alvo, &soltura);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
   QApplication::processEvents();
 }
 
-}  // namespace orvanta::ui::teste
+}  // namespace orvanta::ui::test

@@ -9,85 +9,85 @@
 
 #include "shell/ui/dialogs.hpp"
 
-namespace orvanta::ui::teste {
+namespace orvanta::ui::test {
 
-// A Dialogos for window tests: every answer is scripted in advance and every question is
+// A Dialogs for window tests: every answer is scripted in advance and every question is
 // recorded. A call with no scripted answer fails the test (and answers "cancel"), so a test
 // never waits on a real dialog.
-class DialogosRoteirizados : public Dialogos {
+class ScriptedDialogs : public Dialogs {
  public:
-  struct MensagemMostrada {
-    QString titulo;
-    QString texto;
-    Icone icone;
+  struct ShownMessage {
+    QString title;
+    QString text;
+    Icon icon;
   };
-  struct PedidoArquivo {
-    QString titulo;
-    QString filtro;
-    QString sufixo_padrao;
-    QString nome_proposto;
+  struct FileRequest {
+    QString title;
+    QString filter;
+    QString default_suffix;
+    QString proposed_name;
   };
-  struct PedidoCalculadora {
-    QString titulo;
-    double valor_inicial;
-    QChar simbolo_decimal;
+  struct CalculatorRequest {
+    QString title;
+    double initial_value;
+    QChar decimal_symbol;
   };
 
   // Scripted answers, used front first.
-  int mensagens_esperadas = 0;  // how many message boxes may be shown
-  std::deque<Resposta> respostas_pergunta;
-  std::deque<std::optional<QString>> respostas_abrir;
-  std::deque<std::optional<QString>> respostas_salvar;
-  std::deque<std::optional<double>> respostas_calculadora;
+  int expected_messages = 0;  // how many message boxes may be shown
+  std::deque<Answer> question_answers;
+  std::deque<std::optional<QString>> open_answers;
+  std::deque<std::optional<QString>> save_answers;
+  std::deque<std::optional<double>> calculator_answers;
 
   // What was asked.
-  std::vector<MensagemMostrada> mensagens;
-  std::vector<MensagemMostrada> perguntas;
-  std::vector<PedidoArquivo> pedidos_abrir;
-  std::vector<PedidoArquivo> pedidos_salvar;
-  std::vector<PedidoCalculadora> pedidos_calculadora;
+  std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> questions;
+  std::vector<FileRequest> open_requests;
+  std::vector<FileRequest> save_requests;
+  std::vector<CalculatorRequest> calculator_requests;
 
-  void Mensagem(QWidget*, const QString& titulo, const QString& texto, Icone icone) override {
-    mensagens.push_back({titulo, texto, icone});
-    if (static_cast<int>(mensagens.size()) > mensagens_esperadas) {
-      ADD_FAILURE() << "unexpected message box: " << texto.toStdString();
+  void Message(QWidget*, const QString& title, const QString& text, Icon icon) override {
+    messages.push_back({title, text, icon});
+    if (static_cast<int>(messages.size()) > expected_messages) {
+      ADD_FAILURE() << "unexpected message box: " << text.toStdString();
     }
   }
 
-  Resposta PerguntaSimNaoCancelar(QWidget*, const QString& titulo, const QString& texto) override {
-    perguntas.push_back({titulo, texto, Icone::Informacao});
-    return Proxima(respostas_pergunta, Resposta::Cancelar, "question", texto);
+  Answer AskYesNoCancel(QWidget*, const QString& title, const QString& text) override {
+    questions.push_back({title, text, Icon::Information});
+    return Next(question_answers, Answer::Cancel, "question", text);
   }
 
-  std::optional<QString> AbrirArquivo(QWidget*, const QString& titulo, const QString& filtro,
-                                      const QString& sufixo, const QString& nome) override {
-    pedidos_abrir.push_back({titulo, filtro, sufixo, nome});
-    return Proxima(respostas_abrir, std::optional<QString>{}, "open dialog", titulo);
+  std::optional<QString> OpenFile(QWidget*, const QString& title, const QString& filter,
+                                  const QString& suffix, const QString& name) override {
+    open_requests.push_back({title, filter, suffix, name});
+    return Next(open_answers, std::optional<QString>{}, "open dialog", title);
   }
 
-  std::optional<QString> SalvarArquivo(QWidget*, const QString& titulo, const QString& filtro,
-                                       const QString& sufixo, const QString& nome) override {
-    pedidos_salvar.push_back({titulo, filtro, sufixo, nome});
-    return Proxima(respostas_salvar, std::optional<QString>{}, "save dialog", titulo);
+  std::optional<QString> SaveFile(QWidget*, const QString& title, const QString& filter,
+                                  const QString& suffix, const QString& name) override {
+    save_requests.push_back({title, filter, suffix, name});
+    return Next(save_answers, std::optional<QString>{}, "save dialog", title);
   }
 
-  std::optional<double> Calculadora(QWidget*, const QString& titulo, double valor_inicial,
-                                    QChar simbolo_decimal) override {
-    pedidos_calculadora.push_back({titulo, valor_inicial, simbolo_decimal});
-    return Proxima(respostas_calculadora, std::optional<double>{}, "calculator", titulo);
+  std::optional<double> Calculator(QWidget*, const QString& title, double initial_value,
+                                   QChar decimal_symbol) override {
+    calculator_requests.push_back({title, initial_value, decimal_symbol});
+    return Next(calculator_answers, std::optional<double>{}, "calculator", title);
   }
 
  private:
   template <typename T>
-  static T Proxima(std::deque<T>& fila, T padrao, const char* tipo, const QString& contexto) {
-    if (fila.empty()) {
-      ADD_FAILURE() << "unexpected " << tipo << ": " << contexto.toStdString();
-      return padrao;
+  static T Next(std::deque<T>& queue, T fallback, const char* type, const QString& context) {
+    if (queue.empty()) {
+      ADD_FAILURE() << "unexpected " << type << ": " << context.toStdString();
+      return fallback;
     }
-    T resposta = std::move(fila.front());
-    fila.pop_front();
-    return resposta;
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
   }
 };
 
-}  // namespace orvanta::ui::teste
+}  // namespace orvanta::ui::test
