@@ -2,10 +2,10 @@
 #include <QDir>
 
 #include "localization/catalogue.hpp"
-#include "shell/ui/dialogs.hpp"
-#include "shell/ui/resources.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/resources.hpp"
+#include "widgets/text_conversion.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

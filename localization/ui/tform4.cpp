@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -13,9 +12,10 @@
 #include "localization/catalogue.hpp"
 #include "localization/countries.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/dialogs.hpp"
-#include "shell/ui/named_components.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/leave_handler.hpp"
+#include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 
@@ -32,14 +32,6 @@ QComboBox* CreateList(QWidget* parent, const char* name) {
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
   return list;
-}
-
-// Leaving a control: a click or Tab elsewhere in the window, not a menu or another window
-// taking the focus for a while.
-bool FocusLeft(const QEvent* event) {
-  if (event->type() != QEvent::FocusOut) return false;
-  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 // Shrinks the font of a widget of fixed width until its text fits (desktop fonts differ).
@@ -128,7 +120,7 @@ void TForm4::CreateComponents() {
   connect(ComboBox_Idioma, &QComboBox::activated, this, &TForm4::ComboBox_IdiomaSelect);
   connect(Button_Salvar, &QPushButton::clicked, this, &TForm4::Button_SalvarClick);
   connect(Button_N_Salvar, &QPushButton::clicked, this, &TForm4::Button_N_SalvarClick);
-  ComboBox_Idioma->installEventFilter(this);
+  CallOnLeave(ComboBox_Idioma, [this] { ComboBox_IdiomaExit(); });
 }
 
 void TForm4::FormCreate() {
@@ -230,11 +222,6 @@ void TForm4::Button_SalvarClick() {
 
 void TForm4::Button_N_SalvarClick() {
   not_save_tag_ = 1;
-}
-
-bool TForm4::eventFilter(QObject* object, QEvent* event) {
-  if (object == ComboBox_Idioma && FocusLeft(event)) ComboBox_IdiomaExit();
-  return QWidget::eventFilter(object, event);
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {

@@ -49,7 +49,6 @@ class TForm4 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   void FormCreate();

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,9 +17,10 @@
 #include "document/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/dialogs.hpp"
-#include "shell/ui/named_components.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/leave_handler.hpp"
+#include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 
@@ -52,14 +52,6 @@ void SetItems(QComboBox* list, const auto& items) {
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     list->setItemText(i, ToQString(items[static_cast<std::size_t>(i)]));
   }
-}
-
-// Leaving a control: a click or Tab elsewhere in the window, not a menu or another window
-// taking the focus for a while.
-bool FocusLeft(const QEvent* event) {
-  if (event->type() != QEvent::FocusOut) return false;
-  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 }  // namespace
@@ -182,11 +174,10 @@ void TForm6::CreateComponents() {
   connect(ComboBox6_SimboloA, &QComboBox::editTextChanged, this, &TForm6::ComboBox6_SimboloAChange);
   connect(Button6_Salvar, &QPushButton::clicked, this, &TForm6::Button6_SalvarClick);
   connect(Button6_NSalvar, &QPushButton::clicked, this, &TForm6::Button6_NSalvarClick);
-  for (QWidget* output :
-       {static_cast<QWidget*>(ComboBox6_SimboloD), static_cast<QWidget*>(ComboBox6_SimboloA),
-        static_cast<QWidget*>(ComboBox6_Agrupamento), static_cast<QWidget*>(SpinEdit6_CasasD)}) {
-    output->installEventFilter(this);
-  }
+  CallOnLeave(ComboBox6_SimboloD, [this] { ComboBox6_SimboloDExit(); });
+  CallOnLeave(ComboBox6_SimboloA, [this] { ComboBox6_SimboloAExit(); });
+  CallOnLeave(ComboBox6_Agrupamento, [this] { ComboBox6_AgrupamentoExit(); });
+  CallOnLeave(SpinEdit6_CasasD, [this] { SpinEdit6_CasasDExit(); });
 }
 
 void TForm6::FormCreate() {
@@ -319,21 +310,6 @@ void TForm6::Button6_SalvarClick() {
 
 void TForm6::Button6_NSalvarClick() {
   save_tag_ = 2;
-}
-
-bool TForm6::eventFilter(QObject* object, QEvent* event) {
-  if (FocusLeft(event)) {
-    if (object == ComboBox6_SimboloD) {
-      ComboBox6_SimboloDExit();
-    } else if (object == ComboBox6_SimboloA) {
-      ComboBox6_SimboloAExit();
-    } else if (object == ComboBox6_Agrupamento) {
-      ComboBox6_AgrupamentoExit();
-    } else if (object == SpinEdit6_CasasD) {
-      SpinEdit6_CasasDExit();
-    }
-  }
-  return QWidget::eventFilter(object, event);
 }
 
 void TForm6::closeEvent(QCloseEvent* event) {

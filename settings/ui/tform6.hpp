@@ -64,7 +64,6 @@ class TForm6 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   void FormCreate();

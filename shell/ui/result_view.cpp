@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <algorithm>
 
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 

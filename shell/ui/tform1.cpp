@@ -25,10 +25,11 @@
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/dialogs.hpp"
-#include "shell/ui/named_components.hpp"
 #include "shell/ui/result_view.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/leave_handler.hpp"
+#include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 
@@ -101,6 +102,9 @@ void TForm1::CreateComponents() {
     field->setText(QStringLiteral("0"));
     field->setMinimumWidth(60);
     field->installEventFilter(this);
+    // Opening a menu or switching to another window does not leave the field.
+    CallOnLeave(
+        field, [this, i] { Edit_ValorExit(i); }, LeaveRule::kNotMenuBar);
     Edit_Valor[i] = field;
   }
   Button_Calcular = CreateWithText<QPushButton>(central, "Button_Calcular");
@@ -287,16 +291,7 @@ bool TForm1::eventFilter(QObject* object, QEvent* event) {
   }
   for (int i = 0; i < kFieldCount; ++i) {
     if (object != Edit_Valor[i]) continue;
-    if (event->type() == QEvent::FocusIn) {
-      Edit_ValorEnter(i);
-    } else if (event->type() == QEvent::FocusOut) {
-      // Opening a menu or switching to another window does not leave the field.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-          reason != Qt::ActiveWindowFocusReason) {
-        Edit_ValorExit(i);
-      }
-    }
+    if (event->type() == QEvent::FocusIn) Edit_ValorEnter(i);
     break;
   }
   return QMainWindow::eventFilter(object, event);

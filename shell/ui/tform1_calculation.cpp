@@ -5,7 +5,7 @@
 
 #include "calculation/number_format.hpp"
 #include "shell/ui/result_view.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
 
 namespace orvanta::ui {

@@ -2,7 +2,7 @@
 
 #include "document/explanation.hpp"
 #include "shell/ui/result_view.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
 
 // The brief explanation: put once per document at the top of the result view.

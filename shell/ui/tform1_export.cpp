@@ -4,10 +4,10 @@
 #include "build_config.hpp"
 #include "document/text_file.hpp"
 #include "export/result_export.hpp"
-#include "shell/ui/dialogs.hpp"
-#include "shell/ui/path_conversion.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/path_conversion.hpp"
 #include "shell/ui/result_view.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
 
 // The RTF and HTML exports of the whole result view, sharing one save dialog.

@@ -11,10 +11,10 @@
 
 #include "document/document_file.hpp"
 #include "document/text_file.hpp"
-#include "shell/ui/dialogs.hpp"
-#include "shell/ui/path_conversion.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/path_conversion.hpp"
 #include "shell/ui/result_view.hpp"
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
 
 // The File menu: New, Open, Save and Save As of the document file.

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/ui/dialogs.hpp"
+#include "widgets/dialogs.hpp"
 
 namespace orvanta::ui::test {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "shell/ui/resources.hpp"
+#include "widgets/resources.hpp"
 
 // Window tests need one application object for the whole run.
 int main(int argc, char* argv[]) {

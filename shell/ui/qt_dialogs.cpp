@@ -1,4 +1,4 @@
-#include "shell/ui/dialogs.hpp"
+#include "shell/ui/qt_dialogs.hpp"
 
 #include <QFileDialog>
 #include <QMessageBox>

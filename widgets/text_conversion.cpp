@@ -1,4 +1,4 @@
-#include "shell/ui/text_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 
 #include "calculation/cp1252.hpp"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/path_conversion.hpp"
+#include "widgets/path_conversion.hpp"
 
 namespace orvanta::ui {
 

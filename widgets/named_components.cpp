@@ -1,4 +1,4 @@
-#include "shell/ui/named_components.hpp"
+#include "widgets/named_components.hpp"
 
 #include <QAbstractButton>
 #include <QAction>

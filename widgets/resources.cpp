@@ -1,4 +1,4 @@
-#include "shell/ui/resources.hpp"
+#include "widgets/resources.hpp"
 
 #include <QtGlobal>
 
