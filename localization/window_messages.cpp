@@ -8,7 +8,7 @@
 namespace orvanta {
 namespace {
 
-bool Guardar(std::string* target, std::string& text) {
+bool StoreText(std::string* target, std::string& text) {
   if (target == nullptr) return false;
   *target = std::move(text);
   return true;
@@ -17,7 +17,7 @@ bool Guardar(std::string* target, std::string& text) {
 }  // namespace
 
 bool LanguageMessages::Set(std::string_view name, std::string text) {
-  return Guardar(name == "Msg_ErroGravar" ? &Msg_ErroGravar : nullptr, text);
+  return StoreText(name == "Msg_ErroGravar" ? &Msg_ErroGravar : nullptr, text);
 }
 
 std::optional<std::string> MessageOfLanguageEntry(std::string_view name,
@@ -46,7 +46,7 @@ bool TopicsMessages::Set(std::string_view name, std::string text) {
     target = &Msg_NenhumaOcorrencia;
   else if (name == "Sufixo_Ajuda")
     target = &Sufixo_Ajuda;
-  return Guardar(target, text);
+  return StoreText(target, text);
 }
 
 bool SettingsMessages::Set(std::string_view name, std::string text) {
@@ -57,7 +57,7 @@ bool SettingsMessages::Set(std::string_view name, std::string text) {
     target = &Msg_CampoVazio;
   else if (name == "Msg_ErroGravar")
     target = &Msg_ErroGravar;
-  return Guardar(target, text);
+  return StoreText(target, text);
 }
 
 }  // namespace orvanta
