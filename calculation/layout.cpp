@@ -1,86 +1,85 @@
 #include "calculation/layout.hpp"
 
-#include "calculation/linhas_texto.hpp"
-
+#include "calculation/text_lines.hpp"
 
 namespace orvanta {
 
-std::string RepetirCaract(std::string_view texto, int n) {
-  std::string resultado;
-  if (n <= 0) return resultado;
-  resultado.reserve(texto.size() * static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) resultado += texto;
-  return resultado;
+std::string RepetirCaract(std::string_view text, int n) {
+  std::string result;
+  if (n <= 0) return result;
+  result.reserve(text.size() * static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) result += text;
+  return result;
 }
 
 namespace {
 
 // Greedy word wrap of one paragraph: a line takes as many whole words as fit, not counting the
 // space after its last word; the space at which it breaks stays at its end.
-std::vector<std::string> QuebrarParagrafo(std::string_view paragrafo, std::size_t largura) {
-  std::vector<std::string> linhas;
-  std::string linha;
-  bool primeira_palavra = true;
-  std::size_t inicio = 0;
+std::vector<std::string> WrapParagraph(std::string_view paragraph, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool first_word = true;
+  std::size_t start = 0;
   while (true) {
-    const std::size_t espaco = paragrafo.find(' ', inicio);
-    const std::string_view palavra = paragrafo.substr(
-        inicio, espaco == std::string_view::npos ? std::string_view::npos : espaco - inicio);
-    if (primeira_palavra) {
-      linha = palavra;
-      primeira_palavra = false;
-    } else if (linha.size() + 1 + palavra.size() <= largura) {
-      linha += ' ';
-      linha += palavra;
+    const std::size_t space = paragraph.find(' ', start);
+    const std::string_view word = paragraph.substr(
+        start, space == std::string_view::npos ? std::string_view::npos : space - start);
+    if (first_word) {
+      line = word;
+      first_word = false;
+    } else if (line.size() + 1 + word.size() <= width) {
+      line += ' ';
+      line += word;
     } else {
-      linha += ' ';
-      linhas.push_back(std::move(linha));
-      linha = palavra;
+      line += ' ';
+      lines.push_back(std::move(line));
+      line = word;
     }
-    if (espaco == std::string_view::npos) break;
-    inicio = espaco + 1;
+    if (space == std::string_view::npos) break;
+    start = space + 1;
   }
-  linhas.push_back(std::move(linha));
-  return linhas;
+  lines.push_back(std::move(line));
+  return lines;
 }
 
-std::string Justificar(const std::string& linha, std::size_t largura) {
-  if (linha.size() >= largura) return linha;
-  std::size_t sobra = largura - linha.size();
-  std::string invertida;
-  invertida.reserve(largura);
-  for (std::size_t i = linha.size(); i-- > 0;) {
-    invertida += linha[i];
-    if (i > 0 && linha[i] == ' ' && sobra > 0) {
-      invertida += ' ';
-      --sobra;
+std::string Justify(const std::string& line, std::size_t width) {
+  if (line.size() >= width) return line;
+  std::size_t remainder = width - line.size();
+  std::string inverted;
+  inverted.reserve(width);
+  for (std::size_t i = line.size(); i-- > 0;) {
+    inverted += line[i];
+    if (i > 0 && line[i] == ' ' && remainder > 0) {
+      inverted += ' ';
+      --remainder;
     }
   }
-  return std::string(invertida.rbegin(), invertida.rend());
+  return std::string(inverted.rbegin(), inverted.rend());
 }
 
 }  // namespace
 
-std::vector<std::string> QuebrarEmLinhas(std::string_view texto, int largura) {
-  const std::size_t w = largura < 1 ? 1 : static_cast<std::size_t>(largura);
-  std::vector<std::string> linhas;
-  std::size_t inicio = 0;
+std::vector<std::string> WrapIntoLines(std::string_view text, int width) {
+  const std::size_t w = width < 1 ? 1 : static_cast<std::size_t>(width);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
   while (true) {
-    std::size_t quebra = texto.find('\n', inicio);
-    std::string_view paragrafo = texto.substr(
-        inicio, quebra == std::string_view::npos ? std::string_view::npos : quebra - inicio);
-    if (!paragrafo.empty() && paragrafo.back() == '\r') paragrafo.remove_suffix(1);
-    for (const std::string& linha : QuebrarParagrafo(paragrafo, w)) {
-      linhas.push_back(Justificar(linha, w));
+    std::size_t line_break = text.find('\n', start);
+    std::string_view paragraph = text.substr(
+        start, line_break == std::string_view::npos ? std::string_view::npos : line_break - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+    for (const std::string& line : WrapParagraph(paragraph, w)) {
+      lines.push_back(Justify(line, w));
     }
-    if (quebra == std::string_view::npos) break;
-    inicio = quebra + 1;
+    if (line_break == std::string_view::npos) break;
+    start = line_break + 1;
   }
-  return linhas;
+  return lines;
 }
 
-std::string QuebraLinha(std::string_view texto, int largura) {
-  return JuntarLinhas(QuebrarEmLinhas(texto, largura));
+std::string QuebraLinha(std::string_view text, int width) {
+  return JoinLines(WrapIntoLines(text, width));
 }
 
 }  // namespace orvanta

@@ -6,16 +6,16 @@
 
 namespace orvanta {
 
-inline constexpr int kLarguraTexto = 73;
+inline constexpr int kTextWidth = 73;
 
-std::string RepetirCaract(std::string_view texto, int n);
+std::string RepetirCaract(std::string_view text, int n);
 
-// Wraps a text into lines of at most `largura` characters and justifies every line to that
+// Wraps a text into lines of at most `width` characters and justifies every line to that
 // width by doubling spaces, the rightmost gaps first. Lines are joined by CR LF and the result
 // ends with CR LF.
-std::string QuebraLinha(std::string_view texto, int largura = kLarguraTexto);
+std::string QuebraLinha(std::string_view text, int width = kTextWidth);
 
 // The same lines, without their line breaks.
-std::vector<std::string> QuebrarEmLinhas(std::string_view texto, int largura = kLarguraTexto);
+std::vector<std::string> WrapIntoLines(std::string_view text, int width = kTextWidth);
 
 }  // namespace orvanta

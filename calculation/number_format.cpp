@@ -8,220 +8,228 @@
 namespace orvanta {
 namespace {
 
-std::string_view Simbolo(const char& c) { return std::string_view(&c, 1); }
+std::string_view Symbol(const char& c) {
+  return std::string_view(&c, 1);
+}
 
 // The decimal digits of the absolute integer part of a finite value, exactly.
-std::string DigitosInteiros(double valor) {
-  if (!std::isfinite(valor)) return "0";
-  const double absoluto = std::trunc(std::fabs(valor));
-  if (absoluto < 9.2e18) {
-    char digitos[24];
-    const auto fim = std::to_chars(digitos, digitos + sizeof digitos,
-                                   static_cast<int64_t>(absoluto)).ptr;
-    return std::string(digitos, fim);
+std::string IntegerDigits(double value) {
+  if (!std::isfinite(value)) return "0";
+  const double absolute = std::trunc(std::fabs(value));
+  if (absolute < 9.2e18) {
+    char digits[24];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(absolute)).ptr;
+    return std::string(digits, end);
   }
-  mpz_class inteiro(absoluto);
-  return inteiro.get_str();
+  mpz_class integer(absolute);
+  return integer.get_str();
 }
 
 // A value written in fixed notation with at most 15 significant digits: integer part digits
 // and fraction digits (no trailing zeros), of the absolute value.
-struct TextoDecimal {
-  std::string inteiro;
-  std::string fracao;
+struct DecimalText {
+  std::string integer;
+  std::string fraction;
 };
 
-TextoDecimal DecimalGeral(double valor) {
-  if (!std::isfinite(valor)) return {"0", ""};
-  const double absoluto = std::fabs(valor);
-  if (std::trunc(absoluto) == absoluto) return {DigitosInteiros(absoluto), ""};
+DecimalText GeneralDecimal(double value) {
+  if (!std::isfinite(value)) return {"0", ""};
+  const double absolute = std::fabs(value);
+  if (std::trunc(absolute) == absolute) return {IntegerDigits(absolute), ""};
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", absoluto);
+  std::snprintf(buffer, sizeof buffer, "%.14e", absolute);
   std::string mantissa;
   const char* p = buffer;
   for (; *p != 'e'; ++p) {
     if (*p != '.') mantissa += *p;
   }
-  const int expoente = std::atoi(p + 1);
+  const int exponent = std::atoi(p + 1);
   while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-  const int digitos_inteiros = expoente + 1;
-  if (digitos_inteiros <= 0) {
-    return {"0", std::string(static_cast<std::size_t>(-digitos_inteiros), '0') + mantissa};
+  const int integer_digits = exponent + 1;
+  if (integer_digits <= 0) {
+    return {"0", std::string(static_cast<std::size_t>(-integer_digits), '0') + mantissa};
   }
-  if (static_cast<std::size_t>(digitos_inteiros) >= mantissa.size()) {
-    return {mantissa + std::string(digitos_inteiros - mantissa.size(), '0'), ""};
+  if (static_cast<std::size_t>(integer_digits) >= mantissa.size()) {
+    return {mantissa + std::string(integer_digits - mantissa.size(), '0'), ""};
   }
-  return {mantissa.substr(0, digitos_inteiros), mantissa.substr(digitos_inteiros)};
+  return {mantissa.substr(0, integer_digits), mantissa.substr(integer_digits)};
 }
 
-bool Digito(char c) { return c >= '0' && c <= '9'; }
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-Config_Numerica Ler_Config(std::string_view linha) {
+Config_Numerica Ler_Config(std::string_view line) {
   Config_Numerica config;
-  if (linha.size() < 6) return config;
-  config.SimboloD = linha[0];
-  config.SimboloA = linha[3] != linha[0] ? linha[3] : '.';
-  config.Agrupamento = (linha[4] >= '0' && linha[4] <= '3') ? linha[4] - '0' : 1;
+  if (line.size() < 6) return config;
+  config.SimboloD = line[0];
+  config.SimboloA = line[3] != line[0] ? line[3] : '.';
+  config.Agrupamento = (line[4] >= '0' && line[4] <= '3') ? line[4] - '0' : 1;
   return config;
 }
 
-std::string AgruparDigitos(std::string_view digitos, std::string_view simbolo, int estilo) {
-  const std::size_t n = digitos.size();
-  std::string resultado;
-  resultado.reserve(n + n * simbolo.size() / 2 + 1);
-  auto agrupar_em = [&](std::string_view parte, std::size_t tamanho) {
-    std::string texto;
-    for (std::size_t i = 0; i < parte.size(); ++i) {
-      if (i > 0 && (parte.size() - i) % tamanho == 0) texto += simbolo;
-      texto += parte[i];
+std::string GroupDigits(std::string_view digits, std::string_view symbol, int style) {
+  const std::size_t n = digits.size();
+  std::string result;
+  result.reserve(n + n * symbol.size() / 2 + 1);
+  auto group_in = [&](std::string_view part, std::size_t size) {
+    std::string text;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+      if (i > 0 && (part.size() - i) % size == 0) text += symbol;
+      text += part[i];
     }
-    return texto;
+    return text;
   };
-  switch (estilo) {
+  switch (style) {
     case 1:
-      return n > 3 ? agrupar_em(digitos, 3) : std::string(digitos);
+      return n > 3 ? group_in(digits, 3) : std::string(digits);
     case 2:
-      return n > 2 ? agrupar_em(digitos, 2) : std::string(digitos);
+      return n > 2 ? group_in(digits, 2) : std::string(digits);
     case 3: {
-      if (n <= 3) return std::string(digitos);
-      const std::string_view frente = digitos.substr(0, n - 3);
-      resultado = frente.size() > 2 ? agrupar_em(frente, 2) : std::string(frente);
-      resultado += simbolo;
-      resultado += digitos.substr(n - 3);
-      return resultado;
+      if (n <= 3) return std::string(digits);
+      const std::string_view front = digits.substr(0, n - 3);
+      result = front.size() > 2 ? group_in(front, 2) : std::string(front);
+      result += symbol;
+      result += digits.substr(n - 3);
+      return result;
     }
     default:
-      return std::string(digitos);
+      return std::string(digits);
   }
 }
 
-std::string FormatNumInt(const mpz_class& valor, std::string_view simbolo, int estilo) {
-  const std::string digitos = mpz_class(abs(valor)).get_str();
-  return (valor < 0 ? "-" : "") + AgruparDigitos(digitos, simbolo, estilo);
+std::string FormatNumInt(const mpz_class& value, std::string_view symbol, int style) {
+  const std::string digits = mpz_class(abs(value)).get_str();
+  return (value < 0 ? "-" : "") + GroupDigits(digits, symbol, style);
 }
 
-std::string FormatNumInt(double valor, std::string_view simbolo, int estilo) {
-  const std::string digitos = DigitosInteiros(valor);
-  const bool negativo = std::isfinite(valor) && valor < 0 && digitos != "0";
-  return (negativo ? "-" : "") + AgruparDigitos(digitos, simbolo, estilo);
+std::string FormatNumInt(double value, std::string_view symbol, int style) {
+  const std::string digits = IntegerDigits(value);
+  const bool negative = std::isfinite(value) && value < 0 && digits != "0";
+  return (negative ? "-" : "") + GroupDigits(digits, symbol, style);
 }
 
-std::string FormatNum(double valor, std::string_view simbolo_agrupamento,
-                      std::string_view simbolo_decimal, int estilo, int casas, int zero,
-                      bool ocultar) {
-  TextoDecimal decimal = DecimalGeral(valor);
-  mpz_class inteiro(decimal.inteiro);
-  std::string fracao = decimal.fracao;
-  const std::size_t lugares = casas < 0 ? 0 : static_cast<std::size_t>(casas);
-  if (lugares < fracao.size()) {
-    const bool arredondar = fracao[lugares] >= '6';
-    fracao.resize(lugares);
-    if (arredondar) {
-      std::size_t i = fracao.size();
-      bool vai_um = true;
-      while (vai_um && i > 0) {
+std::string FormatNum(double value, std::string_view grouping_symbol,
+                      std::string_view decimal_symbol, int style, int places, int zero, bool hide) {
+  DecimalText decimal = GeneralDecimal(value);
+  mpz_class integer(decimal.integer);
+  std::string fraction = decimal.fraction;
+  const std::size_t kept_places = places < 0 ? 0 : static_cast<std::size_t>(places);
+  if (kept_places < fraction.size()) {
+    const bool round = fraction[kept_places] >= '6';
+    fraction.resize(kept_places);
+    if (round) {
+      std::size_t i = fraction.size();
+      bool carry = true;
+      while (carry && i > 0) {
         --i;
-        if (fracao[i] == '9') {
-          fracao[i] = '0';
+        if (fraction[i] == '9') {
+          fraction[i] = '0';
         } else {
-          ++fracao[i];
-          vai_um = false;
+          ++fraction[i];
+          carry = false;
         }
       }
-      if (vai_um) ++inteiro;
+      if (carry) ++integer;
     }
-  } else if (fracao.size() < lugares && !(ocultar && fracao.empty())) {
-    fracao.append(lugares - fracao.size(), '0');
+  } else if (fraction.size() < kept_places && !(hide && fraction.empty())) {
+    fraction.append(kept_places - fraction.size(), '0');
   }
-  std::string t = AgruparDigitos(inteiro.get_str(), simbolo_agrupamento, estilo);
-  if (inteiro == 0 && zero == 1) t.clear();
-  std::string resultado = valor < 0 ? "-" : "";
-  resultado += t;
-  if (!fracao.empty()) {
-    resultado += simbolo_decimal;
-    resultado += fracao;
+  std::string t = GroupDigits(integer.get_str(), grouping_symbol, style);
+  if (integer == 0 && zero == 1) t.clear();
+  std::string result = value < 0 ? "-" : "";
+  result += t;
+  if (!fraction.empty()) {
+    result += decimal_symbol;
+    result += fraction;
   }
-  return resultado;
+  return result;
 }
 
-double CFormatNum(std::string_view texto, std::string_view simbolo_agrupamento,
-                  std::string_view simbolo_decimal) {
-  const char agrupamento = simbolo_agrupamento.empty() ? '\0' : simbolo_agrupamento[0];
-  const char decimal = simbolo_decimal.empty() ? '\0' : simbolo_decimal[0];
-  const bool tem_agrupamento = !simbolo_agrupamento.empty();
-  const bool tem_decimal = !simbolo_decimal.empty();
-  std::string limpo;
-  bool marca_vista = false;
-  for (std::size_t i = texto.size(); i-- > 0;) {
-    const char c = texto[i];
-    if (tem_agrupamento && c == agrupamento) continue;
-    if (tem_decimal && c == decimal) {
-      if (!marca_vista) {
-        marca_vista = true;
-        limpo += '.';
+double CFormatNum(std::string_view text, std::string_view grouping_symbol,
+                  std::string_view decimal_symbol) {
+  const char grouping = grouping_symbol.empty() ? '\0' : grouping_symbol[0];
+  const char decimal = decimal_symbol.empty() ? '\0' : decimal_symbol[0];
+  const bool has_grouping = !grouping_symbol.empty();
+  const bool has_decimal = !decimal_symbol.empty();
+  std::string clean;
+  bool view_mark = false;
+  for (std::size_t i = text.size(); i-- > 0;) {
+    const char c = text[i];
+    if (has_grouping && c == grouping) continue;
+    if (has_decimal && c == decimal) {
+      if (!view_mark) {
+        view_mark = true;
+        clean += '.';
       }
       continue;
     }
     if (c == '-') {
-      if (i == 0) limpo += '-';
+      if (i == 0) clean += '-';
       continue;
     }
-    if (Digito(c)) limpo += c;
+    if (Digit(c)) clean += c;
   }
-  std::string numero(limpo.rbegin(), limpo.rend());
-  if (numero.empty() || numero == "-" || numero == "." || numero == "-.") return 0.0;
-  double valor = 0.0;
-  const char* inicio = numero.data();
-  const char* fim = numero.data() + numero.size();
-  const auto [ptr, erro] = std::from_chars(inicio, fim, valor);
-  if (erro != std::errc() || ptr != fim || !std::isfinite(valor)) return 0.0;
-  return valor;
+  std::string number(clean.rbegin(), clean.rend());
+  if (number.empty() || number == "-" || number == "." || number == "-.") return 0.0;
+  double value = 0.0;
+  const char* start = number.data();
+  const char* end = number.data() + number.size();
+  const auto [ptr, error] = std::from_chars(start, end, value);
+  if (error != std::errc() || ptr != end || !std::isfinite(value)) return 0.0;
+  return value;
 }
 
-int32_t CFormatNumInt(std::string_view texto, std::string_view simbolo_agrupamento,
-                      std::string_view simbolo_decimal) {
-  const double inteiro = std::trunc(CFormatNum(texto, simbolo_agrupamento, simbolo_decimal));
-  if (inteiro >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (inteiro <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(inteiro);
+int32_t CFormatNumInt(std::string_view text, std::string_view grouping_symbol,
+                      std::string_view decimal_symbol) {
+  const double integer = std::trunc(CFormatNum(text, grouping_symbol, decimal_symbol));
+  if (integer >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (integer <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(integer);
 }
 
 namespace {
-char SimboloAgrupamentoGravado(std::string_view linha) { return linha.size() >= 6 ? linha[3] : '.'; }
-int AgrupamentoGravado(std::string_view linha) { return Ler_Config(linha).Agrupamento; }
+char StoredGroupingSymbol(std::string_view line) {
+  return line.size() >= 6 ? line[3] : '.';
+}
+int StoredGrouping(std::string_view line) {
+  return Ler_Config(line).Agrupamento;
+}
 }  // namespace
 
-std::string PFormatNumInt(std::string_view linha_config, double valor) {
-  const char simbolo = SimboloAgrupamentoGravado(linha_config);
-  return FormatNumInt(valor, Simbolo(simbolo), AgrupamentoGravado(linha_config));
+std::string PFormatNumInt(std::string_view settings_line, double value) {
+  const char symbol = StoredGroupingSymbol(settings_line);
+  return FormatNumInt(value, Symbol(symbol), StoredGrouping(settings_line));
 }
 
-std::string PFormatNumInt(std::string_view linha_config, const mpz_class& valor) {
-  const char simbolo = SimboloAgrupamentoGravado(linha_config);
-  return FormatNumInt(valor, Simbolo(simbolo), AgrupamentoGravado(linha_config));
+std::string PFormatNumInt(std::string_view settings_line, const mpz_class& value) {
+  const char symbol = StoredGroupingSymbol(settings_line);
+  return FormatNumInt(value, Symbol(symbol), StoredGrouping(settings_line));
 }
 
-double PCFormatNum(std::string_view linha_config, std::string_view texto) {
-  const Config_Numerica config = Ler_Config(linha_config);
-  return CFormatNum(texto, Simbolo(config.SimboloA), Simbolo(config.SimboloD));
+double PCFormatNum(std::string_view settings_line, std::string_view text) {
+  const Config_Numerica config = Ler_Config(settings_line);
+  return CFormatNum(text, Symbol(config.SimboloA), Symbol(config.SimboloD));
 }
 
-int32_t PCFormatNumInt(std::string_view linha_config, std::string_view texto) {
-  const Config_Numerica config = Ler_Config(linha_config);
-  return CFormatNumInt(texto, Simbolo(config.SimboloA), Simbolo(config.SimboloD));
+int32_t PCFormatNumInt(std::string_view settings_line, std::string_view text) {
+  const Config_Numerica config = Ler_Config(settings_line);
+  return CFormatNumInt(text, Symbol(config.SimboloA), Symbol(config.SimboloD));
 }
 
-std::string TextoNumeroSimples(std::string_view linha_config, double valor) {
-  const TextoDecimal decimal = DecimalGeral(valor);
-  std::string texto = (valor < 0 && (decimal.inteiro != "0" || !decimal.fracao.empty())) ? "-" : "";
-  texto += decimal.inteiro;
-  if (!decimal.fracao.empty()) {
-    texto += Ler_Config(linha_config).SimboloD;
-    texto += decimal.fracao;
+std::string PlainNumberText(std::string_view settings_line, double value) {
+  const DecimalText decimal = GeneralDecimal(value);
+  std::string text =
+      (value < 0 && (decimal.integer != "0" || !decimal.fraction.empty())) ? "-" : "";
+  text += decimal.integer;
+  if (!decimal.fraction.empty()) {
+    text += Ler_Config(settings_line).SimboloD;
+    text += decimal.fraction;
   }
-  return texto;
+  return text;
 }
 
 }  // namespace orvanta

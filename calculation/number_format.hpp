@@ -13,7 +13,7 @@
 // effect at once. All texts are code page 1252.
 namespace orvanta {
 
-inline constexpr std::string_view kLinhaConfigPadrao = ",2N.10";
+inline constexpr std::string_view kDefaultSettingsLine = ",2N.10";
 
 struct Config_Numerica {
   char SimboloD = ',';
@@ -26,39 +26,38 @@ struct Config_Numerica {
 
 // The main window's decoding of a settings line: symbols and grouping style only; the other
 // fields keep the default line's values.
-Config_Numerica Ler_Config(std::string_view linha_config);
+Config_Numerica Ler_Config(std::string_view settings_line);
 
 // Inserts the grouping symbol into a run of decimal digits (no sign) by grouping style 0-3.
-std::string AgruparDigitos(std::string_view digitos, std::string_view simbolo, int estilo);
+std::string GroupDigits(std::string_view digits, std::string_view symbol, int style);
 
 // The integer part (truncated toward zero) of a value, grouped. Every finite value is written
 // with all the digits of its integer part; a value that is not finite is written as "0".
-std::string FormatNumInt(double valor, std::string_view simbolo_agrupamento, int estilo);
-std::string FormatNumInt(const mpz_class& valor, std::string_view simbolo_agrupamento, int estilo);
+std::string FormatNumInt(double value, std::string_view grouping_symbol, int style);
+std::string FormatNumInt(const mpz_class& value, std::string_view grouping_symbol, int style);
 
-std::string FormatNum(double valor, std::string_view simbolo_agrupamento,
-                      std::string_view simbolo_decimal, int estilo, int casas, int zero,
-                      bool ocultar);
+std::string FormatNum(double value, std::string_view grouping_symbol,
+                      std::string_view decimal_symbol, int style, int places, int zero, bool hide);
 
 // Reads a typed text. A text that cleans to nothing, or whose value is too large to be held as
 // a real, reads 0.
-double CFormatNum(std::string_view texto, std::string_view simbolo_agrupamento,
-                  std::string_view simbolo_decimal);
+double CFormatNum(std::string_view text, std::string_view grouping_symbol,
+                  std::string_view decimal_symbol);
 
 // The integer part of CFormatNum, held to the signed 32-bit range (values beyond it give the
 // nearest end of the range). Never fails.
-int32_t CFormatNumInt(std::string_view texto, std::string_view simbolo_agrupamento,
-                      std::string_view simbolo_decimal);
+int32_t CFormatNumInt(std::string_view text, std::string_view grouping_symbol,
+                      std::string_view decimal_symbol);
 
-std::string PFormatNumInt(std::string_view linha_config, double valor);
-std::string PFormatNumInt(std::string_view linha_config, const mpz_class& valor);
-double PCFormatNum(std::string_view linha_config, std::string_view texto);
-int32_t PCFormatNumInt(std::string_view linha_config, std::string_view texto);
+std::string PFormatNumInt(std::string_view settings_line, double value);
+std::string PFormatNumInt(std::string_view settings_line, const mpz_class& value);
+double PCFormatNum(std::string_view settings_line, std::string_view text);
+int32_t PCFormatNumInt(std::string_view settings_line, std::string_view text);
 
 // The plain number text that the Calculate command stores for a typed value: integral values
 // as plain digits (a leading "-" when negative, no grouping, never an exponent); fractional
 // values with at most 15 significant digits and the current decimal symbol, so the text reads
 // back with the same settings as the value that was typed.
-std::string TextoNumeroSimples(std::string_view linha_config, double valor);
+std::string PlainNumberText(std::string_view settings_line, double value);
 
 }  // namespace orvanta

@@ -3,22 +3,22 @@
 #include <optional>
 #include <sstream>
 
-#include "calculation/cp1252.hpp"
-#include "calculation/montar_bloco.hpp"
-#include "calculation/number_format.hpp"
-#include "calculation/textos_calculo.hpp"
-#include "document/buffer_calculos.hpp"
-#include "document/documento.hpp"
-#include "document/recalcular.hpp"
-#include "document/text_file.hpp"
-#include "export/exportacao.hpp"
-#include "localization/catalogo.hpp"
 #include "build_config.hpp"
+#include "calculation/calculation_block.hpp"
+#include "calculation/calculation_texts.hpp"
+#include "calculation/cp1252.hpp"
+#include "calculation/number_format.hpp"
+#include "document/calculation_buffer.hpp"
+#include "document/document_file.hpp"
+#include "document/recalculation.hpp"
+#include "document/text_file.hpp"
+#include "export/result_export.hpp"
+#include "localization/catalogue.hpp"
 
 namespace orvanta::cli {
 namespace {
 
-constexpr const char* kUso =
+constexpr const char* kUsage =
     "Usage: orvanta-cli [--lang EN|ES|PT] [--config LINE] [--ops FLAGS] [--number N] [--cp1252]\n"
     "                   [--html OUT] [--rtf OUT] [--] [TEXT ...]\n"
     "       orvanta-cli --open FILE [--lang EN|ES|PT] [--config LINE] [--cp1252]\n"
@@ -41,24 +41,24 @@ constexpr const char* kUso =
     "  --rtf OUT      write the working as an RTF document to OUT instead of printing it\n"
     "  --help         show this text\n";
 
-struct Opcoes {
-  std::string idioma = "EN";
-  std::string linha_config = std::string(kLinhaConfigPadrao);
-  FlagsOperacoes flags{true, true, true, true};
-  std::string numero = "1";
+struct Options {
+  std::string language = "EN";
+  std::string settings_line = std::string(kDefaultSettingsLine);
+  OperationFlags flags{true, true, true, true};
+  std::string number = "1";
   bool cp1252 = false;
-  std::vector<std::string> textos;
-  std::string documento;
+  std::vector<std::string> texts;
+  std::string document;
   std::string html;
   std::string rtf;
-  bool com_ops_ou_numero = false;
+  bool with_ops_or_number = false;
 };
 
-struct ErroUso {
-  std::string mensagem;
+struct UsageError {
+  std::string message;
 };
 
-bool FlagsValidas(const std::string& flags) {
+bool ValidFlags(const std::string& flags) {
   if (flags.size() != 4) return false;
   for (char c : flags) {
     if (c != 'S' && c != 'N' && c != 's' && c != 'n') return false;
@@ -66,154 +66,156 @@ bool FlagsValidas(const std::string& flags) {
   return true;
 }
 
-bool NumeroValido(const std::string& numero) {
-  if (numero.empty() || numero.size() > 9 || numero[0] == '0') return false;
-  for (char c : numero) {
+bool ValidNumber(const std::string& number) {
+  if (number.empty() || number.size() > 9 || number[0] == '0') return false;
+  for (char c : number) {
     if (c < '0' || c > '9') return false;
   }
   return true;
 }
 
-Opcoes LerOpcoes(const std::vector<std::string>& argumentos) {
-  Opcoes opcoes;
-  bool fim_das_opcoes = false;
-  for (std::size_t i = 0; i < argumentos.size(); ++i) {
-    const std::string& argumento = argumentos[i];
-    if (fim_das_opcoes || argumento.empty() || argumento[0] != '-') {
-      opcoes.textos.push_back(cp1252::FromUtf8(argumento));
+Options ReadOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  bool end_of_options = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (end_of_options || argument.empty() || argument[0] != '-') {
+      options.texts.push_back(cp1252::FromUtf8(argument));
       continue;
     }
-    if (argumento == "--") {
-      fim_das_opcoes = true;
+    if (argument == "--") {
+      end_of_options = true;
       continue;
     }
-    if (argumento == "--cp1252") {
-      opcoes.cp1252 = true;
+    if (argument == "--cp1252") {
+      options.cp1252 = true;
       continue;
     }
-    const bool com_valor = argumento == "--lang" || argumento == "--config" ||
-                           argumento == "--ops" || argumento == "--number" ||
-                           argumento == "--open" || argumento == "--html" || argumento == "--rtf";
-    if (!com_valor) throw ErroUso{"unknown option '" + argumento + "'"};
-    if (i + 1 >= argumentos.size()) throw ErroUso{"option " + argumento + " needs a value"};
-    const std::string& valor = argumentos[++i];
-    if (argumento == "--lang") {
-      if (!TextosCalculoDoIdioma(valor)) {
-        throw ErroUso{"--lang must be EN, ES or PT, not '" + valor + "'"};
+    const bool with_value = argument == "--lang" || argument == "--config" || argument == "--ops" ||
+                            argument == "--number" || argument == "--open" ||
+                            argument == "--html" || argument == "--rtf";
+    if (!with_value) throw UsageError{"unknown option '" + argument + "'"};
+    if (i + 1 >= arguments.size()) throw UsageError{"option " + argument + " needs a value"};
+    const std::string& value = arguments[++i];
+    if (argument == "--lang") {
+      if (!CalculationTextsFor(value)) {
+        throw UsageError{"--lang must be EN, ES or PT, not '" + value + "'"};
       }
-      opcoes.idioma = valor;
-    } else if (argumento == "--open" || argumento == "--html" || argumento == "--rtf") {
-      if (valor.empty()) throw ErroUso{"option " + argumento + " needs a file name"};
-      (argumento == "--open" ? opcoes.documento : argumento == "--html" ? opcoes.html : opcoes.rtf) =
-          valor;
-    } else if (argumento == "--config") {
-      opcoes.linha_config = cp1252::FromUtf8(valor);
-    } else if (argumento == "--ops") {
-      if (!FlagsValidas(valor)) {
-        throw ErroUso{"--ops must be four letters S or N, not '" + valor + "'"};
+      options.language = value;
+    } else if (argument == "--open" || argument == "--html" || argument == "--rtf") {
+      if (value.empty()) throw UsageError{"option " + argument + " needs a file name"};
+      (argument == "--open"   ? options.document
+       : argument == "--html" ? options.html
+                              : options.rtf) = value;
+    } else if (argument == "--config") {
+      options.settings_line = cp1252::FromUtf8(value);
+    } else if (argument == "--ops") {
+      if (!ValidFlags(value)) {
+        throw UsageError{"--ops must be four letters S or N, not '" + value + "'"};
       }
-      opcoes.flags = ChekBox_Mostrar(valor);
-      opcoes.com_ops_ou_numero = true;
+      options.flags = ChekBox_Mostrar(value);
+      options.with_ops_or_number = true;
     } else {
-      if (!NumeroValido(valor)) {
-        throw ErroUso{"--number must be a whole number from 1 to 999999999, not '" + valor + "'"};
+      if (!ValidNumber(value)) {
+        throw UsageError{"--number must be a whole number from 1 to 999999999, not '" + value +
+                         "'"};
       }
-      opcoes.numero = valor;
-      opcoes.com_ops_ou_numero = true;
+      options.number = value;
+      options.with_ops_or_number = true;
     }
   }
-  if (opcoes.textos.size() > kQtdCampos) {
-    throw ErroUso{"at most 10 texts, got " + std::to_string(opcoes.textos.size())};
+  if (options.texts.size() > kFieldCount) {
+    throw UsageError{"at most 10 texts, got " + std::to_string(options.texts.size())};
   }
-  if (!opcoes.documento.empty() && !opcoes.textos.empty()) {
-    throw ErroUso{"no TEXT can be given with --open"};
+  if (!options.document.empty() && !options.texts.empty()) {
+    throw UsageError{"no TEXT can be given with --open"};
   }
-  if (!opcoes.documento.empty() && opcoes.com_ops_ou_numero) {
-    throw ErroUso{"--ops and --number come from the document with --open"};
+  if (!options.document.empty() && options.with_ops_or_number) {
+    throw UsageError{"--ops and --number come from the document with --open"};
   }
-  return opcoes;
+  return options;
 }
 
-struct ErroArquivo {
-  std::string mensagem;
+struct FileError {
+  std::string message;
 };
 
-const char* MotivoRecusa(RecusaDocumento recusa) {
-  switch (recusa) {
-    case RecusaDocumento::kSemPrimeiraLinha:
+const char* RefusalReason(DocumentRefusal refusal) {
+  switch (refusal) {
+    case DocumentRefusal::kWithoutFirstLine:
       return "the file is empty";
-    case RecusaDocumento::kContagemInvalida:
+    case DocumentRefusal::kInvalidCount:
       return "its first line is not a whole number of calculations";
-    case RecusaDocumento::kLinhasInsuficientes:
+    case DocumentRefusal::kInsufficientLines:
       return "it holds fewer lines than its number of calculations needs";
   }
   return "it is not an Orvanta document";
 }
 
-std::vector<std::string> LinhasDoDocumento(const std::string& nome,
-                                           const ContextoCalculo& contexto) {
-  const std::optional<std::string> bytes = LerArquivo(nome);
-  if (!bytes) throw ErroArquivo{nome + ": the file cannot be read"};
-  const LeituraDocumento leitura = Ler_Documento(*bytes);
-  if (leitura.recusa) {
-    throw ErroArquivo{nome + ": not an Orvanta document: " + MotivoRecusa(*leitura.recusa)};
+std::vector<std::string> DocumentLines(const std::string& name, const CalculationContext& context) {
+  const std::optional<std::string> bytes = ReadFile(name);
+  if (!bytes) throw FileError{name + ": the file cannot be read"};
+  const DocumentReading reading = Ler_Documento(*bytes);
+  if (reading.refusal) {
+    throw FileError{name + ": not an Orvanta document: " + RefusalReason(*reading.refusal)};
   }
-  return RecalcularDocumento(leitura, contexto).linhas_resultado;
+  return RecalculateDocument(reading, context).result_lines;
 }
 
-void EscreverLinhas(const std::vector<std::string>& linhas, bool cp1252, std::ostream& saida) {
-  std::string texto;
-  for (const auto& linha : linhas) {
-    texto += cp1252 ? linha : cp1252::ToUtf8(linha);
-    texto += cp1252 ? "\r\n" : "\n";
+void WriteLines(const std::vector<std::string>& lines, bool cp1252, std::ostream& output) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += cp1252 ? line : cp1252::ToUtf8(line);
+    text += cp1252 ? "\r\n" : "\n";
   }
-  saida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+  output.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace
 
-int Executar(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erro) {
-  for (const auto& argumento : argumentos) {
-    if (argumento == "--") break;
-    if (argumento == "--help" || argumento == "-h") {
-      saida << kUso;
+int Run(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& error) {
+  for (const auto& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "-h") {
+      output << kUsage;
       return 0;
     }
   }
-  Opcoes opcoes;
+  Options options;
   try {
-    opcoes = LerOpcoes(argumentos);
-  } catch (const ErroUso& e) {
-    erro << "orvanta-cli: " << e.mensagem << " (see --help)\n";
+    options = ReadOptions(arguments);
+  } catch (const UsageError& e) {
+    error << "orvanta-cli: " << e.message << " (see --help)\n";
     return 2;
   }
 
-  TextosCampos textos;
-  textos.fill("0");
-  for (std::size_t i = 0; i < opcoes.textos.size(); ++i) textos[i] = opcoes.textos[i];
-  const TextosCalculo textos_calculo = *TextosCalculoDoIdioma(opcoes.idioma);
-  const ContextoCalculo contexto{opcoes.linha_config, textos_calculo};
-  std::vector<std::string> linhas;
+  FieldTexts texts;
+  texts.fill("0");
+  for (std::size_t i = 0; i < options.texts.size(); ++i) texts[i] = options.texts[i];
+  const CalculationTexts calculation_texts = *CalculationTextsFor(options.language);
+  const CalculationContext context{options.settings_line, calculation_texts};
+  std::vector<std::string> lines;
   try {
-    linhas = opcoes.documento.empty()
-                 ? Montar_Bloco(opcoes.numero, textos, opcoes.flags, contexto).linhas
-                 : LinhasDoDocumento(opcoes.documento, contexto);
-    const std::string titulo(kTituloPrograma);
-    if (!opcoes.html.empty()) {
-      const std::string idioma_html = *BuscarTexto(Janela::TForm1, "Msg_IdiomaHTML", opcoes.idioma);
-      const std::string falha = ExportarHTML(linhas, titulo, idioma_html,
-                                             build_config::kEnderecoSite, opcoes.html);
-      if (!falha.empty()) throw ErroArquivo{falha};
+    lines = options.document.empty()
+                ? Montar_Bloco(options.number, texts, options.flags, context).lines
+                : DocumentLines(options.document, context);
+    const std::string title(kProgramTitle);
+    if (!options.html.empty()) {
+      const std::string html_language =
+          *BuscarTexto(Window::TForm1, "Msg_IdiomaHTML", options.language);
+      const std::string failure =
+          ExportHtml(lines, title, html_language, build_config::kSiteAddress, options.html);
+      if (!failure.empty()) throw FileError{failure};
     }
-    if (!opcoes.rtf.empty()) {
-      const std::string falha = ExportarRTF(linhas, titulo, opcoes.rtf);
-      if (!falha.empty()) throw ErroArquivo{falha};
+    if (!options.rtf.empty()) {
+      const std::string failure = ExportRtf(lines, title, options.rtf);
+      if (!failure.empty()) throw FileError{failure};
     }
-  } catch (const ErroArquivo& e) {
-    erro << "orvanta-cli: " << e.mensagem << "\n";
+  } catch (const FileError& e) {
+    error << "orvanta-cli: " << e.message << "\n";
     return 1;
   }
-  if (opcoes.html.empty() && opcoes.rtf.empty()) EscreverLinhas(linhas, opcoes.cp1252, saida);
+  if (options.html.empty() && options.rtf.empty()) WriteLines(lines, options.cp1252, output);
   return 0;
 }
 

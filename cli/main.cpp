@@ -3,6 +3,6 @@
 #include "cli/cli.hpp"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> argumentos(argv + 1, argv + argc);
-  return orvanta::cli::Executar(argumentos, std::cout, std::cerr);
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  return orvanta::cli::Run(arguments, std::cout, std::cerr);
 }

@@ -8,42 +8,41 @@
 
 namespace orvanta {
 
-std::optional<std::string> LerArquivo(const std::filesystem::path& caminho) {
-  std::error_code erro;
-  if (std::filesystem::is_directory(caminho, erro)) return std::nullopt;
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;
   try {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) return std::nullopt;
-    std::string conteudo((std::istreambuf_iterator<char>(arquivo)),
-                         std::istreambuf_iterator<char>());
-    if (arquivo.bad()) return std::nullopt;
-    return conteudo;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return std::nullopt;
+    return content;
   } catch (const std::exception&) {
     return std::nullopt;
   }
 }
 
-std::string GravarArquivoAtomico(const std::filesystem::path& caminho, std::string_view bytes) {
+std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   namespace fs = std::filesystem;
-  const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
-  std::random_device semente;
-  const fs::path temporario =
-      pasta / (caminho.filename().string() + ".tmp" + std::to_string(semente() % 1000000));
-  const auto falha = [&](const std::string& motivo) {
-    std::error_code ignorado;
-    fs::remove(temporario, ignorado);
-    return caminho.string() + ": " + motivo;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::random_device seed;
+  const fs::path temporary =
+      folder / (path.filename().string() + ".tmp" + std::to_string(seed() % 1000000));
+  const auto failure = [&](const std::string& reason) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return path.string() + ": " + reason;
   };
   {
-    std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
-    if (!arquivo) return falha(std::strerror(errno));
-    arquivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    arquivo.flush();
-    if (!arquivo) return falha(std::strerror(errno));
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) return failure(std::strerror(errno));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.flush();
+    if (!file) return failure(std::strerror(errno));
   }
-  std::error_code erro;
-  fs::rename(temporario, caminho, erro);
-  if (erro) return falha(erro.message());
+  std::error_code error;
+  fs::rename(temporary, path, error);
+  if (error) return failure(error.message());
   return {};
 }
 

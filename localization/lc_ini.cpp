@@ -4,152 +4,153 @@
 
 #include "calculation/cp1252.hpp"
 #include "document/text_file.hpp"
-#include "localization/catalogo.hpp"
-#include "localization/paises.hpp"
+#include "localization/catalogue.hpp"
+#include "localization/countries.hpp"
 
 namespace orvanta {
 namespace {
 
-std::string MinusculasAscii(std::string texto) {
-  for (char& c : texto) {
+std::string AsciiLowercase(std::string text) {
+  for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return texto;
+  return text;
 }
 
-std::vector<std::string> Linhas(const std::optional<std::string>& conteudo) {
-  if (!conteudo) return {};
-  return DividirLinhas(*conteudo);
+std::vector<std::string> Lines(const std::optional<std::string>& content) {
+  if (!content) return {};
+  return SplitLines(*content);
 }
 
-bool PaisValido(std::string_view codigo) {
-  const auto& codigos = CodigosPaises();
-  return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
+bool ValidCountry(std::string_view code) {
+  const auto& codes = CodigosPaises();
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 }  // namespace
 
-bool IdiomaValido(std::string_view codigo_idioma) {
-  return codigo_idioma == "EN" || codigo_idioma == "ES" || codigo_idioma == "PT";
+bool ValidLanguage(std::string_view language_code) {
+  return language_code == "EN" || language_code == "ES" || language_code == "PT";
 }
 
-std::string ValorLinha(std::string_view linha) {
-  const auto igual = linha.find('=');
-  if (igual == std::string_view::npos) return std::string(linha);
-  return std::string(linha.substr(igual + 1));
+std::string ValorLinha(std::string_view line) {
+  const auto equal = line.find('=');
+  if (equal == std::string_view::npos) return std::string(line);
+  return std::string(line.substr(equal + 1));
 }
 
-std::string ValorLinha(const std::vector<std::string>& linhas, std::size_t numero) {
-  if (numero == 0 || numero > linhas.size()) return {};
-  return ValorLinha(linhas[numero - 1]);
+std::string ValorLinha(const std::vector<std::string>& lines, std::size_t number) {
+  if (number == 0 || number > lines.size()) return {};
+  return ValorLinha(lines[number - 1]);
 }
 
-std::optional<std::string> LerLC(const std::filesystem::path& arquivo) {
-  return LerArquivo(arquivo);
+std::optional<std::string> LerLC(const std::filesystem::path& file) {
+  return ReadFile(file);
 }
 
-LeituraLC PTraduz_LC_INI(const std::optional<std::string>& conteudo) {
-  LeituraLC leitura;
-  leitura.ListaLC = Linhas(conteudo);
-  const std::string idioma = ValorLinha(leitura.ListaLC, 1);
-  const bool idioma_valido = IdiomaValido(idioma);
-  const bool pais_valido =
-      leitura.ListaLC.size() >= 2 && PaisValido(ValorLinha(leitura.ListaLC, 2));
-  if (idioma_valido && pais_valido) {
-    leitura.CodigoIdioma = idioma;
-    leitura.LC_Invalido = false;
+LcReading PTraduz_LC_INI(const std::optional<std::string>& content) {
+  LcReading reading;
+  reading.ListaLC = Lines(content);
+  const std::string language = ValorLinha(reading.ListaLC, 1);
+  const bool valid_language = ValidLanguage(language);
+  const bool valid_country =
+      reading.ListaLC.size() >= 2 && ValidCountry(ValorLinha(reading.ListaLC, 2));
+  if (valid_language && valid_country) {
+    reading.CodigoIdioma = language;
+    reading.LC_Invalido = false;
   } else {
-    leitura.CodigoIdioma = "EN";
-    leitura.LC_Invalido = true;
+    reading.CodigoIdioma = "EN";
+    reading.LC_Invalido = true;
   }
-  return leitura;
+  return reading;
 }
 
-std::string CalcularSufixo(const std::vector<std::string>& lista_lc) {
-  if (lista_lc.empty()) return "-ou-en";
-  if (lista_lc.size() >= 2 && lista_lc[1] != "OU") return "-" + MinusculasAscii(lista_lc[1]);
-  return "-ou-" + MinusculasAscii(lista_lc[0]);
+std::string CalcularSufixo(const std::vector<std::string>& lc_list) {
+  if (lc_list.empty()) return "-ou-en";
+  if (lc_list.size() >= 2 && lc_list[1] != "OU") return "-" + AsciiLowercase(lc_list[1]);
+  return "-ou-" + AsciiLowercase(lc_list[0]);
 }
 
-std::string IdiomaJanelaSecundaria(const std::optional<std::string>& conteudo) {
-  const std::string idioma = ValorLinha(Linhas(conteudo), 1);
-  return IdiomaValido(idioma) ? idioma : "EN";
+std::string SecondaryWindowLanguage(const std::optional<std::string>& content) {
+  const std::string language = ValorLinha(Lines(content), 1);
+  return ValidLanguage(language) ? language : "EN";
 }
 
-LeituraLCJanelaIdioma LerLCJanelaIdioma(const std::optional<std::string>& conteudo) {
-  LeituraLCJanelaIdioma leitura;
-  const std::vector<std::string> linhas = Linhas(conteudo);
-  const std::string idioma = ValorLinha(linhas, 1);
-  if (!IdiomaValido(idioma) || linhas.size() < 2) return leitura;
-  const std::string codigo_pais = ValorLinha(linhas, 2);
-  const Pais* encontrado = nullptr;
-  for (const Pais& pais : TabelaPaises()) {
-    if (pais.codigo == codigo_pais) encontrado = &pais;
+LanguageWindowLcReading ReadLcForLanguageWindow(const std::optional<std::string>& content) {
+  LanguageWindowLcReading reading;
+  const std::vector<std::string> lines = Lines(content);
+  const std::string language = ValorLinha(lines, 1);
+  if (!ValidLanguage(language) || lines.size() < 2) return reading;
+  const std::string country_code = ValorLinha(lines, 2);
+  const Country* found = nullptr;
+  for (const Country& country : TabelaPaises()) {
+    if (country.code == country_code) found = &country;
   }
-  if (encontrado == nullptr) return leitura;
-  leitura.CodigoIdioma = idioma;
-  leitura.predefinido = true;
-  leitura.entrada_idioma = EntradaDoCodigoIdioma(idioma);
-  leitura.nome_pais = NomePais(*encontrado, idioma);
-  return leitura;
+  if (found == nullptr) return reading;
+  reading.CodigoIdioma = language;
+  reading.preset = true;
+  reading.language_entry = EntryOfLanguageCode(language);
+  reading.country_name = CountryName(*found, language);
+  return reading;
 }
 
-const std::array<std::string, 3>& EntradasIdioma() {
-  static const std::array<std::string, 3> entradas = {"English", cp1252::FromUtf8("Español"),
-                                                      cp1252::FromUtf8("Português")};
-  return entradas;
+const std::array<std::string, 3>& LanguageEntries() {
+  static const std::array<std::string, 3> entries = {"English", cp1252::FromUtf8("Español"),
+                                                     cp1252::FromUtf8("Português")};
+  return entries;
 }
 
-std::string CodigoDaEntradaIdioma(std::string_view entrada) {
-  static constexpr std::array<std::string_view, 3> kCodigos = {"EN", "ES", "PT"};
-  const auto& entradas = EntradasIdioma();
-  for (std::size_t i = 0; i < entradas.size(); ++i) {
-    if (entradas[i] == entrada) return std::string(kCodigos[i]);
+std::string CodeOfLanguageEntry(std::string_view entry) {
+  static constexpr std::array<std::string_view, 3> kCodes = {"EN", "ES", "PT"};
+  const auto& entries = LanguageEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] == entry) return std::string(kCodes[i]);
   }
   return {};
 }
 
-std::string EntradaDoCodigoIdioma(std::string_view codigo_idioma) {
-  if (codigo_idioma == "EN") return EntradasIdioma()[0];
-  if (codigo_idioma == "ES") return EntradasIdioma()[1];
-  if (codigo_idioma == "PT") return EntradasIdioma()[2];
+std::string EntryOfLanguageCode(std::string_view language_code) {
+  if (language_code == "EN") return LanguageEntries()[0];
+  if (language_code == "ES") return LanguageEntries()[1];
+  if (language_code == "PT") return LanguageEntries()[2];
   return {};
 }
 
-std::string ConteudoLC(std::string_view codigo_idioma, std::string_view codigo_pais) {
-  return JuntarLinhas({std::string(codigo_idioma), std::string(codigo_pais)});
+std::string LcContent(std::string_view language_code, std::string_view country_code) {
+  return JoinLines({std::string(language_code), std::string(country_code)});
 }
 
-std::string GravarLC(std::string_view codigo_idioma, std::string_view codigo_pais,
-                     const std::filesystem::path& arquivo) {
-  return GravarArquivoAtomico(arquivo, ConteudoLC(codigo_idioma, codigo_pais));
+std::string GravarLC(std::string_view language_code, std::string_view country_code,
+                     const std::filesystem::path& file) {
+  return WriteFileAtomically(file, LcContent(language_code, country_code));
 }
 
-ResultadoSalvarLC RegrasSalvarLC(std::string_view entrada_idioma, std::string_view texto_pais) {
-  ResultadoSalvarLC resultado;
-  const std::string idioma = CodigoDaEntradaIdioma(entrada_idioma);
-  if (idioma.empty()) {
+LanguageSaveResult LanguageSaveRules(std::string_view language_entry,
+                                     std::string_view country_text) {
+  LanguageSaveResult result;
+  const std::string language = CodeOfLanguageEntry(language_entry);
+  if (language.empty()) {
     // Leaving the language box repairs it first, so this is only a safety net.
-    resultado.acao = AcaoSalvarLC::MensagemEscolhaIdioma;
-    resultado.mensagem = BuscarTexto(Janela::TForm4, "Msg_EscolhaIdioma", "EN").value_or("");
-    return resultado;
+    result.action = LanguageSaveAction::LanguageChoiceMessage;
+    result.message = BuscarTexto(Window::TForm4, "Msg_EscolhaIdioma", "EN").value_or("");
+    return result;
   }
-  if (texto_pais.empty()) {
-    resultado.acao = AcaoSalvarLC::MensagemEscolhaPais;
-    resultado.mensagem = BuscarTexto(Janela::TForm4, "Msg_EscolhaPais", idioma).value_or("");
-    return resultado;
+  if (country_text.empty()) {
+    result.action = LanguageSaveAction::CountryChoiceMessage;
+    result.message = BuscarTexto(Window::TForm4, "Msg_EscolhaPais", language).value_or("");
+    return result;
   }
-  for (const Pais& pais : TabelaPaises()) {
-    if (NomePais(pais, idioma) == texto_pais) {
-      resultado.acao = AcaoSalvarLC::Gravar;
-      resultado.codigo_idioma = idioma;
-      resultado.codigo_pais = pais.codigo;
-      return resultado;
+  for (const Country& country : TabelaPaises()) {
+    if (CountryName(country, language) == country_text) {
+      result.action = LanguageSaveAction::Write;
+      result.language_code = language;
+      result.country_code = country.code;
+      return result;
     }
   }
-  resultado.acao = AcaoSalvarLC::MensagemEscolhaPaisLista;
-  resultado.mensagem = BuscarTexto(Janela::TForm4, "Msg_EscolhaPaisLista", idioma).value_or("");
-  return resultado;
+  result.action = LanguageSaveAction::CountryListChoiceMessage;
+  result.message = BuscarTexto(Window::TForm4, "Msg_EscolhaPaisLista", language).value_or("");
+  return result;
 }
 
 }  // namespace orvanta

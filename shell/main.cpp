@@ -1,23 +1,23 @@
 #include <QApplication>
 #include <QDir>
 
-#include "shell/ui/dialogos.hpp"
-#include "localization/catalogo.hpp"
-#include "shell/ui/recursos.hpp"
-#include "shell/ui/texto_qt.hpp"
+#include "localization/catalogue.hpp"
+#include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/resources.hpp"
+#include "widgets/text_conversion.hpp"
 
 int main(int argc, char* argv[]) {
-  QApplication aplicacao(argc, argv);
-  const QString titulo = orvanta::ui::ParaQString(orvanta::kTituloPrograma);
-  QApplication::setApplicationName(titulo);
-  QApplication::setApplicationDisplayName(titulo);
-  orvanta::ui::IniciarRecursos();
+  QApplication application(argc, argv);
+  const QString title = orvanta::ui::ToQString(orvanta::kProgramTitle);
+  QApplication::setApplicationName(title);
+  QApplication::setApplicationDisplayName(title);
+  orvanta::ui::InitResources();
   // The program's files (CONFIG.INI, LC.INI, help, Publ) live beside it.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-  orvanta::ui::DialogosQt dialogos;
-  orvanta::ui::TForm1 form1(dialogos);
+  orvanta::ui::QtDialogs dialogs;
+  orvanta::ui::TForm1 form1(dialogs);
   form1.show();
   return QApplication::exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -10,115 +9,107 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "localization/catalogo.hpp"
+#include "localization/catalogue.hpp"
+#include "localization/countries.hpp"
 #include "localization/lc_ini.hpp"
-#include "localization/paises.hpp"
-#include "shell/ui/componentes.hpp"
-#include "shell/ui/dialogos.hpp"
-#include "shell/ui/texto_qt.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/leave_handler.hpp"
+#include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 
 namespace {
 
-constexpr int kLargura = 238;
-constexpr int kAltura = 118;
-constexpr int kAlturaLista = 23;
+constexpr int kWidth = 238;
+constexpr int kHeight = 118;
+constexpr int kListHeight = 23;
 
-QComboBox* CriarLista(QWidget* pai, const char* nome) {
-  QComboBox* lista = Criar<QComboBox>(pai, nome);
+QComboBox* CreateList(QWidget* parent, const char* name) {
+  QComboBox* list = Create<QComboBox>(parent, name);
   // Editable, completing from its items (the default completer of an editable box), and what
   // is typed never becomes an item.
-  lista->setEditable(true);
-  lista->setInsertPolicy(QComboBox::NoInsert);
-  return lista;
-}
-
-// Leaving a control: a click or Tab elsewhere in the window, not a menu or another window
-// taking the focus for a while.
-bool SaidaDeFoco(const QEvent* evento) {
-  if (evento->type() != QEvent::FocusOut) return false;
-  const Qt::FocusReason motivo = static_cast<const QFocusEvent*>(evento)->reason();
-  return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason;
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  return list;
 }
 
 // Shrinks the font of a widget of fixed width until its text fits (desktop fonts differ).
-void CaberNaLargura(QWidget* componente, const QFont& fonte_base) {
-  QFont fonte = fonte_base;
-  componente->setFont(fonte);
-  while (componente->sizeHint().width() > componente->width() && fonte.pointSizeF() > 6.0) {
-    fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
-    componente->setFont(fonte);
+void FitsWidth(QWidget* component, const QFont& base_font) {
+  QFont font = base_font;
+  component->setFont(font);
+  while (component->sizeHint().width() > component->width() && font.pointSizeF() > 6.0) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    component->setFont(font);
   }
 }
 
 // The same for an editable box whose widest item must fit in its text field.
-void CaberItensNaLargura(QComboBox* lista) {
-  QFont fonte = lista->font();
-  const auto cabe = [lista](const QFont& f) {
-    QStyleOptionComboBox opcao;
-    opcao.initFrom(lista);
-    opcao.editable = true;
-    opcao.rect = QRect(QPoint(0, 0), lista->size());
-    const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcao,
-                                                       QStyle::SC_ComboBoxEditField, lista);
-    const QFontMetrics medidas(f);
-    for (int i = 0; i < lista->count(); ++i) {
+void FitItemsToWidth(QComboBox* list) {
+  QFont font = list->font();
+  const auto fits = [list](const QFont& f) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = true;
+    option.rect = QRect(QPoint(0, 0), list->size());
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    const QFontMetrics measures(f);
+    for (int i = 0; i < list->count(); ++i) {
       // A few pixels for the text field's own margins.
-      if (medidas.horizontalAdvance(lista->itemText(i)) + 4 > campo.width()) return false;
+      if (measures.horizontalAdvance(list->itemText(i)) + 4 > field.width()) return false;
     }
     return true;
   };
-  while (!cabe(fonte) && fonte.pointSizeF() > 6.0) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
-  lista->setFont(fonte);
+  while (!fits(font) && font.pointSizeF() > 6.0) font.setPointSizeF(font.pointSizeF() - 0.5);
+  list->setFont(font);
 }
 
 }  // namespace
 
-TForm4::TForm4(Dialogos& dialogos, QWidget* parent)
+TForm4::TForm4(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      dialogos_(dialogos) {
+      dialogs_(dialogs) {
   setObjectName(QStringLiteral("TForm4"));
   setWindowTitle(QStringLiteral("TForm4"));
-  setFixedSize(kLargura, kAltura);
-  CriarComponentes();
+  setFixedSize(kWidth, kHeight);
+  CreateComponents();
   FormCreate();
 }
 
 TForm4::~TForm4() = default;
 
-void TForm4::CriarComponentes() {
-  Image_logo = Criar<QLabel>(this, "Image_logo");
+void TForm4::CreateComponents() {
+  Image_logo = Create<QLabel>(this, "Image_logo");
   Image_logo->setGeometry(3, 3, 136, 40);
   Image_logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image_logo->setPixmap(QPixmap(QStringLiteral(":/logo_orvanta.bmp")));
 
-  Label_Idioma = Criar<QLabel>(this, "Label_Idioma");
+  Label_Idioma = Create<QLabel>(this, "Label_Idioma");
   Label_Idioma->setTextFormat(Qt::PlainText);
   Label_Idioma->setText(QStringLiteral("Label_Idioma"));
   Label_Idioma->setGeometry(148, 8, 88, 16);
 
-  ComboBox_Idioma = CriarLista(this, "ComboBox_Idioma");
-  for (const std::string& entrada : EntradasIdioma())
-    ComboBox_Idioma->addItem(ParaQString(entrada));
+  ComboBox_Idioma = CreateList(this, "ComboBox_Idioma");
+  for (const std::string& entry : LanguageEntries()) ComboBox_Idioma->addItem(ToQString(entry));
   ComboBox_Idioma->setCurrentIndex(0);
-  ComboBox_Idioma->setGeometry(148, 24, 88, kAlturaLista);
-  CaberItensNaLargura(ComboBox_Idioma);  // its items are never translated
+  ComboBox_Idioma->setGeometry(148, 24, 88, kListHeight);
+  FitItemsToWidth(ComboBox_Idioma);  // its items are never translated
 
-  Label_Pais = Criar<QLabel>(this, "Label_Pais");
+  Label_Pais = Create<QLabel>(this, "Label_Pais");
   Label_Pais->setTextFormat(Qt::PlainText);
   Label_Pais->setText(QStringLiteral("Label_Pais"));
   Label_Pais->setGeometry(3, 48, 233, 16);
 
-  ComboBox_Pais = CriarLista(this, "ComboBox_Pais");
-  ComboBox_Pais->setGeometry(3, 64, 233, kAlturaLista);
+  ComboBox_Pais = CreateList(this, "ComboBox_Pais");
+  ComboBox_Pais->setGeometry(3, 64, 233, kListHeight);
   ComboBox_Pais->setMaxVisibleItems(16);
 
-  Button_Salvar = Criar<QPushButton>(this, "Button_Salvar");
+  Button_Salvar = Create<QPushButton>(this, "Button_Salvar");
   Button_Salvar->setText(QStringLiteral("Button_Salvar"));
   Button_Salvar->setGeometry(3, 88, 114, 28);
-  Button_N_Salvar = Criar<QPushButton>(this, "Button_N_Salvar");
+  Button_N_Salvar = Create<QPushButton>(this, "Button_N_Salvar");
   Button_N_Salvar->setText(QStringLiteral("Button_N_Salvar"));
   Button_N_Salvar->setGeometry(121, 88, 114, 28);
 
@@ -129,124 +120,117 @@ void TForm4::CriarComponentes() {
   connect(ComboBox_Idioma, &QComboBox::activated, this, &TForm4::ComboBox_IdiomaSelect);
   connect(Button_Salvar, &QPushButton::clicked, this, &TForm4::Button_SalvarClick);
   connect(Button_N_Salvar, &QPushButton::clicked, this, &TForm4::Button_N_SalvarClick);
-  ComboBox_Idioma->installEventFilter(this);
+  CallOnLeave(ComboBox_Idioma, [this] { ComboBox_IdiomaExit(); });
 }
 
 void TForm4::FormCreate() {
-  const LeituraLCJanelaIdioma leitura = LerLCJanelaIdioma(LerLC());
-  PTraduzir(leitura.CodigoIdioma);
-  if (leitura.predefinido) {
-    const QString entrada = ParaQString(leitura.entrada_idioma);
-    ComboBox_Idioma->setCurrentIndex(ComboBox_Idioma->findText(entrada, Qt::MatchExactly));
-    ComboBox_Idioma->setEditText(entrada);
-    const QString pais = ParaQString(leitura.nome_pais);
+  const LanguageWindowLcReading reading = ReadLcForLanguageWindow(LerLC());
+  PTraduzir(reading.CodigoIdioma);
+  if (reading.preset) {
+    const QString entry = ToQString(reading.language_entry);
+    ComboBox_Idioma->setCurrentIndex(ComboBox_Idioma->findText(entry, Qt::MatchExactly));
+    ComboBox_Idioma->setEditText(entry);
+    const QString country = ToQString(reading.country_name);
     ComboBox_Pais->setCurrentIndex(
-        ComboBox_Pais->findText(pais, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    ComboBox_Pais->setEditText(pais);
+        ComboBox_Pais->findText(country, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ComboBox_Pais->setEditText(country);
   }
   ComboBox_Pais->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm4::PTraduzir(std::string_view codigo_idioma) {
-  const std::vector<EntradaCatalogo> entradas = EntradasDaJanela(Janela::TForm4, codigo_idioma);
-  if (entradas.empty()) return;
-  for (const EntradaCatalogo& entrada : entradas) {
-    switch (entrada.tipo) {
-      case TipoEntrada::Titulo:
-        setWindowTitle(ParaQString(entrada.texto));
+void TForm4::PTraduzir(std::string_view language_code) {
+  const std::vector<CatalogueEntry> entries = WindowEntries(Window::TForm4, language_code);
+  if (entries.empty()) return;
+  for (const CatalogueEntry& entry : entries) {
+    switch (entry.type) {
+      case EntryType::Title:
+        setWindowTitle(ToQString(entry.text));
         break;
-      case TipoEntrada::Componente: {
-        DefinirLegenda(findChild<QObject*>(QString::fromStdString(entrada.nome)),
-                       ParaQString(entrada.texto));
+      case EntryType::Component: {
+        SetCaption(findChild<QObject*>(QString::fromStdString(entry.name)), ToQString(entry.text));
         break;
       }
-      case TipoEntrada::Lista:
-        if (entrada.nome == "ComboBox_Pais") {
+      case EntryType::List:
+        if (entry.name == "ComboBox_Pais") {
           // The box shows the names in the desktop's alphabetical order; a country picked
           // before is lost.
           ComboBox_Pais->clear();
-          for (const std::string& nome : OrdenarNomesPaises(entrada.itens)) {
-            ComboBox_Pais->addItem(ParaQString(nome));
+          for (const std::string& name : SortCountryNames(entry.items)) {
+            ComboBox_Pais->addItem(ToQString(name));
           }
           ComboBox_Pais->setCurrentIndex(-1);
-          ComboBox_Pais->setEditText(ParaQString(entrada.texto));
+          ComboBox_Pais->setEditText(ToQString(entry.text));
         }
         break;
-      case TipoEntrada::Mensagem:
-        mensagens_.Definir(entrada.nome, entrada.texto);
+      case EntryType::Message:
+        messages_.Set(entry.name, entry.text);
         break;
     }
   }
-  AjustarTextos();
+  FitTexts();
 }
 
-void TForm4::AjustarTextos() {
-  const QFont fonte = font();
-  for (QWidget* componente :
+void TForm4::FitTexts() {
+  const QFont window_font = font();
+  for (QWidget* component :
        std::initializer_list<QWidget*>{Label_Idioma, Label_Pais, Button_Salvar, Button_N_Salvar}) {
-    CaberNaLargura(componente, fonte);
+    FitsWidth(component, window_font);
   }
 }
 
-void TForm4::Avisar(const std::string& texto_cp1252) {
-  dialogos_.Mensagem(this, ParaQString(kTituloPrograma), ParaQString(texto_cp1252),
-                     Dialogos::Icone::Informacao);
+void TForm4::Warn(const std::string& cp1252_text) {
+  dialogs_.Message(this, ToQString(kProgramTitle), ToQString(cp1252_text),
+                   Dialogs::Icon::Information);
 }
 
 void TForm4::ComboBox_IdiomaSelect() {
-  const std::string codigo = CodigoDaEntradaIdioma(ParaCp1252(ComboBox_Idioma->currentText()));
-  if (!codigo.empty()) PTraduzir(codigo);
+  const std::string code = CodeOfLanguageEntry(ToCp1252(ComboBox_Idioma->currentText()));
+  if (!code.empty()) PTraduzir(code);
 }
 
 void TForm4::ComboBox_IdiomaExit() {
-  if (!CodigoDaEntradaIdioma(ParaCp1252(ComboBox_Idioma->currentText())).empty()) return;
+  if (!CodeOfLanguageEntry(ToCp1252(ComboBox_Idioma->currentText())).empty()) return;
   PTraduzir("EN");
   ComboBox_Idioma->setCurrentIndex(0);
-  ComboBox_Idioma->setEditText(ParaQString(EntradasIdioma()[0]));
-  Avisar(Msg_EscolhaIdioma());
+  ComboBox_Idioma->setEditText(ToQString(LanguageEntries()[0]));
+  Warn(Msg_EscolhaIdioma());
 }
 
 void TForm4::Button_SalvarClick() {
-  const std::string entrada = ParaCp1252(ComboBox_Idioma->currentText());
-  const ResultadoSalvarLC regras =
-      RegrasSalvarLC(entrada, ParaCp1252(ComboBox_Pais->currentText()));
-  if (regras.acao != AcaoSalvarLC::Gravar) {
-    if (!regras.mensagem.empty()) Avisar(regras.mensagem);
+  const std::string entry = ToCp1252(ComboBox_Idioma->currentText());
+  const LanguageSaveResult rules = LanguageSaveRules(entry, ToCp1252(ComboBox_Pais->currentText()));
+  if (rules.action != LanguageSaveAction::Write) {
+    if (!rules.message.empty()) Warn(rules.message);
     return;
   }
-  const std::string erro = GravarLC(regras.codigo_idioma, regras.codigo_pais);
-  if (!erro.empty()) {
+  const std::string error = GravarLC(rules.language_code, rules.country_code);
+  if (!error.empty()) {
     // Shown in the language of the box's entry, like the window's other messages; the window
     // stays open and reports nothing.
-    const std::string arquivo(kArquivoLC);
-    std::string motivo = erro;
-    if (motivo.rfind(arquivo + ": ", 0) == 0) motivo.erase(0, arquivo.size() + 2);
-    const QString texto =
-        ParaQString(BuscarTexto(Janela::TForm4, "Msg_ErroGravar", regras.codigo_idioma)
-                        .value_or(mensagens_.Msg_ErroGravar))
-            .arg(QString::fromStdString(arquivo), QString::fromLocal8Bit(motivo));
-    dialogos_.Mensagem(this, ParaQString(kTituloPrograma), texto, Dialogos::Icone::Erro);
+    const std::string file(kLcFile);
+    std::string reason = error;
+    if (reason.rfind(file + ": ", 0) == 0) reason.erase(0, file.size() + 2);
+    const QString text =
+        ToQString(BuscarTexto(Window::TForm4, "Msg_ErroGravar", rules.language_code)
+                      .value_or(messages_.Msg_ErroGravar))
+            .arg(QString::fromStdString(file), QString::fromLocal8Bit(reason));
+    dialogs_.Message(this, ToQString(kProgramTitle), text, Dialogs::Icon::Error);
     return;
   }
-  tag_salvar_ = 1;
+  save_tag_ = 1;
 }
 
 void TForm4::Button_N_SalvarClick() {
-  tag_n_salvar_ = 1;
+  not_save_tag_ = 1;
 }
 
-bool TForm4::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == ComboBox_Idioma && SaidaDeFoco(evento)) ComboBox_IdiomaExit();
-  return QWidget::eventFilter(objeto, evento);
-}
-
-void TForm4::closeEvent(QCloseEvent* evento) {
+void TForm4::closeEvent(QCloseEvent* event) {
   FormClose();
-  evento->accept();
+  event->accept();
 }
 
 void TForm4::FormClose() {
-  emit Fechada();
+  emit Closed();
 }
 
 }  // namespace orvanta::ui

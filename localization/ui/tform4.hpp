@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/mensagens_janelas.hpp"
+#include "localization/window_messages.hpp"
 
 class QComboBox;
 class QLabel;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace orvanta::ui {
 
-class Dialogos;
+class Dialogs;
 
 // The language options window: the interface language and the country of residence, saved to
 // LC.INI. Its components carry their names as objectName. While open it shows its own texts in
@@ -23,23 +23,23 @@ class TForm4 : public QWidget {
 
  public:
   // Runs FormCreate: reads LC.INI from the working folder and presets the two boxes.
-  explicit TForm4(Dialogos& dialogos, QWidget* parent = nullptr);
+  explicit TForm4(Dialogs& dialogs, QWidget* parent = nullptr);
   ~TForm4() override;
 
   // Applies "EN", "ES" or "PT" (compared exactly): captions, title, message store, and the
   // country box refilled with that language's names, sorted, its text emptied. Any other code
   // changes nothing.
-  void PTraduzir(std::string_view codigo_idioma);
-  const MensagensIdioma& Mensagens() const { return mensagens_; }
+  void PTraduzir(std::string_view language_code);
+  const LanguageMessages& Messages() const { return messages_; }
 
   // Outcomes: Button_Salvar 1 once LC.INI is saved; Button_N_Salvar 1 once left without saving.
-  int Tag_Button_Salvar() const { return tag_salvar_; }
-  int Tag_Button_N_Salvar() const { return tag_n_salvar_; }
+  int Tag_Button_Salvar() const { return save_tag_; }
+  int Tag_Button_N_Salvar() const { return not_save_tag_; }
 
  signals:
   // The window was closed by any means (its title-bar box or the main window); the main window
   // clears its open flag.
-  void Fechada();
+  void Closed();
 
  public slots:
   void ComboBox_IdiomaSelect();
@@ -48,21 +48,20 @@ class TForm4 : public QWidget {
   void Button_N_SalvarClick();
 
  protected:
-  void closeEvent(QCloseEvent* evento) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
   void FormClose();
-  void CriarComponentes();
+  void CreateComponents();
   // Keeps every caption whole inside the window's fixed places.
-  void AjustarTextos();
-  void Avisar(const std::string& texto_cp1252);
+  void FitTexts();
+  void Warn(const std::string& cp1252_text);
 
-  Dialogos& dialogos_;
-  MensagensIdioma mensagens_;
-  int tag_salvar_ = 0;
-  int tag_n_salvar_ = 0;
+  Dialogs& dialogs_;
+  LanguageMessages messages_;
+  int save_tag_ = 0;
+  int not_save_tag_ = 0;
 
   QLabel* Image_logo = nullptr;
   QLabel* Label_Idioma = nullptr;

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "localization/mensagens_janelas.hpp"
-#include "settings/controles_config.hpp"
-#include "settings/lista_config.hpp"
+#include "localization/window_messages.hpp"
+#include "settings/settings_controls.hpp"
+#include "settings/settings_store.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +19,7 @@ class QTabWidget;
 
 namespace orvanta::ui {
 
-class Dialogos;
+class Dialogs;
 
 // The settings window: the six number-format settings with a live preview of two example
 // numbers, saved to CONFIG.INI. Its components carry their names as objectName. It does not
@@ -30,25 +30,25 @@ class TForm6 : public QWidget {
 
  public:
   // Runs FormCreate: reads LC.INI and CONFIG.INI from the working folder.
-  explicit TForm6(Dialogos& dialogos, QWidget* parent = nullptr);
+  explicit TForm6(Dialogs& dialogs, QWidget* parent = nullptr);
   ~TForm6() override;
 
   // Applies "EN", "ES" or "PT" (compared exactly) to the captions and the message store; any
   // other code changes nothing.
-  void PTraduzir(std::string_view codigo_idioma);
-  const MensagensConfig& Mensagens() const { return mensagens_; }
+  void PTraduzir(std::string_view language_code);
+  const SettingsMessages& Messages() const { return messages_; }
 
   // The outcome, the tag of Button6_Salvar: 0 while undecided, 1 after a successful save,
   // 2 after "Exit, Not Save".
-  int Tag_Button6_Salvar() const { return tag_salvar_; }
+  int Tag_Button6_Salvar() const { return save_tag_; }
 
   // The values the controls hold now, as "Save and Exit" would write them.
-  EscolhaConfig Escolha() const;
+  SettingsChoice Choice() const;
 
  signals:
   // The window was closed by any means (its title-bar box or the main window); the main window
   // clears its open flag.
-  void Fechada();
+  void Closed();
 
  public slots:
   void ComboBox6_SimboloDChange();
@@ -63,20 +63,19 @@ class TForm6 : public QWidget {
   void Atualizar_Exemplo();
 
  protected:
-  void closeEvent(QCloseEvent* evento) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
   void FormClose();
-  void CriarComponentes();
-  void MostrarControles(const ControlesConfig& controles);
-  void MensagensDosSimbolos(const QComboBox* alterada);
-  void Avisar(const QString& texto);
+  void CreateComponents();
+  void ShowControls(const SettingsControls& controls);
+  void SymbolMessages(const QComboBox* changed);
+  void Warn(const QString& text);
 
-  Dialogos& dialogos_;
-  MensagensConfig mensagens_;
-  int tag_salvar_ = 0;
+  Dialogs& dialogs_;
+  SettingsMessages messages_;
+  int save_tag_ = 0;
 
   QTabWidget* PageControl6_Configuracoes = nullptr;
   QWidget* TabSheet6_Numerica = nullptr;

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/montar_bloco.hpp"
+#include "calculation/calculation_block.hpp"
+#include "calculation/inputs.hpp"
 #include "calculation/number_format.hpp"
-#include "calculation/valores.hpp"
-#include "document/buffer_calculos.hpp"
-#include "localization/mensagens_principal.hpp"
+#include "document/calculation_buffer.hpp"
+#include "localization/main_window_messages.hpp"
 #include "localization/ui/tform4.hpp"
-#include "settings/lista_config.hpp"
+#include "settings/settings_store.hpp"
 #include "settings/ui/tform6.hpp"
 
 class QAction;
@@ -32,8 +32,8 @@ class QTimer;
 
 namespace orvanta::ui {
 
-class Dialogos;
-class SynEditResultado;
+class Dialogs;
+class ResultView;
 
 // The main window. Its components carry their names as objectName, so code and tests find
 // them with findChild. It owns the state of the main window for the whole run; the commands of
@@ -42,12 +42,12 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(Dialogos& dialogos, QWidget* parent = nullptr);
+  explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Applies a language code ("EN", "ES", "PT", compared exactly) to the components and the
   // message store; any other code changes nothing.
-  void PTraduzir(std::string_view codigo_idioma);
+  void PTraduzir(std::string_view language_code);
 
   // The start-up sequence; runs once, when the window is first shown.
   void FormShow();
@@ -58,13 +58,13 @@ class TForm1 : public QMainWindow {
   // State, read side.
   // The settings line every number shown or read goes by: the first line of Lista_Config.
   const std::string& Linha_Config() const { return Lista_Config_.Linha_Config(); }
-  void DefinirLinhaConfig(std::string linha_config) {
-    Lista_Config_.CarregarConteudo(std::move(linha_config));
+  void SetSettingsLine(std::string settings_line) {
+    Lista_Config_.LoadContent(std::move(settings_line));
   }
-  const BufferCalculos& Buffer_Calculos() const { return Buffer_Calculos_; }
+  const CalculationBuffer& Buffer_Calculos() const { return Buffer_Calculos_; }
   const std::string& Edit_Ativo() const { return Edit_Ativo_; }
   bool Explicacao_Exibida() const { return Explicacao_Exibida_; }
-  const MensagensPrincipal& Mensagens() const { return Mensagens_; }
+  const MainWindowMessages& Messages() const { return messages_; }
   const std::string& CodigoIdioma() const { return CodigoIdioma_; }
   // The selected entry of ComboBox_Calculo: 0 ("(---------)") or -1 mean no calculation.
   int Calculo_Atual() const;
@@ -72,12 +72,12 @@ class TForm1 : public QMainWindow {
   const QString& Arquivo_Atual() const { return Arquivo_Atual_; }
 
  public slots:
-  // Calculation (tform1_calculo.cpp).
+  // Calculation (tform1_calculation.cpp).
   void Button_CalcularClick();
   void Button_Calculo_NovoClick();
   void Button_Calculo_IrClick();
-  void Edit_ValorEnter(int campo);  // campo 0..9 is Edit_Valor01..Edit_Valor10
-  void Edit_ValorExit(int campo);
+  void Edit_ValorEnter(int field);  // field 0..9 is Edit_Valor01..Edit_Valor10
+  void Edit_ValorExit(int field);
 
   // Result view and frame (tform1_menus.cpp, tform1.cpp).
   void MenuItem_SelecionarClick();
@@ -85,20 +85,20 @@ class TForm1 : public QMainWindow {
   void MM_fecharClick();
   void Image_logoClick();
 
-  // File menu (tform1_arquivo.cpp).
+  // File menu (tform1_file.cpp).
   void MI_NovoClick();
   void MI_AbrirClick();
   void MI_SalvarClick();
   void MI_SalvarComoClick();
-  // Explanation (tform1_explicacao.cpp); the menu item and the button run the same command.
+  // Explanation (tform1_explanation.cpp); the menu item and the button run the same command.
   void Button_ExplicacaoClick();
   void MI_ExplicacaoClick() { Button_ExplicacaoClick(); }
-  // Calculator (tform1_calculadora.cpp).
+  // Calculator (tform1_calculator.cpp).
   void MI_CalculadoraClick();
-  // Exports (tform1_exportar.cpp); the main menu items run the pop-up menu's commands.
+  // Exports (tform1_export.cpp); the main menu items run the pop-up menu's commands.
   void MenuItem_ConverterRTFClick();
   void MenuItem_ConverterHTMLClick();
-  // Secondary windows (tform1_janelas.cpp).
+  // Secondary windows (tform1_windows.cpp).
   void MI_IdiomaClick();
   void MI_ConfigClick();
   void MI_TopicosClick();
@@ -108,7 +108,7 @@ class TForm1 : public QMainWindow {
   void Timer_Fechar_Form6Timer();
 
  public:
-  // Language and settings (tform1_janelas.cpp).
+  // Language and settings (tform1_windows.cpp).
   // Reads LC.INI into ListaLC and LC_Invalido and applies its language, or "EN".
   void PTraduz_LC_INI();
   const orvanta::Lista_Config& Lista_Config() const { return Lista_Config_; }
@@ -123,56 +123,56 @@ class TForm1 : public QMainWindow {
   bool Form6_Aberto() const { return Form6_Aberto_; }
 
  protected:
-  void showEvent(QShowEvent* evento) override;
-  void resizeEvent(QResizeEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   // Construction (tform1.cpp, tform1_menus.cpp).
-  void CriarComponentes();
-  void CriarMenus();
-  void LigarBotoes();
-  void DefinirOrdemTabulacao();
+  void CreateComponents();
+  void CreateMenus();
+  void ConnectButtons();
+  void SetTabOrder();
   // Each area enables its own commands once they work (its tform1_<area>.cpp).
-  void LigarComandosArquivo();
-  void LigarComandosExplicacao();
-  void LigarComandosCalculadora();
-  void LigarComandosExportar();
-  void LigarComandosJanelas();
-  void MostrarJanelaSecundaria(QWidget* janela, const char* item_menu);
+  void ConnectFileCommands();
+  void ConnectExplanationCommands();
+  void ConnectCalculatorCommands();
+  void ConnectExportCommands();
+  void ConnectWindowCommands();
+  void ShowSecondaryWindow(QWidget* window, const char* item_menu);
 
-  void AplicarTextoComponente(const std::string& nome, const QString& texto);
-  QAction* Acao(const char* nome) const;
+  void ApplyComponentText(const std::string& name, const QString& text);
+  QAction* Action(const char* name) const;
 
   // Value fields and check boxes, in the core's form.
-  TextosCampos TextosDosCampos() const;
-  void MostrarTextosNosCampos(const TextosCampos& textos);
-  FlagsOperacoes FlagsDasCaixas() const;
-  void MostrarFlags(const FlagsOperacoes& flags);
+  FieldTexts CurrentFieldTexts() const;
+  void ShowTextsInFields(const FieldTexts& texts);
+  OperationFlags FlagsOfBoxes() const;
+  void ShowFlags(const OperationFlags& flags);
   // Label_CalculoAtual = Msg_CalculoAtual + text of ComboBox_Calculo + "]".
-  void MostrarCalculoAtual();
-  // Selects the block of calculation `numero` in the result view, or leaves an empty selection
+  void ShowCurrentCalculation();
+  // Selects the block of calculation `number` in the result view, or leaves an empty selection
   // at the end of the text when there is none.
-  void SelecionarBloco(std::string_view numero);
+  void SelectBlock(std::string_view number);
   // True when a key pressed in a text field is the shortcut of an enabled main-menu command,
   // which then takes precedence over the field's own use of the key.
-  bool AtalhoDoMenuPrincipal(const QKeyEvent& tecla) const;
+  bool MainMenuShortcut(const QKeyEvent& key) const;
 
-  // File menu and exports (tform1_arquivo.cpp, tform1_exportar.cpp).
-  enum class Gravacao { Gravado, Cancelado, Falhou };
-  Gravacao Salvar();
-  Gravacao SalvarComo();
-  bool GravarDocumentoEm(const QString& nome);
+  // File menu and exports (tform1_file.cpp, tform1_export.cpp).
+  enum class SaveOutcome { Saved, Cancelled, Failed };
+  SaveOutcome Save();
+  SaveOutcome SaveAs();
+  bool WriteDocumentTo(const QString& name);
   // The save-first question of New and Open; false when the command is to be abandoned.
-  bool PerguntaSalvarAntes();
-  void LimparCamposECaixas();
-  void MostrarErroArquivo(const std::string& modelo, const QString& nome, const QString& motivo);
+  bool AskToSaveFirst();
+  void ClearFieldsAndBoxes();
+  void ShowFileError(const std::string& template_text, const QString& name, const QString& reason);
   // The lines of the result view, without their line breaks.
-  std::vector<std::string> LinhasResultado() const;
-  std::optional<QString> PerguntarArquivoResultado(const char* item_menu, const char* extensao);
+  std::vector<std::string> ResultLines() const;
+  std::optional<QString> AskResultFile(const char* item_menu, const char* extension);
 
-  Dialogos& dialogos_;
+  Dialogs& dialogs_;
 
   // State of the main window.
   orvanta::Lista_Config Lista_Config_;
@@ -185,17 +185,17 @@ class TForm1 : public QMainWindow {
   bool Form6_Aberto_ = false;
   QTimer* Timer_Fechar_Form4 = nullptr;
   QTimer* Timer_Fechar_Form6 = nullptr;
-  BufferCalculos Buffer_Calculos_;
+  CalculationBuffer Buffer_Calculos_;
   std::string Edit_Ativo_;
   bool Explicacao_Exibida_ = false;
   QString Arquivo_Atual_;
   // SaveDialog_Resultado's file name, shared by the two exports.
-  QString Arquivo_Resultado_;
+  QString result_file_;
   // The calculator dialog's value, kept between uses.
-  double Valor_Calculadora_ = 0;
-  MensagensPrincipal Mensagens_;
+  double calculator_value_ = 0;
+  MainWindowMessages messages_;
   std::string CodigoIdioma_;
-  bool mostrada_ = false;
+  bool shown_ = false;
 
   // Components.
   QLabel* Image_logo = nullptr;
@@ -207,7 +207,7 @@ class TForm1 : public QMainWindow {
   QFrame* Panel_Divisoria = nullptr;
   QLabel* Label_Valor01 = nullptr;
   QLabel* Label_Valor02 = nullptr;
-  std::array<QLineEdit*, kQtdCampos> Edit_Valor{};
+  std::array<QLineEdit*, kFieldCount> Edit_Valor{};
   QPushButton* Button_Calcular = nullptr;
   QPushButton* Button_Explicacao = nullptr;
   QGroupBox* GroupBox_Operacao = nullptr;
@@ -216,7 +216,7 @@ class TForm1 : public QMainWindow {
   QCheckBox* CheckBox_MDC = nullptr;
   QCheckBox* CheckBox_DS = nullptr;
   QLabel* Label_Resultado = nullptr;
-  SynEditResultado* SynEdit_Resultado = nullptr;
+  ResultView* SynEdit_Resultado = nullptr;
   QLabel* Label_Publicidade = nullptr;
   QFrame* IpHtmlPanel_Publicidade = nullptr;
   QMenu* PopupMenu_Resultado = nullptr;

@@ -3,106 +3,106 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/ui/synedit_resultado.hpp"
+#include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 
 namespace orvanta::ui {
 
 namespace {
 
-QAction* CriarAcao(QObject* dono, const char* nome, const QKeySequence& atalho = {}) {
-  auto* acao = new QAction(QString::fromLatin1(nome), dono);
-  acao->setObjectName(QString::fromLatin1(nome));
-  acao->setShortcut(atalho);
-  return acao;
+QAction* CreateAction(QObject* owner, const char* name, const QKeySequence& shortcut = {}) {
+  auto* action = new QAction(QString::fromLatin1(name), owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  return action;
 }
 
-QMenu* CriarMenu(QMenuBar* barra, const char* nome) {
-  auto* menu = new QMenu(QString::fromLatin1(nome), barra);
-  menu->setObjectName(QString::fromLatin1(nome));
-  barra->addMenu(menu);
+QMenu* CreateMenu(QMenuBar* bar, const char* name) {
+  auto* menu = new QMenu(QString::fromLatin1(name), bar);
+  menu->setObjectName(QString::fromLatin1(name));
+  bar->addMenu(menu);
   return menu;
 }
 
 }  // namespace
 
-QAction* TForm1::Acao(const char* nome) const {
-  return findChild<QAction*>(QString::fromLatin1(nome));
+QAction* TForm1::Action(const char* name) const {
+  return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void TForm1::CriarMenus() {
-  QMenuBar* barra = menuBar();
-  barra->setObjectName(QStringLiteral("MainMenu"));
+void TForm1::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu"));
 
-  QMenu* arquivo = CriarMenu(barra, "MM_Arquivo");
-  QAction* novo = CriarAcao(this, "MI_Novo", QKeySequence(Qt::CTRL | Qt::Key_N));
-  QAction* abrir = CriarAcao(this, "MI_Abrir", QKeySequence(Qt::CTRL | Qt::Key_A));
-  QAction* salvar = CriarAcao(this, "MI_Salvar", QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* salvar_como =
-      CriarAcao(this, "MI_SalvarComo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-  arquivo->addActions({novo, abrir, salvar, salvar_como});
-  connect(novo, &QAction::triggered, this, &TForm1::MI_NovoClick);
-  connect(abrir, &QAction::triggered, this, &TForm1::MI_AbrirClick);
-  connect(salvar, &QAction::triggered, this, &TForm1::MI_SalvarClick);
-  connect(salvar_como, &QAction::triggered, this, &TForm1::MI_SalvarComoClick);
+  QMenu* file = CreateMenu(bar, "MM_Arquivo");
+  QAction* fresh = CreateAction(this, "MI_Novo", QKeySequence(Qt::CTRL | Qt::Key_N));
+  QAction* open = CreateAction(this, "MI_Abrir", QKeySequence(Qt::CTRL | Qt::Key_A));
+  QAction* save = CreateAction(this, "MI_Salvar", QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* save_as =
+      CreateAction(this, "MI_SalvarComo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  file->addActions({fresh, open, save, save_as});
+  connect(fresh, &QAction::triggered, this, &TForm1::MI_NovoClick);
+  connect(open, &QAction::triggered, this, &TForm1::MI_AbrirClick);
+  connect(save, &QAction::triggered, this, &TForm1::MI_SalvarClick);
+  connect(save_as, &QAction::triggered, this, &TForm1::MI_SalvarComoClick);
 
-  QMenu* calculo = CriarMenu(barra, "MM_Calculo");
-  QAction* explicacao = CriarAcao(this, "MI_Explicacao", QKeySequence(Qt::Key_F3));
-  QAction* calculadora = CriarAcao(this, "MI_Calculadora", QKeySequence(Qt::Key_F4));
-  QAction* calcular = CriarAcao(this, "MI_Calculo", QKeySequence(Qt::Key_F5));
-  QAction* rtf = CriarAcao(this, "MI_ConverterRTF", QKeySequence(Qt::Key_F6));
-  QAction* html = CriarAcao(this, "MI_ConverterHTML", QKeySequence(Qt::Key_F7));
-  calculo->addActions({explicacao, calculadora, calcular, rtf, html});
-  connect(explicacao, &QAction::triggered, this, &TForm1::MI_ExplicacaoClick);
-  connect(calculadora, &QAction::triggered, this, &TForm1::MI_CalculadoraClick);
-  connect(calcular, &QAction::triggered, this, &TForm1::Button_CalcularClick);
+  QMenu* calculation = CreateMenu(bar, "MM_Calculo");
+  QAction* explanation = CreateAction(this, "MI_Explicacao", QKeySequence(Qt::Key_F3));
+  QAction* calculator = CreateAction(this, "MI_Calculadora", QKeySequence(Qt::Key_F4));
+  QAction* calculate = CreateAction(this, "MI_Calculo", QKeySequence(Qt::Key_F5));
+  QAction* rtf = CreateAction(this, "MI_ConverterRTF", QKeySequence(Qt::Key_F6));
+  QAction* html = CreateAction(this, "MI_ConverterHTML", QKeySequence(Qt::Key_F7));
+  calculation->addActions({explanation, calculator, calculate, rtf, html});
+  connect(explanation, &QAction::triggered, this, &TForm1::MI_ExplicacaoClick);
+  connect(calculator, &QAction::triggered, this, &TForm1::MI_CalculadoraClick);
+  connect(calculate, &QAction::triggered, this, &TForm1::Button_CalcularClick);
   connect(rtf, &QAction::triggered, this, &TForm1::MenuItem_ConverterRTFClick);
   connect(html, &QAction::triggered, this, &TForm1::MenuItem_ConverterHTMLClick);
 
-  QMenu* opcao = CriarMenu(barra, "MM_Opcao");
-  QAction* idioma = CriarAcao(this, "MI_Idioma");
-  QAction* config = CriarAcao(this, "MI_Config");
-  opcao->addActions({idioma, config});
-  connect(idioma, &QAction::triggered, this, &TForm1::MI_IdiomaClick);
+  QMenu* option = CreateMenu(bar, "MM_Opcao");
+  QAction* language = CreateAction(this, "MI_Idioma");
+  QAction* config = CreateAction(this, "MI_Config");
+  option->addActions({language, config});
+  connect(language, &QAction::triggered, this, &TForm1::MI_IdiomaClick);
   connect(config, &QAction::triggered, this, &TForm1::MI_ConfigClick);
 
-  QMenu* ajuda = CriarMenu(barra, "MM_ajuda");
-  QAction* topicos = CriarAcao(this, "MI_Topicos", QKeySequence(Qt::Key_F1));
-  QAction* sobre = CriarAcao(this, "MI_sobre", QKeySequence(Qt::CTRL | Qt::Key_F1));
-  ajuda->addActions({topicos, sobre});
-  connect(topicos, &QAction::triggered, this, &TForm1::MI_TopicosClick);
-  connect(sobre, &QAction::triggered, this, &TForm1::MI_sobreClick);
+  QMenu* help = CreateMenu(bar, "MM_ajuda");
+  QAction* topics = CreateAction(this, "MI_Topicos", QKeySequence(Qt::Key_F1));
+  QAction* about = CreateAction(this, "MI_sobre", QKeySequence(Qt::CTRL | Qt::Key_F1));
+  help->addActions({topics, about});
+  connect(topics, &QAction::triggered, this, &TForm1::MI_TopicosClick);
+  connect(about, &QAction::triggered, this, &TForm1::MI_sobreClick);
 
-  QAction* fechar = CriarAcao(this, "MM_fechar");
-  barra->addAction(fechar);
-  connect(fechar, &QAction::triggered, this, &TForm1::MM_fecharClick);
+  QAction* close = CreateAction(this, "MM_fechar");
+  bar->addAction(close);
+  connect(close, &QAction::triggered, this, &TForm1::MM_fecharClick);
 
   // Pop-up menu of the result view. Select All and Copy work from the whole window; the two
   // exports share F6 and F7 with the main menu, so theirs act only inside the open pop-up.
   PopupMenu_Resultado = new QMenu(this);
   PopupMenu_Resultado->setObjectName(QStringLiteral("PopupMenu_Resultado"));
-  QAction* selecionar = CriarAcao(this, "MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T));
-  QAction* copiar = CriarAcao(this, "MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* popup_rtf = CriarAcao(this, "MenuItem_ConverterRTF", QKeySequence(Qt::Key_F6));
-  QAction* popup_html = CriarAcao(this, "MenuItem_ConverterHTML", QKeySequence(Qt::Key_F7));
+  QAction* select = CreateAction(this, "MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction* copy = CreateAction(this, "MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C));
+  QAction* popup_rtf = CreateAction(this, "MenuItem_ConverterRTF", QKeySequence(Qt::Key_F6));
+  QAction* popup_html = CreateAction(this, "MenuItem_ConverterHTML", QKeySequence(Qt::Key_F7));
   popup_rtf->setShortcutContext(Qt::WidgetShortcut);
   popup_html->setShortcutContext(Qt::WidgetShortcut);
-  PopupMenu_Resultado->addActions({selecionar, copiar, popup_rtf, popup_html});
-  addAction(selecionar);
-  addAction(copiar);
-  connect(selecionar, &QAction::triggered, this, &TForm1::MenuItem_SelecionarClick);
-  connect(copiar, &QAction::triggered, this, &TForm1::MenuItem_CopiarClick);
+  PopupMenu_Resultado->addActions({select, copy, popup_rtf, popup_html});
+  addAction(select);
+  addAction(copy);
+  connect(select, &QAction::triggered, this, &TForm1::MenuItem_SelecionarClick);
+  connect(copy, &QAction::triggered, this, &TForm1::MenuItem_CopiarClick);
   connect(popup_rtf, &QAction::triggered, this, &TForm1::MenuItem_ConverterRTFClick);
   connect(popup_html, &QAction::triggered, this, &TForm1::MenuItem_ConverterHTMLClick);
-  SynEdit_Resultado->DefinirMenuContexto(PopupMenu_Resultado);
+  SynEdit_Resultado->SetContextMenu(PopupMenu_Resultado);
 }
 
 void TForm1::MenuItem_SelecionarClick() {
-  SynEdit_Resultado->SelecionarTudo();
+  SynEdit_Resultado->SelectAll();
 }
 
 void TForm1::MenuItem_CopiarClick() {
-  SynEdit_Resultado->Copiar();
+  SynEdit_Resultado->Copy();
 }
 
 }  // namespace orvanta::ui

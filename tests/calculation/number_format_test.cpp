@@ -7,25 +7,37 @@
 namespace orvanta {
 namespace {
 
-struct CasoInteiro {
-  double valor;
-  int estilo;
-  const char* esperado;
+struct IntegerCase {
+  double value;
+  int style;
+  const char* expected;
 };
 
 TEST(FormatNumIntTest, GroupsDigitsByStyle) {
-  const CasoInteiro casos[] = {
-      {0, 1, "0"},           {999, 1, "999"},         {1000, 1, "1.000"},
-      {-1234567, 1, "-1.234.567"}, {2147483647, 1, "2.147.483.647"},
-      {100, 2, "1.00"},      {12345678, 2, "12.34.56.78"}, {12, 2, "12"},
-      {1234, 3, "1.234"},    {123456, 3, "1.23.456"}, {1234567, 3, "12.34.567"},
-      {12345, 3, "12.345"},  {123456789, 3, "12.34.56.789"}, {123, 3, "123"},
-      {123456789, 0, "123456789"}, {123456789, 7, "123456789"},
-      {12.9, 1, "12"},       {-12.9, 1, "-12"},       {-0.9, 1, "0"},
+  const IntegerCase test_cases[] = {
+      {0, 1, "0"},
+      {999, 1, "999"},
+      {1000, 1, "1.000"},
+      {-1234567, 1, "-1.234.567"},
+      {2147483647, 1, "2.147.483.647"},
+      {100, 2, "1.00"},
+      {12345678, 2, "12.34.56.78"},
+      {12, 2, "12"},
+      {1234, 3, "1.234"},
+      {123456, 3, "1.23.456"},
+      {1234567, 3, "12.34.567"},
+      {12345, 3, "12.345"},
+      {123456789, 3, "12.34.56.789"},
+      {123, 3, "123"},
+      {123456789, 0, "123456789"},
+      {123456789, 7, "123456789"},
+      {12.9, 1, "12"},
+      {-12.9, 1, "-12"},
+      {-0.9, 1, "0"},
   };
-  for (const auto& caso : casos) {
-    EXPECT_EQ(FormatNumInt(caso.valor, ".", caso.estilo), caso.esperado)
-        << caso.valor << " style " << caso.estilo;
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(FormatNumInt(test_case.value, ".", test_case.style), test_case.expected)
+        << test_case.value << " style " << test_case.style;
   }
   EXPECT_EQ(FormatNumInt(1234567.0, " ", 1), "1 234 567");
 }
@@ -58,19 +70,29 @@ TEST(FormatNumTest, ZeroStyleHideFlagAndRounding) {
   EXPECT_EQ(FormatNum(999.996, ".", ",", 1, 2, 0, false), "1.000,00");
 }
 
-struct CasoLeitura {
-  const char* texto;
-  double esperado;
+struct ReadingCase {
+  const char* text;
+  double expected;
 };
 
 TEST(CFormatNumTest, ReadsTypedTextsWithDefaultSymbols) {
-  const CasoLeitura casos[] = {
-      {"4.096", 4096}, {"1.234,5", 1234.5}, {"12,5,3", 125.3}, {"--5", -5}, {"x-5", 5},
-      {"abc", 0},      {"-", 0},            {",", 0},          {"-,", 0},   {" 42 ", 42},
-      {"1-5", 15},     {"", 0},             {"1.234.567", 1234567},
+  const ReadingCase test_cases[] = {
+      {"4.096", 4096},
+      {"1.234,5", 1234.5},
+      {"12,5,3", 125.3},
+      {"--5", -5},
+      {"x-5", 5},
+      {"abc", 0},
+      {"-", 0},
+      {",", 0},
+      {"-,", 0},
+      {" 42 ", 42},
+      {"1-5", 15},
+      {"", 0},
+      {"1.234.567", 1234567},
   };
-  for (const auto& caso : casos) {
-    EXPECT_DOUBLE_EQ(CFormatNum(caso.texto, ".", ","), caso.esperado) << caso.texto;
+  for (const auto& test_case : test_cases) {
+    EXPECT_DOUBLE_EQ(CFormatNum(test_case.text, ".", ","), test_case.expected) << test_case.text;
   }
   EXPECT_DOUBLE_EQ(CFormatNum("1.234.567", ",", "."), 1234.567);
 }
@@ -89,14 +111,14 @@ TEST(CFormatNumIntTest, NeverFails) {
 }
 
 TEST(CurrentSettingsTest, DecodesTheSettingsLine) {
-  const Config_Numerica padrao = Ler_Config(",2N.10");
-  EXPECT_EQ(padrao.SimboloD, ',');
-  EXPECT_EQ(padrao.SimboloA, '.');
-  EXPECT_EQ(padrao.Agrupamento, 1);
-  const Config_Numerica outra = Ler_Config(".3S,00");
-  EXPECT_EQ(outra.SimboloD, '.');
-  EXPECT_EQ(outra.SimboloA, ',');
-  EXPECT_EQ(outra.Agrupamento, 0);
+  const Config_Numerica fallback = Ler_Config(",2N.10");
+  EXPECT_EQ(fallback.SimboloD, ',');
+  EXPECT_EQ(fallback.SimboloA, '.');
+  EXPECT_EQ(fallback.Agrupamento, 1);
+  const Config_Numerica other = Ler_Config(".3S,00");
+  EXPECT_EQ(other.SimboloD, '.');
+  EXPECT_EQ(other.SimboloA, ',');
+  EXPECT_EQ(other.Agrupamento, 0);
   EXPECT_EQ(Ler_Config(",2N.70").Agrupamento, 1);
   EXPECT_EQ(Ler_Config("abc").SimboloD, ',');
   EXPECT_EQ(Ler_Config("abc").SimboloA, '.');
@@ -111,18 +133,18 @@ TEST(CurrentSettingsTest, EqualSymbolsGroupWithStoredSymbolButReadWithFullStop) 
 }
 
 TEST(PlainNumberTextTest, ReadsBackAsTheTypedValue) {
-  EXPECT_EQ(TextoNumeroSimples(",2N.10", 2147483648.0), "2147483648");
-  EXPECT_EQ(TextoNumeroSimples(",2N.10", -15.0), "-15");
-  EXPECT_EQ(TextoNumeroSimples(",2N.10", 0.0), "0");
-  EXPECT_EQ(TextoNumeroSimples(",2N.10", 1e20), "100000000000000000000");
-  EXPECT_EQ(TextoNumeroSimples(",2N.10", 12.7), "12,7");
-  EXPECT_EQ(TextoNumeroSimples(".2N,10", 12.7), "12.7");
-  EXPECT_EQ(TextoNumeroSimples(",2N.10", 1e-7), "0,0000001");
-  EXPECT_EQ(TextoNumeroSimples(",2N.10", -0.25), "-0,25");
-  for (const char* linha : {",2N.10", ".2N,10", ";2N 30"}) {
-    for (double valor : {12.7, -0.25, 1e-7, 123456.125, 5e18, 1e20}) {
-      EXPECT_DOUBLE_EQ(PCFormatNum(linha, TextoNumeroSimples(linha, valor)), valor)
-          << linha << " " << valor;
+  EXPECT_EQ(PlainNumberText(",2N.10", 2147483648.0), "2147483648");
+  EXPECT_EQ(PlainNumberText(",2N.10", -15.0), "-15");
+  EXPECT_EQ(PlainNumberText(",2N.10", 0.0), "0");
+  EXPECT_EQ(PlainNumberText(",2N.10", 1e20), "100000000000000000000");
+  EXPECT_EQ(PlainNumberText(",2N.10", 12.7), "12,7");
+  EXPECT_EQ(PlainNumberText(".2N,10", 12.7), "12.7");
+  EXPECT_EQ(PlainNumberText(",2N.10", 1e-7), "0,0000001");
+  EXPECT_EQ(PlainNumberText(",2N.10", -0.25), "-0,25");
+  for (const char* line : {",2N.10", ".2N,10", ";2N 30"}) {
+    for (double value : {12.7, -0.25, 1e-7, 123456.125, 5e18, 1e20}) {
+      EXPECT_DOUBLE_EQ(PCFormatNum(line, PlainNumberText(line, value)), value)
+          << line << " " << value;
     }
   }
 }

@@ -24,13 +24,13 @@ TEST(LcIni, LineValuesTakeTheTextAfterTheFirstEqualsSign) {
 }
 
 TEST(LcIni, MainWindowReadingAndAdvertisingSuffix) {
-  struct Caso {
-    std::optional<std::string> conteudo;
-    std::string idioma;
-    bool invalido;
-    std::string sufixo;
+  struct Case {
+    std::optional<std::string> content;
+    std::string language;
+    bool invalid;
+    std::string suffix;
   };
-  const Caso casos[] = {
+  const Case test_cases[] = {
       {"ES\r\nAR\r\n", "ES", false, "-ar"},
       {"PT\r\nOU\r\n", "PT", false, "-ou-pt"},
       {std::nullopt, "EN", true, "-ou-en"},
@@ -44,119 +44,119 @@ TEST(LcIni, MainWindowReadingAndAdvertisingSuffix) {
       {"PT\r\n", "EN", true, "-ou-pt"},  // one line: no country
       {"ES\rBR", "ES", false, "-br"},    // CR alone, no final break
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.conteudo.value_or("<no file>"));
-    const LeituraLC leitura = PTraduz_LC_INI(c.conteudo);
-    EXPECT_EQ(leitura.CodigoIdioma, c.idioma);
-    EXPECT_EQ(leitura.LC_Invalido, c.invalido);
-    EXPECT_EQ(CalcularSufixo(leitura.ListaLC), c.sufixo);
+  for (const Case& c : test_cases) {
+    SCOPED_TRACE(c.content.value_or("<no file>"));
+    const LcReading reading = PTraduz_LC_INI(c.content);
+    EXPECT_EQ(reading.CodigoIdioma, c.language);
+    EXPECT_EQ(reading.LC_Invalido, c.invalid);
+    EXPECT_EQ(CalcularSufixo(reading.ListaLC), c.suffix);
   }
 }
 
 TEST(LcIni, SecondaryWindowsLookAtTheLanguageOnly) {
-  EXPECT_EQ(IdiomaJanelaSecundaria(std::string("PT\r\nXX\r\n")), "PT");
+  EXPECT_EQ(SecondaryWindowLanguage(std::string("PT\r\nXX\r\n")), "PT");
   EXPECT_EQ(PTraduz_LC_INI(std::string("PT\r\nXX\r\n")).CodigoIdioma, "EN");
-  EXPECT_EQ(IdiomaJanelaSecundaria(std::string("PT")), "PT");
-  EXPECT_EQ(IdiomaJanelaSecundaria(std::string("x=ES")), "ES");
-  EXPECT_EQ(IdiomaJanelaSecundaria(std::string("es\r\nBR")), "EN");
-  EXPECT_EQ(IdiomaJanelaSecundaria(std::nullopt), "EN");
+  EXPECT_EQ(SecondaryWindowLanguage(std::string("PT")), "PT");
+  EXPECT_EQ(SecondaryWindowLanguage(std::string("x=ES")), "ES");
+  EXPECT_EQ(SecondaryWindowLanguage(std::string("es\r\nBR")), "EN");
+  EXPECT_EQ(SecondaryWindowLanguage(std::nullopt), "EN");
 }
 
 TEST(LcIni, LanguageWindowPresetsOnlyWithValidLanguageAndKnownCountry) {
-  const LeituraLCJanelaIdioma pt_br = LerLCJanelaIdioma(std::string("PT\r\nBR\r\n"));
-  EXPECT_TRUE(pt_br.predefinido);
+  const LanguageWindowLcReading pt_br = ReadLcForLanguageWindow(std::string("PT\r\nBR\r\n"));
+  EXPECT_TRUE(pt_br.preset);
   EXPECT_EQ(pt_br.CodigoIdioma, "PT");
-  EXPECT_EQ(pt_br.entrada_idioma, U("Português"));
-  EXPECT_EQ(pt_br.nome_pais, "Brasil");
+  EXPECT_EQ(pt_br.language_entry, U("Português"));
+  EXPECT_EQ(pt_br.country_name, "Brasil");
 
-  const LeituraLCJanelaIdioma en_mx = LerLCJanelaIdioma(std::string("EN\r\nMX\r\n"));
-  EXPECT_EQ(en_mx.entrada_idioma, "English");
-  EXPECT_EQ(en_mx.nome_pais, "Mexico ");
+  const LanguageWindowLcReading en_mx = ReadLcForLanguageWindow(std::string("EN\r\nMX\r\n"));
+  EXPECT_EQ(en_mx.language_entry, "English");
+  EXPECT_EQ(en_mx.country_name, "Mexico ");
 
-  for (std::optional<std::string> conteudo :
+  for (std::optional<std::string> content :
        {std::optional<std::string>(), std::optional<std::string>("PT\r\nXX\r\n"),
         std::optional<std::string>("PT"), std::optional<std::string>("pt\r\nBR")}) {
-    const LeituraLCJanelaIdioma l = LerLCJanelaIdioma(conteudo);
-    EXPECT_FALSE(l.predefinido);
+    const LanguageWindowLcReading l = ReadLcForLanguageWindow(content);
+    EXPECT_FALSE(l.preset);
     EXPECT_EQ(l.CodigoIdioma, "EN");
-    EXPECT_EQ(l.nome_pais, "");
+    EXPECT_EQ(l.country_name, "");
   }
 }
 
 TEST(LcIni, LanguageBoxEntriesAndCodes) {
-  EXPECT_EQ(CodigoDaEntradaIdioma(U("Español")), "ES");
-  EXPECT_EQ(CodigoDaEntradaIdioma("english"), "");
-  EXPECT_EQ(EntradaDoCodigoIdioma("PT"), U("Português"));
-  EXPECT_EQ(EntradaDoCodigoIdioma("pt"), "");
+  EXPECT_EQ(CodeOfLanguageEntry(U("Español")), "ES");
+  EXPECT_EQ(CodeOfLanguageEntry("english"), "");
+  EXPECT_EQ(EntryOfLanguageCode("PT"), U("Português"));
+  EXPECT_EQ(EntryOfLanguageCode("pt"), "");
 }
 
 TEST(LcIni, SaveRulesFindTheCodesOrTheMessage) {
-  struct Caso {
-    std::string entrada, pais;
-    AcaoSalvarLC acao;
-    std::string idioma, codigo_pais, mensagem;
+  struct Case {
+    std::string entry, country;
+    LanguageSaveAction action;
+    std::string language, country_code, message;
   };
-  const Caso casos[] = {
-      {"English", "Mexico ", AcaoSalvarLC::Gravar, "EN", "MX", ""},
-      {"English", "Mexico", AcaoSalvarLC::MensagemEscolhaPaisLista, "", "",
+  const Case test_cases[] = {
+      {"English", "Mexico ", LanguageSaveAction::Write, "EN", "MX", ""},
+      {"English", "Mexico", LanguageSaveAction::CountryListChoiceMessage, "", "",
        "Choose your country of residence, the list or ZZ(Other Countries)"},
-      {"English", "ZZ (Other Countries)", AcaoSalvarLC::Gravar, "EN", "OU", ""},
-      {U("Español"), "Mexico", AcaoSalvarLC::Gravar, "ES", "MX", ""},
-      {U("Português"), U("México"), AcaoSalvarLC::Gravar, "PT", "MX", ""},
-      {U("Português"), "Mexico ", AcaoSalvarLC::MensagemEscolhaPaisLista, "", "",
+      {"English", "ZZ (Other Countries)", LanguageSaveAction::Write, "EN", "OU", ""},
+      {U("Español"), "Mexico", LanguageSaveAction::Write, "ES", "MX", ""},
+      {U("Português"), U("México"), LanguageSaveAction::Write, "PT", "MX", ""},
+      {U("Português"), "Mexico ", LanguageSaveAction::CountryListChoiceMessage, "", "",
        U("Escolha o país de sua residência existente na lista, ou ZZ(Outros Países).")},
-      {U("Português"), "", AcaoSalvarLC::MensagemEscolhaPais, "", "",
+      {U("Português"), "", LanguageSaveAction::CountryChoiceMessage, "", "",
        U("Escolha o país de sua residência, ou ZZ(Outros Países).")},
-      {U("Español"), "", AcaoSalvarLC::MensagemEscolhaPais, "", "",
+      {U("Español"), "", LanguageSaveAction::CountryChoiceMessage, "", "",
        U("Elige tu país de residencia o ZZ(Otros Países)")},
-      {"Klingon", "Brazil", AcaoSalvarLC::MensagemEscolhaIdioma, "", "",
+      {"Klingon", "Brazil", LanguageSaveAction::LanguageChoiceMessage, "", "",
        U("(English)Please choose an option of language.\r\n"
          "(Español)Por favor, elija una opción de idioma.\r\n"
          "(Português)Por favor, escolha uma opção válida de idioma.")},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.entrada + " / " + c.pais);
-    const ResultadoSalvarLC r = RegrasSalvarLC(c.entrada, c.pais);
-    EXPECT_EQ(r.acao, c.acao);
-    EXPECT_EQ(r.codigo_idioma, c.idioma);
-    EXPECT_EQ(r.codigo_pais, c.codigo_pais);
-    EXPECT_EQ(r.mensagem, c.mensagem);
+  for (const Case& c : test_cases) {
+    SCOPED_TRACE(c.entry + " / " + c.country);
+    const LanguageSaveResult r = LanguageSaveRules(c.entry, c.country);
+    EXPECT_EQ(r.action, c.action);
+    EXPECT_EQ(r.language_code, c.language);
+    EXPECT_EQ(r.country_code, c.country_code);
+    EXPECT_EQ(r.message, c.message);
   }
 }
 
-class LcIniArquivo : public ::testing::Test {
+class LcIniFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pasta_ = std::filesystem::temp_directory_path() /
-             ("orvanta_lc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(pasta_);
-    std::filesystem::create_directories(pasta_);
+    folder_ = std::filesystem::temp_directory_path() /
+              ("orvanta_lc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
-    std::error_code erro;
-    std::filesystem::permissions(pasta_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, erro);
-    std::filesystem::remove_all(pasta_, erro);
+    std::error_code error;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, error);
+    std::filesystem::remove_all(folder_, error);
   }
-  std::filesystem::path pasta_;
+  std::filesystem::path folder_;
 };
 
-TEST_F(LcIniArquivo, WritesTheTwoCodesAsTheWholeFile) {
-  EXPECT_EQ(ConteudoLC("ES", "MX"), "ES\r\nMX\r\n");
-  const auto arquivo = pasta_ / "LC.INI";
+TEST_F(LcIniFileTest, WritesTheTwoCodesAsTheWholeFile) {
+  EXPECT_EQ(LcContent("ES", "MX"), "ES\r\nMX\r\n");
+  const auto file = folder_ / "LC.INI";
   {
-    std::ofstream antigo(arquivo, std::ios::binary);
-    antigo << "PT\r\nBR\r\nextra\r\n";
+    std::ofstream old(file, std::ios::binary);
+    old << "PT\r\nBR\r\nextra\r\n";
   }
-  EXPECT_EQ(GravarLC("ES", "MX", arquivo), "");
-  EXPECT_EQ(LerLC(arquivo), "ES\r\nMX\r\n");
-  EXPECT_EQ(PTraduz_LC_INI(LerLC(arquivo)).CodigoIdioma, "ES");
+  EXPECT_EQ(GravarLC("ES", "MX", file), "");
+  EXPECT_EQ(LerLC(file), "ES\r\nMX\r\n");
+  EXPECT_EQ(PTraduz_LC_INI(LerLC(file)).CodigoIdioma, "ES");
 }
 
-TEST_F(LcIniArquivo, FailedWriteReportsAndLeavesTheOldFile) {
-  EXPECT_NE(GravarLC("EN", "BR", pasta_ / "missing" / "LC.INI"), "");
-  EXPECT_FALSE(std::filesystem::exists(pasta_ / "missing"));
+TEST_F(LcIniFileTest, FailedWriteReportsAndLeavesTheOldFile) {
+  EXPECT_NE(GravarLC("EN", "BR", folder_ / "missing" / "LC.INI"), "");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 
 }  // namespace

@@ -11,59 +11,59 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "shell/ui/texto_qt.hpp"
-#include "support/ui/dialogos_roteirizados.hpp"
-#include "support/ui/eventos.hpp"
-#include "support/ui/pasta_trabalho.hpp"
+#include "widgets/text_conversion.hpp"
+#include "support/ui/clipped_texts.hpp"
+#include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
-#include "support/ui/textos_inteiros.hpp"
+#include "support/ui/scripted_dialogs.hpp"
+#include "support/ui/temp_folder.hpp"
 
 namespace orvanta::ui {
 namespace {
 
-using namespace orvanta::ui::teste;
+using namespace orvanta::ui::test;
 
-class TForm6Teste : public ::testing::Test {
+class TForm6Test : public ::testing::Test {
  protected:
   void TearDown() override { form_.reset(); }
 
   // Creates the window after the test has put its files in place.
-  void Abrir() {
-    form_ = std::make_unique<TForm6>(dialogos_);
-    AtivarJanela(form_.get());
+  void Open() {
+    form_ = std::make_unique<TForm6>(dialogs_);
+    ActivateWindow(form_.get());
   }
 
   template <typename T>
-  T* Filho(const char* nome) const {
-    return teste::Filho<T>(form_.get(), nome);
+  T* Child(const char* name) const {
+    return test::Child<T>(form_.get(), name);
   }
-  QComboBox* SimboloD() const { return Filho<QComboBox>("ComboBox6_SimboloD"); }
-  QComboBox* SimboloA() const { return Filho<QComboBox>("ComboBox6_SimboloA"); }
-  QComboBox* Agrupamento() const { return Filho<QComboBox>("ComboBox6_Agrupamento"); }
-  QComboBox* Zero() const { return Filho<QComboBox>("ComboBox6_Zero"); }
-  QSpinBox* CasasD() const { return Filho<QSpinBox>("SpinEdit6_CasasD"); }
-  QCheckBox* OcultarD() const { return Filho<QCheckBox>("CheckBox6_OcultarD"); }
-  QString Positivo() const { return Filho<QLineEdit>("Edit6_Positivo")->text(); }
-  QString Negativo() const { return Filho<QLineEdit>("Edit6_Negativo")->text(); }
-  static QStringList Itens(const QComboBox* lista) {
-    QStringList itens;
-    for (int i = 0; i < lista->count(); ++i) itens << lista->itemText(i);
-    return itens;
+  QComboBox* SimboloD() const { return Child<QComboBox>("ComboBox6_SimboloD"); }
+  QComboBox* SimboloA() const { return Child<QComboBox>("ComboBox6_SimboloA"); }
+  QComboBox* Agrupamento() const { return Child<QComboBox>("ComboBox6_Agrupamento"); }
+  QComboBox* Zero() const { return Child<QComboBox>("ComboBox6_Zero"); }
+  QSpinBox* CasasD() const { return Child<QSpinBox>("SpinEdit6_CasasD"); }
+  QCheckBox* OcultarD() const { return Child<QCheckBox>("CheckBox6_OcultarD"); }
+  QString Positive() const { return Child<QLineEdit>("Edit6_Positivo")->text(); }
+  QString Negative() const { return Child<QLineEdit>("Edit6_Negativo")->text(); }
+  static QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
   }
   // Types a symbol into a list as the user does (the list holds at most one character).
-  static void DigitarSimbolo(QComboBox* lista, const QString& simbolo) {
-    Focar(lista);
-    lista->lineEdit()->selectAll();
-    lista->lineEdit()->insert(simbolo);
+  static void TypeSymbol(QComboBox* list, const QString& symbol) {
+    Focus(list);
+    list->lineEdit()->selectAll();
+    list->lineEdit()->insert(symbol);
   }
 
-  PastaTrabalho pasta_;
-  DialogosRoteirizados dialogos_;
+  TempFolder folder_;
+  ScriptedDialogs dialogs_;
   std::unique_ptr<TForm6> form_;
 };
 
-TEST_F(TForm6Teste, WithoutConfigIniTheControlsStartAtTheDefaults) {
-  Abrir();
+TEST_F(TForm6Test, WithoutConfigIniTheControlsStartAtTheDefaults) {
+  Open();
   EXPECT_EQ(form_->size(), QSize(312, 365));
   EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
   EXPECT_EQ(SimboloD()->currentText(), U(","));
@@ -74,31 +74,31 @@ TEST_F(TForm6Teste, WithoutConfigIniTheControlsStartAtTheDefaults) {
   EXPECT_EQ(SimboloA()->currentText(), U("."));
   EXPECT_EQ(Agrupamento()->currentIndex(), 1);
   EXPECT_EQ(Zero()->currentIndex(), 0);
-  EXPECT_EQ(Itens(SimboloD()), (QStringList{",", ";", ".", " "}));
-  EXPECT_EQ(Itens(Agrupamento()),
+  EXPECT_EQ(Items(SimboloD()), (QStringList{",", ";", ".", " "}));
+  EXPECT_EQ(Items(Agrupamento()),
             (QStringList{"123456789", "123.456.789", "12.34.56.78", "12.34.56.789"}));
-  EXPECT_EQ(Itens(Zero()), (QStringList{"0,73", ",73"}));
-  EXPECT_EQ(Positivo(), U("123.456.789,57"));
-  EXPECT_EQ(Negativo(), U("-123.456.789,57"));
-  EXPECT_EQ(QApplication::focusWidget(), Filho<QLineEdit>("Edit6_Positivo"));
+  EXPECT_EQ(Items(Zero()), (QStringList{"0,73", ",73"}));
+  EXPECT_EQ(Positive(), U("123.456.789,57"));
+  EXPECT_EQ(Negative(), U("-123.456.789,57"));
+  EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>("Edit6_Positivo"));
   EXPECT_EQ(form_->Tag_Button6_Salvar(), 0);
-  EXPECT_FALSE(pasta_.Ler("CONFIG.INI").has_value()) << "opening creates no file";
-  EXPECT_TRUE(dialogos_.mensagens.empty());
+  EXPECT_FALSE(folder_.Read("CONFIG.INI").has_value()) << "opening creates no file";
+  EXPECT_TRUE(dialogs_.messages.empty());
 }
 
-TEST_F(TForm6Teste, ControlsAreLoadedFromTheStoredLine) {
-  struct Caso {
-    const char* conteudo;
-    const char* simbolo_d;
-    int casas;
-    bool ocultar;
-    const char* simbolo_a;
-    int agrupamento;
+TEST_F(TForm6Test, ControlsAreLoadedFromTheStoredLine) {
+  struct Case {
+    const char* content;
+    const char* symbol_d;
+    int places;
+    bool hide;
+    const char* symbol_a;
+    int grouping;
     int zero;
-    QStringList itens_zero;
-    const char* positivo;
+    QStringList zero_items;
+    const char* positive;
   };
-  const Caso casos[] = {
+  const Case test_cases[] = {
       // Equal symbols at 1 and 4: the grouping symbol shows ".".
       {",2N,10\r\n", ",", 2, false, ".", 1, 0, {"0,73", ",73"}, "123.456.789,57"},
       // A digit at 2 leaves the places at 2.
@@ -112,183 +112,182 @@ TEST_F(TForm6Teste, ControlsAreLoadedFromTheStoredLine) {
       {"72n,09", ",", 2, false, ".", 0, 0, {"0,73", ",73"}, "123456789,57"},
       {"", ",", 2, false, ".", 1, 0, {"0,73", ",73"}, "123.456.789,57"},
   };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.conteudo);
-    pasta_.Escrever("CONFIG.INI", caso.conteudo);
-    Abrir();
-    EXPECT_EQ(SimboloD()->currentText(), U(caso.simbolo_d));
-    EXPECT_EQ(CasasD()->value(), caso.casas);
-    EXPECT_EQ(OcultarD()->isChecked(), caso.ocultar);
-    EXPECT_EQ(SimboloA()->currentText(), U(caso.simbolo_a));
-    EXPECT_EQ(Agrupamento()->currentIndex(), caso.agrupamento);
-    EXPECT_EQ(Zero()->currentIndex(), caso.zero);
-    EXPECT_EQ(Itens(Zero()), caso.itens_zero);
+  for (const Case& test_case : test_cases) {
+    SCOPED_TRACE(test_case.content);
+    folder_.Write("CONFIG.INI", test_case.content);
+    Open();
+    EXPECT_EQ(SimboloD()->currentText(), U(test_case.symbol_d));
+    EXPECT_EQ(CasasD()->value(), test_case.places);
+    EXPECT_EQ(OcultarD()->isChecked(), test_case.hide);
+    EXPECT_EQ(SimboloA()->currentText(), U(test_case.symbol_a));
+    EXPECT_EQ(Agrupamento()->currentIndex(), test_case.grouping);
+    EXPECT_EQ(Zero()->currentIndex(), test_case.zero);
+    EXPECT_EQ(Items(Zero()), test_case.zero_items);
     // The grouping entries keep their "." pictures until the grouping list is left.
     EXPECT_EQ(Agrupamento()->itemText(1), U("123.456.789"));
-    EXPECT_EQ(Positivo(), U(caso.positivo));
-    EXPECT_EQ(Negativo(), U("-") + U(caso.positivo));
+    EXPECT_EQ(Positive(), U(test_case.positive));
+    EXPECT_EQ(Negative(), U("-") + U(test_case.positive));
   }
-  EXPECT_TRUE(dialogos_.mensagens.empty()) << "filling the lists shows no message";
+  EXPECT_TRUE(dialogs_.messages.empty()) << "filling the lists shows no message";
 }
 
-TEST_F(TForm6Teste, LeavingTheSymbolListsRepairsAndRelabels) {
-  Abrir();
-  DigitarSimbolo(SimboloD(), U("5"));
+TEST_F(TForm6Test, LeavingTheSymbolListsRepairsAndRelabels) {
+  Open();
+  TypeSymbol(SimboloD(), U("5"));
   EXPECT_EQ(SimboloD()->currentText(), U("5")) << "repaired only on leaving";
-  Focar(CasasD());
+  Focus(CasasD());
   EXPECT_EQ(SimboloD()->currentText(), U(","));
-  EXPECT_EQ(Itens(Zero()), (QStringList{"0,73", ",73"}));
+  EXPECT_EQ(Items(Zero()), (QStringList{"0,73", ",73"}));
 
-  DigitarSimbolo(SimboloD(), U(" "));
-  Focar(CasasD());
-  EXPECT_EQ(Itens(Zero()), (QStringList{"0 73", " 73"}));
-  EXPECT_EQ(Positivo(), U("123.456.789 57"));
+  TypeSymbol(SimboloD(), U(" "));
+  Focus(CasasD());
+  EXPECT_EQ(Items(Zero()), (QStringList{"0 73", " 73"}));
+  EXPECT_EQ(Positive(), U("123.456.789 57"));
 
-  DigitarSimbolo(SimboloA(), U(";"));
-  EXPECT_EQ(Itens(Agrupamento()).at(1), U("123.456.789")) << "relabelled only on leaving";
-  Focar(Agrupamento());
-  EXPECT_EQ(Itens(Agrupamento()),
+  TypeSymbol(SimboloA(), U(";"));
+  EXPECT_EQ(Items(Agrupamento()).at(1), U("123.456.789")) << "relabelled only on leaving";
+  Focus(Agrupamento());
+  EXPECT_EQ(Items(Agrupamento()),
             (QStringList{"123456789", "123;456;789", "12;34;56;78", "12;34;56;789"}));
   EXPECT_EQ(Agrupamento()->currentIndex(), 1);
-  EXPECT_EQ(Positivo(), U("123;456;789 57"));
+  EXPECT_EQ(Positive(), U("123;456;789 57"));
 
-  DigitarSimbolo(SimboloA(), U("-"));
-  Focar(Zero());
+  TypeSymbol(SimboloA(), U("-"));
+  Focus(Zero());
   EXPECT_EQ(SimboloA()->currentText(), U("."));
-  EXPECT_EQ(Itens(Agrupamento()).at(3), U("12.34.56.789"));
-  EXPECT_TRUE(dialogos_.mensagens.empty()) << "different, non-empty symbols need no warning";
+  EXPECT_EQ(Items(Agrupamento()).at(3), U("12.34.56.789"));
+  EXPECT_TRUE(dialogs_.messages.empty()) << "different, non-empty symbols need no warning";
 }
 
-TEST_F(TForm6Teste, OnlyTheLeaveHandlersRefreshThePreview) {
-  Abrir();
-  Focar(CasasD());
+TEST_F(TForm6Test, OnlyTheLeaveHandlersRefreshThePreview) {
+  Open();
+  Focus(CasasD());
   OcultarD()->setChecked(true);
   CasasD()->setValue(5);
   Agrupamento()->setCurrentIndex(0);  // the list is still not left
   Zero()->setCurrentIndex(1);
-  EXPECT_EQ(Positivo(), U("123.456.789,57"));
-  Focar(OcultarD());
-  EXPECT_EQ(Positivo(), U("123456789,56734"));
-  EXPECT_EQ(Negativo(), U("-123456789,56734"));
+  EXPECT_EQ(Positive(), U("123.456.789,57"));
+  Focus(OcultarD());
+  EXPECT_EQ(Positive(), U("123456789,56734"));
+  EXPECT_EQ(Negative(), U("-123456789,56734"));
 
-  Focar(Agrupamento());
+  Focus(Agrupamento());
   Agrupamento()->setCurrentIndex(3);
-  EXPECT_EQ(Positivo(), U("123456789,56734"));
-  Focar(Zero());
-  EXPECT_EQ(Positivo(), U("12.34.56.789,56734"));
+  EXPECT_EQ(Positive(), U("123456789,56734"));
+  Focus(Zero());
+  EXPECT_EQ(Positive(), U("12.34.56.789,56734"));
 }
 
-TEST_F(TForm6Teste, SymbolMessagesWarnWithoutChangingAnything) {
-  Abrir();
-  dialogos_.mensagens_esperadas = 3;
-  DigitarSimbolo(SimboloA(), U(","));
-  ASSERT_EQ(dialogos_.mensagens.size(), 1u);
-  EXPECT_EQ(dialogos_.mensagens[0].texto,
+TEST_F(TForm6Test, SymbolMessagesWarnWithoutChangingAnything) {
+  Open();
+  dialogs_.expected_messages = 3;
+  TypeSymbol(SimboloA(), U(","));
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text,
             U("The decimal symbol should not be equal to the symbol grouping of digits."));
-  EXPECT_EQ(dialogos_.mensagens[0].titulo, U("Orvanta - LCM and GCD"));
+  EXPECT_EQ(dialogs_.messages[0].title, U("Orvanta - LCM and GCD"));
   EXPECT_EQ(SimboloA()->currentText(), U(","));
 
-  Focar(SimboloD());
+  Focus(SimboloD());
   SimboloD()->lineEdit()->clear();
-  ASSERT_EQ(dialogos_.mensagens.size(), 2u);
-  EXPECT_EQ(dialogos_.mensagens[1].texto, U("This field can not be empty."));
+  ASSERT_EQ(dialogs_.messages.size(), 2u);
+  EXPECT_EQ(dialogs_.messages[1].text, U("This field can not be empty."));
 
   // Picking the same entry in both lists warns too.
   SimboloD()->setCurrentIndex(0);
-  ASSERT_EQ(dialogos_.mensagens.size(), 3u);
-  EXPECT_EQ(dialogos_.mensagens[2].texto, dialogos_.mensagens[0].texto);
+  ASSERT_EQ(dialogs_.messages.size(), 3u);
+  EXPECT_EQ(dialogs_.messages[2].text, dialogs_.messages[0].text);
 
   // Saving resolves the equal symbols.
-  Clicar(Filho<QPushButton>("Button6_Salvar"));
-  EXPECT_EQ(pasta_.Ler("CONFIG.INI"), std::string(",2N.10\r\n"));
+  Click(Child<QPushButton>("Button6_Salvar"));
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), std::string(",2N.10\r\n"));
   EXPECT_EQ(form_->Tag_Button6_Salvar(), 1);
 }
 
-TEST_F(TForm6Teste, SaveWritesTheLineAndKeepsTheOtherLines) {
-  pasta_.Escrever("CONFIG.INI", ",2N.10\r\nsegunda linha\r\n");
-  Abrir();
-  DigitarSimbolo(SimboloA(), U(" "));
-  DigitarSimbolo(SimboloD(), U("."));
-  Focar(CasasD());
+TEST_F(TForm6Test, SaveWritesTheLineAndKeepsTheOtherLines) {
+  folder_.Write("CONFIG.INI", ",2N.10\r\nsegunda linha\r\n");
+  Open();
+  TypeSymbol(SimboloA(), U(" "));
+  TypeSymbol(SimboloD(), U("."));
+  Focus(CasasD());
   CasasD()->setValue(3);
   OcultarD()->setChecked(true);
-  Focar(Agrupamento());
+  Focus(Agrupamento());
   Agrupamento()->setCurrentIndex(2);
   Zero()->setCurrentIndex(1);
-  Clicar(Filho<QPushButton>("Button6_Salvar"));
-  EXPECT_EQ(pasta_.Ler("CONFIG.INI"), std::string(".3S 21\r\nsegunda linha\r\n"));
+  Click(Child<QPushButton>("Button6_Salvar"));
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), std::string(".3S 21\r\nsegunda linha\r\n"));
   EXPECT_EQ(form_->Tag_Button6_Salvar(), 1);
   EXPECT_TRUE(form_->isVisible()) << "the main window closes it";
-  EXPECT_TRUE(dialogos_.mensagens.empty());
+  EXPECT_TRUE(dialogs_.messages.empty());
 }
 
-TEST_F(TForm6Teste, AFailedSaveShowsTheErrorAndKeepsTheWindowUndecided) {
-  pasta_.Escrever("LC.INI", "ES\r\nAR\r\n");
-  pasta_.CriarPasta("CONFIG.INI");
-  Abrir();
-  dialogos_.mensagens_esperadas = 1;
-  Clicar(Filho<QPushButton>("Button6_Salvar"));
-  ASSERT_EQ(dialogos_.mensagens.size(), 1u);
-  EXPECT_EQ(dialogos_.mensagens[0].icone, Dialogos::Icone::Erro);
-  EXPECT_TRUE(
-      dialogos_.mensagens[0].texto.startsWith(U("No se pudo guardar el archivo CONFIG.INI: ")))
-      << dialogos_.mensagens[0].texto.toStdString();
-  EXPECT_EQ(dialogos_.mensagens[0].texto.count(U("CONFIG.INI")), 1) << "the file named once";
+TEST_F(TForm6Test, AFailedSaveShowsTheErrorAndKeepsTheWindowUndecided) {
+  folder_.Write("LC.INI", "ES\r\nAR\r\n");
+  folder_.CreateFolder("CONFIG.INI");
+  Open();
+  dialogs_.expected_messages = 1;
+  Click(Child<QPushButton>("Button6_Salvar"));
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+  EXPECT_TRUE(dialogs_.messages[0].text.startsWith(U("No se pudo guardar el archivo CONFIG.INI: ")))
+      << dialogs_.messages[0].text.toStdString();
+  EXPECT_EQ(dialogs_.messages[0].text.count(U("CONFIG.INI")), 1) << "the file named once";
   EXPECT_EQ(form_->Tag_Button6_Salvar(), 0);
   EXPECT_TRUE(form_->isVisible());
 }
 
-TEST_F(TForm6Teste, ExitNotSaveWritesNothing) {
-  Abrir();
-  DigitarSimbolo(SimboloD(), U(";"));
-  Clicar(Filho<QPushButton>("Button6_NSalvar"));
+TEST_F(TForm6Test, ExitNotSaveWritesNothing) {
+  Open();
+  TypeSymbol(SimboloD(), U(";"));
+  Click(Child<QPushButton>("Button6_NSalvar"));
   EXPECT_EQ(form_->Tag_Button6_Salvar(), 2);
-  EXPECT_FALSE(pasta_.Ler("CONFIG.INI").has_value());
+  EXPECT_FALSE(folder_.Read("CONFIG.INI").has_value());
 }
 
-TEST_F(TForm6Teste, ClosingReportsItAndSetsNoOutcome) {
-  Abrir();
-  int fechada = 0;
-  QObject::connect(form_.get(), &TForm6::Fechada, [&fechada] { ++fechada; });
+TEST_F(TForm6Test, ClosingReportsItAndSetsNoOutcome) {
+  Open();
+  int closed = 0;
+  QObject::connect(form_.get(), &TForm6::Closed, [&closed] { ++closed; });
   form_->close();
-  EXPECT_EQ(fechada, 1);
+  EXPECT_EQ(closed, 1);
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(form_->Tag_Button6_Salvar(), 0);
 }
 
-TEST_F(TForm6Teste, LanguageComesFromTheFirstLineOfLcIniOnly) {
+TEST_F(TForm6Test, LanguageComesFromTheFirstLineOfLcIniOnly) {
   const struct {
-    const char* conteudo;
-    const char* salvar;
-    const char* aba;
-    const char* vazio;
-  } casos[] = {
+    const char* content;
+    const char* save;
+    const char* tab;
+    const char* empty;
+  } test_cases[] = {
       {nullptr, "Save and Exit", "Formatting numbers", "This field can not be empty."},
       {"PT\r\nXX\r\n", "Salvar e Sair", "Formatação numérica",
        "Este campo não pode ser igual a vazio."},
       {"x=ES", "Guardar y salir", "Formateo de números", "Este campo no puede estar vacío."},
       {"pt\r\nBR\r\n", "Save and Exit", "Formatting numbers", "This field can not be empty."},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.salvar);
-    if (caso.conteudo != nullptr) pasta_.Escrever("LC.INI", caso.conteudo);
-    Abrir();
-    EXPECT_EQ(Filho<QPushButton>("Button6_Salvar")->text(), U(caso.salvar));
-    auto* paginas = Filho<QTabWidget>("PageControl6_Configuracoes");
-    ASSERT_EQ(paginas->count(), 1);
-    EXPECT_EQ(paginas->tabText(0), U(caso.aba));
-    EXPECT_EQ(ParaQString(form_->Mensagens().Msg_CampoVazio), U(caso.vazio));
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.save);
+    if (test_case.content != nullptr) folder_.Write("LC.INI", test_case.content);
+    Open();
+    EXPECT_EQ(Child<QPushButton>("Button6_Salvar")->text(), U(test_case.save));
+    auto* pages = Child<QTabWidget>("PageControl6_Configuracoes");
+    ASSERT_EQ(pages->count(), 1);
+    EXPECT_EQ(pages->tabText(0), U(test_case.tab));
+    EXPECT_EQ(ToQString(form_->Messages().Msg_CampoVazio), U(test_case.empty));
   }
 }
 
-TEST_F(TForm6Teste, EveryTextIsWholeInEachLanguage) {
-  for (const char* idioma : {"EN", "ES", "PT"}) {
-    SCOPED_TRACE(idioma);
-    pasta_.Escrever("LC.INI", std::string(idioma) + "\r\nBR\r\n");
-    pasta_.Escrever("CONFIG.INI", ",7N.30\r\n");  // the widest preview
-    Abrir();
+TEST_F(TForm6Test, EveryTextIsWholeInEachLanguage) {
+  for (const char* language : {"EN", "ES", "PT"}) {
+    SCOPED_TRACE(language);
+    folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
+    folder_.Write("CONFIG.INI", ",7N.30\r\n");  // the widest preview
+    Open();
     EXPECT_EQ(form_->size(), QSize(312, 365));
-    EXPECT_EQ(TextosCortados(*form_), QStringList{});
+    EXPECT_EQ(ClippedTexts(*form_), QStringList{});
   }
 }
 

@@ -20,104 +20,101 @@
 #include <string>
 
 #include "build_config.hpp"
-#include "calculation/montar_bloco.hpp"
-#include "calculation/textos_calculo.hpp"
-#include "shell/ui/synedit_resultado.hpp"
-#include "support/texto.hpp"
-#include "support/ui/dialogos_roteirizados.hpp"
-#include "support/ui/eventos.hpp"
+#include "calculation/calculation_block.hpp"
+#include "calculation/calculation_texts.hpp"
+#include "shell/ui/result_view.hpp"
+#include "support/text_and_data.hpp"
+#include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
+#include "support/ui/scripted_dialogs.hpp"
 
 namespace orvanta::ui {
 namespace {
 
-using orvanta::teste::Cp;
-using namespace orvanta::ui::teste;
+using orvanta::test::Cp;
+using namespace orvanta::ui::test;
 
-std::string LerDado(const char* nome) {
-  QFile arquivo(QStringLiteral(ORVANTA_TEST_DATA_DIR "/") + QString::fromLatin1(nome));
-  if (!arquivo.open(QIODevice::ReadOnly)) return {};
-  return arquivo.readAll().toStdString();
+std::string ReadData(const char* name) {
+  QFile file(QStringLiteral(ORVANTA_TEST_DATA_DIR "/") + QString::fromLatin1(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
 }
 
-class TForm1Teste : public ::testing::Test {
+class TForm1Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm1>(dialogos_);
-    AtivarJanela(form_.get());
+    form_ = std::make_unique<TForm1>(dialogs_);
+    ActivateWindow(form_.get());
     ASSERT_EQ(QApplication::activeWindow(), form_.get());
   }
 
   void TearDown() override {
-    EXPECT_TRUE(dialogos_.mensagens.empty());
+    EXPECT_TRUE(dialogs_.messages.empty());
     form_.reset();
   }
 
   template <typename T>
-  T* Filho(const char* nome) const {
-    return teste::Filho<T>(form_.get(), nome);
+  T* Child(const char* name) const {
+    return test::Child<T>(form_.get(), name);
   }
-  QLineEdit* Campo(int numero) const {
-    return Filho<QLineEdit>(
-        QStringLiteral("Edit_Valor%1").arg(numero, 2, 10, QLatin1Char('0')).toLatin1().constData());
+  QLineEdit* Field(int number) const {
+    return Child<QLineEdit>(
+        QStringLiteral("Edit_Valor%1").arg(number, 2, 10, QLatin1Char('0')).toLatin1().constData());
   }
-  SynEditResultado* Vista() const { return Filho<SynEditResultado>("SynEdit_Resultado"); }
-  QComboBox* Lista() const { return Filho<QComboBox>("ComboBox_Calculo"); }
-  std::string TextoVista() const { return Vista()->Texto(); }
-  const std::vector<std::string>& LinhasBuffer() const { return form_->Buffer_Calculos().Linhas(); }
-  void Marcar(std::initializer_list<const char*> caixas) {
-    for (const char* nome : caixas) Filho<QCheckBox>(nome)->setChecked(true);
+  ResultView* View() const { return Child<ResultView>("SynEdit_Resultado"); }
+  QComboBox* List() const { return Child<QComboBox>("ComboBox_Calculo"); }
+  std::string ViewText() const { return View()->Text(); }
+  const std::vector<std::string>& BufferLines() const { return form_->Buffer_Calculos().Lines(); }
+  void Tick(std::initializer_list<const char*> boxes) {
+    for (const char* name : boxes) Child<QCheckBox>(name)->setChecked(true);
   }
-  void MarcarTodas() {
-    Marcar({"CheckBox_Fatoracao", "CheckBox_MMC", "CheckBox_MDC", "CheckBox_DS"});
-  }
+  void TickAll() { Tick({"CheckBox_Fatoracao", "CheckBox_MMC", "CheckBox_MDC", "CheckBox_DS"}); }
   // Types into a field and tabs away, as the user does.
-  void Preencher(int numero, const QString& texto) {
-    Digitar(Campo(numero), texto);
-    Focar(Filho<QComboBox>("ComboBox_Calculo"));
+  void Fill(int number, const QString& text) {
+    Type(Field(number), text);
+    Focus(Child<QComboBox>("ComboBox_Calculo"));
   }
-  void Calcular() { Pressionar(Qt::Key_F5); }
-  std::string BlocoEsperado(std::string_view numero, TextosCampos textos,
-                            FlagsOperacoes flags) const {
-    const TextosCalculo en = *TextosCalculoDoIdioma("EN");
-    const BlocoCalculo bloco =
-        Montar_Bloco(numero, textos, flags, ContextoCalculo{kLinhaConfigPadrao, en});
-    return TextoDoBloco(bloco.linhas);
+  void Calculate() { Press(Qt::Key_F5); }
+  std::string ExpectedBlock(std::string_view number, FieldTexts texts, OperationFlags flags) const {
+    const CalculationTexts en = *CalculationTextsFor("EN");
+    const CalculationBlock block =
+        Montar_Bloco(number, texts, flags, CalculationContext{kDefaultSettingsLine, en});
+    return BlockText(block.lines);
   }
 
-  DialogosRoteirizados dialogos_;
+  ScriptedDialogs dialogs_;
   std::unique_ptr<TForm1> form_;
 };
 
-TEST_F(TForm1Teste, StartsAsTheMainWindowOfAFreshDocument) {
+TEST_F(TForm1Test, StartsAsTheMainWindowOfAFreshDocument) {
   EXPECT_EQ(form_->windowTitle(), QStringLiteral("Orvanta - LCM and GCD"));
   EXPECT_EQ(form_->size(), QSize(780, 500));
   EXPECT_EQ(form_->minimumSize(), QSize(780, 500));
-  EXPECT_EQ(QApplication::focusWidget(), Vista());
+  EXPECT_EQ(QApplication::focusWidget(), View());
 
-  EXPECT_EQ(Lista()->count(), 2);
-  EXPECT_EQ(Lista()->itemText(0), QStringLiteral("(---------)"));
-  EXPECT_EQ(Lista()->currentText(), QStringLiteral("1"));
-  EXPECT_FALSE(Lista()->isEditable());
-  EXPECT_EQ(Filho<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
-  EXPECT_EQ(form_->Buffer_Calculos().Texto(), kTexto_Inicial);
+  EXPECT_EQ(List()->count(), 2);
+  EXPECT_EQ(List()->itemText(0), QStringLiteral("(---------)"));
+  EXPECT_EQ(List()->currentText(), QStringLiteral("1"));
+  EXPECT_FALSE(List()->isEditable());
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
+  EXPECT_EQ(form_->Buffer_Calculos().Text(), kTexto_Inicial);
   EXPECT_TRUE(form_->Edit_Ativo().empty());
   EXPECT_EQ(form_->CodigoIdioma(), "EN");
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Campo(i)->text(), QStringLiteral("0"));
-  EXPECT_TRUE(Filho<QPushButton>("Button_Calcular")->font().bold());
-  EXPECT_EQ(Filho<QLabel>("Image_logo")->size(), QSize(136, 40));
-  EXPECT_FALSE(Filho<QLabel>("Image_logo")->pixmap().isNull());
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Field(i)->text(), QStringLiteral("0"));
+  EXPECT_TRUE(Child<QPushButton>("Button_Calcular")->font().bold());
+  EXPECT_EQ(Child<QLabel>("Image_logo")->size(), QSize(136, 40));
+  EXPECT_FALSE(Child<QLabel>("Image_logo")->pixmap().isNull());
 }
 
-TEST_F(TForm1Teste, MenusCarryTheirCaptionsAndShortcuts) {
+TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
   // Commands of other areas are enabled by those areas once they work; these always are.
   struct Item {
-    const char* nome;
-    const char* texto;
-    QKeySequence atalho;
-    bool sempre_ativo;
+    const char* name;
+    const char* text;
+    QKeySequence shortcut;
+    bool always_active;
   };
-  const Item itens[] = {
+  const Item items[] = {
       {"MI_Novo", "New", QKeySequence(Qt::CTRL | Qt::Key_N), false},
       {"MI_Abrir", "Open", QKeySequence(Qt::CTRL | Qt::Key_A), false},
       {"MI_Salvar", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false},
@@ -137,349 +134,349 @@ TEST_F(TForm1Teste, MenusCarryTheirCaptionsAndShortcuts) {
       {"MenuItem_ConverterRTF", "Convert to RTF", QKeySequence(Qt::Key_F6), false},
       {"MenuItem_ConverterHTML", "Convert to HTML", QKeySequence(Qt::Key_F7), false},
   };
-  for (const Item& item : itens) {
-    const QAction* acao = Filho<QAction>(item.nome);
-    ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->text(), QString::fromUtf8(item.texto)) << item.nome;
-    EXPECT_EQ(acao->shortcut(), item.atalho) << item.nome;
-    if (item.sempre_ativo) EXPECT_TRUE(acao->isEnabled()) << item.nome;
+  for (const Item& item : items) {
+    const QAction* action = Child<QAction>(item.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QString::fromUtf8(item.text)) << item.name;
+    EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
+    if (item.always_active) EXPECT_TRUE(action->isEnabled()) << item.name;
   }
   const char* menus[][2] = {{"MM_Arquivo", "File"},
                             {"MM_Calculo", "Calculation"},
                             {"MM_Opcao", "Options"},
                             {"MM_ajuda", "Help"}};
-  for (const auto& [nome, titulo] : menus) {
-    EXPECT_EQ(Filho<QMenu>(nome)->title(), QString::fromLatin1(titulo));
+  for (const auto& [name, title] : menus) {
+    EXPECT_EQ(Child<QMenu>(name)->title(), QString::fromLatin1(title));
   }
   // The pop-up menu lists its four items in order.
-  QStringList nomes;
-  for (const QAction* acao : Filho<QMenu>("PopupMenu_Resultado")->actions()) {
-    nomes << acao->objectName();
+  QStringList names;
+  for (const QAction* action : Child<QMenu>("PopupMenu_Resultado")->actions()) {
+    names << action->objectName();
   }
-  EXPECT_EQ(nomes, (QStringList{"MenuItem_Selecionar", "MenuItem_Copiar", "MenuItem_ConverterRTF",
+  EXPECT_EQ(names, (QStringList{"MenuItem_Selecionar", "MenuItem_Copiar", "MenuItem_ConverterRTF",
                                 "MenuItem_ConverterHTML"}));
 }
 
-TEST_F(TForm1Teste, LeavingAFieldShowsItsValueFormatted) {
+TEST_F(TForm1Test, LeavingAFieldShowsItsValueFormatted) {
   const struct {
-    const char* digitado;
-    const char* mostrado;
-  } casos[] = {
+    const char* typed;
+    const char* shown;
+  } test_cases[] = {
       {"4096", "4.096"}, {"12,7", "12"}, {"abc", "0"},         {"", "0"},
       {"-15", "-15"},    {"1-5", "15"},  {"1.234,9", "1.234"}, {"5000000000", "5.000.000.000"}};
-  for (const auto& caso : casos) {
-    Digitar(Campo(3), QString::fromUtf8(caso.digitado));
+  for (const auto& test_case : test_cases) {
+    Type(Field(3), QString::fromUtf8(test_case.typed));
     EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor03");
-    EXPECT_EQ(Campo(3)->text(), QString::fromUtf8(caso.digitado)) << "not normalized while typing";
-    Focar(Campo(4));
-    EXPECT_EQ(Campo(3)->text(), QString::fromUtf8(caso.mostrado)) << caso.digitado;
+    EXPECT_EQ(Field(3)->text(), QString::fromUtf8(test_case.typed))
+        << "not normalized while typing";
+    Focus(Field(4));
+    EXPECT_EQ(Field(3)->text(), QString::fromUtf8(test_case.shown)) << test_case.typed;
     EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor04");
   }
   // The last field that had the focus is remembered when the focus moves elsewhere.
-  Focar(Vista());
+  Focus(View());
   EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor04");
 }
 
-TEST_F(TForm1Teste, F5ShowsTheSameWorkingAsTheCommandLine) {
-  Preencher(1, QStringLiteral("12"));
-  MarcarTodas();
-  Digitar(Campo(2), QStringLiteral("18"));
-  Calcular();
-  const std::string dourado = LerDado("workings/12_18_en.txt");
-  ASSERT_FALSE(dourado.empty());
-  EXPECT_EQ(TextoVista(), dourado);
+TEST_F(TForm1Test, F5ShowsTheSameWorkingAsTheCommandLine) {
+  Fill(1, QStringLiteral("12"));
+  TickAll();
+  Type(Field(2), QStringLiteral("18"));
+  Calculate();
+  const std::string golden = ReadData("workings/12_18_en.txt");
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(ViewText(), golden);
 }
 
-TEST_F(TForm1Teste, F5InAFieldUsesTheTextAsTyped) {
-  Digitar(Campo(1), QStringLiteral("4096"));
-  Calcular();
-  EXPECT_EQ(Campo(1)->text(), QStringLiteral("4096"));
-  EXPECT_EQ(QApplication::focusWidget(), Campo(1));
-  EXPECT_EQ(LinhasBuffer()[2], "4096");
-  EXPECT_EQ(TextoVista(), BlocoEsperado("1", {"4096", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                                        {false, false, false, false}));
+TEST_F(TForm1Test, F5InAFieldUsesTheTextAsTyped) {
+  Type(Field(1), QStringLiteral("4096"));
+  Calculate();
+  EXPECT_EQ(Field(1)->text(), QStringLiteral("4096"));
+  EXPECT_EQ(QApplication::focusWidget(), Field(1));
+  EXPECT_EQ(BufferLines()[2], "4096");
+  EXPECT_EQ(ViewText(), ExpectedBlock("1", {"4096", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+                                      {false, false, false, false}));
 }
 
-TEST_F(TForm1Teste, TheButtonLeavesTheFieldFirst) {
-  Digitar(Campo(1), QStringLiteral("4096"));
-  Marcar({"CheckBox_Fatoracao"});
-  Clicar(Filho<QPushButton>("Button_Calcular"));
-  EXPECT_EQ(Campo(1)->text(), QStringLiteral("4.096"));
-  TextosCampos textos;
-  textos.fill("0");
-  textos[0] = "4.096";
-  EXPECT_EQ(TextoVista(), BlocoEsperado("1", textos, {true, false, false, false}));
+TEST_F(TForm1Test, TheButtonLeavesTheFieldFirst) {
+  Type(Field(1), QStringLiteral("4096"));
+  Tick({"CheckBox_Fatoracao"});
+  Click(Child<QPushButton>("Button_Calcular"));
+  EXPECT_EQ(Field(1)->text(), QStringLiteral("4.096"));
+  FieldTexts texts;
+  texts.fill("0");
+  texts[0] = "4.096";
+  EXPECT_EQ(ViewText(), ExpectedBlock("1", texts, {true, false, false, false}));
 }
 
-TEST_F(TForm1Teste, CalculateStoresTheInputsAsTypedAndResetsTooLargeValues) {
-  Preencher(1, QStringLiteral("10"));
-  Digitar(Campo(5), QStringLiteral("2147483648"));
-  Digitar(Campo(7), QStringLiteral("-3"));
-  Marcar({"CheckBox_Fatoracao", "CheckBox_MDC"});
-  Calcular();
+TEST_F(TForm1Test, CalculateStoresTheInputsAsTypedAndResetsTooLargeValues) {
+  Fill(1, QStringLiteral("10"));
+  Type(Field(5), QStringLiteral("2147483648"));
+  Type(Field(7), QStringLiteral("-3"));
+  Tick({"CheckBox_Fatoracao", "CheckBox_MDC"});
+  Calculate();
 
-  const std::vector<std::string>& linhas = LinhasBuffer();
-  ASSERT_EQ(linhas.size(), 13u);
-  EXPECT_EQ(linhas[0], "1");
-  EXPECT_EQ(linhas[1], "1");
-  EXPECT_EQ(linhas[2], "10");
-  EXPECT_EQ(linhas[6], "2147483648");
-  EXPECT_EQ(linhas[8], "-3");
-  EXPECT_EQ(linhas[12], "SNSN");
-  EXPECT_EQ(Campo(5)->text(), QStringLiteral("0"));
-  EXPECT_EQ(Campo(7)->text(), QStringLiteral("-3"));
+  const std::vector<std::string>& lines = BufferLines();
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[0], "1");
+  EXPECT_EQ(lines[1], "1");
+  EXPECT_EQ(lines[2], "10");
+  EXPECT_EQ(lines[6], "2147483648");
+  EXPECT_EQ(lines[8], "-3");
+  EXPECT_EQ(lines[12], "SNSN");
+  EXPECT_EQ(Field(5)->text(), QStringLiteral("0"));
+  EXPECT_EQ(Field(7)->text(), QStringLiteral("-3"));
   // A negative input makes the inputs invalid: the block holds the error text.
-  EXPECT_NE(TextoVista().find("The decomposition in prime factors can  not  be"),
-            std::string::npos);
+  EXPECT_NE(ViewText().find("The decomposition in prime factors can  not  be"), std::string::npos);
 }
 
-TEST_F(TForm1Teste, CalculatingAgainReplacesTheBlockInPlace) {
-  Preencher(1, QStringLiteral("12"));
-  Calcular();
-  const std::string bloco1 = TextoVista();
-  Clicar(Filho<QPushButton>("Button_Calculo_Novo"));
-  Preencher(1, QStringLiteral("7"));
-  Marcar({"CheckBox_MMC"});
-  Calcular();
-  const std::string bloco2 = BlocoEsperado("2", {"7", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+TEST_F(TForm1Test, CalculatingAgainReplacesTheBlockInPlace) {
+  Fill(1, QStringLiteral("12"));
+  Calculate();
+  const std::string block1 = ViewText();
+  Click(Child<QPushButton>("Button_Calculo_Novo"));
+  Fill(1, QStringLiteral("7"));
+  Tick({"CheckBox_MMC"});
+  Calculate();
+  const std::string block2 = ExpectedBlock("2", {"7", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                            {false, true, false, false});
-  EXPECT_EQ(TextoVista(), bloco1 + bloco2);
+  EXPECT_EQ(ViewText(), block1 + block2);
 
-  Lista()->setCurrentIndex(1);
-  Preencher(1, QStringLiteral("18"));
-  Marcar({"CheckBox_Fatoracao"});
-  Calcular();
-  const std::string novo1 = BlocoEsperado("1", {"18", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                                          {true, true, false, false});
-  EXPECT_EQ(TextoVista(), novo1 + bloco2);
-  EXPECT_EQ(LinhasBuffer()[2], "18");
-  EXPECT_EQ(LinhasBuffer()[14], "7");
+  List()->setCurrentIndex(1);
+  Fill(1, QStringLiteral("18"));
+  Tick({"CheckBox_Fatoracao"});
+  Calculate();
+  const std::string fresh1 = ExpectedBlock("1", {"18", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+                                           {true, true, false, false});
+  EXPECT_EQ(ViewText(), fresh1 + block2);
+  EXPECT_EQ(BufferLines()[2], "18");
+  EXPECT_EQ(BufferLines()[14], "7");
 }
 
-TEST_F(TForm1Teste, AddNewGrowsTheDocumentAndClearsTheInputs) {
-  Preencher(1, QStringLiteral("12"));
-  Marcar({"CheckBox_MMC"});
-  Calcular();
-  const std::string vista = TextoVista();
+TEST_F(TForm1Test, AddNewGrowsTheDocumentAndClearsTheInputs) {
+  Fill(1, QStringLiteral("12"));
+  Tick({"CheckBox_MMC"});
+  Calculate();
+  const std::string view = ViewText();
 
-  Clicar(Filho<QPushButton>("Button_Calculo_Novo"));
+  Click(Child<QPushButton>("Button_Calculo_Novo"));
 
-  const std::vector<std::string>& linhas = LinhasBuffer();
-  ASSERT_EQ(linhas.size(), 25u);
-  EXPECT_EQ(linhas[0], "2");
-  EXPECT_EQ(linhas[13], "2");
-  for (std::size_t i = 14; i <= 24; ++i) EXPECT_EQ(linhas[i], "") << i;
-  EXPECT_EQ(linhas[2], "12");
-  EXPECT_EQ(Lista()->count(), 3);
-  EXPECT_EQ(Lista()->currentIndex(), 2);
-  EXPECT_EQ(Lista()->currentText(), QStringLiteral("2"));
-  EXPECT_EQ(Filho<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [2]"));
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Campo(i)->text(), QStringLiteral("0"));
-  for (const char* caixa : {"CheckBox_Fatoracao", "CheckBox_MMC", "CheckBox_MDC", "CheckBox_DS"}) {
-    EXPECT_FALSE(Filho<QCheckBox>(caixa)->isChecked()) << caixa;
+  const std::vector<std::string>& lines = BufferLines();
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "2");
+  EXPECT_EQ(lines[13], "2");
+  for (std::size_t i = 14; i <= 24; ++i) EXPECT_EQ(lines[i], "") << i;
+  EXPECT_EQ(lines[2], "12");
+  EXPECT_EQ(List()->count(), 3);
+  EXPECT_EQ(List()->currentIndex(), 2);
+  EXPECT_EQ(List()->currentText(), QStringLiteral("2"));
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [2]"));
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Field(i)->text(), QStringLiteral("0"));
+  for (const char* box : {"CheckBox_Fatoracao", "CheckBox_MMC", "CheckBox_MDC", "CheckBox_DS"}) {
+    EXPECT_FALSE(Child<QCheckBox>(box)->isChecked()) << box;
   }
-  EXPECT_EQ(TextoVista(), vista);
+  EXPECT_EQ(ViewText(), view);
 }
 
-TEST_F(TForm1Teste, GoToShowsTheStoredInputsAndSelectsTheBlock) {
-  Preencher(1, QStringLiteral("4096"));
-  Preencher(2, QStringLiteral("1296"));
-  Marcar({"CheckBox_Fatoracao", "CheckBox_MDC"});
-  Calcular();
-  Clicar(Filho<QPushButton>("Button_Calculo_Novo"));
-  Preencher(1, QStringLiteral("9"));
-  Calcular();
+TEST_F(TForm1Test, GoToShowsTheStoredInputsAndSelectsTheBlock) {
+  Fill(1, QStringLiteral("4096"));
+  Fill(2, QStringLiteral("1296"));
+  Tick({"CheckBox_Fatoracao", "CheckBox_MDC"});
+  Calculate();
+  Click(Child<QPushButton>("Button_Calculo_Novo"));
+  Fill(1, QStringLiteral("9"));
+  Calculate();
 
-  Lista()->setCurrentIndex(1);
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
-  EXPECT_EQ(Filho<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
-  EXPECT_EQ(Campo(1)->text(), QStringLiteral("4.096"));
-  EXPECT_EQ(Campo(2)->text(), QStringLiteral("1.296"));
-  EXPECT_EQ(Campo(3)->text(), QStringLiteral("0"));
-  EXPECT_TRUE(Filho<QCheckBox>("CheckBox_Fatoracao")->isChecked());
-  EXPECT_FALSE(Filho<QCheckBox>("CheckBox_MMC")->isChecked());
-  EXPECT_TRUE(Filho<QCheckBox>("CheckBox_MDC")->isChecked());
-  EXPECT_FALSE(Filho<QCheckBox>("CheckBox_DS")->isChecked());
+  List()->setCurrentIndex(1);
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
+  EXPECT_EQ(Field(1)->text(), QStringLiteral("4.096"));
+  EXPECT_EQ(Field(2)->text(), QStringLiteral("1.296"));
+  EXPECT_EQ(Field(3)->text(), QStringLiteral("0"));
+  EXPECT_TRUE(Child<QCheckBox>("CheckBox_Fatoracao")->isChecked());
+  EXPECT_FALSE(Child<QCheckBox>("CheckBox_MMC")->isChecked());
+  EXPECT_TRUE(Child<QCheckBox>("CheckBox_MDC")->isChecked());
+  EXPECT_FALSE(Child<QCheckBox>("CheckBox_DS")->isChecked());
 
-  const std::string texto = TextoVista();
-  const auto posicao = Localizar_Bloco(texto, "1");
-  ASSERT_TRUE(posicao.has_value());
-  EXPECT_EQ(Vista()->InicioSelecao(), 1u);
-  EXPECT_EQ(Vista()->FimSelecao(), posicao->fim);
-  const std::string selecionado = Vista()->TextoSelecionado();
-  EXPECT_EQ(selecionado.rfind(Cp("Nº[1] Calculation"), 0), 0u);
-  EXPECT_EQ(selecionado.substr(selecionado.size() - 43), std::string(kLinhaSeparadora) + "\r\n");
+  const std::string text = ViewText();
+  const auto position = Localizar_Bloco(text, "1");
+  ASSERT_TRUE(position.has_value());
+  EXPECT_EQ(View()->SelectionStart(), 1u);
+  EXPECT_EQ(View()->SelectionEnd(), position->end);
+  const std::string selected = View()->SelectedText();
+  EXPECT_EQ(selected.rfind(Cp("Nº[1] Calculation"), 0), 0u);
+  EXPECT_EQ(selected.substr(selected.size() - 43), std::string(kSeparatorLine) + "\r\n");
 
   // A calculation that was never calculated: zeros, no ticks, an empty selection at the end.
-  Clicar(Filho<QPushButton>("Button_Calculo_Novo"));
-  Lista()->setCurrentIndex(1);
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
-  Lista()->setCurrentIndex(3);
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Campo(i)->text(), QStringLiteral("0"));
-  EXPECT_FALSE(Filho<QCheckBox>("CheckBox_Fatoracao")->isChecked());
-  EXPECT_EQ(Vista()->InicioSelecao(), texto.size() + 1);
-  EXPECT_EQ(Vista()->FimSelecao(), texto.size() + 1);
+  Click(Child<QPushButton>("Button_Calculo_Novo"));
+  List()->setCurrentIndex(1);
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  List()->setCurrentIndex(3);
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Field(i)->text(), QStringLiteral("0"));
+  EXPECT_FALSE(Child<QCheckBox>("CheckBox_Fatoracao")->isChecked());
+  EXPECT_EQ(View()->SelectionStart(), text.size() + 1);
+  EXPECT_EQ(View()->SelectionEnd(), text.size() + 1);
 }
 
-TEST_F(TForm1Teste, TheMarkerOfCalculation1NeverMatchesCalculation10) {
-  for (int i = 2; i <= 10; ++i) Clicar(Filho<QPushButton>("Button_Calculo_Novo"));
-  ASSERT_EQ(Lista()->currentText(), QStringLiteral("10"));
-  Preencher(1, QStringLiteral("10"));
-  Calcular();
-  const std::string bloco10 = TextoVista();
-  ASSERT_EQ(bloco10.rfind(Cp("Nº[10] Calculation"), 0), 0u);
+TEST_F(TForm1Test, TheMarkerOfCalculation1NeverMatchesCalculation10) {
+  for (int i = 2; i <= 10; ++i) Click(Child<QPushButton>("Button_Calculo_Novo"));
+  ASSERT_EQ(List()->currentText(), QStringLiteral("10"));
+  Fill(1, QStringLiteral("10"));
+  Calculate();
+  const std::string block10 = ViewText();
+  ASSERT_EQ(block10.rfind(Cp("Nº[10] Calculation"), 0), 0u);
 
-  Lista()->setCurrentIndex(1);
-  Preencher(1, QStringLiteral("1"));
-  Calcular();
-  const std::string bloco1 = BlocoEsperado("1", {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+  List()->setCurrentIndex(1);
+  Fill(1, QStringLiteral("1"));
+  Calculate();
+  const std::string block1 = ExpectedBlock("1", {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
                                            {false, false, false, false});
-  EXPECT_EQ(TextoVista(), bloco10 + bloco1);
+  EXPECT_EQ(ViewText(), block10 + block1);
 
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
-  EXPECT_EQ(Vista()->InicioSelecao(), bloco10.size() + 1);
-  EXPECT_EQ(Vista()->TextoSelecionado(), bloco1);
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  EXPECT_EQ(View()->SelectionStart(), block10.size() + 1);
+  EXPECT_EQ(View()->SelectedText(), block1);
 }
 
-TEST_F(TForm1Teste, NothingHappensWithoutACurrentCalculation) {
-  Preencher(1, QStringLiteral("12"));
-  Calcular();
-  const std::string vista = TextoVista();
-  const std::vector<std::string> buffer = LinhasBuffer();
+TEST_F(TForm1Test, NothingHappensWithoutACurrentCalculation) {
+  Fill(1, QStringLiteral("12"));
+  Calculate();
+  const std::string view = ViewText();
+  const std::vector<std::string> buffer = BufferLines();
 
-  Lista()->setCurrentIndex(0);
-  Preencher(1, QStringLiteral("30"));
-  Marcar({"CheckBox_MMC"});
-  Calcular();
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
+  List()->setCurrentIndex(0);
+  Fill(1, QStringLiteral("30"));
+  Tick({"CheckBox_MMC"});
+  Calculate();
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
 
-  EXPECT_EQ(TextoVista(), vista);
-  EXPECT_EQ(LinhasBuffer(), buffer);
-  EXPECT_EQ(Campo(1)->text(), QStringLiteral("30"));
-  EXPECT_TRUE(Filho<QCheckBox>("CheckBox_MMC")->isChecked());
-  EXPECT_EQ(Filho<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
+  EXPECT_EQ(ViewText(), view);
+  EXPECT_EQ(BufferLines(), buffer);
+  EXPECT_EQ(Field(1)->text(), QStringLiteral("30"));
+  EXPECT_TRUE(Child<QCheckBox>("CheckBox_MMC")->isChecked());
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
 }
 
-TEST_F(TForm1Teste, SelectAllAndCopyPutTheWholeResultOnTheClipboard) {
-  Preencher(1, QStringLiteral("4096"));
-  Preencher(2, QStringLiteral("1296"));
-  Marcar({"CheckBox_Fatoracao"});
-  Calcular();
+TEST_F(TForm1Test, SelectAllAndCopyPutTheWholeResultOnTheClipboard) {
+  Fill(1, QStringLiteral("4096"));
+  Fill(2, QStringLiteral("1296"));
+  Tick({"CheckBox_Fatoracao"});
+  Calculate();
   QApplication::clipboard()->clear();
 
   // Without a selection nothing is copied.
-  Vista()->CursorNoInicio();
-  Filho<QAction>("MenuItem_Copiar")->trigger();
+  View()->CursorAtStart();
+  Child<QAction>("MenuItem_Copiar")->trigger();
   EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 
-  Focar(Campo(3));  // Ctrl+T works from anywhere in the window
-  Pressionar(Qt::Key_T, Qt::ControlModifier);
-  Filho<QAction>("MenuItem_Copiar")->trigger();
-  QString esperado = QString::fromStdString(cp1252::ToUtf8(TextoVista()));
-  esperado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  EXPECT_EQ(QApplication::clipboard()->text(), esperado);
+  Focus(Field(3));  // Ctrl+T works from anywhere in the window
+  Press(Qt::Key_T, Qt::ControlModifier);
+  Child<QAction>("MenuItem_Copiar")->trigger();
+  QString expected = QString::fromStdString(cp1252::ToUtf8(ViewText()));
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
   EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("2 × 2")));
 }
 
-TEST_F(TForm1Teste, LanguagesChangeCaptionsAndMessagesOnly) {
+TEST_F(TForm1Test, LanguagesChangeCaptionsAndMessagesOnly) {
   form_->PTraduzir("es");
-  EXPECT_EQ(Filho<QMenu>("MM_Arquivo")->title(), QStringLiteral("File"));
+  EXPECT_EQ(Child<QMenu>("MM_Arquivo")->title(), QStringLiteral("File"));
   form_->PTraduzir("ES");
   EXPECT_EQ(form_->CodigoIdioma(), "ES");
-  EXPECT_EQ(Filho<QMenu>("MM_Arquivo")->title(), QStringLiteral("Archivo"));
-  EXPECT_EQ(Filho<QAction>("MM_fechar")->text(), QStringLiteral("Cerrar"));
-  EXPECT_EQ(Filho<QLabel>("Label_Calculo")->text(), QStringLiteral("Nº. cálculo:"));
-  EXPECT_EQ(Filho<QGroupBox>("GroupBox_Operacao")->title(), QStringLiteral("Operaciones:"));
-  EXPECT_EQ(Filho<QCheckBox>("CheckBox_DS")->text(), QStringLiteral("MCD - Por S.D."));
-  EXPECT_EQ(Filho<QCheckBox>("CheckBox_MDC")->text(),
+  EXPECT_EQ(Child<QMenu>("MM_Arquivo")->title(), QStringLiteral("Archivo"));
+  EXPECT_EQ(Child<QAction>("MM_fechar")->text(), QStringLiteral("Cerrar"));
+  EXPECT_EQ(Child<QLabel>("Label_Calculo")->text(), QStringLiteral("Nº. cálculo:"));
+  EXPECT_EQ(Child<QGroupBox>("GroupBox_Operacao")->title(), QStringLiteral("Operaciones:"));
+  EXPECT_EQ(Child<QCheckBox>("CheckBox_DS")->text(), QStringLiteral("MCD - Por S.D."));
+  EXPECT_EQ(Child<QCheckBox>("CheckBox_MDC")->text(),
             QStringLiteral("Máximo Común Divisor - MCD "));
   // The label keeps its text until a command sets it again.
-  EXPECT_EQ(Filho<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
-  EXPECT_EQ(Filho<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Cálculo actual [1]"));
-  Calcular();
-  EXPECT_EQ(TextoVista().rfind(Cp("Nº[1] Cálculo\r\n"), 0), 0u);
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Cálculo actual [1]"));
+  Calculate();
+  EXPECT_EQ(ViewText().rfind(Cp("Nº[1] Cálculo\r\n"), 0), 0u);
 }
 
-TEST_F(TForm1Teste, AdvertisingColumnFollowsTheRightEdge) {
+TEST_F(TForm1Test, AdvertisingColumnFollowsTheRightEdge) {
   form_->resize(1000, 700);
   QApplication::processEvents();
-  const QWidget* rotulo = Filho<QWidget>("Label_Publicidade");
-  const QWidget* painel = Filho<QWidget>("IpHtmlPanel_Publicidade");
+  const QWidget* label = Child<QWidget>("Label_Publicidade");
+  const QWidget* panel = Child<QWidget>("IpHtmlPanel_Publicidade");
   const QWidget* central = form_->centralWidget();
-  EXPECT_EQ(painel->width(), 120);
-  EXPECT_EQ(painel->x(), rotulo->x());
-  EXPECT_EQ(painel->geometry().right(), central->width() - 5);
-  EXPECT_EQ(painel->height(), rotulo->height() + 444);
-  EXPECT_EQ(painel->geometry().bottom(), central->height() - 4);
+  EXPECT_EQ(panel->width(), 120);
+  EXPECT_EQ(panel->x(), label->x());
+  EXPECT_EQ(panel->geometry().right(), central->width() - 5);
+  EXPECT_EQ(panel->height(), label->height() + 444);
+  EXPECT_EQ(panel->geometry().bottom(), central->height() - 4);
   // The result view takes the rest of the width.
-  EXPECT_LT(Vista()->geometry().right(), painel->x());
+  EXPECT_LT(View()->geometry().right(), panel->x());
 }
 
-TEST_F(TForm1Teste, MainMenuShortcutsWinOverTextFields) {
+TEST_F(TForm1Test, MainMenuShortcutsWinOverTextFields) {
   // Ctrl+A is "select all" in a text field and "Open" in the menu; the menu wins.
-  QAction* abrir = Filho<QAction>("MI_Abrir");
-  QObject::disconnect(abrir, &QAction::triggered, nullptr, nullptr);
-  abrir->setEnabled(true);
-  int aberturas = 0;
-  QObject::connect(abrir, &QAction::triggered, [&aberturas] { ++aberturas; });
+  QAction* open = Child<QAction>("MI_Abrir");
+  QObject::disconnect(open, &QAction::triggered, nullptr, nullptr);
+  open->setEnabled(true);
+  int openings = 0;
+  QObject::connect(open, &QAction::triggered, [&openings] { ++openings; });
 
-  Digitar(Campo(1), QStringLiteral("12"));
-  Pressionar(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(aberturas, 1);
-  EXPECT_FALSE(Campo(1)->hasSelectedText());
-  Focar(Vista());
-  Pressionar(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(aberturas, 2);
+  Type(Field(1), QStringLiteral("12"));
+  Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(openings, 1);
+  EXPECT_FALSE(Field(1)->hasSelectedText());
+  Focus(View());
+  Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(openings, 2);
 
   // A disabled command leaves the key to the field.
-  abrir->setEnabled(false);
-  Focar(Campo(1));
-  Pressionar(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(aberturas, 2);
-  EXPECT_EQ(Campo(1)->selectedText(), QStringLiteral("12"));
+  open->setEnabled(false);
+  Focus(Field(1));
+  Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(Field(1)->selectedText(), QStringLiteral("12"));
 }
 
-TEST_F(TForm1Teste, CloseEndsTheWindow) {
-  Filho<QAction>("MM_fechar")->trigger();
+TEST_F(TForm1Test, CloseEndsTheWindow) {
+  Child<QAction>("MM_fechar")->trigger();
   EXPECT_FALSE(form_->isVisible());
 }
 
-class AbridorDeEnderecos : public QObject {
+class UrlOpener : public QObject {
   Q_OBJECT
  public:
-  QList<QUrl> abertos;
+  QList<QUrl> opened;
  public slots:
-  void Abrir(const QUrl& url) { abertos << url; }
+  void Open(const QUrl& url) { opened << url; }
 };
 
-TEST_F(TForm1Teste, TheLogoOpensTheMakersSite) {
-  const QUrl site(QString::fromUtf8(build_config::kEnderecoSite));
-  AbridorDeEnderecos abridor;
-  QDesktopServices::setUrlHandler(site.scheme(), &abridor, "Abrir");
-  Clicar(Filho<QLabel>("Image_logo"));
+TEST_F(TForm1Test, TheLogoOpensTheMakersSite) {
+  const QUrl site(QString::fromUtf8(build_config::kSiteAddress));
+  UrlOpener opener;
+  QDesktopServices::setUrlHandler(site.scheme(), &opener, "Open");
+  Click(Child<QLabel>("Image_logo"));
   QDesktopServices::unsetUrlHandler(site.scheme());
-  ASSERT_EQ(abridor.abertos.size(), 1);
-  EXPECT_EQ(abridor.abertos.first(), site);
+  ASSERT_EQ(opener.opened.size(), 1);
+  EXPECT_EQ(opener.opened.first(), site);
 }
 
-// Saves a picture of the window when ORVANTA_CAPTURA names a PNG file, for looking at the
-// layout with real fonts (ORVANTA_CAPTURA_IDIOMA: the language, English by default).
-TEST_F(TForm1Teste, Captura) {
-  const QString caminho = qEnvironmentVariable("ORVANTA_CAPTURA");
-  if (caminho.isEmpty()) GTEST_SKIP() << "ORVANTA_CAPTURA not set";
-  const QString idioma = qEnvironmentVariable("ORVANTA_CAPTURA_IDIOMA", QStringLiteral("EN"));
-  form_->PTraduzir(idioma.toStdString());
-  Clicar(Filho<QPushButton>("Button_Calculo_Ir"));
-  Preencher(1, QStringLiteral("4096"));
-  Preencher(2, QStringLiteral("1296"));
-  Preencher(3, QStringLiteral("729"));
-  MarcarTodas();
-  Calcular();
-  Vista()->CursorNoInicio();
+// Saves a picture of the window when ORVANTA_CAPTURE names a PNG file, for looking at the
+// layout with real fonts (ORVANTA_CAPTURE_LANGUAGE: the language, English by default).
+TEST_F(TForm1Test, Capture) {
+  const QString path = qEnvironmentVariable("ORVANTA_CAPTURE");
+  if (path.isEmpty()) GTEST_SKIP() << "ORVANTA_CAPTURE not set";
+  const QString language = qEnvironmentVariable("ORVANTA_CAPTURE_LANGUAGE", QStringLiteral("EN"));
+  form_->PTraduzir(language.toStdString());
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  Fill(1, QStringLiteral("4096"));
+  Fill(2, QStringLiteral("1296"));
+  Fill(3, QStringLiteral("729"));
+  TickAll();
+  Calculate();
+  View()->CursorAtStart();
   QApplication::processEvents();
-  EXPECT_TRUE(form_->grab().save(caminho));
+  EXPECT_TRUE(form_->grab().save(path));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "shell/ui/recursos.hpp"
+#include "widgets/resources.hpp"
 
 // Window tests need one application object for the whole run.
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacao(argc, argv);
-  orvanta::ui::IniciarRecursos();
+  QApplication application(argc, argv);
+  orvanta::ui::InitResources();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

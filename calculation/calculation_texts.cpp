@@ -1,0 +1,127 @@
+#include "calculation/calculation_texts.hpp"
+
+#include "calculation/cp1252.hpp"
+
+namespace orvanta {
+namespace {
+
+CalculationTexts Convert(const CalculationTexts& utf8) {
+  CalculationTexts t;
+  auto c = [](const std::string& s) { return cp1252::FromUtf8(s); };
+  t.FactorizationTitle = c(utf8.FactorizationTitle);
+  t.LcmTitle = c(utf8.LcmTitle);
+  t.GcdTitle = c(utf8.GcdTitle);
+  t.CaptionDS = c(utf8.CaptionDS);
+  t.Msg_Calculo = c(utf8.Msg_Calculo);
+  t.Msg_ErroZero = c(utf8.Msg_ErroZero);
+  t.Msg_Resultado = c(utf8.Msg_Resultado);
+  t.Msg_DPF = c(utf8.Msg_DPF);
+  t.Msg_DPFNumeros = c(utf8.Msg_DPFNumeros);
+  t.Msg_IgualA = c(utf8.Msg_IgualA);
+  t.Msg_DPFNumero = c(utf8.Msg_DPFNumero);
+  t.Msg_MMC = c(utf8.Msg_MMC);
+  t.Msg_MMCUnico = c(utf8.Msg_MMCUnico);
+  t.Msg_MMCNumeros = c(utf8.Msg_MMCNumeros);
+  t.Msg_MDC = c(utf8.Msg_MDC);
+  t.Msg_MDCUnico = c(utf8.Msg_MDCUnico);
+  t.Msg_MDCNumeros = c(utf8.Msg_MDCNumeros);
+  t.Msg_DSTitulo = c(utf8.Msg_DSTitulo);
+  t.Msg_DSDoisNumeros = c(utf8.Msg_DSDoisNumeros);
+  t.Msg_Resto = c(utf8.Msg_Resto);
+  return t;
+}
+
+const CalculationTexts& English() {
+  static const CalculationTexts texts = Convert({
+      .FactorizationTitle = "Decomposition in prime factors",
+      .LcmTitle = "Least Common Multiple - LCM",
+      .GcdTitle = "Greatest Common Divisor - GCD",
+      .CaptionDS = "GCD - By S.D.",
+      .Msg_Calculo = "Calculation",
+      .Msg_ErroZero = "The decomposition in prime factors can not be performed in numbers smaller "
+                      "or equal to zero (0).",
+      .Msg_Resultado = "Result:",
+      .Msg_DPF = "d.p.f.(",
+      .Msg_DPFNumeros = "The decomposition in prime factors of the numbers ",
+      .Msg_IgualA = " is equal to ",
+      .Msg_DPFNumero = "The decomposition in prime factors of the number ",
+      .Msg_MMC = "l.c.m.(",
+      .Msg_MMCUnico = "The least common multiple of a single number is he.",
+      .Msg_MMCNumeros = "The least common multiple of the numbers ",
+      .Msg_MDC = "g.c.d.(",
+      .Msg_MDCUnico = "The greatest common divisor of a single number is he.",
+      .Msg_MDCNumeros = "The greatest common divisor of the numbers ",
+      .Msg_DSTitulo = "GCD - By Successive Division",
+      .Msg_DSDoisNumeros = "The calculation by successive division can only be used to identify "
+                           "the greatest common divisor of two numbers.",
+      .Msg_Resto = " Rest = ",
+  });
+  return texts;
+}
+
+const CalculationTexts& Spanish() {
+  static const CalculationTexts texts = Convert({
+      .FactorizationTitle = "Descomposición en factores primos",
+      .LcmTitle = "Mínimo Común Múltiplo - MCM",
+      .GcdTitle = "Máximo Común Divisor - MCD ",
+      .CaptionDS = "MCD - Por S.D.",
+      .Msg_Calculo = "Cálculo",
+      .Msg_ErroZero = "La descomposición en factores primos, no se puede realizar en un número "
+                      "menor o igual a cero (0).",
+      .Msg_Resultado = "Resultados:",
+      .Msg_DPF = "d.f.p.(",
+      .Msg_DPFNumeros = "La descomposición en factores primos de los números ",
+      .Msg_IgualA = " es igual a ",
+      .Msg_DPFNumero = "La descomposición en factores primos del número ",
+      .Msg_MMC = "m.c.m.(",
+      .Msg_MMCUnico = "El mínimo común múltiplo de un número único es él mismo.",
+      .Msg_MMCNumeros = "El mínimo común múltiplo de los números ",
+      .Msg_MDC = "m.c.d.(",
+      .Msg_MDCUnico = "El máximo común divisor de un solo número es él mismo.",
+      .Msg_MDCNumeros = "El máximo común divisor de los números ",
+      .Msg_DSTitulo = "MCD - Por Sucesivas Divisiones",
+      .Msg_DSDoisNumeros = "El cálculo de las sucesivas divisiones, sólo puede ser utilizado para "
+                           "identificar el máximo común divisor de dos números.",
+      .Msg_Resto = " Resto = ",
+  });
+  return texts;
+}
+
+const CalculationTexts& Portuguese() {
+  static const CalculationTexts texts = Convert({
+      .FactorizationTitle = "Decomposição em fatores primos",
+      .LcmTitle = "Mínimo Múltiplo Comum - MMC",
+      .GcdTitle = "Máximo Divisor Comum - MDC",
+      .CaptionDS = "MDC - Por D.S.",
+      .Msg_Calculo = "Cálculo",
+      .Msg_ErroZero = "A decomposição em fatores primos, não pode ser realizada em números "
+                      "menores ou iguais a zero (0).",
+      .Msg_Resultado = "Resultado:",
+      .Msg_DPF = "d.f.p.(",
+      .Msg_DPFNumeros = "A decomposição em fatores primos dos números ",
+      .Msg_IgualA = " é igual a ",
+      .Msg_DPFNumero = "A decomposição em fatores primos do número ",
+      .Msg_MMC = "m.m.c.(",
+      .Msg_MMCUnico = "O mínimo múltiplo comum de um único número é ele mesmo.",
+      .Msg_MMCNumeros = "O mínimo múltiplo comum dos números ",
+      .Msg_MDC = "m.d.c.(",
+      .Msg_MDCUnico = "O máximo divisor comum de um único número é ele mesmo.",
+      .Msg_MDCNumeros = "O máximo divisor comum dos números ",
+      .Msg_DSTitulo = "MDC - Por Divisão Sucessiva",
+      .Msg_DSDoisNumeros = "O cálculo por divisão sucessiva, só pode ser utilizado para "
+                           "identificar o máximo divisor comum de apenas dois números.",
+      .Msg_Resto = " Resto = ",
+  });
+  return texts;
+}
+
+}  // namespace
+
+std::optional<CalculationTexts> CalculationTextsFor(std::string_view language_code) {
+  if (language_code == "EN") return English();
+  if (language_code == "ES") return Spanish();
+  if (language_code == "PT") return Portuguese();
+  return std::nullopt;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+inline constexpr int kFieldCount = 10;
+using FieldTexts = std::array<std::string, kFieldCount>;
+
+// The organized inputs: slots 1..Qtd_Valores (here 0..Qtd_Valores-1) hold values from 1 to
+// 2147483647 in input order, at most one of them 1; later slots hold 0.
+struct CalculationState {
+  std::array<int32_t, kFieldCount> Valores{};
+  uint8_t Qtd_Valores = 0;
+};
+
+struct OrganizedValues {
+  CalculationState state;
+  FieldTexts texts;  // the ten texts, some replaced by the formatted zero
+};
+
+OrganizedValues OrganizarValores(const FieldTexts& texts, std::string_view settings_line);
+
+// What a value field shows once the user leaves it.
+std::string NormalizeField(std::string_view text, std::string_view settings_line);
+
+}  // namespace orvanta

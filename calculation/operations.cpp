@@ -1,0 +1,236 @@
+#include "calculation/operations.hpp"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "calculation/layout.hpp"
+#include "calculation/number_format.hpp"
+#include "calculation/prime_factors.hpp"
+#include "calculation/text_lines.hpp"
+
+namespace orvanta {
+namespace {
+
+constexpr std::string_view kTimes = " \xD7 ";  // the multiplication sign between factors
+
+using Lines = std::vector<std::string>;
+
+std::string Join(std::span<const int32_t> numbers, std::string_view separator,
+                 std::string_view settings_line) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += separator;
+    text += PFormatNumInt(settings_line, static_cast<double>(numbers[i]));
+  }
+  return text;
+}
+
+void AppendTitle(Lines& lines, const std::string& title) {
+  lines.push_back(title);
+  lines.push_back(RepetirCaract("-", static_cast<int>(title.size())));
+  lines.emplace_back();
+}
+
+void AppendSentence(Lines& lines, const std::string& sentence) {
+  for (auto& line : WrapIntoLines(sentence, kTextWidth)) lines.push_back(std::move(line));
+}
+
+void AppendResult(Lines& lines, const CalculationTexts& texts, std::string result_line) {
+  lines.emplace_back();
+  lines.push_back(texts.Msg_Resultado);
+  lines.emplace_back();
+  lines.push_back(std::move(result_line));
+  lines.emplace_back();
+}
+
+std::span<const int32_t> ValuesOf(const CalculationState& state) {
+  return std::span<const int32_t>(state.Valores.data(), state.Qtd_Valores);
+}
+
+}  // namespace
+
+DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line) {
+  DivisionTable table;
+  std::vector<int32_t> current(values.begin(), values.end());
+  std::vector<std::size_t> widths;
+  for (int32_t v : values) {
+    widths.push_back(PFormatNumInt(settings_line, static_cast<double>(v)).size());
+  }
+  auto row_text = [&] {
+    std::string line = current.size() > 1 ? " " : "";
+    for (std::size_t k = 0; k < current.size(); ++k) {
+      if (k > 0) line += ", ";
+      const std::string number = PFormatNumInt(settings_line, static_cast<double>(current[k]));
+      line += RepetirCaract(".", static_cast<int>(widths[k] - number.size()));
+      line += number;
+    }
+    return line + " |";
+  };
+
+  // Each row's divisor is the least prime dividing a remaining value; the primes that can
+  // ever divide are exactly the prime factors of the values, so only those are tried.
+  std::vector<int32_t> primes;
+  for (int32_t v : values) {
+    for (int32_t factor : PrimeFactors(v)) primes.push_back(factor);
+  }
+  std::sort(primes.begin(), primes.end());
+  primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
+
+  table.lines.push_back(row_text());
+  for (int32_t prime : primes) {
+    while (std::any_of(current.begin(), current.end(), [&](int32_t u) { return u % prime == 0; })) {
+      table.lines.back() += PFormatNumInt(settings_line, static_cast<double>(prime));
+      for (int32_t& u : current) {
+        if (u % prime == 0) u /= prime;
+      }
+      table.lines.push_back(row_text());
+      table.divisors.push_back(prime);
+    }
+  }
+  return table;
+}
+
+std::string Fatoracao(const CalculationState& state, const CalculationContext& context) {
+  const auto values = ValuesOf(state);
+  const auto& texts = context.texts;
+  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
+  const std::string numbers = Join(values, ", ", context.settings_line);
+  const std::string factors = Join(table.divisors, kTimes, context.settings_line);
+
+  Lines lines;
+  AppendTitle(lines, texts.FactorizationTitle);
+  lines.insert(lines.end(), table.lines.begin(), table.lines.end());
+  AppendResult(lines, texts, ":. " + texts.Msg_DPF + numbers + ") = " + factors);
+  const std::string& start = values.size() == 1 ? texts.Msg_DPFNumero : texts.Msg_DPFNumeros;
+  AppendSentence(
+      lines, start + numbers + texts.Msg_IgualA + factors + (table.divisors.empty() ? "" : "."));
+  lines.emplace_back();
+  return JoinLines(lines);
+}
+
+std::string MMC(const CalculationState& state, const CalculationContext& context) {
+  const auto values = ValuesOf(state);
+  const auto& texts = context.texts;
+  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
+  mpz_class product = 1;
+  for (int32_t d : table.divisors) product *= d;
+  const std::string numbers = Join(values, ", ", context.settings_line);
+  const std::string lcm = PFormatNumInt(context.settings_line, product);
+
+  Lines lines;
+  AppendTitle(lines, texts.LcmTitle);
+  lines.insert(lines.end(), table.lines.begin(), table.lines.end());
+  AppendResult(lines, texts,
+               ":. " + texts.Msg_MMC + numbers +
+                   ") = " + Join(table.divisors, kTimes, context.settings_line) + " = " + lcm);
+  AppendSentence(lines, values.size() == 1
+                            ? texts.Msg_MMCUnico
+                            : texts.Msg_MMCNumeros + numbers + texts.Msg_IgualA + lcm + ".");
+  lines.emplace_back();
+  return JoinLines(lines);
+}
+
+std::string MDC(const CalculationState& state, const CalculationContext& context) {
+  const auto values = ValuesOf(state);
+  const auto& texts = context.texts;
+  std::vector<int32_t> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end(), std::greater<>());
+
+  Lines lines;
+  AppendTitle(lines, texts.GcdTitle);
+  Lines dpf_lines;
+  struct CommonFactor {
+    int32_t prime;
+    std::size_t counter;
+  };
+  std::vector<CommonFactor> common_entries;
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    const int32_t value = sorted[k];
+    const DivisionTable table =
+        Tabela_Divisao(std::span<const int32_t>(&value, 1), context.settings_line);
+    lines.insert(lines.end(), table.lines.begin(), table.lines.end());
+    lines.emplace_back();
+    dpf_lines.push_back(texts.Msg_DPF +
+                        PFormatNumInt(context.settings_line, static_cast<double>(value)) +
+                        ") = " + Join(table.divisors, kTimes, context.settings_line));
+    if (k == 0) {
+      for (int32_t factor : table.divisors) common_entries.push_back({factor, 1});
+      continue;
+    }
+    // The j-th occurrence of a prime matches the j-th common entry of that prime.
+    for (std::size_t i = 0; i < table.divisors.size(); ++i) {
+      const int32_t prime = table.divisors[i];
+      const auto occurrence = std::count(table.divisors.begin(), table.divisors.begin() + i, prime);
+      std::ptrdiff_t seen = 0;
+      for (CommonFactor& common_entry : common_entries) {
+        if (common_entry.prime != prime) continue;
+        if (seen++ == occurrence) {
+          ++common_entry.counter;
+          break;
+        }
+      }
+    }
+  }
+  lines.emplace_back();
+  lines.insert(lines.end(), dpf_lines.begin(), dpf_lines.end());
+
+  std::vector<int32_t> shared;
+  int64_t gcd = 1;
+  for (const CommonFactor& common_entry : common_entries) {
+    if (common_entry.counter != sorted.size()) continue;
+    shared.push_back(common_entry.prime);
+    gcd *= common_entry.prime;
+  }
+  const std::string numbers = Join(values, ", ", context.settings_line);
+  const std::string gcd_text = PFormatNumInt(context.settings_line, static_cast<double>(gcd));
+  std::string result = ":. " + texts.Msg_MDC + numbers + ") = ";
+  if (!shared.empty()) {
+    result += Join(shared, kTimes, context.settings_line) + " = ";
+  }
+  AppendResult(lines, texts, result + gcd_text);
+  AppendSentence(lines, values.size() == 1
+                            ? texts.Msg_MDCUnico
+                            : texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + gcd_text + ".");
+  lines.emplace_back();
+  return JoinLines(lines);
+}
+
+std::string DS(const CalculationState& state, const CalculationContext& context) {
+  const auto& texts = context.texts;
+  const auto fmt = [&](int32_t n) {
+    return PFormatNumInt(context.settings_line, static_cast<double>(n));
+  };
+  Lines lines;
+  AppendTitle(lines, texts.Msg_DSTitulo);
+  if (state.Qtd_Valores != 2) {
+    lines.emplace_back();
+    AppendSentence(lines, texts.Msg_DSDoisNumeros);
+    lines.emplace_back();
+    return JoinLines(lines);
+  }
+  const int32_t x = state.Valores[0];
+  const int32_t y = state.Valores[1];
+  int32_t a = y < x ? x : y;
+  int32_t b = y < x ? y : x;
+  auto step = [&] {
+    lines.emplace_back();
+    lines.push_back(" " + fmt(a) + " \xF7 " + fmt(b) + " = " + fmt(a / b) + texts.Msg_Resto +
+                    fmt(a % b));
+  };
+  step();
+  while (a % b != 0) {
+    const int32_t remainder = a % b;
+    a = b;
+    b = remainder;
+    step();
+  }
+  const std::string numbers = fmt(x) + ", " + fmt(y);
+  AppendResult(lines, texts, ":. " + texts.Msg_MDC + numbers + ") = " + fmt(b));
+  AppendSentence(lines, texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + fmt(b) + ".");
+  lines.emplace_back();
+  return JoinLines(lines);
+}
+
+}  // namespace orvanta

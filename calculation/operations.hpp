@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/calculation_texts.hpp"
+#include "calculation/inputs.hpp"
+
+namespace orvanta {
+
+// What every operation needs besides the values: the settings line and the texts of the
+// language in force.
+struct CalculationContext {
+  std::string_view settings_line;
+  const CalculationTexts& texts;
+};
+
+struct DivisionTable {
+  std::vector<std::string> lines;
+  std::vector<int32_t> divisors;
+};
+
+// The joint division table; each row's divisor is the least prime dividing a remaining value.
+DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line);
+
+// Each operation returns its lines joined by CR LF, with CR LF after the last (empty) line.
+std::string Fatoracao(const CalculationState& state, const CalculationContext& context);
+std::string MMC(const CalculationState& state, const CalculationContext& context);
+std::string MDC(const CalculationState& state, const CalculationContext& context);
+std::string DS(const CalculationState& state, const CalculationContext& context);
+
+}  // namespace orvanta

@@ -1,0 +1,80 @@
+#include "localization/catalogue.hpp"
+
+#include "calculation/cp1252.hpp"
+#include "localization/catalogue_data.hpp"
+
+namespace orvanta {
+namespace catalogue {
+
+void Append(std::vector<CatalogueEntry>& output, const Line* lines, std::size_t how_many,
+            Language language) {
+  for (std::size_t i = 0; i < how_many; ++i) {
+    const Line& line = lines[i];
+    output.push_back({std::string(line.name),
+                      line.type,
+                      cp1252::FromUtf8(line.texts[static_cast<std::size_t>(language)]),
+                      {}});
+  }
+}
+
+}  // namespace catalogue
+
+namespace {
+
+int LanguageIndex(std::string_view language_code) {
+  if (language_code == "EN") return 0;
+  if (language_code == "ES") return 1;
+  if (language_code == "PT") return 2;
+  return -1;
+}
+
+}  // namespace
+
+std::vector<CatalogueEntry> WindowEntries(Window window, std::string_view language_code) {
+  std::vector<CatalogueEntry> entries;
+  const int language = LanguageIndex(language_code);
+  if (language < 0) return entries;
+  switch (window) {
+    case Window::TForm1:
+      catalogue::EntriesTForm1(language, entries);
+      break;
+    case Window::TForm2:
+      catalogue::EntriesTForm2(language, entries);
+      break;
+    case Window::TForm3:
+      catalogue::EntriesTForm3(language, entries);
+      break;
+    case Window::TForm4:
+      catalogue::EntriesTForm4(language, entries);
+      break;
+    case Window::TForm5:
+      catalogue::EntriesTForm5(language, entries);
+      break;
+    case Window::TForm6:
+      catalogue::EntriesTForm6(language, entries);
+      break;
+  }
+  return entries;
+}
+
+std::optional<std::string> BuscarTexto(Window window, std::string_view name,
+                                       std::string_view language_code) {
+  std::vector<CatalogueEntry> entries = WindowEntries(window, language_code);
+  if (window == Window::TForm4 && !entries.empty()) {
+    catalogue::LooseEntriesTForm4(LanguageIndex(language_code), entries);
+  }
+  for (CatalogueEntry& entry : entries) {
+    if (entry.name == name) return std::move(entry.text);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> FindList(Window window, std::string_view name,
+                                                 std::string_view language_code) {
+  for (CatalogueEntry& entry : WindowEntries(window, language_code)) {
+    if (entry.name == name && entry.type == EntryType::List) return std::move(entry.items);
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvanta

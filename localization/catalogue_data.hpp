@@ -1,0 +1,60 @@
+#pragma once
+
+// Internal to the catalogue: the per-window data files and what they share.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localization/catalogue.hpp"
+
+namespace orvanta::catalogue {
+
+// 0 English, 1 Spanish, 2 Portuguese.
+using Language = int;
+
+// One fixed row; texts are UTF-8 and converted to code page 1252 when the entries are built.
+struct Line {
+  std::string_view name;
+  EntryType type;
+  std::array<std::string_view, 3> texts;  // English, Spanish, Portuguese
+};
+
+// "The file %1 could not be written: %2" ("%1" the file name, "%2" the reason), shared by the
+// main, language and settings windows.
+inline constexpr Line kWriteErrorMessage = {
+    "Msg_ErroGravar",
+    EntryType::Message,
+    {"The file %1 could not be written: %2", "No se pudo guardar el archivo %1: %2",
+     "Não foi possível gravar o arquivo %1: %2"}};
+
+// Appends the rows' entries of one language, in order.
+void Append(std::vector<CatalogueEntry>& output, const Line* lines, std::size_t how_many,
+            Language language);
+
+template <std::size_t N>
+void Append(std::vector<CatalogueEntry>& output, const Line (&lines)[N], Language language) {
+  Append(output, lines, N, language);
+}
+
+void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output);
+void EntriesTForm2(Language language, std::vector<CatalogueEntry>& output);
+void EntriesTForm3(Language language, std::vector<CatalogueEntry>& output);
+void EntriesTForm4(Language language, std::vector<CatalogueEntry>& output);
+void EntriesTForm5(Language language, std::vector<CatalogueEntry>& output);
+void EntriesTForm6(Language language, std::vector<CatalogueEntry>& output);
+
+// Texts of a window that its PTraduzir does not apply but BuscarTexto finds (the language
+// window's messages chosen by its language box).
+void LooseEntriesTForm4(Language language, std::vector<CatalogueEntry>& output);
+
+// The eight explanation texts of one language (code page 1252), in the order Txt_NumerosPrimos,
+// Txt_NumerosCompostos, Txt_Decomposicao, Txt_ExemploDecomposicao, Txt_MMC, Txt_ExemploMMC,
+// Txt_MDC, Txt_ExemploMDC.
+std::array<std::string, 8> ExplanationTexts(Language language);
+
+// The licence agreement shown by the About window (code page 1252, CR LF between lines).
+std::string LicenceText();
+
+}  // namespace orvanta::catalogue

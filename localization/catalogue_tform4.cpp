@@ -1,0 +1,65 @@
+// The language options window's texts.
+
+#include "localization/catalogue_data.hpp"
+#include "localization/countries.hpp"
+
+namespace orvanta::catalogue {
+namespace {
+
+constexpr auto C = EntryType::Component;
+constexpr auto M = EntryType::Message;
+
+constexpr Line kTitle[] = {
+    {"Caption", EntryType::Title, {"Language Options", "Opciones de idioma", "Opções de Idioma"}},
+};
+
+constexpr Line kComponents[] = {
+    {"Label_Idioma", C, {"Language:", "Idioma:", "Idioma:"}},
+    {"Label_Pais", C, {"Country:", "País:", "País:"}},
+    {"Button_Salvar", C, {"Save and Exit", "Guardar y salir", "Salvar e Sair"}},
+    {"Button_N_Salvar", C, {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar"}},
+};
+
+constexpr Line kMessages[] = {
+    kWriteErrorMessage,
+};
+
+// Chosen by the language box's entry, not by the language applied.
+constexpr Line kByLanguageEntry[] = {
+    {"Msg_EscolhaPais",
+     M,
+     {"Choose your country of residence or ZZ(Other Countries)",
+      "Elige tu país de residencia o ZZ(Otros Países)",
+      "Escolha o país de sua residência, ou ZZ(Outros Países)."}},
+    {"Msg_EscolhaPaisLista",
+     M,
+     {"Choose your country of residence, the list or ZZ(Other Countries)",
+      "Elige tu país de residencia, la lista o ZZ(Otros Países)",
+      "Escolha o país de sua residência existente na lista, ou ZZ(Outros Países)."}},
+};
+
+// One text in the three languages at once.
+constexpr std::string_view kLanguageChoice =
+    "(English)Please choose an option of language.\r\n"
+    "(Español)Por favor, elija una opción de idioma.\r\n"
+    "(Português)Por favor, escolha uma opção válida de idioma.";
+
+constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};
+
+}  // namespace
+
+void EntriesTForm4(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kTitle, language);
+  Append(output, kComponents, language);
+  output.push_back({"ComboBox_Pais", EntryType::List, "", CountryNames(kCodes[language])});
+  Append(output, kMessages, language);
+}
+
+void LooseEntriesTForm4(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kByLanguageEntry, language);
+  const Line language_choice = {
+      "Msg_EscolhaIdioma", M, {kLanguageChoice, kLanguageChoice, kLanguageChoice}};
+  Append(output, &language_choice, 1, language);
+}
+
+}  // namespace orvanta::catalogue

@@ -1,0 +1,85 @@
+// The help topics window's texts.
+
+#include "calculation/cp1252.hpp"
+#include "localization/catalogue_data.hpp"
+
+namespace orvanta::catalogue {
+namespace {
+
+constexpr auto C = EntryType::Component;
+constexpr auto M = EntryType::Message;
+
+constexpr Line kLabels[] = {
+    {"Label_Topico", C, {"Topics:", "Temas:", "Tópicos:"}},
+    {"Label_Conteudo", C, {"Content:", "Contenido:", "Conteúdo:"}},
+    {"Label_Pesquisar", C, {"Search:", "Búsqueda:", "Pesquisa:"}},
+    {"Button_Pesquisar", C, {"Search", "Investigación", "Pesquisar"}},
+    {"Button_Remover", C, {"Remove Search", "Eliminar de búsqueda", "Remover Pesquisa"}},
+    {"Label_Tipo", C, {"Type of Search:", "Tipo de Búsqueda:", "Tipo de Pesquisa:"}},
+};
+
+constexpr std::string_view kTypes[3][2] = {
+    {"1. All Topics", "2. In this Topic"},
+    {"1. Todos los Temas", "2. En este Tema"},
+    {"1. Todos os Tópicos", "2. Nesse Tópico"},
+};
+
+// Set only when the topic index is missing or empty.
+constexpr Line kErrors[] = {
+    {"Button_Erro_Topics",
+     C,
+     {"Unable to open the topics for help, corrupt system.",
+      "No se puede abrir los temas de ayuda, sistema corrupto.",
+      "Não foi possível abrir os tópicos de ajuda, sistema corrompido."}},
+    {"Button_Erro_Topics2",
+     C,
+     {"Reinstall the program to correct the error.",
+      "Vuelva a instalar el programa para corregir el error.",
+      "Reinstale o programa para corrigir o erro."}},
+};
+
+constexpr Line kMessages[] = {
+    {"Msg_PesquisaSemChave",
+     M,
+     {"Unable to perform the search, incorrect parameters.\r\n"
+      "Enter the keyword you want to search in the \"Search:\".",
+      "No se puede realizar la Investigación, parámetros incorrectos.\r\n"
+      "Introduzca la palabra clave que desea buscar en la sección \"Búsqueda:\".",
+      "Não foi possível realizar a pesquisa, parâmetros incorretos.\r\n"
+      "Digite a palavra chave que deseja pesquisar no campo \"Pesquisa:\"."}},
+    {"Msg_PesquisaSemTipo",
+     M,
+     {"Unable to perform the search, incorrect parameters.\r\n"
+      "Choose a \"Type of Search:\" valid.",
+      "No se puede realizar la Investigación, parámetros incorrectos.\r\n"
+      "Elige uno \"Tipo de Búsqueda:\" válido.",
+      "Não foi possível realizar a pesquisa, parâmetros incorretos.\r\n"
+      "Escolha um \"Tipo de Pesquisa:\" valido."}},
+    {"Msg_Ocorrencias",
+     M,
+     {" occurrences were located.", " sucesos fueron localizados.",
+      " ocorrências foram localizadas."}},
+    {"Msg_UmaOcorrencia",
+     M,
+     {"It was a localized incident.", "Se trata de un incidente localizado.",
+      "Foi localizada uma ocorrência."}},
+    {"Msg_NenhumaOcorrencia",
+     M,
+     {"No occurrence was located.", "No se encuentra ocurrencia.",
+      "Nenhuma ocorrência foi localizada."}},
+    {"Sufixo_Ajuda", M, {"EN.Html", "ES.Html", "PT.Html"}},
+};
+
+}  // namespace
+
+void EntriesTForm5(Language language, std::vector<CatalogueEntry>& output) {
+  Append(output, kLabels, language);
+  std::vector<std::string> types;
+  for (std::string_view type : kTypes[language]) types.push_back(cp1252::FromUtf8(type));
+  std::string first = types.front();
+  output.push_back({"ComboBox_Tipo", EntryType::List, std::move(first), std::move(types)});
+  Append(output, kErrors, language);
+  Append(output, kMessages, language);
+}
+
+}  // namespace orvanta::catalogue

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calculation/calculation_texts.hpp"
+
+namespace orvanta {
+
+// The main window's message store: the texts of the last language applied to it (empty until
+// one is). The calculation, document, explanation and export code read it.
+struct MainWindowMessages {
+  std::string Msg_Formato;
+  std::string Msg_Convertido;
+  std::string Msg_IdiomaHTML;
+  std::string Msg_TituloSistema;
+  std::string Msg_SalvarAtual;
+  std::string Msg_CalculoAtual;
+  // Txt_NumerosPrimos, Txt_NumerosCompostos, Txt_Decomposicao, Txt_ExemploDecomposicao,
+  // Txt_MMC, Txt_ExemploMMC, Txt_MDC, Txt_ExemploMDC, in that order.
+  std::array<std::string, 8> Txt;
+  // The calculation texts, the four operation titles included (messages FactorizationTitle,
+  // LcmTitle, GcdTitle, CaptionDS).
+  CalculationTexts calculation;
+  // Messages of our own for failures the user must hear about (file errors, refused files).
+  std::string Msg_ErroGravar;         // "%1" is the file name, "%2" the reason
+  std::string Msg_ErroLer;            // "%1" is the file name, "%2" the reason
+  std::string Msg_DocumentoInvalido;  // "%1" is the file name, "%2" the reason
+  // Reasons for Msg_DocumentoInvalido: the file is empty, its first line is not a whole number,
+  // it holds fewer lines than its count needs.
+  std::string Msg_DocumentoVazio;
+  std::string Msg_DocumentoContagem;
+  std::string Msg_DocumentoIncompleto;
+
+  // Stores one message entry by name; false for a name that is not a message of this store.
+  bool Set(std::string_view name, std::string text);
+};
+
+}  // namespace orvanta

@@ -1,0 +1,73 @@
+#include "settings/settings_store.hpp"
+
+#include "calculation/number_format.hpp"
+#include "document/text_file.hpp"
+
+namespace orvanta {
+namespace {
+
+std::vector<std::string> LinesOrDefault(const std::optional<std::string>& content) {
+  std::vector<std::string> lines;
+  if (content) lines = SplitLines(*content);
+  if (lines.empty()) lines.emplace_back(kDefaultSettingsLine);
+  return lines;
+}
+
+}  // namespace
+
+Lista_Config::Lista_Config() : lines_{std::string(kDefaultSettingsLine)} {}
+
+void Lista_Config::LoadContent(const std::optional<std::string>& content) {
+  lines_ = LinesOrDefault(content);
+}
+
+void Lista_Config::Carregar_Config(const std::filesystem::path& file) {
+  LoadContent(ReadFile(file));
+}
+
+void Lista_Config::ReloadContent(const std::optional<std::string>& content) {
+  lines_ = LinesOrDefault(content);
+}
+
+void Lista_Config::Recarregar_Config(const std::filesystem::path& file) {
+  ReloadContent(ReadFile(file));
+}
+
+std::string ComposeLinha_Config(const SettingsChoice& choice) {
+  std::string line;
+  if (choice.SimboloA == choice.SimboloD) {
+    line += ',';
+  } else {
+    line += choice.SimboloD;
+  }
+  line += std::to_string(choice.CasasD);
+  line += choice.OcultarD ? 'S' : 'N';
+  if (choice.SimboloA == choice.SimboloD) {
+    line += '.';
+  } else {
+    line += choice.SimboloA;
+  }
+  line += std::to_string(choice.Agrupamento);
+  line += std::to_string(choice.Zero);
+  return line;
+}
+
+std::string Gravar_ConfigContent(const std::optional<std::string>& current,
+                                 const SettingsChoice& choice) {
+  std::vector<std::string> lines;
+  if (current) lines = SplitLines(*current);
+  if (lines.empty()) lines.emplace_back();
+  lines.front() = ComposeLinha_Config(choice);
+  return JoinLines(lines);
+}
+
+std::string Gravar_Config(const SettingsChoice& choice, const std::filesystem::path& file) {
+  const std::optional<std::string> current = ReadFile(file);
+  std::error_code error;
+  if (!current && std::filesystem::exists(file, error)) {
+    return file.string() + ": the file exists but could not be read";
+  }
+  return WriteFileAtomically(file, Gravar_ConfigContent(current, choice));
+}
+
+}  // namespace orvanta

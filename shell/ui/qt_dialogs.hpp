@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "widgets/dialogs.hpp"
+
+namespace orvanta::ui {
+
+// The real dialogs: QMessageBox, QFileDialog and the calculator dialog.
+class QtDialogs : public Dialogs {
+ public:
+  void Message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
+  Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text) override;
+  std::optional<QString> OpenFile(QWidget* parent, const QString& title, const QString& filter,
+                                  const QString& default_suffix,
+                                  const QString& proposed_name) override;
+  std::optional<QString> SaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                  const QString& default_suffix,
+                                  const QString& proposed_name) override;
+  std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
+                                   QChar decimal_symbol) override;
+};
+
+// "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)".
+QString FilterForQt(const QString& filter);
+
+}  // namespace orvanta::ui

@@ -1,0 +1,35 @@
+#include <QAction>
+#include <QLineEdit>
+
+#include "calculation/number_format.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/text_conversion.hpp"
+#include "shell/ui/tform1.hpp"
+
+// The calculator tool: works out a number for the value field that last had the focus.
+namespace orvanta::ui {
+
+void TForm1::ConnectCalculatorCommands() {}
+
+void TForm1::MI_CalculadoraClick() {
+  QLineEdit* field = nullptr;
+  for (QLineEdit* edit : Edit_Valor) {
+    if (ToCp1252(edit->objectName()) == Edit_Ativo_) field = edit;
+  }
+  if (Edit_Ativo_.empty()) {
+    calculator_value_ = 0;
+  } else if (field != nullptr) {
+    calculator_value_ = PCFormatNum(Linha_Config(), ToCp1252(field->text()));
+  }
+  // Any other name leaves the value of the previous use.
+
+  const char symbol = Ler_Config(Linha_Config()).SimboloD;
+  const std::optional<double> result =
+      dialogs_.Calculator(this, Action("MI_Calculadora")->text(), calculator_value_,
+                          ToQString(std::string_view(&symbol, 1)).at(0));
+  if (!result) return;
+  calculator_value_ = *result;
+  if (field != nullptr) field->setText(ToQString(PFormatNumInt(Linha_Config(), *result)));
+}
+
+}  // namespace orvanta::ui

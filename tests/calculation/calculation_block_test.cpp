@@ -1,0 +1,184 @@
+#include "calculation/calculation_block.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/text_and_data.hpp"
+
+namespace orvanta {
+namespace {
+
+using test::Cp;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+FieldTexts Fields(const std::vector<std::string>& values) {
+  FieldTexts texts;
+  texts.fill("0");
+  std::size_t i = 0;
+  for (const auto& value : values) texts[i++] = Cp(value);
+  return texts;
+}
+
+CalculationBlock Build(const FieldTexts& texts, OperationFlags flags = {true, true, true, true},
+                       const char* language = "EN", const char* line = ",2N.10",
+                       const char* number = "1") {
+  const CalculationTexts calculation_texts = *CalculationTextsFor(language);
+  return Montar_Bloco(number, texts, flags, CalculationContext{line, calculation_texts});
+}
+
+std::vector<std::string> Utf8(const std::vector<std::string>& lines) {
+  std::vector<std::string> result;
+  for (const auto& line : lines) result.push_back(cp1252::ToUtf8(line));
+  return result;
+}
+
+const std::vector<std::string> kZeroErrorLines = {
+    "Nº[1] Calculation",
+    "",
+    "",
+    "The decomposition in prime factors can  not  be  performed  in  numbers  ",
+    "smaller  or  equal  to  zero  (0).",
+    "",
+    "========================================="};
+
+// Whole blocks compared with golden files of the exact bytes the result view holds.
+struct GoldenCase {
+  const char* file;
+  std::vector<std::string> values;
+  const char* language;
+  const char* line;
+};
+
+TEST(Montar_BlocoTest, MatchesGoldenWorkings) {
+  const GoldenCase test_cases[] = {
+      {"12_18_en.txt", {"12", "18"}, "EN", ",2N.10"},
+      {"4096_1296_729_en.txt", {"4.096", "1.296", "729"}, "EN", ",2N.10"},
+      {"12_18_es.txt", {"12", "18"}, "ES", ",2N.10"},
+      {"4096_1296_pt.txt", {"4.096", "1.296"}, "PT", ",2N.10"},
+      {"1_en.txt", {"1"}, "EN", ",2N.10"},
+      {"7_en.txt", {"7"}, "EN", ",2N.10"},
+      {"12_en.txt", {"12"}, "EN", ",2N.10"},
+  };
+  for (const auto& test_case : test_cases) {
+    const CalculationBlock block = Build(Fields(test_case.values), {true, true, true, true},
+                                         test_case.language, test_case.line);
+    EXPECT_EQ(BlockText(block.lines), test::ReadTestData(std::string("workings/") + test_case.file))
+        << test_case.file;
+  }
+}
+
+TEST(Montar_BlocoTest, GroupingStylesShapeEveryNumber) {
+  const struct {
+    const char* line;
+    const char* lcm_result;
+  } test_cases[] = {
+      {",2N.00",
+       ":. l.c.m.(123456789, 1000) = 2 × 2 × 2 × 3 × 3 × 5 × 5 × 5 × 3607 × 3803 = 123456789000"},
+      {",2N.10",
+       ":. l.c.m.(123.456.789, 1.000) = 2 × 2 × 2 × 3 × 3 × 5 × 5 × 5 × 3.607 × 3.803 = "
+       "123.456.789.000"},
+      {",2N.20",
+       ":. l.c.m.(1.23.45.67.89, 10.00) = 2 × 2 × 2 × 3 × 3 × 5 × 5 × 5 × 36.07 × 38.03 = "
+       "12.34.56.78.90.00"},
+      {",2N.30",
+       ":. l.c.m.(12.34.56.789, 1.000) = 2 × 2 × 2 × 3 × 3 × 5 × 5 × 5 × 3.607 × 3.803 = "
+       "1.23.45.67.89.000"},
+      {".2N 10",
+       ":. l.c.m.(123 456 789, 1 000) = 2 × 2 × 2 × 3 × 3 × 5 × 5 × 5 × 3 607 × 3 803 = 123 456 "
+       "789 000"},
+  };
+  for (const auto& test_case : test_cases) {
+    FieldTexts texts;
+    texts.fill("0");
+    texts[0] = "123456789";
+    texts[1] = "1000";
+    const auto lines = Utf8(Build(texts, {false, true, false, false}, "EN", test_case.line).lines);
+    EXPECT_THAT(lines, Contains(test_case.lcm_result)) << test_case.line;
+  }
+}
+
+TEST(Montar_BlocoTest, NothingTickedGivesHeaderEmptyLineAndSeparator) {
+  EXPECT_THAT(Utf8(Build(Fields({"4.096", "1.296", "729"}), {false, false, false, false}).lines),
+              ElementsAre("Nº[1] Calculation", "", "========================================="));
+  EXPECT_EQ(Build(Fields({"5"}), {false, false, false, false}, "PT", ",2N.10", "10").lines[0],
+            Cp("Nº[10] Cálculo"));
+}
+
+TEST(Montar_BlocoTest, InvalidInputsGiveTheZeroMessage) {
+  const std::vector<std::vector<std::string>> test_cases = {
+      {},                    // all ten zero
+      {"-3", "8"},           // a negative value
+      {"5000000000"},        // reset to zero by the range pass, nothing left
+      {"-5000000000", "8"},  // below the 32-bit range still counts as negative
+      {"abc", "-"},
+  };
+  for (const auto& values : test_cases) {
+    EXPECT_EQ(Utf8(Build(Fields(values)).lines), kZeroErrorLines);
+  }
+}
+
+TEST(Montar_BlocoTest, DecimalAndOutOfRangeTextsNeverStopTheCalculation) {
+  const auto block = Build(Fields({"12,7", "18"}), {false, true, false, false});
+  EXPECT_THAT(Utf8(block.lines), Contains(":. l.c.m.(12, 18) = 2 × 2 × 3 × 3 = 36"));
+  EXPECT_EQ(block.texts[0], "12,7");  // a text is only rewritten when it is reset
+
+  const auto large =
+      Build(Fields({"10", "0", "0", "0", "2147483648"}), {false, true, false, false});
+  EXPECT_EQ(large.texts[4], "0");
+  EXPECT_THAT(Utf8(large.lines), Contains(":. l.c.m.(10) = 2 × 5 = 10"));
+
+  const auto huge = Build(Fields({std::string(400, '9'), "6"}), {false, true, false, false});
+  EXPECT_THAT(Utf8(huge.lines), Contains(":. l.c.m.(6) = 2 × 3 = 6"));
+}
+
+TEST(Montar_BlocoTest, OrganizesInputsLikeThePupilTypedThem) {
+  const auto zero_in_middle = Build(Fields({"12", "0", "18"}), {true, false, false, false});
+  EXPECT_THAT(Utf8(zero_in_middle.lines), Contains(":. d.p.f.(12, 18) = 2 × 2 × 3 × 3"));
+
+  const auto some = Build(Fields({"1", "7", "1", "1,5"}), {true, false, false, false});
+  EXPECT_THAT(Utf8(some.lines), Contains(":. d.p.f.(1, 7) = 7"));
+  EXPECT_EQ(some.texts[2], "0");
+  EXPECT_EQ(some.texts[3], "0");
+}
+
+TEST(OrganizarValoresTest, FillsSlotsInFieldOrder) {
+  FieldTexts texts;
+  texts.fill("0");
+  texts[1] = "30";
+  texts[4] = "20";
+  texts[8] = "10";
+  const auto organized = OrganizarValores(texts, ",2N.10");
+  EXPECT_EQ(organized.state.Qtd_Valores, 3);
+  EXPECT_THAT(organized.state.Valores, ElementsAre(30, 20, 10, 0, 0, 0, 0, 0, 0, 0));
+  const auto limit = OrganizarValores(Fields({"2147483647", "2147483647,9"}), ",2N.10");
+  EXPECT_EQ(limit.state.Qtd_Valores, 2);
+  EXPECT_EQ(limit.state.Valores[1], 2147483647);
+}
+
+struct FieldCase {
+  const char* typed;
+  const char* shown;
+};
+
+TEST(NormalizeFieldTest, LeavingAFieldShowsTheGroupedIntegerPart) {
+  const FieldCase test_cases[] = {
+      {"4096", "4.096"},
+      {"12,7", "12"},
+      {"abc", "0"},
+      {"", "0"},
+      {"-15", "-15"},
+      {"1-5", "15"},
+      {"5000000000", "5.000.000.000"},
+      {"1.234,9", "1.234"},
+      {"99999999999999999999999", "99.999.999.999.999.991.611.392"},
+  };
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(NormalizeField(test_case.typed, ",2N.10"), test_case.shown) << test_case.typed;
+  }
+  EXPECT_EQ(NormalizeField(std::string(400, '9'), ",2N.10"), "0");
+}
+
+}  // namespace
+}  // namespace orvanta

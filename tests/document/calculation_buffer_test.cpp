@@ -1,0 +1,104 @@
+#include "document/calculation_buffer.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/text_and_data.hpp"
+
+namespace orvanta {
+namespace {
+
+using test::Cp;
+using ::testing::ElementsAre;
+
+TEST(CalculationBufferTest, StartsAsTheBlankDocument) {
+  CalculationBuffer buffer;
+  EXPECT_EQ(buffer.Lines().size(), 13u);
+  EXPECT_EQ(buffer.Text(), kTexto_Inicial);
+  EXPECT_EQ(kTexto_Inicial.size(), 28u);
+  EXPECT_FALSE(buffer.Documento_Alterado());
+}
+
+TEST(CalculationBufferTest, AddingACalculationAppendsTwelveLinesAndCounts) {
+  CalculationBuffer buffer;
+  buffer.Acrescentar_Calculo(2);
+  const auto& lines = buffer.Lines();
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "2");
+  EXPECT_EQ(lines[13], "2");
+  for (std::size_t i = 14; i <= 24; ++i) EXPECT_EQ(lines[i], "") << i;
+  EXPECT_TRUE(buffer.Documento_Alterado());
+}
+
+TEST(CalculationBufferTest, IndexOfAFieldFollowsTheCurrentCalculation) {
+  CalculationBuffer buffer;
+  EXPECT_EQ(buffer.BuscaIndice(12, 3), 36);
+  EXPECT_EQ(buffer.BuscaIndice(1, 1), 1);
+  EXPECT_EQ(buffer.BuscaIndice(12, 0), 0);
+}
+
+TEST(CalculationBufferTest, StoresAndReadsACalculation) {
+  CalculationBuffer buffer;
+  buffer.Acrescentar_Calculo(2);
+  FieldTexts values;
+  values.fill("0");
+  values[0] = "12";
+  values[4] = "2147483648";
+  buffer.Gravar_Calculo(2, values, "SNSN");
+  EXPECT_EQ(buffer.Lines()[14], "12");
+  EXPECT_EQ(buffer.Lines()[18], "2147483648");
+  EXPECT_EQ(buffer.Lines()[24], "SNSN");
+  const auto read = buffer.Ler_Calculo(2);
+  EXPECT_EQ(read.values, values);
+  EXPECT_EQ(read.flags, "SNSN");
+  EXPECT_EQ(buffer.Ler_Calculo(1).flags, "");
+
+  // No calculation selected: nothing is written.
+  const std::string before = buffer.Text();
+  buffer.Gravar_Calculo(0, values, "SSSS");
+  EXPECT_EQ(buffer.Text(), before);
+
+  buffer.Reiniciar_Buffer();
+  EXPECT_FALSE(buffer.Documento_Alterado());
+}
+
+TEST(FlagStringTest, EncodesAndDecodesTicks) {
+  EXPECT_EQ(ChekBox_Gravar({true, false, true, false}), "SNSN");
+  EXPECT_THAT(ChekBox_Mostrar("sNsN"), ElementsAre(true, false, true, false));
+  EXPECT_THAT(ChekBox_Mostrar("SSSS"), ElementsAre(true, true, true, true));
+  EXPECT_THAT(ChekBox_Mostrar("SS"), ElementsAre(false, false, false, false));
+  EXPECT_THAT(ChekBox_Mostrar("SxYS"), ElementsAre(true, false, false, true));
+  EXPECT_THAT(ChekBox_Mostrar(""), ElementsAre(false, false, false, false));
+}
+
+std::string Block(int number) {
+  return Marcador_Calculo(std::to_string(number)) + " Calculation\r\n\r\n" +
+         std::string(kSeparatorLine) + "\r\n";
+}
+
+TEST(Localizar_BlocoTest, FindsTheBlockOfItsOwnNumberOnly) {
+  std::string text;
+  for (int n = 10; n >= 1; --n) text += Block(n);
+  const auto one = Localizar_Bloco(text, "1");
+  ASSERT_TRUE(one.has_value());
+  EXPECT_EQ(text.substr(one->start - 1, one->end - one->start), Block(1));
+  EXPECT_EQ(one->end, text.size() + 1);
+  const auto ten = Localizar_Bloco(text, "10");
+  ASSERT_TRUE(ten.has_value());
+  EXPECT_EQ(ten->start, 1u);
+  EXPECT_EQ(text.substr(ten->start - 1, ten->end - ten->start), Block(10));
+  EXPECT_FALSE(Localizar_Bloco(text, "11").has_value());
+  EXPECT_FALSE(Localizar_Bloco("", "1").has_value());
+}
+
+TEST(Localizar_BlocoTest, SkipsASeparatorThatStandsBeforeTheMarker) {
+  const std::string explanation = "Brief\r\n" + std::string(kSeparatorLine) + "\r\n\r\n";
+  const std::string text = explanation + Block(1) + Block(2);
+  const auto two = Localizar_Bloco(text, "2");
+  ASSERT_TRUE(two.has_value());
+  EXPECT_EQ(text.substr(two->start - 1, two->end - two->start), Block(2));
+  EXPECT_EQ(Marcador_Calculo("7"), Cp("Nº[7]"));
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "document/document_file.hpp"
+#include "document/recalculation.hpp"
+#include "shell/ui/tform1_fixture.hpp"
+
+namespace orvanta::ui::test {
+namespace {
+
+using orvanta::test::Cp;
+using Answer = Dialogs::Answer;
+
+const QString kTitle = QStringLiteral("Orvanta - LCM and GCD");
+const QString kFilter = QStringLiteral("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd");
+
+class FileTest : public TForm1Fixture {
+ protected:
+  void New() { Press(Qt::Key_N, Qt::ControlModifier); }
+  void Open() { Press(Qt::Key_A, Qt::ControlModifier); }
+  void Save() { Press(Qt::Key_S, Qt::ControlModifier); }
+  void SaveAs() { Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier); }
+
+  // Everything of the open document that a refused or abandoned command must leave alone.
+  struct State {
+    std::string view;
+    std::vector<std::string> buffer;
+    QStringList items;
+    int current;
+    QString label;
+    QString file;
+    bool explanation;
+    QStringList fields;
+    OperationFlags marks;
+    bool operator==(const State&) const = default;
+  };
+  State CurrentState() const {
+    return {ViewText(),
+            BufferLines(),
+            ListItems(),
+            List()->currentIndex(),
+            Label(),
+            form_->Arquivo_Atual(),
+            form_->Explicacao_Exibida(),
+            ShownFields(),
+            Ticks()};
+  }
+
+  void ExpectBlankDocument() {
+    EXPECT_EQ(form_->Buffer_Calculos().Text(), kTexto_Inicial);
+    EXPECT_EQ(ViewText(), "");
+    EXPECT_EQ(ListItems(), (QStringList{"(---------)", "1"}));
+    EXPECT_EQ(List()->currentIndex(), 1);
+    EXPECT_EQ(Label(), QStringLiteral("Current calculation [1]"));
+    EXPECT_FALSE(form_->Explicacao_Exibida());
+    for (const QString& text : ShownFields()) EXPECT_EQ(text, QStringLiteral("0"));
+    EXPECT_EQ(Ticks(), (OperationFlags{false, false, false, false}));
+  }
+};
+
+TEST_F(FileTest, ASavedDocumentOpensAgainWithTheSameViewAndBuffer) {
+  BuildThreeCalculations();
+  const std::string view = ViewText();
+  const std::vector<std::string> buffer = BufferLines();
+  ASSERT_EQ(buffer.size(), 37u);
+
+  // Untitled: Save asks for a name.
+  const QString file = Path("três cálculos.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  Save();
+  ASSERT_EQ(dialogs_.save_requests.size(), 1u);
+  EXPECT_EQ(dialogs_.save_requests[0].title, kTitle);
+  EXPECT_EQ(dialogs_.save_requests[0].filter, kFilter);
+  EXPECT_EQ(dialogs_.save_requests[0].default_suffix, QStringLiteral(".orvanta_lcm_gcd"));
+  EXPECT_EQ(dialogs_.save_requests[0].proposed_name, QString());
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+  EXPECT_EQ(Bytes(file), JoinLines(buffer));
+
+  // New asks first (the document is changed), then offers Save As at once.
+  dialogs_.question_answers.push_back(Answer::No);
+  dialogs_.save_answers.push_back(std::nullopt);
+  New();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Information System"));
+  EXPECT_EQ(dialogs_.questions[0].text,
+            QStringLiteral("Want to save the current file, before creating a new one?"));
+  EXPECT_EQ(dialogs_.save_requests.size(), 2u);
+  ExpectBlankDocument();
+  EXPECT_EQ(form_->Arquivo_Atual(), QString());
+
+  // A blank document opens without the question.
+  dialogs_.open_answers.push_back(file);
+  Open();
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
+  ASSERT_EQ(dialogs_.open_requests.size(), 1u);
+  EXPECT_EQ(dialogs_.open_requests[0].title, kTitle);
+  EXPECT_EQ(dialogs_.open_requests[0].filter, kFilter);
+  EXPECT_EQ(dialogs_.open_requests[0].default_suffix, QStringLiteral(".orvanta_lcm_gcd"));
+
+  EXPECT_EQ(ViewText(), view);
+  EXPECT_EQ(BufferLines(), buffer);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+  EXPECT_EQ(ListItems(), (QStringList{"(---------)", "1", "2", "3"}));
+  EXPECT_EQ(List()->currentIndex(), 1);
+  EXPECT_EQ(Label(), QStringLiteral("Current calculation [1]"));
+  // "Go to..." on calculation 1: its inputs, its ticks and its block selected.
+  EXPECT_EQ(ShownFields(), (QStringList{"12", "18", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(Ticks(), (OperationFlags{true, true, true, true}));
+  const auto block1 = Localizar_Bloco(view, "1");
+  ASSERT_TRUE(block1.has_value());
+  EXPECT_EQ(View()->SelectionStart(), block1->start);
+  EXPECT_EQ(View()->SelectionEnd(), block1->end);
+
+  // The command-line companion's --open shows the same for the same file.
+  const CalculationTexts en = *CalculationTextsFor("EN");
+  const RecalculatedDocument companion = RecalculateDocument(
+      Ler_Documento(*Bytes(file)), CalculationContext{kDefaultSettingsLine, en});
+  EXPECT_EQ(JoinLines(companion.result_lines), view);
+  EXPECT_EQ(companion.buffer.Lines(), buffer);
+
+  // Save now writes back to the opened file without asking.
+  Save();
+  EXPECT_EQ(dialogs_.save_requests.size(), 2u);
+  EXPECT_EQ(Bytes(file), JoinLines(buffer));
+}
+
+TEST_F(FileTest, SaveAsOnABlankDocumentWritesThe28BytesOfTheBlankDocument) {
+  const QString file = Path("blank.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  SaveAs();
+  EXPECT_EQ(Bytes(file), std::string(kTexto_Inicial));
+  EXPECT_EQ(Bytes(file)->size(), 28u);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+
+  // Save As offers the current name next time.
+  dialogs_.save_answers.push_back(std::nullopt);
+  SaveAs();
+  EXPECT_EQ(dialogs_.save_requests.back().proposed_name, file);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+
+  // New on a blank document asks nothing and writes the blank document where it is named.
+  const QString fresh = Path("novo.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(fresh);
+  New();
+  EXPECT_TRUE(dialogs_.questions.empty());
+  EXPECT_EQ(dialogs_.save_requests.back().proposed_name, QString()) << "New is untitled";
+  EXPECT_EQ(Bytes(fresh), std::string(kTexto_Inicial));
+  EXPECT_EQ(form_->Arquivo_Atual(), fresh);
+}
+
+TEST_F(FileTest, ACalculationNeverCalculatedOpensAsTenZeros) {
+  const QString file = Path("calculation2_empty.orvanta_lcm_gcd");
+  WriteBytes(file, TestData("documents/calculation2_empty.orvanta_lcm_gcd"));
+  dialogs_.open_answers.push_back(file);
+  Open();
+
+  FieldTexts zeros;
+  zeros.fill("0");
+  FieldTexts first = zeros;
+  first[0] = "12";
+  first[1] = "18";
+  EXPECT_EQ(ViewText(), ExpectedBlock("1", first, {true, true, true, false}) +
+                            ExpectedBlock("2", zeros, {false, false, false, false}));
+  EXPECT_NE(ViewText().find("The decomposition in prime factors can  not  be"), std::string::npos);
+  const std::vector<std::string>& lines = BufferLines();
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[13], "2");
+  for (std::size_t i = 14; i <= 23; ++i) EXPECT_EQ(lines[i], "0") << i;
+  EXPECT_EQ(lines[24], "NNNN");
+  EXPECT_EQ(ShownFields(), (QStringList{"12", "18", "0", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(FileTest, AZeroCountLoadsNoCalculationAndLeavesNoneSelected) {
+  const QString file = Path("zero.orvanta_lcm_gcd");
+  WriteBytes(file, "0\r\n");
+  dialogs_.open_answers.push_back(file);
+  Open();
+  EXPECT_EQ(ListItems(), QStringList{"(---------)"});
+  EXPECT_EQ(List()->currentIndex(), -1);
+  EXPECT_EQ(Label(), QStringLiteral("Current calculation [1]"));
+  EXPECT_EQ(ViewText(), "");
+  EXPECT_EQ(BufferLines(), std::vector<std::string>{"0"});
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+}
+
+TEST_F(FileTest, TheSaveFirstQuestionsAnswers) {
+  const QString saved = Path("salvo.orvanta_lcm_gcd");
+  struct Case {
+    const char* name;
+    Answer answer;
+    bool with_name;                            // the document was saved before under `saved`
+    std::vector<std::optional<QString>> save;  // answers to the save dialogs that follow
+    bool follows;                              // New goes on
+    bool saves_first;                          // the changed document ends up in `saved`
+  };
+  const Case test_cases[] = {
+      {"cancel abandons", Answer::Cancel, false, {}, false, false},
+      {"no goes on without saving", Answer::No, false, {std::nullopt}, true, false},
+      {"yes saves an untitled document through Save As",
+       Answer::Yes,
+       false,
+       {saved, std::nullopt},
+       true,
+       true},
+      {"yes, with Save As cancelled, still goes on",
+       Answer::Yes,
+       false,
+       {std::nullopt, std::nullopt},
+       true,
+       false},
+      {"yes saves a titled document in place", Answer::Yes, true, {std::nullopt}, true, true},
+  };
+  for (const Case& test_case : test_cases) {
+    SCOPED_TRACE(test_case.name);
+    QFile::remove(saved);
+    form_ = std::make_unique<TForm1>(dialogs_);
+    ActivateWindow(form_.get());
+    dialogs_.questions.clear();
+    dialogs_.save_requests.clear();
+    Fill(1, QStringLiteral("30"));
+    Calculate();
+    if (test_case.with_name) {
+      dialogs_.save_answers.push_back(saved);
+      SaveAs();
+      AddNew();  // changed after the save
+      dialogs_.save_requests.clear();
+    }
+    const std::vector<std::string> buffer = BufferLines();
+    const State before = CurrentState();
+
+    dialogs_.question_answers.push_back(test_case.answer);
+    for (const auto& answer : test_case.save) dialogs_.save_answers.push_back(answer);
+    New();
+
+    EXPECT_EQ(dialogs_.questions.size(), 1u);
+    EXPECT_EQ(dialogs_.save_requests.size(), test_case.save.size());
+    EXPECT_TRUE(dialogs_.save_answers.empty());
+    if (test_case.follows) {
+      ExpectBlankDocument();
+    } else {
+      EXPECT_TRUE(CurrentState() == before);
+    }
+    if (test_case.saves_first) {
+      EXPECT_EQ(Bytes(saved), JoinLines(buffer));
+    } else {
+      EXPECT_FALSE(QFileInfo::exists(saved));
+    }
+  }
+
+  // Open asks the same question, again right after a save; Cancel abandons before the dialog.
+  dialogs_.save_answers.push_back(saved);
+  Fill(1, QStringLiteral("8"));
+  Calculate();
+  Save();
+  const State before = CurrentState();
+  dialogs_.questions.clear();
+  dialogs_.question_answers.push_back(Answer::Cancel);
+  Open();
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_TRUE(dialogs_.open_requests.empty());
+  EXPECT_TRUE(CurrentState() == before);
+
+  // Cancelling the open dialog leaves the document too.
+  dialogs_.question_answers.push_back(Answer::No);
+  dialogs_.open_answers.push_back(std::nullopt);
+  Open();
+  EXPECT_TRUE(CurrentState() == before);
+}
+
+TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* language;
+    const char* message;  // "%1" stands for the file's name
+  };
+  const Case test_cases[] = {
+      {"empty.orvanta_lcm_gcd", "", "EN",
+       "The file %1 is not a valid Orvanta document: the file is empty"},
+      {"lixo.orvanta_lcm_gcd", "GIF89a\x01\x02\r\n\r\n1\r\n", "EN",
+       "The file %1 is not a valid Orvanta document: its first line is not a whole number of "
+       "calculations"},
+      {"truncado.orvanta_lcm_gcd", TestData("documents/truncated_n2.orvanta_lcm_gcd"), "EN",
+       "The file %1 is not a valid Orvanta document: it holds fewer lines than its number of "
+       "calculations needs"},
+      {"enorme.orvanta_lcm_gcd", TestData("documents/huge_count.orvanta_lcm_gcd"), "EN",
+       "The file %1 is not a valid Orvanta document: it holds fewer lines than its number of "
+       "calculations needs"},
+      {"truncado.orvanta_lcm_gcd", TestData("documents/truncated_n2.orvanta_lcm_gcd"), "ES",
+       "El archivo %1 no es un documento válido de Orvanta: tiene menos líneas de las que "
+       "necesita su número de cálculos"},
+      {"lixo.orvanta_lcm_gcd", "abc\r\n", "PT",
+       "O arquivo %1 não é um documento válido do Orvanta: sua primeira linha não é um número "
+       "inteiro de cálculos"},
+  };
+
+  // A titled document with two calculations and the explanation on top.
+  BuildThreeCalculations();
+  Press(Qt::Key_F3);
+  const QString current = Path("atual.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(current);
+  Save();
+  List()->setCurrentIndex(2);
+  const State before = CurrentState();
+  ASSERT_TRUE(before.explanation);
+
+  for (const Case& test_case : test_cases) {
+    SCOPED_TRACE(test_case.file);
+    form_->PTraduzir(test_case.language);
+    const QString file = Path(test_case.file);
+    WriteBytes(file, test_case.bytes);
+    dialogs_.question_answers.push_back(Answer::No);
+    dialogs_.open_answers.push_back(file);
+    dialogs_.messages.clear();
+    dialogs_.expected_messages = 1;
+    Open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QString::fromUtf8(test_case.message).arg(file));
+    EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+    EXPECT_TRUE(CurrentState() == before);
+  }
+  form_->PTraduzir("EN");
+
+  // Files that cannot be read at all.
+  const struct {
+    QString file;
+    const char* reason;
+  } unreadable[] = {{Path("nao_existe.orvanta_lcm_gcd"), "No such file or directory"},
+                    {folder_.path(), "Is a directory"}};
+  for (const auto& test_case : unreadable) {
+    dialogs_.question_answers.push_back(Answer::No);
+    dialogs_.open_answers.push_back(test_case.file);
+    dialogs_.messages.clear();
+    Open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text,
+              QStringLiteral("The file %1 could not be read: %2")
+                  .arg(test_case.file, QString::fromUtf8(test_case.reason)));
+    EXPECT_TRUE(CurrentState() == before);
+  }
+  EXPECT_EQ(Bytes(current), JoinLines(before.buffer));
+}
+
+TEST_F(FileTest, AFailedSaveKeepsTheOldFileAndTheDocument) {
+  Fill(1, QStringLiteral("12"));
+  Calculate();
+  const QString file = Path("doc.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  Save();
+  const std::optional<std::string> written = Bytes(file);
+  ASSERT_TRUE(written.has_value());
+
+  AddNew();
+  const State before = CurrentState();
+  const QString folder = Path("uma pasta.orvanta_lcm_gcd");
+  ASSERT_TRUE(QDir().mkdir(folder));
+
+  // Save As onto a folder: the error is shown and the document keeps its name.
+  dialogs_.save_answers.push_back(folder);
+  dialogs_.expected_messages = 1;
+  SaveAs();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_TRUE(dialogs_.messages[0].text.startsWith(
+      QStringLiteral("The file %1 could not be written: ").arg(folder)))
+      << dialogs_.messages[0].text.toStdString();
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+  EXPECT_TRUE(CurrentState() == before);
+  EXPECT_EQ(form_->Arquivo_Atual(), file);
+  EXPECT_EQ(Bytes(file), written);
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(FolderFiles(),
+            (QStringList{"LC.INI", "doc.orvanta_lcm_gcd", "uma pasta.orvanta_lcm_gcd"}))
+      << "no temporary file is left behind";
+
+  // A failed save in the save-first question keeps the document: New stops there.
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkdir(file));
+  dialogs_.question_answers.push_back(Answer::Yes);
+  dialogs_.expected_messages = 2;
+  New();
+  EXPECT_EQ(dialogs_.messages.size(), 2u);
+  EXPECT_EQ(dialogs_.save_requests.size(), 2u) << "New offered no Save As";
+  EXPECT_TRUE(CurrentState() == before);
+}
+
+}  // namespace
+}  // namespace orvanta::ui::test

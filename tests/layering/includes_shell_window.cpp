@@ -1,0 +1,2 @@
+// Compiled with the language window's include tree: the main window's header is out of reach.
+#include "shell/ui/tform1.hpp"

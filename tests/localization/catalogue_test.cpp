@@ -1,0 +1,274 @@
+#include "localization/catalogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "calculation/calculation_texts.hpp"
+#include "calculation/cp1252.hpp"
+#include "localization/main_window_messages.hpp"
+#include "localization/window_messages.hpp"
+
+namespace orvanta {
+namespace {
+
+std::string U(std::string_view utf8) {
+  return cp1252::FromUtf8(utf8);
+}
+
+constexpr Window kWindows[] = {Window::TForm1, Window::TForm2, Window::TForm3,
+                               Window::TForm4, Window::TForm5, Window::TForm6};
+constexpr std::string_view kLanguages[] = {"EN", "ES", "PT"};
+
+TEST(Catalogo, LooksUpEntriesInEachLanguage) {
+  struct Case {
+    Window window;
+    std::string_view name, en, es, pt;
+  };
+  const Case test_cases[] = {
+      {Window::TForm1, "MM_Opcao", "Options", "Opciones", "Opções"},
+      {Window::TForm1, "Label_Calculo", "Nº. calculation:", "Nº. cálculo:", "Calculo Nº.:"},
+      {Window::TForm1, "Msg_Resultado", "Result:", "Resultados:", "Resultado:"},
+      {Window::TForm1, "CheckBox_DS", "GCD - By S.D.", "MCD - Por S.D.", "MDC - Por D.S."},
+      {Window::TForm2, "Label_Versao", "Release 1.0.0.2", "Liberar 1.0.0.2", "Versão 1.0.0.2"},
+      {Window::TForm3, "Label_Licensa", "License to Use", "Licencia de Uso", "Licença de Uso"},
+      {Window::TForm4, "Caption", "Language Options", "Opciones de idioma", "Opções de Idioma"},
+      {Window::TForm5, "Msg_Ocorrencias", " occurrences were located.",
+       " sucesos fueron localizados.", " ocorrências foram localizadas."},
+      {Window::TForm5, "ComboBox_Tipo", "1. All Topics", "1. Todos los Temas",
+       "1. Todos os Tópicos"},
+      {Window::TForm6, "Msg_SimbolosIguais",
+       "The decimal symbol should not be equal to the symbol grouping of digits.",
+       "El símbolo decimal no debe ser igual al símbolo de agrupación de dígitos.",
+       "O símbolo decimal não deve ser igual ao símbolo  agrupamento de dígitos."},
+  };
+  for (const Case& c : test_cases) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_EQ(BuscarTexto(c.window, c.name, "EN"), U(c.en));
+    EXPECT_EQ(BuscarTexto(c.window, c.name, "ES"), U(c.es));
+    EXPECT_EQ(BuscarTexto(c.window, c.name, "PT"), U(c.pt));
+  }
+}
+
+TEST(Catalogo, GivesNothingForUnknownCodesOrNames) {
+  for (std::string_view code : {"en", "xx", "EN ", "Es", ""}) {
+    EXPECT_EQ(BuscarTexto(Window::TForm1, "MM_Arquivo", code), std::nullopt) << code;
+    for (Window window : kWindows) EXPECT_TRUE(WindowEntries(window, code).empty());
+  }
+  EXPECT_EQ(BuscarTexto(Window::TForm1, "Msg_NaoExiste", "EN"), std::nullopt);
+  EXPECT_EQ(BuscarTexto(Window::TForm6, "MM_Arquivo", "EN"), std::nullopt);  // other window
+}
+
+TEST(Catalogo, ApplyingLanguagesToTheMainStoreReplacesOnlyForKnownCodes) {
+  MainWindowMessages store;
+  EXPECT_FALSE(ApplyMessages(Window::TForm1, "en", store));
+  EXPECT_EQ(store.calculation.Msg_Resultado, "");
+  EXPECT_EQ(store.Msg_CalculoAtual, "");
+
+  ASSERT_TRUE(ApplyMessages(Window::TForm1, "ES", store));
+  EXPECT_EQ(store.calculation.Msg_Resultado, "Resultados:");
+  EXPECT_EQ(store.Msg_CalculoAtual + "7" + "]", U("Cálculo actual [7]"));
+  ASSERT_TRUE(ApplyMessages(Window::TForm1, "PT", store));
+  EXPECT_EQ(store.calculation.Msg_Resultado, "Resultado:");
+  EXPECT_EQ(store.Msg_IdiomaHTML, "pt");
+  EXPECT_FALSE(ApplyMessages(Window::TForm1, "xx", store));
+  EXPECT_EQ(store.calculation.Msg_Resultado, "Resultado:");
+
+  ASSERT_TRUE(ApplyMessages(Window::TForm1, "EN", store));
+  EXPECT_EQ(store.Msg_CalculoAtual + "7" + "]", "Current calculation [7]");
+  EXPECT_EQ(store.Txt[0].substr(0, 13), "Prime Numbers");
+  EXPECT_EQ(store.Txt[7].substr(0, 39), "Example - Greatest Common Divisor - GCD");
+  EXPECT_EQ(store.Msg_ErroGravar, "The file %1 could not be written: %2");
+  EXPECT_EQ(store.Msg_DocumentoInvalido, "The file %1 is not a valid Orvanta document: %2");
+}
+
+TEST(Catalogo, MainStoreCalculationTextsAreThoseOfTheCalculation) {
+  for (std::string_view code : kLanguages) {
+    MainWindowMessages store;
+    ASSERT_TRUE(ApplyMessages(Window::TForm1, code, store));
+    const CalculationTexts expected = *CalculationTextsFor(code);
+    const CalculationTexts& t = store.calculation;
+    EXPECT_EQ(t.FactorizationTitle, expected.FactorizationTitle);
+    EXPECT_EQ(t.LcmTitle, expected.LcmTitle);
+    EXPECT_EQ(t.GcdTitle, expected.GcdTitle);
+    EXPECT_EQ(t.CaptionDS, expected.CaptionDS);
+    EXPECT_EQ(t.Msg_Calculo, expected.Msg_Calculo);
+    EXPECT_EQ(t.Msg_ErroZero, expected.Msg_ErroZero);
+    EXPECT_EQ(t.Msg_Resultado, expected.Msg_Resultado);
+    EXPECT_EQ(t.Msg_DPF, expected.Msg_DPF);
+    EXPECT_EQ(t.Msg_DPFNumeros, expected.Msg_DPFNumeros);
+    EXPECT_EQ(t.Msg_IgualA, expected.Msg_IgualA);
+    EXPECT_EQ(t.Msg_DPFNumero, expected.Msg_DPFNumero);
+    EXPECT_EQ(t.Msg_MMC, expected.Msg_MMC);
+    EXPECT_EQ(t.Msg_MMCUnico, expected.Msg_MMCUnico);
+    EXPECT_EQ(t.Msg_MMCNumeros, expected.Msg_MMCNumeros);
+    EXPECT_EQ(t.Msg_MDC, expected.Msg_MDC);
+    EXPECT_EQ(t.Msg_MDCUnico, expected.Msg_MDCUnico);
+    EXPECT_EQ(t.Msg_MDCNumeros, expected.Msg_MDCNumeros);
+    EXPECT_EQ(t.Msg_DSTitulo, expected.Msg_DSTitulo);
+    EXPECT_EQ(t.Msg_DSDoisNumeros, expected.Msg_DSDoisNumeros);
+    EXPECT_EQ(t.Msg_Resto, expected.Msg_Resto);
+  }
+  // The Spanish GCD title keeps its final space, on the check box as in the working.
+  const auto gcd = BuscarTexto(Window::TForm1, "CheckBox_MDC", "ES");
+  EXPECT_EQ(gcd, U("Máximo Común Divisor - MCD "));
+}
+
+TEST(Catalogo, MainWindowEntriesComeInTheirOrderOfApplication) {
+  std::vector<std::string> messages;
+  std::vector<std::string> components;
+  for (const CatalogueEntry& e : WindowEntries(Window::TForm1, "EN")) {
+    (e.type == EntryType::Message ? messages : components).push_back(e.name);
+  }
+  const std::vector<std::string> expected_items = {"Msg_Formato",       "Msg_Convertido",
+                                                   "Msg_IdiomaHTML",    "Msg_TituloSistema",
+                                                   "Msg_SalvarAtual",   "Msg_CalculoAtual",
+                                                   "Txt_NumerosPrimos", "Txt_NumerosCompostos",
+                                                   "Txt_Decomposicao",  "Txt_ExemploDecomposicao",
+                                                   "Txt_MMC",           "Txt_ExemploMMC",
+                                                   "Txt_MDC",           "Txt_ExemploMDC",
+                                                   "Msg_Calculo",       "Msg_ErroZero",
+                                                   "Msg_Resultado",     "Msg_DPF",
+                                                   "Msg_DPFNumeros",    "Msg_IgualA",
+                                                   "Msg_DPFNumero",     "Msg_MMC",
+                                                   "Msg_MMCUnico",      "Msg_MMCNumeros",
+                                                   "Msg_MDC",           "Msg_MDCUnico",
+                                                   "Msg_MDCNumeros",    "Msg_DSTitulo",
+                                                   "Msg_DSDoisNumeros", "Msg_Resto"};
+  ASSERT_GE(messages.size(), expected_items.size());
+  EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + expected_items.size()),
+            expected_items);
+  ASSERT_EQ(components.size(), 36u);
+  EXPECT_EQ(components.front(), "MM_Arquivo");
+  EXPECT_EQ(components[27], "CheckBox_Fatoracao");
+  EXPECT_EQ(components[30], "CheckBox_DS");
+  EXPECT_EQ(components.back(), "MenuItem_ConverterHTML");
+}
+
+TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMessage) {
+  for (std::string_view code : kLanguages) {
+    for (Window window : kWindows) {
+      const auto entries = WindowEntries(window, code);
+      ASSERT_FALSE(entries.empty());
+      bool saw_message = false;
+      std::set<std::string> names;
+      MainWindowMessages main;
+      LanguageMessages language;
+      TopicsMessages topics;
+      SettingsMessages config;
+      for (const CatalogueEntry& e : entries) {
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(names.insert(e.name).second) << "twice";
+        EXPECT_FALSE(e.text.ends_with("\r\n"));
+        // A character that code page 1252 lacks would have become "?".
+        if (e.name != "Msg_SalvarAtual") EXPECT_EQ(e.text.find('?'), std::string::npos);
+        if (e.type == EntryType::Message) {
+          saw_message = true;
+          bool accepted = false;
+          switch (window) {
+            case Window::TForm1:
+              accepted = main.Set(e.name, e.text);
+              break;
+            case Window::TForm4:
+              accepted = language.Set(e.name, e.text);
+              break;
+            case Window::TForm5:
+              accepted = topics.Set(e.name, e.text);
+              break;
+            case Window::TForm6:
+              accepted = config.Set(e.name, e.text);
+              break;
+            default:
+              break;
+          }
+          EXPECT_TRUE(accepted);
+        } else {
+          EXPECT_FALSE(saw_message) << "component after a message";
+        }
+      }
+    }
+  }
+}
+
+TEST(Catalogo, PresentationWindowsShareTheirLabelsAndTheAboutWindowAddsTheLicence) {
+  std::vector<std::string> splash;
+  for (const auto& e : WindowEntries(Window::TForm2, "ES")) splash.push_back(e.name);
+  const std::vector<std::string> order = {
+      "Label_Versao",  "Label_Ano_Software",  "Label_Software",     "Label_Idioma1",
+      "Label_Idioma2", "Label_Idioma3",       "Label_Distribuicao", "Label_Convite",
+      "Label_Direito", "Label_Desenvolvedor", "Label_Documentacao", "Label_Pais",
+      "Label_Ano"};
+  EXPECT_EQ(splash, order);
+
+  std::vector<std::string> about;
+  for (const auto& e : WindowEntries(Window::TForm3, "ES")) about.push_back(e.name);
+  std::vector<std::string> about_order = order;
+  about_order.insert(about_order.end(), {"Label_Licensa", "Memo_Licensa", "Button_Fechar"});
+  EXPECT_EQ(about, about_order);
+
+  const auto licence = BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
+  ASSERT_TRUE(licence);
+  EXPECT_GT(licence->size(), 500u);
+  EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "ES"), licence);
+  EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "PT"), licence);
+
+  const auto invitation = BuscarTexto(Window::TForm2, "Label_Convite", "PT");
+  ASSERT_TRUE(invitation);
+  EXPECT_TRUE(invitation->starts_with("Visite nosso site: "));
+  EXPECT_GT(invitation->size(), std::string("Visite nosso site: ").size());
+  EXPECT_TRUE(
+      BuscarTexto(Window::TForm3, "Label_Desenvolvedor", "ES")->starts_with("Desarrollador: "));
+}
+
+TEST(Catalogo, LanguageWindowRefillsTheCountryBoxAndLeavesItsTextEmpty) {
+  for (std::string_view code : kLanguages) {
+    const auto entries = WindowEntries(Window::TForm4, code);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().type, EntryType::Title);
+    const auto country = std::find_if(entries.begin(), entries.end(),
+                                      [](const auto& e) { return e.name == "ComboBox_Pais"; });
+    ASSERT_NE(country, entries.end());
+    EXPECT_EQ(country->type, EntryType::List);
+    EXPECT_EQ(country->text, "");
+    EXPECT_EQ(country->items.size(), 117u);
+  }
+  const auto english = FindList(Window::TForm4, "ComboBox_Pais", "EN");
+  ASSERT_TRUE(english);
+  EXPECT_EQ(english->front(), "Saudi Arabia");
+  EXPECT_EQ((*english)[79], "ZZ (Other Countries)");
+  EXPECT_EQ((*FindList(Window::TForm4, "ComboBox_Pais", "PT"))[79], U("ZZ(Outros Países)"));
+
+  const auto types = FindList(Window::TForm5, "ComboBox_Tipo", "PT");
+  ASSERT_TRUE(types);
+  EXPECT_EQ(*types, (std::vector<std::string>{U("1. Todos os Tópicos"), U("2. Nesse Tópico")}));
+}
+
+TEST(Catalogo, LanguageWindowMessagesFollowTheLanguageBoxEntry) {
+  EXPECT_EQ(MessageOfLanguageEntry("Msg_EscolhaPais", U("Português")),
+            U("Escolha o país de sua residência, ou ZZ(Outros Países)."));
+  EXPECT_EQ(MessageOfLanguageEntry("Msg_EscolhaPais", "English"),
+            "Choose your country of residence or ZZ(Other Countries)");
+  EXPECT_EQ(MessageOfLanguageEntry("Msg_EscolhaPaisLista", U("Español")),
+            U("Elige tu país de residencia, la lista o ZZ(Otros Países)"));
+  EXPECT_EQ(MessageOfLanguageEntry("Msg_EscolhaPais", "EN"), std::nullopt);
+  EXPECT_EQ(MessageOfLanguageEntry("Msg_ErroGravar", "English"), std::nullopt);
+  EXPECT_EQ(Msg_EscolhaIdioma(), U("(English)Please choose an option of language.\r\n"
+                                   "(Español)Por favor, elija una opción de idioma.\r\n"
+                                   "(Português)Por favor, escolha uma opção válida de idioma."));
+  // Not applied by the window's language: the box's entry chooses them.
+  for (const auto& e : WindowEntries(Window::TForm4, "PT")) {
+    EXPECT_FALSE(e.name.starts_with("Msg_Escolha")) << e.name;
+  }
+}
+
+TEST(Catalogo, HelpSearchMessagesQuoteTheWindowsCaptions) {
+  EXPECT_EQ(BuscarTexto(Window::TForm5, "Msg_PesquisaSemChave", "EN"),
+            "Unable to perform the search, incorrect parameters.\r\n"
+            "Enter the keyword you want to search in the \"Search:\".");
+  EXPECT_EQ(BuscarTexto(Window::TForm5, "Msg_PesquisaSemTipo", "ES"),
+            U("No se puede realizar la Investigación, parámetros incorrectos.\r\n"
+              "Elige uno \"Tipo de Búsqueda:\" válido."));
+}
+
+}  // namespace
+}  // namespace orvanta

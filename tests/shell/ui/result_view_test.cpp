@@ -1,0 +1,123 @@
+#include "shell/ui/result_view.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <string>
+
+#include "support/text_and_data.hpp"
+#include "support/ui/qt_gtest.hpp"
+
+namespace orvanta::ui {
+namespace {
+
+using orvanta::test::Cp;
+
+TEST(ResultView, WholeTextComesBackWithCrLfAfterEveryLine) {
+  const struct {
+    const char* defined;
+    const char* read;
+  } test_cases[] = {
+      {"", ""},
+      {"A\r\nB\r\n", "A\r\nB\r\n"},
+      {"A\r\nB", "A\r\nB\r\n"},
+      {"A\nB\rC", "A\r\nB\r\nC\r\n"},
+      {"\r\n", "\r\n"},
+      {"\r\n\r\nX\r\n\r\n", "\r\n\r\nX\r\n\r\n"},
+  };
+  ResultView view;
+  for (const auto& test_case : test_cases) {
+    view.SetText(test_case.defined);
+    EXPECT_EQ(view.Text(), test_case.read) << test_case.defined;
+    EXPECT_EQ(view.Size(), std::string(test_case.read).size()) << test_case.defined;
+  }
+  // Code page 1252 characters cross the boundary both ways.
+  const std::string special = Cp("Nº[1] 2 × 3 ÷ 1 – fim\r\n");
+  view.SetText(special);
+  EXPECT_EQ(view.Text(), special);
+  EXPECT_EQ(view.document()->firstBlock().text(), QStringLiteral("Nº[1] 2 × 3 ÷ 1 – fim"));
+}
+
+TEST(ResultView, PositionsCountEachLineBreakAsTwoCharacters) {
+  ResultView view;
+  // Positions: a=1 b=2 CR=3 LF=4 c=5 d=6 CR=7 LF=8, the end is 9.
+  view.SetText("ab\r\ncd\r\n");
+  const struct {
+    std::size_t start, end;
+    const char* selected;
+    std::size_t read_start, read_end;
+  } test_cases[] = {
+      {1, 5, "ab\r\n", 1, 5}, {5, 9, "cd\r\n", 5, 9}, {2, 6, "b\r\nc", 2, 6},
+      {4, 6, "\r\nc", 3, 6},   // between CR and LF counts as the end of the line
+      {9, 9, "", 9, 9},        // the empty last line
+      {7, 100, "\r\n", 7, 9},  // beyond the end goes to the end
+  };
+  for (const auto& test_case : test_cases) {
+    view.Select(test_case.start, test_case.end);
+    EXPECT_EQ(view.SelectedText(), test_case.selected) << test_case.start << "-" << test_case.end;
+    EXPECT_EQ(view.SelectionStart(), test_case.read_start) << test_case.start;
+    EXPECT_EQ(view.SelectionEnd(), test_case.read_end) << test_case.end;
+  }
+}
+
+TEST(ResultView, ReplacesTheSelectionOrInsertsAtTheEnd) {
+  ResultView view;
+  view.SetText("ab\r\ncd\r\nef\r\n");
+  view.Select(5, 9);
+  view.ReplaceSelection("xy\r\nzw\r\n");
+  EXPECT_EQ(view.Text(), "ab\r\nxy\r\nzw\r\nef\r\n");
+
+  const std::size_t end = view.Size() + 1;
+  view.Select(end, end);
+  view.ReplaceSelection("q\r\n");
+  EXPECT_EQ(view.Text(), "ab\r\nxy\r\nzw\r\nef\r\nq\r\n");
+
+  ResultView empty;
+  empty.Select(1, 1);
+  empty.ReplaceSelection("linha\r\n");
+  EXPECT_EQ(empty.Text(), "linha\r\n");
+}
+
+TEST(ResultView, IsReadOnlyForTheUser) {
+  ResultView view;
+  view.SetText("12\r\n");
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+  QApplication::sendEvent(&view, &key);
+  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(&view, &erase);
+  EXPECT_EQ(view.Text(), "12\r\n");
+  EXPECT_TRUE(view.isReadOnly());
+  EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST(ResultView, CopiesTheSelectionAsUnicode) {
+  ResultView view;
+  view.SetText(Cp("2 × 3\r\n= 6\r\n"));
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  view.Copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+  view.SelectAll();
+  view.Copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2 × 3\n= 6\n"));
+}
+
+TEST(ResultView, MonospacedWithTheRightEdgeAfterColumn87) {
+  ResultView view;
+  view.resize(900, 200);
+  const QFontMetricsF measures(view.font());
+  EXPECT_EQ(measures.horizontalAdvance(QLatin1Char('i')),
+            measures.horizontalAdvance(QLatin1Char('M')))
+      << QFontInfo(view.font()).family().toStdString();
+  view.SetText(std::string(100, 'x') + "\r\n");
+  QTextCursor cursor(view.document());
+  cursor.setPosition(ResultView::kRightEdgeColumn);
+  EXPECT_NEAR(view.cursorRect(cursor).left(), view.RightEdgePosition(), 1);
+  EXPECT_GT(view.LineNumberMarginWidth(), 0);
+  EXPECT_EQ(view.viewport()->x(), view.LineNumberMarginWidth() + view.frameWidth());
+}
+
+}  // namespace
+}  // namespace orvanta::ui

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "localization/ui/tform4.hpp"
+#include "settings/ui/tform6.hpp"
+#include "shell/ui/result_view.hpp"
+#include "shell/ui/tform1.hpp"
+#include "support/ui/clipped_texts.hpp"
+#include "support/ui/events.hpp"
+#include "support/ui/qt_gtest.hpp"
+#include "support/ui/scripted_dialogs.hpp"
+#include "support/ui/temp_folder.hpp"
+
+namespace orvanta::ui {
+namespace {
+
+using namespace orvanta::ui::test;
+
+// The main window started in a temporary working folder that the test fills first.
+class WindowsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    form_.reset();
+    EXPECT_EQ(static_cast<int>(dialogs_.messages.size()), dialogs_.expected_messages);
+  }
+
+  void Open() {
+    form_ = std::make_unique<TForm1>(dialogs_);
+    ActivateWindow(form_.get());
+  }
+
+  template <typename T>
+  T* Child(const QObject* owner, const char* name) const {
+    return test::Child<T>(owner, name);
+  }
+  QAction* Action(const char* name) const { return Child<QAction>(form_.get(), name); }
+  QTimer* Timer(const char* name) const { return Child<QTimer>(form_.get(), name); }
+  std::string ViewText() const {
+    return Child<ResultView>(form_.get(), "SynEdit_Resultado")->Text();
+  }
+  QString CurrentCalculationLabel() const {
+    return Child<QLabel>(form_.get(), "Label_CalculoAtual")->text();
+  }
+
+  // Decomposes one number in the current calculation.
+  void Decompose(const char* number) {
+    Child<QLineEdit>(form_.get(), "Edit_Valor01")->setText(QString::fromLatin1(number));
+    Child<QCheckBox>(form_.get(), "CheckBox_Fatoracao")->setChecked(true);
+    form_->Button_CalcularClick();
+  }
+
+  // Picks a language and a country in the open language window and saves.
+  void SaveLanguage(int entry, const char* country) {
+    TForm4* window = form_->Form_Idioma();
+    ASSERT_NE(window, nullptr);
+    ActivateWindow(window);
+    auto* language = Child<QComboBox>(window, "ComboBox_Idioma");
+    Focus(language);
+    while (language->currentIndex() < entry) Press(Qt::Key_Down, Qt::NoModifier, language);
+    auto* countries = Child<QComboBox>(window, "ComboBox_Pais");
+    Focus(countries);
+    countries->setEditText(U(country));
+    Click(Child<QPushButton>(window, "Button_Salvar"));
+    ASSERT_EQ(window->Tag_Button_Salvar(), 1);
+  }
+
+  TempFolder folder_;
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(WindowsTest, AValidLcIniSetsTheLanguageAndOpensNoWindow) {
+  folder_.Write("LC.INI", "ES\r\nAR\r\n");
+  Open();
+  QApplication::processEvents();
+  EXPECT_EQ(form_->CodigoIdioma(), "ES");
+  EXPECT_EQ(Action("MI_Config")->text(), U("Configuración"));
+  EXPECT_EQ(Child<QMenu>(form_.get(), "MM_Opcao")->title(), U("Opciones"));
+  EXPECT_EQ(CurrentCalculationLabel(), U("Cálculo actual [1]"));
+  EXPECT_FALSE(form_->LC_Invalido());
+  EXPECT_EQ(form_->ListaLC(), (std::vector<std::string>{"ES", "AR"}));
+  EXPECT_EQ(form_->Sufixo_Publicidade(), "-ar");
+  EXPECT_EQ(form_->Form_Idioma(), nullptr);
+  EXPECT_FALSE(form_->Form4_Aberto());
+  EXPECT_EQ(QApplication::activeWindow(), form_.get());
+  EXPECT_TRUE(Action("MI_Idioma")->isEnabled());
+  EXPECT_TRUE(Action("MI_Config")->isEnabled());
+  for (const char* name : {"Timer_Fechar_Form4", "Timer_Fechar_Form6"}) {
+    EXPECT_EQ(Timer(name)->interval(), 1000) << name;
+    EXPECT_FALSE(Timer(name)->isActive()) << name;
+  }
+}
+
+TEST_F(WindowsTest, WithoutAValidLcIniTheLanguageWindowFollowsTheStartUp) {
+  const struct {
+    const char* content;  // nullptr: no file
+    const char* suffix;
+  } test_cases[] = {{nullptr, "-ou-en"}, {"EN\r\nbr\r\n", "-br"}, {"", "-ou-en"}};
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.suffix);
+    if (test_case.content != nullptr) folder_.Write("LC.INI", test_case.content);
+    Open();
+    EXPECT_EQ(form_->CodigoIdioma(), "EN");
+    EXPECT_EQ(Action("MI_Config")->text(), U("Settings"));
+    EXPECT_TRUE(form_->LC_Invalido());
+    EXPECT_EQ(form_->Sufixo_Publicidade(), test_case.suffix);
+    TForm4* window = form_->Form_Idioma();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), U("Language Options"));
+    EXPECT_TRUE(form_->Form4_Aberto());
+    EXPECT_TRUE(Timer("Timer_Fechar_Form4")->isActive());
+  }
+}
+
+TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowButNotTheWrittenResults) {
+  Open();
+  Decompose("1234567");
+  const std::string written = ViewText();
+  ASSERT_NE(written.find("1.234.567"), std::string::npos);
+
+  SaveLanguage(1, "Argentina");
+  EXPECT_EQ(folder_.Read("LC.INI"), std::string("ES\r\nAR\r\n"));
+  EXPECT_EQ(form_->CodigoIdioma(), "EN") << "nothing changes before the poll";
+
+  form_->Timer_Fechar_Form4Timer();
+  EXPECT_EQ(form_->CodigoIdioma(), "ES");
+  EXPECT_EQ(Action("MI_Idioma")->text(), U("Opciones de idioma"));
+  EXPECT_EQ(Child<QPushButton>(form_.get(), "Button_Calcular")->text(), U("Calcular"));
+  EXPECT_FALSE(form_->LC_Invalido());
+  EXPECT_EQ(form_->Sufixo_Publicidade(), "-ar");
+  EXPECT_EQ(form_->Form_Idioma(), nullptr);
+  EXPECT_FALSE(form_->Form4_Aberto());
+  EXPECT_FALSE(Timer("Timer_Fechar_Form4")->isActive());
+  EXPECT_EQ(ViewText(), written);
+  EXPECT_EQ(CurrentCalculationLabel(), U("Current calculation [1]"));
+
+  // The next result is written in the new language, below the old one.
+  form_->Button_Calculo_NovoClick();
+  Decompose("12");
+  EXPECT_EQ(ViewText().substr(0, written.size()), written);
+  EXPECT_NE(ViewText().find("Resultados:", written.size()), std::string::npos);
+}
+
+TEST_F(WindowsTest, LeavingTheLanguageWindowWithoutSavingChangesNothing) {
+  Open();
+  TForm4* window = form_->Form_Idioma();
+  ASSERT_NE(window, nullptr);
+  form_->Timer_Fechar_Form4Timer();
+  EXPECT_EQ(form_->Form_Idioma(), window) << "undecided: still waiting";
+  Click(Child<QPushButton>(window, "Button_N_Salvar"));
+  form_->Timer_Fechar_Form4Timer();
+  EXPECT_EQ(form_->Form_Idioma(), nullptr);
+  EXPECT_FALSE(form_->Form4_Aberto());
+  EXPECT_FALSE(Timer("Timer_Fechar_Form4")->isActive());
+  EXPECT_TRUE(form_->LC_Invalido());
+  EXPECT_FALSE(folder_.Read("LC.INI").has_value());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the window is released
+  EXPECT_TRUE(form_->findChildren<TForm4*>().isEmpty());
+}
+
+TEST_F(WindowsTest, ASecondSettingsCommandFocusesTheOpenWindow) {
+  folder_.Write("LC.INI", "ES\r\nAR\r\n");
+  Open();
+  Action("MI_Config")->trigger();
+  TForm6* window = form_->Form_Config();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), U("Configuración"));
+  EXPECT_EQ(Child<QPushButton>(window, "Button6_Salvar")->text(), U("Guardar y salir"));
+  EXPECT_TRUE(form_->Form6_Aberto());
+  EXPECT_TRUE(Timer("Timer_Fechar_Form6")->isActive());
+  // Centred on the main window, give or take the window frame.
+  EXPECT_LE((window->geometry().center() - form_->geometry().center()).manhattanLength(), 8);
+
+  ActivateWindow(form_.get());
+  Action("MI_Config")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(form_->Form_Config(), window);
+  EXPECT_EQ(form_->findChildren<TForm6*>().size(), 1);
+  EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+TEST_F(WindowsTest, AWindowClosedByItsTitleBarIsReplacedByTheNextCommand) {
+  folder_.Write("LC.INI", "EN\r\nBR\r\n");
+  Open();
+  Action("MI_Config")->trigger();
+  TForm6* first = form_->Form_Config();
+  ASSERT_NE(first, nullptr);
+  first->close();
+  EXPECT_FALSE(form_->Form6_Aberto());
+  EXPECT_FALSE(first->isVisible());
+  form_->Timer_Fechar_Form6Timer();
+  EXPECT_EQ(form_->Form_Config(), first) << "no outcome: still waiting";
+
+  Action("MI_Config")->trigger();
+  TForm6* second = form_->Form_Config();
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(form_->Form6_Aberto());
+  Click(Child<QPushButton>(second, "Button6_NSalvar"));
+  form_->Timer_Fechar_Form6Timer();
+  EXPECT_EQ(form_->Form_Config(), nullptr);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(form_->findChildren<TForm6*>().isEmpty());
+}
+
+TEST_F(WindowsTest, ASaveIsAppliedEvenWhenTheWindowWasClosedBeforeThePoll) {
+  folder_.Write("LC.INI", "EN\r\nBR\r\n");
+  Open();
+  Action("MI_Config")->trigger();
+  TForm6* window = form_->Form_Config();
+  ASSERT_NE(window, nullptr);
+  Child<QComboBox>(window, "ComboBox6_Zero")->setCurrentIndex(1);
+  Click(Child<QPushButton>(window, "Button6_Salvar"));
+  window->close();
+  Action("MI_Config")->trigger();
+  EXPECT_EQ(form_->Linha_Config(), ",2N.11");
+  EXPECT_NE(form_->Form_Config(), nullptr);
+  EXPECT_EQ(form_->Form_Config()->Tag_Button6_Salvar(), 0);
+  EXPECT_TRUE(Timer("Timer_Fechar_Form6")->isActive());
+}
+
+TEST_F(WindowsTest, ExitNotSaveDoesNotReloadTheSettings) {
+  folder_.Write("LC.INI", "EN\r\nBR\r\n");
+  folder_.Write("CONFIG.INI", ",2N.10\r\n");
+  Open();
+  Action("MI_Config")->trigger();
+  folder_.Write("CONFIG.INI", ",2N.00\r\n");  // changed behind the program's back
+  Click(Child<QPushButton>(form_->Form_Config(), "Button6_NSalvar"));
+  form_->Timer_Fechar_Form6Timer();
+  EXPECT_EQ(form_->Form_Config(), nullptr);
+  EXPECT_FALSE(form_->Form6_Aberto());
+  EXPECT_FALSE(Timer("Timer_Fechar_Form6")->isActive());
+  EXPECT_EQ(form_->Linha_Config(), ",2N.10");
+}
+
+TEST_F(WindowsTest, SavedSettingsChangeOnlyTheNumbersWrittenAfterwards) {
+  folder_.Write("LC.INI", "EN\r\nBR\r\n");
+  Open();
+  EXPECT_EQ(form_->Linha_Config(), ",2N.10");
+  Decompose("1234567");
+  const std::string written = ViewText();
+  ASSERT_NE(written.find("1.234.567"), std::string::npos);
+
+  Action("MI_Config")->trigger();
+  TForm6* window = form_->Form_Config();
+  ASSERT_NE(window, nullptr);
+  Child<QComboBox>(window, "ComboBox6_Agrupamento")->setCurrentIndex(0);
+  Click(Child<QPushButton>(window, "Button6_Salvar"));
+  ASSERT_EQ(window->Tag_Button6_Salvar(), 1);
+  EXPECT_EQ(form_->Linha_Config(), ",2N.10") << "nothing changes before the poll";
+
+  form_->Timer_Fechar_Form6Timer();
+  EXPECT_EQ(form_->Linha_Config(), ",2N.00");
+  EXPECT_EQ(form_->Form_Config(), nullptr);
+  EXPECT_FALSE(Timer("Timer_Fechar_Form6")->isActive());
+
+  form_->Button_Calculo_NovoClick();
+  Decompose("1234567");
+  const std::string now = ViewText();
+  EXPECT_EQ(now.substr(0, written.size()), written) << "the earlier block keeps its grouping";
+  EXPECT_EQ(now.find("1.234.567", written.size()), std::string::npos);
+  EXPECT_NE(now.find("1234567", written.size()), std::string::npos);
+}
+
+TEST_F(WindowsTest, AnInvalidCountryLeavesTheMainWindowInEnglishButNotTheSettings) {
+  folder_.Write("LC.INI", "PT\r\nXX\r\n");
+  Open();
+  EXPECT_EQ(form_->CodigoIdioma(), "EN");
+  EXPECT_TRUE(form_->LC_Invalido());
+  ASSERT_NE(form_->Form_Idioma(), nullptr);
+  EXPECT_EQ(Child<QLabel>(form_->Form_Idioma(), "Label_Pais")->text(), U("Country:"));
+  Action("MI_Config")->trigger();
+  ASSERT_NE(form_->Form_Config(), nullptr);
+  EXPECT_EQ(form_->Form_Config()->windowTitle(), U("Settings"));
+  EXPECT_EQ(Child<QPushButton>(form_->Form_Config(), "Button6_Salvar")->text(), U("Salvar e Sair"));
+}
+
+TEST_F(WindowsTest, EveryTextOfTheMainWindowIsWholeInEachLanguage) {
+  for (const char* language : {"EN", "ES", "PT"}) {
+    SCOPED_TRACE(language);
+    folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
+    Open();
+    EXPECT_EQ(ClippedTexts(*form_), QStringList{});
+  }
+}
+
+}  // namespace
+}  // namespace orvanta::ui

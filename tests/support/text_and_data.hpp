@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/cp1252.hpp"
+#include "calculation/text_lines.hpp"
+
+namespace orvanta::test {
+
+// A test literal (UTF-8 source) as the program's code page 1252 text.
+inline std::string Cp(std::string_view utf8) {
+  return cp1252::FromUtf8(utf8);
+}
+
+// Lines of a text whose every line ends with CR LF.
+inline std::vector<std::string> CrLfLines(std::string_view text) {
+  return SplitLines(text);
+}
+
+std::string ReadTestData(const std::string& relative_name);
+
+}  // namespace orvanta::test

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "widgets/dialogs.hpp"
+
+namespace orvanta::ui::test {
+
+// A Dialogs for window tests: every answer is scripted in advance and every question is
+// recorded. A call with no scripted answer fails the test (and answers "cancel"), so a test
+// never waits on a real dialog.
+class ScriptedDialogs : public Dialogs {
+ public:
+  struct ShownMessage {
+    QString title;
+    QString text;
+    Icon icon;
+  };
+  struct FileRequest {
+    QString title;
+    QString filter;
+    QString default_suffix;
+    QString proposed_name;
+  };
+  struct CalculatorRequest {
+    QString title;
+    double initial_value;
+    QChar decimal_symbol;
+  };
+
+  // Scripted answers, used front first.
+  int expected_messages = 0;  // how many message boxes may be shown
+  std::deque<Answer> question_answers;
+  std::deque<std::optional<QString>> open_answers;
+  std::deque<std::optional<QString>> save_answers;
+  std::deque<std::optional<double>> calculator_answers;
+
+  // What was asked.
+  std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> questions;
+  std::vector<FileRequest> open_requests;
+  std::vector<FileRequest> save_requests;
+  std::vector<CalculatorRequest> calculator_requests;
+
+  void Message(QWidget*, const QString& title, const QString& text, Icon icon) override {
+    messages.push_back({title, text, icon});
+    if (static_cast<int>(messages.size()) > expected_messages) {
+      ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+    }
+  }
+
+  Answer AskYesNoCancel(QWidget*, const QString& title, const QString& text) override {
+    questions.push_back({title, text, Icon::Information});
+    return Next(question_answers, Answer::Cancel, "question", text);
+  }
+
+  std::optional<QString> OpenFile(QWidget*, const QString& title, const QString& filter,
+                                  const QString& suffix, const QString& name) override {
+    open_requests.push_back({title, filter, suffix, name});
+    return Next(open_answers, std::optional<QString>{}, "open dialog", title);
+  }
+
+  std::optional<QString> SaveFile(QWidget*, const QString& title, const QString& filter,
+                                  const QString& suffix, const QString& name) override {
+    save_requests.push_back({title, filter, suffix, name});
+    return Next(save_answers, std::optional<QString>{}, "save dialog", title);
+  }
+
+  std::optional<double> Calculator(QWidget*, const QString& title, double initial_value,
+                                   QChar decimal_symbol) override {
+    calculator_requests.push_back({title, initial_value, decimal_symbol});
+    return Next(calculator_answers, std::optional<double>{}, "calculator", title);
+  }
+
+ private:
+  template <typename T>
+  static T Next(std::deque<T>& queue, T fallback, const char* type, const QString& context) {
+    if (queue.empty()) {
+      ADD_FAILURE() << "unexpected " << type << ": " << context.toStdString();
+      return fallback;
+    }
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace orvanta::ui::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace orvanta::ui {
+
+// Every modal question the windows ask goes through this interface, so tests can answer it
+// without a real dialog.
+class Dialogs {
+ public:
+  enum class Icon { Information, Error };
+  enum class Answer { Yes, No, Cancel };
+
+  virtual ~Dialogs() = default;
+
+  // A plain message box with an OK button.
+  virtual void Message(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
+
+  // A question with the buttons Yes, No and Cancel; closing the box counts as Cancel.
+  virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text) = 0;
+
+  // File dialogs. `filter` is written as "Description|*.ext" pairs, several pairs joined by
+  // "|" ("Format HTML|*.html"). `default_suffix` ("html" or ".html") is added to a name typed
+  // without one. Nothing when the user cancels.
+  virtual std::optional<QString> OpenFile(QWidget* parent, const QString& title,
+                                          const QString& filter, const QString& default_suffix,
+                                          const QString& proposed_name) = 0;
+  virtual std::optional<QString> SaveFile(QWidget* parent, const QString& title,
+                                          const QString& filter, const QString& default_suffix,
+                                          const QString& proposed_name) = 0;
+
+  // The calculator: starts at `initial_value` and writes decimals with `decimal_symbol`; the
+  // confirmed value, or nothing when cancelled.
+  virtual std::optional<double> Calculator(QWidget* parent, const QString& title,
+                                           double initial_value, QChar decimal_symbol) = 0;
+};
+
+}  // namespace orvanta::ui
