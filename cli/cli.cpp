@@ -14,6 +14,7 @@
 #include "document/text_file.hpp"
 #include "export/result_export.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/file_error_texts.hpp"
 
 namespace orvanta::cli {
 namespace {
@@ -39,7 +40,8 @@ constexpr const char* kUsage =
     "  --html OUT     write the working as an HTML page to OUT (its logo beside it, .bmp)\n"
     "                 instead of printing it\n"
     "  --rtf OUT      write the working as an RTF document to OUT instead of printing it\n"
-    "  --help         show this text\n";
+    "  --help         show this text\n"
+    "  --version      show the release\n";
 
 struct Options {
   std::string language = "EN";
@@ -136,9 +138,15 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
-struct FileError {
+// A file that could not be read or written, or a document that was refused.
+struct FileFailure {
   std::string message;
 };
+
+// The one place where a file error becomes the CLI's words: the file, then the reason.
+std::string DescribeFileError(const FileError& error) {
+  return error.path.string() + ": " + cp1252::ToUtf8(FileErrorReason(error, "EN"));
+}
 
 const char* RefusalReason(DocumentRefusal refusal) {
   switch (refusal) {
@@ -153,11 +161,11 @@ const char* RefusalReason(DocumentRefusal refusal) {
 }
 
 std::vector<std::string> DocumentLines(const std::string& name, const CalculationContext& context) {
-  const std::optional<std::string> bytes = ReadFile(name);
-  if (!bytes) throw FileError{name + ": the file cannot be read"};
-  const DocumentReading reading = Ler_Documento(*bytes);
+  const FileRead read = ReadFile(name, kDocumentFileLimit);
+  if (!read.ok()) throw FileFailure{DescribeFileError(*read.error)};
+  const DocumentReading reading = Ler_Documento(read.bytes);
   if (reading.refusal) {
-    throw FileError{name + ": not an Orvanta document: " + RefusalReason(*reading.refusal)};
+    throw FileFailure{name + ": not an Orvanta document: " + RefusalReason(*reading.refusal)};
   }
   return RecalculateDocument(reading, context).result_lines;
 }
@@ -178,6 +186,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
     if (argument == "--") break;
     if (argument == "--help" || argument == "-h") {
       output << kUsage;
+      return 0;
+    }
+    if (argument == "--version") {
+      output << "orvanta-cli " << build_config::kVersion << "\n";
       return 0;
     }
   }
@@ -203,15 +215,17 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
     if (!options.html.empty()) {
       const std::string html_language =
           *BuscarTexto(Window::TForm1, "Msg_IdiomaHTML", options.language);
-      const std::string failure =
-          ExportHtml(lines, title, html_language, build_config::kSiteAddress, options.html);
-      if (!failure.empty()) throw FileError{failure};
+      if (const std::optional<FileError> failure =
+              ExportHtml(lines, title, html_language, build_config::kSiteAddress, options.html)) {
+        throw FileFailure{DescribeFileError(*failure)};
+      }
     }
     if (!options.rtf.empty()) {
-      const std::string failure = ExportRtf(lines, title, options.rtf);
-      if (!failure.empty()) throw FileError{failure};
+      if (const std::optional<FileError> failure = ExportRtf(lines, title, options.rtf)) {
+        throw FileFailure{DescribeFileError(*failure)};
+      }
     }
-  } catch (const FileError& e) {
+  } catch (const FileFailure& e) {
     error << "orvanta-cli: " << e.message << "\n";
     return 1;
   }

@@ -91,7 +91,8 @@ std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lin
   return document;
 }
 
-std::string WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+std::optional<FileError> WriteLines(const std::filesystem::path& path,
+                                    const std::vector<std::string>& lines) {
   return WriteFileAtomically(path, JoinLines(lines));
 }
 
@@ -102,17 +103,19 @@ std::filesystem::path HtmlImagePath(const std::filesystem::path& html_path) {
   return image.replace_extension(".bmp");
 }
 
-std::string ExportHtml(const std::vector<std::string>& lines, std::string_view title,
-                       std::string_view language_code, std::string_view site_address,
-                       const std::filesystem::path& html_path) {
+std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::string_view title,
+                                    std::string_view language_code, std::string_view site_address,
+                                    const std::filesystem::path& html_path) {
+  if (std::optional<FileError> error = CheckWritableTarget(html_path)) return error;
   const std::filesystem::path image = HtmlImagePath(html_path);
-  if (std::string error = WriteFileAtomically(image, LogoBitmap()); !error.empty()) return error;
+  if (std::optional<FileError> error = CheckWritableTarget(image)) return error;
+  if (std::optional<FileError> error = WriteFileAtomically(image, LogoBitmap())) return error;
   return WriteLines(html_path, Gerar_HTML_Resultado(lines, title, language_code, site_address,
                                                     TextOfPath(image)));
 }
 
-std::string ExportRtf(const std::vector<std::string>& lines, std::string_view title,
-                      const std::filesystem::path& path) {
+std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,
+                                   const std::filesystem::path& path) {
   return WriteLines(path, Gerar_RTF_Resultado(lines, title));
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "document/text_file.hpp"
 
 // The HTML and RTF exports of the result view. Result lines in and document lines out are code
 // page 1252, one byte per character, and are never escaped.
@@ -25,23 +28,23 @@ std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& li
 std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
                                              std::string_view title);
 
-// Writes the lines with CR LF after each, replacing the file atomically. Returns an error text,
-// empty on success.
-std::string WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// Writes the lines with CR LF after each, replacing the file atomically.
+std::optional<FileError> WriteLines(const std::filesystem::path& path,
+                                    const std::vector<std::string>& lines);
 
 // The picture written beside an HTML page: the page's full path with its extension replaced by
 // ".bmp".
 std::filesystem::path HtmlImagePath(const std::filesystem::path& html_path);
 
-// Writes the logo picture (HtmlImagePath) and then the page that shows it by full path.
-// Stops at the first failure; returns its error text, empty on success. A failed write leaves
-// the file that was there untouched.
-std::string ExportHtml(const std::vector<std::string>& lines, std::string_view title,
-                       std::string_view language_code, std::string_view site_address,
-                       const std::filesystem::path& html_path);
+// Writes the logo picture (HtmlImagePath) and then the page that shows it by full path. Both
+// names are checked before anything is written; a write stops at the first failure, whose
+// error names the file that failed. A failed write leaves the file that was there untouched.
+std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::string_view title,
+                                    std::string_view language_code, std::string_view site_address,
+                                    const std::filesystem::path& html_path);
 
-// Writes the RTF document; returns an error text, empty on success.
-std::string ExportRtf(const std::vector<std::string>& lines, std::string_view title,
-                      const std::filesystem::path& path);
+// Writes the RTF document.
+std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,
+                                   const std::filesystem::path& path);
 
 }  // namespace orvanta

@@ -45,7 +45,7 @@ std::string ValorLinha(const std::vector<std::string>& lines, std::size_t number
 }
 
 std::optional<std::string> LerLC(const std::filesystem::path& file) {
-  return ReadFile(file);
+  return ReadFileIfPresent(file, kSmallFileLimit);
 }
 
 LcReading PTraduz_LC_INI(const std::optional<std::string>& content) {
@@ -120,8 +120,8 @@ std::string LcContent(std::string_view language_code, std::string_view country_c
   return JoinLines({std::string(language_code), std::string(country_code)});
 }
 
-std::string GravarLC(std::string_view language_code, std::string_view country_code,
-                     const std::filesystem::path& file) {
+std::optional<FileError> GravarLC(std::string_view language_code, std::string_view country_code,
+                                  const std::filesystem::path& file) {
   return WriteFileAtomically(file, LcContent(language_code, country_code));
 }
 

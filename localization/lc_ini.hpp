@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "document/text_file.hpp"
+
 // LC.INI, the language and country file: line 1 the language code ("EN", "ES" or "PT"), line 2
 // the country code of TabelaPaises. Its readers work on the file's bytes (nothing when the file
 // is missing); only the language window writes it, through GravarLC. Texts are code page 1252.
 namespace orvanta {
 
+// The file's name in the program's settings folder.
 inline constexpr std::string_view kLcFile = "LC.INI";
 
 // True for "EN", "ES" and "PT" exactly ("en", "EN " and the like are not codes).
@@ -24,7 +27,7 @@ std::string ValorLinha(std::string_view line);
 std::string ValorLinha(const std::vector<std::string>& lines, std::size_t number);
 
 // The file's contents, or nothing when it is missing or unreadable.
-std::optional<std::string> LerLC(const std::filesystem::path& file = kLcFile);
+std::optional<std::string> LerLC(const std::filesystem::path& file);
 
 // The main window's reading (PTraduz_LC_INI without the window): what it keeps and which
 // language it applies.
@@ -64,10 +67,9 @@ std::string EntryOfLanguageCode(std::string_view language_code);
 
 // The whole content of LC.INI for two codes: each line followed by CR LF.
 std::string LcContent(std::string_view language_code, std::string_view country_code);
-// Replaces LC.INI atomically. Returns an error text naming the file and the reason (empty on
-// success); the old file is left untouched on failure.
-std::string GravarLC(std::string_view language_code, std::string_view country_code,
-                     const std::filesystem::path& file = kLcFile);
+// Replaces LC.INI atomically; the old file is left untouched on failure.
+std::optional<FileError> GravarLC(std::string_view language_code, std::string_view country_code,
+                                  const std::filesystem::path& file);
 
 // The language window's "Save and Exit" rules on the two boxes' texts.
 enum class LanguageSaveAction {

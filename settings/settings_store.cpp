@@ -22,7 +22,7 @@ void Lista_Config::LoadContent(const std::optional<std::string>& content) {
 }
 
 void Lista_Config::Carregar_Config(const std::filesystem::path& file) {
-  LoadContent(ReadFile(file));
+  LoadContent(ReadFileIfPresent(file, kSmallFileLimit));
 }
 
 void Lista_Config::ReloadContent(const std::optional<std::string>& content) {
@@ -30,7 +30,7 @@ void Lista_Config::ReloadContent(const std::optional<std::string>& content) {
 }
 
 void Lista_Config::Recarregar_Config(const std::filesystem::path& file) {
-  ReloadContent(ReadFile(file));
+  ReloadContent(ReadFileIfPresent(file, kSmallFileLimit));
 }
 
 std::string ComposeLinha_Config(const SettingsChoice& choice) {
@@ -61,13 +61,15 @@ std::string Gravar_ConfigContent(const std::optional<std::string>& current,
   return JoinLines(lines);
 }
 
-std::string Gravar_Config(const SettingsChoice& choice, const std::filesystem::path& file) {
-  const std::optional<std::string> current = ReadFile(file);
-  std::error_code error;
-  if (!current && std::filesystem::exists(file, error)) {
-    return file.string() + ": the file exists but could not be read";
+std::optional<FileError> Gravar_Config(const SettingsChoice& choice,
+                                       const std::filesystem::path& file) {
+  FileRead current = ReadFile(file, kSmallFileLimit);
+  if (!current.ok() && current.error->code != std::errc::no_such_file_or_directory) {
+    return current.error;
   }
-  return WriteFileAtomically(file, Gravar_ConfigContent(current, choice));
+  return WriteFileAtomically(
+      file, Gravar_ConfigContent(
+                current.ok() ? std::optional(std::move(current.bytes)) : std::nullopt, choice));
 }
 
 }  // namespace orvanta

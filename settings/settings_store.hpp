@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "document/text_file.hpp"
+
 // CONFIG.INI, the number-format settings file: line 1 is the six-character settings line
 // Linha_Config (decoded by Ler_Config in calculation/number_format.hpp); further lines are
 // ignored by the readers and kept unchanged by the writer. Texts are code page 1252.
 namespace orvanta {
 
+// The file's name in the program's settings folder.
 inline constexpr std::string_view kConfigFile = "CONFIG.INI";
 
 // The main window's copy of the file's lines.
@@ -21,14 +24,14 @@ class Lista_Config {
 
   // Start-up: the file's lines; the single default line when the file is missing or
   // unreadable or has no line. The file is neither created nor changed.
-  void Carregar_Config(const std::filesystem::path& file = kConfigFile);
+  void Carregar_Config(const std::filesystem::path& file);
   // The same from the file's content (nothing: no file).
   void LoadContent(const std::optional<std::string>& content);
 
   // After the settings window has saved: the file's lines again. Should the file have
   // vanished, be unreadable or hold no line, the default line is used, so a line is always
   // there.
-  void Recarregar_Config(const std::filesystem::path& file = kConfigFile);
+  void Recarregar_Config(const std::filesystem::path& file);
   void ReloadContent(const std::optional<std::string>& content);
 
   // The first line: what every number shown or read goes by.
@@ -60,10 +63,9 @@ std::string Gravar_ConfigContent(const std::optional<std::string>& current,
                                  const SettingsChoice& choice);
 
 // Writes the composed line as line 1 of the file, keeping its other lines, and replaces the
-// file atomically. Returns an error text (empty on success); on failure the old file is left as
-// it was. A file that exists but cannot be read is not overwritten (its other lines would be
-// lost). Lista_Config is not touched.
-std::string Gravar_Config(const SettingsChoice& choice,
-                          const std::filesystem::path& file = kConfigFile);
+// file atomically. On failure the old file is left as it was. A file that exists but cannot be
+// read is not overwritten (its other lines would be lost). Lista_Config is not touched.
+std::optional<FileError> Gravar_Config(const SettingsChoice& choice,
+                                       const std::filesystem::path& file);
 
 }  // namespace orvanta

@@ -7,8 +7,8 @@ class QWidget;
 
 namespace orvanta::ui {
 
-// Every modal question the windows ask goes through this interface, so tests can answer it
-// without a real dialog.
+// Every modal question the windows ask, and every hand-over to the desktop, goes through this
+// interface, so tests can answer it without a real dialog or browser.
 class Dialogs {
  public:
   enum class Icon { Information, Error };
@@ -36,6 +36,10 @@ class Dialogs {
   // confirmed value, or nothing when cancelled.
   virtual std::optional<double> Calculator(QWidget* parent, const QString& title,
                                            double initial_value, QChar decimal_symbol) = 0;
+
+  // Hands a web address to the desktop's browser. A desktop without one does nothing; no
+  // failure is shown.
+  virtual void OpenWebAddress(const QString& address) = 0;
 };
 
 }  // namespace orvanta::ui

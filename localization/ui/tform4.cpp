@@ -1,6 +1,5 @@
 #include "localization/ui/tform4.hpp"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "localization/countries.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/dialogs.hpp"
+#include "widgets/file_error_message.hpp"
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
@@ -67,10 +67,11 @@ void FitItemsToWidth(QComboBox* list) {
 
 }  // namespace
 
-TForm4::TForm4(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      dialogs_(dialogs) {
+TForm4::TForm4(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
+    : SecondaryWindow(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      dialogs_(dialogs),
+      folders_(folders) {
   setObjectName(QStringLiteral("TForm4"));
   setWindowTitle(QStringLiteral("TForm4"));
   setFixedSize(kWidth, kHeight);
@@ -124,7 +125,7 @@ void TForm4::CreateComponents() {
 }
 
 void TForm4::FormCreate() {
-  const LanguageWindowLcReading reading = ReadLcForLanguageWindow(LerLC());
+  const LanguageWindowLcReading reading = ReadLcForLanguageWindow(LerLC(folders_.LcFile()));
   PTraduzir(reading.CodigoIdioma);
   if (reading.preset) {
     const QString entry = ToQString(reading.language_entry);
@@ -203,34 +204,23 @@ void TForm4::Button_SalvarClick() {
     if (!rules.message.empty()) Warn(rules.message);
     return;
   }
-  const std::string error = GravarLC(rules.language_code, rules.country_code);
-  if (!error.empty()) {
+  if (const std::optional<FileError> error =
+          GravarLC(rules.language_code, rules.country_code, folders_.LcFile())) {
     // Shown in the language of the box's entry, like the window's other messages; the window
     // stays open and reports nothing.
-    const std::string file(kLcFile);
-    std::string reason = error;
-    if (reason.rfind(file + ": ", 0) == 0) reason.erase(0, file.size() + 2);
-    const QString text =
-        ToQString(BuscarTexto(Window::TForm4, "Msg_ErroGravar", rules.language_code)
-                      .value_or(messages_.Msg_ErroGravar))
-            .arg(QString::fromStdString(file), QString::fromLocal8Bit(reason));
-    dialogs_.Message(this, ToQString(kProgramTitle), text, Dialogs::Icon::Error);
+    const std::string template_text =
+        BuscarTexto(Window::TForm4, "Msg_ErroGravar", rules.language_code)
+            .value_or(messages_.Msg_ErroGravar);
+    dialogs_.Message(this, ToQString(kProgramTitle),
+                     FileErrorMessage(template_text, *error, rules.language_code),
+                     Dialogs::Icon::Error);
     return;
   }
-  save_tag_ = 1;
+  SetOutcome(WindowOutcome::kSaved);
 }
 
 void TForm4::Button_N_SalvarClick() {
-  not_save_tag_ = 1;
-}
-
-void TForm4::closeEvent(QCloseEvent* event) {
-  FormClose();
-  event->accept();
-}
-
-void TForm4::FormClose() {
-  emit Closed();
+  SetOutcome(WindowOutcome::kLeftWithoutSaving);
 }
 
 }  // namespace orvanta::ui

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QWidget>
 #include <string>
 #include <string_view>
 
 #include "localization/window_messages.hpp"
+#include "settings/program_folders.hpp"
+#include "widgets/secondary_window.hpp"
 
 class QComboBox;
 class QLabel;
@@ -17,13 +18,14 @@ class Dialogs;
 // The language options window: the interface language and the country of residence, saved to
 // LC.INI. Its components carry their names as objectName. While open it shows its own texts in
 // the language picked in its language box. It does not close itself: it reports how it ended
-// through the tags of Button_Salvar and Button_N_Salvar, which the main window polls.
-class TForm4 : public QWidget {
+// through its outcome (the tags of Button_Salvar and Button_N_Salvar), which the main window
+// polls.
+class TForm4 : public SecondaryWindow {
   Q_OBJECT
 
  public:
-  // Runs FormCreate: reads LC.INI from the working folder and presets the two boxes.
-  explicit TForm4(Dialogs& dialogs, QWidget* parent = nullptr);
+  // Runs FormCreate: reads LC.INI from the settings folder and presets the two boxes.
+  TForm4(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm4() override;
 
   // Applies "EN", "ES" or "PT" (compared exactly): captions, title, message store, and the
@@ -32,14 +34,10 @@ class TForm4 : public QWidget {
   void PTraduzir(std::string_view language_code);
   const LanguageMessages& Messages() const { return messages_; }
 
-  // Outcomes: Button_Salvar 1 once LC.INI is saved; Button_N_Salvar 1 once left without saving.
-  int Tag_Button_Salvar() const { return save_tag_; }
-  int Tag_Button_N_Salvar() const { return not_save_tag_; }
-
- signals:
-  // The window was closed by any means (its title-bar box or the main window); the main window
-  // clears its open flag.
-  void Closed();
+  // The outcome as tags: Button_Salvar 1 once LC.INI is saved; Button_N_Salvar 1 once left
+  // without saving.
+  int Tag_Button_Salvar() const { return Outcome() == WindowOutcome::kSaved ? 1 : 0; }
+  int Tag_Button_N_Salvar() const { return Outcome() == WindowOutcome::kLeftWithoutSaving ? 1 : 0; }
 
  public slots:
   void ComboBox_IdiomaSelect();
@@ -47,21 +45,16 @@ class TForm4 : public QWidget {
   void Button_SalvarClick();
   void Button_N_SalvarClick();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void FormCreate();
-  void FormClose();
   void CreateComponents();
   // Keeps every caption whole inside the window's fixed places.
   void FitTexts();
   void Warn(const std::string& cp1252_text);
 
   Dialogs& dialogs_;
+  const ProgramFolders folders_;
   LanguageMessages messages_;
-  int save_tag_ = 0;
-  int not_save_tag_ = 0;
 
   QLabel* Image_logo = nullptr;
   QLabel* Label_Idioma = nullptr;

@@ -1,7 +1,6 @@
 #include "settings/ui/tform6.hpp"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +17,7 @@
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/dialogs.hpp"
+#include "widgets/file_error_message.hpp"
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
@@ -56,10 +56,11 @@ void SetItems(QComboBox* list, const auto& items) {
 
 }  // namespace
 
-TForm6::TForm6(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      dialogs_(dialogs) {
+TForm6::TForm6(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
+    : SecondaryWindow(parent,
+                      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      folders_(folders) {
   setObjectName(QStringLiteral("TForm6"));
   setWindowTitle(QStringLiteral("TForm6"));
   CreateComponents();
@@ -181,8 +182,8 @@ void TForm6::CreateComponents() {
 }
 
 void TForm6::FormCreate() {
-  PTraduzir(SecondaryWindowLanguage(LerLC()));
-  ShowControls(ControlsFromSettings(ReadFile(std::string(kConfigFile))));
+  PTraduzir(SecondaryWindowLanguage(LerLC(folders_.LcFile())));
+  ShowControls(ControlsFromSettings(ReadFileIfPresent(folders_.ConfigFile(), kSmallFileLimit)));
   Atualizar_Exemplo();
   Edit6_Positivo->setFocus(Qt::OtherFocusReason);
 }
@@ -203,6 +204,7 @@ void TForm6::ShowControls(const SettingsControls& controls) {
 
 void TForm6::PTraduzir(std::string_view language_code) {
   const std::vector<CatalogueEntry> entries = WindowEntries(Window::TForm6, language_code);
+  if (!entries.empty()) language_code_ = std::string(language_code);
   for (const CatalogueEntry& entry : entries) {
     const QString text = ToQString(entry.text);
     switch (entry.type) {
@@ -293,32 +295,17 @@ void TForm6::SpinEdit6_CasasDExit() {
 }
 
 void TForm6::Button6_SalvarClick() {
-  const std::string error = Gravar_Config(Choice());
-  if (!error.empty()) {
-    // The core names the file in front of the reason; the message names it by itself.
-    const std::string file(kConfigFile);
-    std::string reason = error;
-    if (reason.rfind(file + ": ", 0) == 0) reason.erase(0, file.size() + 2);
+  if (const std::optional<FileError> error = Gravar_Config(Choice(), folders_.ConfigFile())) {
     dialogs_.Message(this, ToQString(kProgramTitle),
-                     ToQString(messages_.Msg_ErroGravar)
-                         .arg(QString::fromStdString(file), QString::fromLocal8Bit(reason)),
+                     FileErrorMessage(messages_.Msg_ErroGravar, *error, language_code_),
                      Dialogs::Icon::Error);
     return;
   }
-  save_tag_ = 1;
+  SetOutcome(WindowOutcome::kSaved);
 }
 
 void TForm6::Button6_NSalvarClick() {
-  save_tag_ = 2;
-}
-
-void TForm6::closeEvent(QCloseEvent* event) {
-  FormClose();
-  event->accept();
-}
-
-void TForm6::FormClose() {
-  emit Closed();
+  SetOutcome(WindowOutcome::kLeftWithoutSaving);
 }
 
 }  // namespace orvanta::ui

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QWidget>
 #include <string>
 #include <string_view>
 
 #include "localization/window_messages.hpp"
+#include "settings/program_folders.hpp"
 #include "settings/settings_controls.hpp"
 #include "settings/settings_store.hpp"
+#include "widgets/secondary_window.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -23,14 +24,14 @@ class Dialogs;
 
 // The settings window: the six number-format settings with a live preview of two example
 // numbers, saved to CONFIG.INI. Its components carry their names as objectName. It does not
-// close itself: it reports how it ended through the tag of Button6_Salvar, which the main
-// window polls.
-class TForm6 : public QWidget {
+// close itself: it reports how it ended through its outcome (the tag of Button6_Salvar), which
+// the main window polls.
+class TForm6 : public SecondaryWindow {
   Q_OBJECT
 
  public:
-  // Runs FormCreate: reads LC.INI and CONFIG.INI from the working folder.
-  explicit TForm6(Dialogs& dialogs, QWidget* parent = nullptr);
+  // Runs FormCreate: reads LC.INI and CONFIG.INI from the settings folder.
+  TForm6(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm6() override;
 
   // Applies "EN", "ES" or "PT" (compared exactly) to the captions and the message store; any
@@ -40,15 +41,19 @@ class TForm6 : public QWidget {
 
   // The outcome, the tag of Button6_Salvar: 0 while undecided, 1 after a successful save,
   // 2 after "Exit, Not Save".
-  int Tag_Button6_Salvar() const { return save_tag_; }
+  int Tag_Button6_Salvar() const {
+    switch (Outcome()) {
+      case WindowOutcome::kSaved:
+        return 1;
+      case WindowOutcome::kLeftWithoutSaving:
+        return 2;
+      default:
+        return 0;
+    }
+  }
 
   // The values the controls hold now, as "Save and Exit" would write them.
   SettingsChoice Choice() const;
-
- signals:
-  // The window was closed by any means (its title-bar box or the main window); the main window
-  // clears its open flag.
-  void Closed();
 
  public slots:
   void ComboBox6_SimboloDChange();
@@ -63,11 +68,8 @@ class TForm6 : public QWidget {
   void Atualizar_Exemplo();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void FormCreate();
-  void FormClose();
   void CreateComponents();
   void ShowControls(const SettingsControls& controls);
   void SymbolMessages(const QComboBox* changed);
@@ -75,7 +77,8 @@ class TForm6 : public QWidget {
 
   Dialogs& dialogs_;
   SettingsMessages messages_;
-  int save_tag_ = 0;
+  const ProgramFolders folders_;
+  std::string language_code_ = "EN";
 
   QTabWidget* PageControl6_Configuracoes = nullptr;
   QWidget* TabSheet6_Numerica = nullptr;

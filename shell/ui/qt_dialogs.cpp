@@ -1,8 +1,10 @@
 #include "shell/ui/qt_dialogs.hpp"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 
 #include "export/ui/calculator_dialog.hpp"
 
@@ -84,6 +86,10 @@ std::optional<double> QtDialogs::Calculator(QWidget* parent, const QString& titl
   dialog.SetValue(initial_value);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Value();
+}
+
+void QtDialogs::OpenWebAddress(const QString& address) {
+  QDesktopServices::openUrl(QUrl(address));
 }
 
 }  // namespace orvanta::ui

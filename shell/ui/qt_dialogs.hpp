@@ -20,6 +20,7 @@ class QtDialogs : public Dialogs {
                                   const QString& proposed_name) override;
   std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
                                    QChar decimal_symbol) override;
+  void OpenWebAddress(const QString& address) override;
 };
 
 // "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)".

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,7 +41,8 @@ constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
 
 }  // namespace
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), folders_(folders) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(ToQString(kProgramTitle));
   CreateComponents();
@@ -207,10 +207,8 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   Dimensoes_Iniciais();
   PTraduz_LC_INI();
-  Form4_Aberto_ = false;
-  Form6_Aberto_ = false;
   Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
-  Lista_Config_.Carregar_Config();
+  Lista_Config_.Carregar_Config(folders_.ConfigFile());
   Buffer_Calculos_.Reiniciar_Buffer();
   Edit_Ativo_.clear();
   Explicacao_Exibida_ = false;
@@ -257,7 +255,7 @@ void TForm1::MM_fecharClick() {
 
 void TForm1::Image_logoClick() {
   // A desktop without a browser simply does nothing.
-  QDesktopServices::openUrl(QUrl(QString::fromUtf8(build_config::kSiteAddress)));
+  dialogs_.OpenWebAddress(QString::fromUtf8(build_config::kSiteAddress));
 }
 
 bool TForm1::MainMenuShortcut(const QKeyEvent& key) const {

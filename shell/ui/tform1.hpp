@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <optional>
@@ -13,10 +12,13 @@
 #include "calculation/inputs.hpp"
 #include "calculation/number_format.hpp"
 #include "document/calculation_buffer.hpp"
+#include "document/text_file.hpp"
 #include "localization/main_window_messages.hpp"
 #include "localization/ui/tform4.hpp"
+#include "settings/program_folders.hpp"
 #include "settings/settings_store.hpp"
 #include "settings/ui/tform6.hpp"
+#include "widgets/secondary_window.hpp"
 
 class QAction;
 class QCheckBox;
@@ -42,7 +44,7 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+  TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Applies a language code ("EN", "ES", "PT", compared exactly) to the components and the
@@ -90,6 +92,9 @@ class TForm1 : public QMainWindow {
   void MI_AbrirClick();
   void MI_SalvarClick();
   void MI_SalvarComoClick();
+  // Open's work once the file is chosen (also for a document named on the command line): a file
+  // that cannot be read or is not a document gives Open's message and changes nothing.
+  void OpenDocument(const QString& name);
   // Explanation (tform1_explanation.cpp); the menu item and the button run the same command.
   void Button_ExplicacaoClick();
   void MI_ExplicacaoClick() { Button_ExplicacaoClick(); }
@@ -117,10 +122,11 @@ class TForm1 : public QMainWindow {
   const std::string& Sufixo_Publicidade() const { return Sufixo_Publicidade_; }
   // The language and settings windows opened from the menu (nothing once released), and
   // whether they are open.
-  TForm4* Form_Idioma() const { return Form_Idioma_; }
-  TForm6* Form_Config() const { return Form_Config_; }
-  bool Form4_Aberto() const { return Form4_Aberto_; }
-  bool Form6_Aberto() const { return Form6_Aberto_; }
+  TForm4* Form_Idioma() const { return Form_Idioma_.Get(); }
+  TForm6* Form_Config() const { return Form_Config_.Get(); }
+  bool Form4_Aberto() const { return Form_Idioma_.IsOpen(); }
+  bool Form6_Aberto() const { return Form_Config_.IsOpen(); }
+  const ProgramFolders& Folders() const { return folders_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -140,7 +146,6 @@ class TForm1 : public QMainWindow {
   void ConnectCalculatorCommands();
   void ConnectExportCommands();
   void ConnectWindowCommands();
-  void ShowSecondaryWindow(QWidget* window, const char* item_menu);
 
   void ApplyComponentText(const std::string& name, const QString& text);
   QAction* Action(const char* name) const;
@@ -167,22 +172,23 @@ class TForm1 : public QMainWindow {
   // The save-first question of New and Open; false when the command is to be abandoned.
   bool AskToSaveFirst();
   void ClearFieldsAndBoxes();
-  void ShowFileError(const std::string& template_text, const QString& name, const QString& reason);
+  // The one place where the main window shows a file error: the message template ("%1" the
+  // file, "%2" the reason) in the language in force.
+  void ShowFileError(const std::string& template_text, const FileError& error);
   // The lines of the result view, without their line breaks.
   std::vector<std::string> ResultLines() const;
   std::optional<QString> AskResultFile(const char* item_menu, const char* extension);
 
   Dialogs& dialogs_;
+  const ProgramFolders folders_;
 
   // State of the main window.
   orvanta::Lista_Config Lista_Config_;
   std::vector<std::string> ListaLC_;
   bool LC_Invalido_ = true;
   std::string Sufixo_Publicidade_;
-  QPointer<TForm4> Form_Idioma_;
-  QPointer<TForm6> Form_Config_;
-  bool Form4_Aberto_ = false;
-  bool Form6_Aberto_ = false;
+  SecondaryWindowSlot<TForm4> Form_Idioma_;
+  SecondaryWindowSlot<TForm6> Form_Config_;
   QTimer* Timer_Fechar_Form4 = nullptr;
   QTimer* Timer_Fechar_Form6 = nullptr;
   CalculationBuffer Buffer_Calculos_;

@@ -4,11 +4,11 @@
 #include "build_config.hpp"
 #include "document/text_file.hpp"
 #include "export/result_export.hpp"
+#include "shell/ui/result_view.hpp"
+#include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/path_conversion.hpp"
-#include "shell/ui/result_view.hpp"
 #include "widgets/text_conversion.hpp"
-#include "shell/ui/tform1.hpp"
 
 // The RTF and HTML exports of the whole result view, sharing one save dialog.
 namespace orvanta::ui {
@@ -34,16 +34,10 @@ std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* 
 void TForm1::MenuItem_ConverterHTMLClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
-  const std::filesystem::path page = PathFrom(*name);
-  const std::string error = ExportHtml(ResultLines(), ToCp1252(windowTitle()),
-                                       messages_.Msg_IdiomaHTML, build_config::kSiteAddress, page);
-  if (!error.empty()) {
-    // The picture is written first; name whichever of the two failed.
-    const std::filesystem::path image = HtmlImagePath(page);
-    const bool image_failed = error.starts_with(image.string() + ": ");
-    const std::filesystem::path& file = image_failed ? image : page;
-    ShowFileError(messages_.Msg_ErroGravar, image_failed ? NameOf(image) : *name,
-                  ErrorReason(error, file));
+  if (const std::optional<FileError> error =
+          ExportHtml(ResultLines(), ToCp1252(windowTitle()), messages_.Msg_IdiomaHTML,
+                     build_config::kSiteAddress, PathFrom(*name))) {
+    ShowFileError(messages_.Msg_ErroGravar, *error);
     return;
   }
   dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
@@ -53,10 +47,9 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 void TForm1::MenuItem_ConverterRTFClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
-  const std::filesystem::path path = PathFrom(*name);
-  const std::string error = ExportRtf(ResultLines(), ToCp1252(windowTitle()), path);
-  if (!error.empty()) {
-    ShowFileError(messages_.Msg_ErroGravar, *name, ErrorReason(error, path));
+  if (const std::optional<FileError> error =
+          ExportRtf(ResultLines(), ToCp1252(windowTitle()), PathFrom(*name))) {
+    ShowFileError(messages_.Msg_ErroGravar, *error);
     return;
   }
   dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),

@@ -3,19 +3,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <system_error>
 
+#include "calculation/calculation_block.hpp"
 #include "document/document_file.hpp"
+#include "document/recalculation.hpp"
 #include "document/text_file.hpp"
-#include "widgets/dialogs.hpp"
-#include "widgets/path_conversion.hpp"
 #include "shell/ui/result_view.hpp"
-#include "widgets/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/file_error_message.hpp"
+#include "widgets/path_conversion.hpp"
+#include "widgets/text_conversion.hpp"
 
 // The File menu: New, Open, Save and Save As of the document file.
 namespace orvanta::ui {
@@ -29,34 +28,20 @@ QString DocumentExtension() {
                              static_cast<qsizetype>(kDocumentExtension.size()));
 }
 
-// Why a file that exists (or not) could not be read, in the system's words.
-QString ReadingReason(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    return QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
-  }
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    std::fclose(file);
-    return QString::fromStdString(std::make_error_code(std::errc::io_error).message());
-  }
-  return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 }  // namespace
 
 void TForm1::ConnectFileCommands() {}
 
-void TForm1::ShowFileError(const std::string& template_text, const QString& name,
-                           const QString& reason) {
-  dialogs_.Message(this, windowTitle(), ToQString(template_text).arg(name, reason),
+void TForm1::ShowFileError(const std::string& template_text, const FileError& error) {
+  dialogs_.Message(this, windowTitle(), FileErrorMessage(template_text, error, CodigoIdioma_),
                    Dialogs::Icon::Error);
 }
 
 bool TForm1::WriteDocumentTo(const QString& name) {
-  const std::filesystem::path path = PathFrom(name);
-  const std::string error = WriteFileAtomically(path, Gravar_Documento(Buffer_Calculos_.Lines()));
-  if (error.empty()) return true;
-  ShowFileError(messages_.Msg_ErroGravar, name, ErrorReason(error, path));
+  const std::optional<FileError> error =
+      WriteFileAtomically(PathFrom(name), Gravar_Documento(Buffer_Calculos_.Lines()));
+  if (!error) return true;
+  ShowFileError(messages_.Msg_ErroGravar, *error);
   return false;
 }
 
@@ -128,15 +113,17 @@ void TForm1::MI_AbrirClick() {
   const std::optional<QString> name =
       dialogs_.OpenFile(this, windowTitle(), kDocumentFilter, DocumentExtension(), {});
   if (!name) return;
+  OpenDocument(*name);
+}
 
+void TForm1::OpenDocument(const QString& name) {
   // The whole file is read and checked before anything of the open document changes.
-  const std::filesystem::path path = PathFrom(*name);
-  const std::optional<std::string> bytes = ReadFile(path);
-  if (!bytes) {
-    ShowFileError(messages_.Msg_ErroLer, *name, ReadingReason(path));
+  const FileRead read = ReadFile(PathFrom(name), kDocumentFileLimit);
+  if (!read.ok()) {
+    ShowFileError(messages_.Msg_ErroLer, *read.error);
     return;
   }
-  DocumentReading reading = Ler_Documento(*bytes);
+  const DocumentReading reading = Ler_Documento(read.bytes);
   if (reading.refusal) {
     const std::string* reason = &messages_.Msg_DocumentoVazio;
     if (*reading.refusal == DocumentRefusal::kInvalidCount) {
@@ -144,26 +131,25 @@ void TForm1::MI_AbrirClick() {
     } else if (*reading.refusal == DocumentRefusal::kInsufficientLines) {
       reason = &messages_.Msg_DocumentoIncompleto;
     }
-    ShowFileError(messages_.Msg_DocumentoInvalido, *name, ToQString(*reason));
+    dialogs_.Message(this, windowTitle(),
+                     ToQString(messages_.Msg_DocumentoInvalido).arg(name, ToQString(*reason)),
+                     Dialogs::Icon::Error);
     return;
   }
 
-  Buffer_Calculos_.ReplaceLines(std::move(reading.lines));
+  // Every calculation calculated again, as the command-line companion does; the buffer then
+  // holds the inputs as Calculate stores them.
+  RecalculatedDocument document =
+      RecalculateDocument(reading, CalculationContext{Linha_Config(), messages_.calculation});
+  Buffer_Calculos_ = std::move(document.buffer);
   ClearFieldsAndBoxes();
   ComboBox_Calculo->clear();
   ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
-  SynEdit_Resultado->SetText({});
+  for (int i = 1; i <= reading.count; ++i) ComboBox_Calculo->addItem(QString::number(i));
+  SynEdit_Resultado->SetText(BlockText(document.result_lines));
   Explicacao_Exibida_ = false;
-  Arquivo_Atual_ = *name;
+  Arquivo_Atual_ = name;
 
-  // Each calculation is shown as "Go to..." shows it and calculated again; the blocks land in
-  // order at the end of the emptied view.
-  for (int i = 1; i <= reading.count; ++i) {
-    ComboBox_Calculo->addItem(QString::number(i));
-    ComboBox_Calculo->setCurrentIndex(i);
-    Button_Calculo_IrClick();
-    Button_CalcularClick();
-  }
   // Calculation 1 when there is one; otherwise no entry is selected and the label still names 1.
   ComboBox_Calculo->setCurrentIndex(ComboBox_Calculo->findText(QStringLiteral("1")));
   Label_CalculoAtual->setText(ToQString(messages_.Msg_CalculoAtual) + QStringLiteral("1]"));

@@ -16,6 +16,9 @@
 namespace orvanta {
 namespace {
 
+using test::FileBytes;
+using test::WriteBytes;
+
 struct Result {
   int status;
   std::string output;
@@ -153,22 +156,22 @@ TEST_F(CliFilesTest, ExportsInsteadOfPrinting) {
       Montar_Bloco("1", texts, {true, true, true, true}, CalculationContext{",2N.10", pt}).lines;
   const std::string title(kProgramTitle);
   const auto bmp = HtmlImagePath(html);
-  EXPECT_EQ(*ReadFile(html),
+  EXPECT_EQ(*FileBytes(html),
             JoinLines(Gerar_HTML_Resultado(lines, title, "pt", build_config::kSiteAddress,
                                            cp1252::FromUtf8(bmp.string()))));
   EXPECT_TRUE(std::filesystem::exists(bmp));
-  EXPECT_EQ(*ReadFile(rtf), JoinLines(Gerar_RTF_Resultado(lines, title)));
+  EXPECT_EQ(*FileBytes(rtf), JoinLines(Gerar_RTF_Resultado(lines, title)));
 }
 
 TEST_F(CliFilesTest, AFailedWriteExitsWithOneAndKeepsTheOldFile) {
   const auto rtf = folder_ / "antigo.rtf";
-  ASSERT_TRUE(WriteFileAtomically(rtf, "old").empty());
+  WriteBytes(rtf, "old");
   std::filesystem::create_directory(folder_ / "pasta.rtf");
   const auto result = RunCli({"--rtf", (folder_ / "pasta.rtf").string(), "12"});
   EXPECT_EQ(result.status, 1);
   EXPECT_THAT(result.error, ::testing::HasSubstr("pasta.rtf"));
   EXPECT_EQ(RunCli({"--rtf", (folder_ / "falta" / "x.rtf").string(), "12"}).status, 1);
-  EXPECT_EQ(*ReadFile(rtf), "old");
+  EXPECT_EQ(*FileBytes(rtf), "old");
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 
 #include "document/calculation_buffer.hpp"
 #include "document/text_file.hpp"
+#include "support/text_and_data.hpp"
 
 namespace orvanta {
 namespace {
 
+using test::FileBytes;
+using test::WriteBytes;
+
 std::string Fixture(const std::string& name) {
-  const auto bytes = ReadFile(std::filesystem::path(ORVANTA_TEST_DATA_DIR) / "documents" / name);
+  const auto bytes = FileBytes(std::filesystem::path(ORVANTA_TEST_DATA_DIR) / "documents" / name);
   EXPECT_TRUE(bytes.has_value()) << name;
   return bytes.value_or("");
 }

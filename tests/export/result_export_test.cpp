@@ -9,9 +9,13 @@
 #include "calculation/cp1252.hpp"
 #include "document/text_file.hpp"
 #include "export/logo.hpp"
+#include "support/text_and_data.hpp"
 
 namespace orvanta {
 namespace {
+
+using test::FileBytes;
+using test::WriteBytes;
 
 namespace fs = std::filesystem;
 
@@ -29,7 +33,7 @@ std::vector<std::string> ResultLines() {
 }
 
 std::string Golden(const std::string& name) {
-  const auto bytes = ReadFile(fs::path(ORVANTA_TEST_DATA_DIR) / "export" / name);
+  const auto bytes = FileBytes(fs::path(ORVANTA_TEST_DATA_DIR) / "export" / name);
   EXPECT_TRUE(bytes.has_value()) << name;
   return bytes.value_or("");
 }
@@ -103,13 +107,13 @@ class ExportFileTest : public testing::Test {
 TEST_F(ExportFileTest, HtmlWritesPictureBesideThePageAndReplacesBoth) {
   const fs::path page = folder_ / "resultado.html";
   const fs::path image = folder_ / "resultado.bmp";
-  ASSERT_EQ(WriteFileAtomically(page, "old page"), "");
-  ASSERT_EQ(WriteFileAtomically(image, "old picture"), "");
+  WriteBytes(page, "old page");
+  WriteBytes(image, "old picture");
 
-  EXPECT_EQ(ExportHtml(ResultLines(), kTitle, "pt", kSite, page), "");
+  EXPECT_FALSE(ExportHtml(ResultLines(), kTitle, "pt", kSite, page));
 
-  EXPECT_EQ(ReadFile(image), std::string(LogoBitmap()));
-  EXPECT_EQ(ReadFile(page),
+  EXPECT_EQ(FileBytes(image), std::string(LogoBitmap()));
+  EXPECT_EQ(FileBytes(page),
             JoinLines(Gerar_HTML_Resultado(ResultLines(), kTitle, "pt", kSite, image.string())));
   // Only the two files: the temporary files are gone.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
@@ -117,24 +121,24 @@ TEST_F(ExportFileTest, HtmlWritesPictureBesideThePageAndReplacesBoth) {
 
 TEST_F(ExportFileTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
   const fs::path page = folder_ / "resultado.html";
-  ASSERT_EQ(WriteFileAtomically(page, "old page"), "");
+  WriteBytes(page, "old page");
   fs::create_directory(folder_ / "resultado.bmp");  // the picture cannot replace a folder
 
-  EXPECT_NE(ExportHtml(ResultLines(), kTitle, "en", kSite, page), "");
-  EXPECT_EQ(ReadFile(page), "old page");
+  EXPECT_TRUE(ExportHtml(ResultLines(), kTitle, "en", kSite, page));
+  EXPECT_EQ(FileBytes(page), "old page");
 }
 
 TEST_F(ExportFileTest, RtfWritesTheDocument) {
   const fs::path document = folder_ / "resultado.rtf";
-  ASSERT_EQ(WriteFileAtomically(document, "old document"), "");
-  EXPECT_EQ(ExportRtf(ResultLines(), kTitle, document), "");
-  EXPECT_EQ(ReadFile(document), Golden("result.rtf"));
+  WriteBytes(document, "old document");
+  EXPECT_FALSE(ExportRtf(ResultLines(), kTitle, document));
+  EXPECT_EQ(FileBytes(document), Golden("result.rtf"));
 }
 
 TEST_F(ExportFileTest, WritingIntoAMissingFolderReportsAnError) {
   const fs::path missing = folder_ / "missing";
-  EXPECT_NE(ExportRtf(ResultLines(), kTitle, missing / "r.rtf"), "");
-  EXPECT_NE(ExportHtml(ResultLines(), kTitle, "en", kSite, missing / "r.html"), "");
+  EXPECT_TRUE(ExportRtf(ResultLines(), kTitle, missing / "r.rtf"));
+  EXPECT_TRUE(ExportHtml(ResultLines(), kTitle, "en", kSite, missing / "r.html"));
   EXPECT_FALSE(fs::exists(missing));
 }
 

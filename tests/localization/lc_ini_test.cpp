@@ -7,9 +7,13 @@
 
 #include "calculation/cp1252.hpp"
 #include "document/text_file.hpp"
+#include "support/text_and_data.hpp"
 
 namespace orvanta {
 namespace {
+
+using test::FileBytes;
+using test::WriteBytes;
 
 std::string U(std::string_view utf8) {
   return cp1252::FromUtf8(utf8);
@@ -149,13 +153,13 @@ TEST_F(LcIniFileTest, WritesTheTwoCodesAsTheWholeFile) {
     std::ofstream old(file, std::ios::binary);
     old << "PT\r\nBR\r\nextra\r\n";
   }
-  EXPECT_EQ(GravarLC("ES", "MX", file), "");
+  EXPECT_FALSE(GravarLC("ES", "MX", file));
   EXPECT_EQ(LerLC(file), "ES\r\nMX\r\n");
   EXPECT_EQ(PTraduz_LC_INI(LerLC(file)).CodigoIdioma, "ES");
 }
 
 TEST_F(LcIniFileTest, FailedWriteReportsAndLeavesTheOldFile) {
-  EXPECT_NE(GravarLC("EN", "BR", folder_ / "missing" / "LC.INI"), "");
+  EXPECT_TRUE(GravarLC("EN", "BR", folder_ / "missing" / "LC.INI"));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 

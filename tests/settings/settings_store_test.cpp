@@ -1,15 +1,21 @@
 #include "settings/settings_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "calculation/number_format.hpp"
 #include "document/text_file.hpp"
+#include "support/text_and_data.hpp"
 
 namespace orvanta {
 namespace {
+
+using test::FileBytes;
+using test::WriteBytes;
 
 TEST(SettingsStore, LoadingFallsBackToTheDefaultLine) {
   struct Case {
@@ -107,8 +113,8 @@ TEST_F(SettingsStoreFileTest, MissingFileLoadsTheDefaultAndCreatesNothing) {
 
 TEST_F(SettingsStoreFileTest, SaveThenReloadKeepsTheSecondLine) {
   Write(",2N.10\r\nremark\r\n");
-  EXPECT_EQ(Gravar_Config({";", 4, false, " ", 3, 1}, file_), "");
-  EXPECT_EQ(ReadFile(file_), ";4N 31\r\nremark\r\n");
+  EXPECT_FALSE(Gravar_Config({";", 4, false, " ", 3, 1}, file_));
+  EXPECT_EQ(FileBytes(file_), ";4N 31\r\nremark\r\n");
   Lista_Config list;
   list.Recarregar_Config(file_);
   EXPECT_EQ(list.Linha_Config(), ";4N 31");
@@ -117,17 +123,27 @@ TEST_F(SettingsStoreFileTest, SaveThenReloadKeepsTheSecondLine) {
 
 TEST_F(SettingsStoreFileTest, FailedWriteIntoAMissingFolderReportsAnError) {
   const auto file = folder_ / "no_such_folder" / "CONFIG.INI";
-  EXPECT_NE(Gravar_Config({}, file), "");
+  EXPECT_TRUE(Gravar_Config({}, file));
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
 }
 
-TEST_F(SettingsStoreFileTest, FailedWriteIntoAReadOnlyFolderLeavesTheOldFile) {
+TEST_F(SettingsStoreFileTest, AWriteTheSystemRefusesPartwayLeavesTheOldFile) {
   Write(".3S,00\r\nremark\r\n");
-  std::filesystem::permissions(
-      folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (std::ofstream(folder_ / "probe")) GTEST_SKIP() << "the folder stays writable (root)";
-  EXPECT_NE(Gravar_Config({}, file_), "");
-  EXPECT_EQ(ReadFile(file_), ".3S,00\r\nremark\r\n");
+  // A file size limit makes the write fail after a few bytes, for any user (root included).
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::optional<FileError> error = Gravar_Config({}, file_);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, std::errc::file_too_large);
+  EXPECT_EQ(error->path, file_);
+  EXPECT_EQ(FileBytes(file_), ".3S,00\r\nremark\r\n");
   std::vector<std::string> remainders;
   for (const auto& e : std::filesystem::directory_iterator(folder_)) {
     remainders.push_back(e.path().filename().string());
@@ -138,7 +154,7 @@ TEST_F(SettingsStoreFileTest, FailedWriteIntoAReadOnlyFolderLeavesTheOldFile) {
 TEST_F(SettingsStoreFileTest, AnUnwritableTargetKeepsItsContent) {
   // A folder in the file's place: the new content cannot replace it, and nothing is left over.
   std::filesystem::create_directories(file_ / "inside");
-  EXPECT_NE(Gravar_Config({}, file_), "");
+  EXPECT_TRUE(Gravar_Config({}, file_));
   EXPECT_TRUE(std::filesystem::exists(file_ / "inside"));
   std::vector<std::string> remainders;
   for (const auto& e : std::filesystem::directory_iterator(folder_)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +22,10 @@ inline std::vector<std::string> CrLfLines(std::string_view text) {
 }
 
 std::string ReadTestData(const std::string& relative_name);
+
+// A file's bytes, or nothing when it cannot be read.
+std::optional<std::string> FileBytes(const std::filesystem::path& path);
+// Writes a file for a test (the program's atomic writer); fails the test when it cannot.
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace orvanta::test

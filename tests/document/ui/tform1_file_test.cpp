@@ -216,7 +216,7 @@ TEST_F(FileTest, TheSaveFirstQuestionsAnswers) {
   for (const Case& test_case : test_cases) {
     SCOPED_TRACE(test_case.name);
     QFile::remove(saved);
-    form_ = std::make_unique<TForm1>(dialogs_);
+    form_ = std::make_unique<TForm1>(dialogs_, Folders());
     ActivateWindow(form_.get());
     dialogs_.questions.clear();
     dialogs_.save_requests.clear();
@@ -328,8 +328,8 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
   const struct {
     QString file;
     const char* reason;
-  } unreadable[] = {{Path("nao_existe.orvanta_lcm_gcd"), "No such file or directory"},
-                    {folder_.path(), "Is a directory"}};
+  } unreadable[] = {{Path("nao_existe.orvanta_lcm_gcd"), "the file or its folder does not exist"},
+                    {folder_.path(), "it is a folder"}};
   for (const auto& test_case : unreadable) {
     dialogs_.question_answers.push_back(Answer::No);
     dialogs_.open_answers.push_back(test_case.file);

@@ -99,7 +99,7 @@ TEST_F(ExportWindowTest, CancellingWritesNothingAndSaysNothing) {
 }
 
 TEST_F(ExportWindowTest, AFailedWriteShowsTheErrorAndNoSuccess) {
-  // The page's name is a folder: the picture is written, the page is not.
+  // The page's name is a folder: refused before anything is written, the picture included.
   const QString page = Path("pasta.html");
   ASSERT_TRUE(QDir().mkdir(page));
   dialogs_.save_answers.push_back(page);
@@ -134,9 +134,8 @@ TEST_F(ExportWindowTest, AFailedWriteShowsTheErrorAndNoSuccess) {
   ASSERT_EQ(dialogs_.messages.size(), 3u);
   EXPECT_EQ(dialogs_.messages[2].icon, Dialogs::Icon::Error);
   EXPECT_TRUE(QFileInfo(document).isDir());
-  EXPECT_EQ(FolderFiles(),
-            (QStringList{"LC.INI", "doc.rtf", "outra.bmp", "pasta.bmp", "pasta.html"}))
-      << "no temporary file is left behind";
+  EXPECT_EQ(FolderFiles(), (QStringList{"LC.INI", "doc.rtf", "outra.bmp", "pasta.html"}))
+      << "no temporary file and no picture of a refused page is left behind";
 }
 
 TEST_F(ExportWindowTest, FollowsTheLanguageInForce) {

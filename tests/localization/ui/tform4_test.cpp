@@ -25,7 +25,7 @@ class TForm4Test : public ::testing::Test {
   void TearDown() override { form_.reset(); }
 
   void Open() {
-    form_ = std::make_unique<TForm4>(dialogs_);
+    form_ = std::make_unique<TForm4>(dialogs_, folder_.Folders());
     ActivateWindow(form_.get());
   }
 
@@ -186,9 +186,9 @@ TEST_F(TForm4Test, AFailedWriteIsShownInTheEntrysLanguageAndTheWindowStays) {
   Save();
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
-  EXPECT_TRUE(dialogs_.messages[0].text.startsWith(U("No se pudo guardar el archivo LC.INI: ")))
-      << dialogs_.messages[0].text.toStdString();
-  EXPECT_EQ(dialogs_.messages[0].text.count(U("LC.INI")), 1);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            U("No se pudo guardar el archivo %1: es una carpeta")
+                .arg(QDir(folder_.Path()).filePath(QStringLiteral("LC.INI"))));
   EXPECT_EQ(form_->Tag_Button_Salvar(), 0);
   EXPECT_TRUE(form_->isVisible());
 }

@@ -11,12 +11,12 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "widgets/text_conversion.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -29,7 +29,7 @@ class TForm6Test : public ::testing::Test {
 
   // Creates the window after the test has put its files in place.
   void Open() {
-    form_ = std::make_unique<TForm6>(dialogs_);
+    form_ = std::make_unique<TForm6>(dialogs_, folder_.Folders());
     ActivateWindow(form_.get());
   }
 
@@ -230,9 +230,9 @@ TEST_F(TForm6Test, AFailedSaveShowsTheErrorAndKeepsTheWindowUndecided) {
   Click(Child<QPushButton>("Button6_Salvar"));
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
-  EXPECT_TRUE(dialogs_.messages[0].text.startsWith(U("No se pudo guardar el archivo CONFIG.INI: ")))
-      << dialogs_.messages[0].text.toStdString();
-  EXPECT_EQ(dialogs_.messages[0].text.count(U("CONFIG.INI")), 1) << "the file named once";
+  EXPECT_EQ(dialogs_.messages[0].text,
+            U("No se pudo guardar el archivo %1: es una carpeta")
+                .arg(QDir(folder_.Path()).filePath(QStringLiteral("CONFIG.INI"))));
   EXPECT_EQ(form_->Tag_Button6_Salvar(), 0);
   EXPECT_TRUE(form_->isVisible());
 }

@@ -19,34 +19,31 @@
 #include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "document/text_file.hpp"
-#include "widgets/path_conversion.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/text_and_data.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
+#include "widgets/path_conversion.hpp"
 
 namespace orvanta::ui::test {
 
-// The main window, shown and active, in English, running in a fresh temporary working folder
-// (which holds only LC.INI) with scripted dialogs. Every scripted answer must have been used by the
-// end of the test.
+// The main window, shown and active, in English, with a fresh temporary folder as all its
+// folders (holding only LC.INI), with scripted dialogs. Every scripted answer must have been used
+// by the end of the test.
 class TForm1Fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(folder_.path());
     // A valid language file, so that no first-run language window joins in.
     WriteBytes(Path("LC.INI"), "EN\r\nOU\r\n");
-    form_ = std::make_unique<TForm1>(dialogs_);
+    form_ = std::make_unique<TForm1>(dialogs_, Folders());
     ActivateWindow(form_.get());
   }
 
   void TearDown() override {
     form_.reset();
-    QDir::setCurrent(previous_);
     EXPECT_TRUE(dialogs_.question_answers.empty()) << "unused answers to the question";
     EXPECT_TRUE(dialogs_.open_answers.empty()) << "unused answers to the open dialog";
     EXPECT_TRUE(dialogs_.save_answers.empty()) << "unused answers to the save dialog";
@@ -122,21 +119,28 @@ class TForm1Fixture : public ::testing::Test {
   }
 
   QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
-  static std::optional<std::string> Bytes(const QString& path) { return ReadFile(PathFrom(path)); }
+  static std::optional<std::string> Bytes(const QString& path) {
+    return orvanta::test::FileBytes(PathFrom(path));
+  }
   static void WriteBytes(const QString& path, std::string_view bytes) {
-    ASSERT_EQ(WriteFileAtomically(PathFrom(path), bytes), "");
+    orvanta::test::WriteBytes(PathFrom(path), bytes);
   }
   static std::string TestData(const char* name) {
-    return ReadFile(std::string(ORVANTA_TEST_DATA_DIR "/") + name).value_or("<missing>");
+    return orvanta::test::FileBytes(std::string(ORVANTA_TEST_DATA_DIR "/") + name)
+        .value_or("<missing>");
   }
-  // The names in the working folder, sorted.
+  // The names in the temporary folder, sorted.
   QStringList FolderFiles() const {
     return QDir(folder_.path())
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
   }
 
+  ProgramFolders Folders() const {
+    const std::filesystem::path path = PathFrom(folder_.path());
+    return {path, path, path};
+  }
+
   QTemporaryDir folder_;
-  QString previous_;
   ScriptedDialogs dialogs_;
   std::unique_ptr<TForm1> form_;
 };

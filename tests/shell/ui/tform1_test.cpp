@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QUrl>
 #include <memory>
 #include <string>
 
@@ -27,6 +25,7 @@
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
+#include "support/ui/temp_folder.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -43,7 +42,7 @@ std::string ReadData(const char* name) {
 class TForm1Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm1>(dialogs_);
+    form_ = std::make_unique<TForm1>(dialogs_, folder_.Folders());
     ActivateWindow(form_.get());
     ASSERT_EQ(QApplication::activeWindow(), form_.get());
   }
@@ -82,6 +81,7 @@ class TForm1Test : public ::testing::Test {
     return BlockText(block.lines);
   }
 
+  TempFolder folder_;
   ScriptedDialogs dialogs_;
   std::unique_ptr<TForm1> form_;
 };
@@ -443,43 +443,10 @@ TEST_F(TForm1Test, CloseEndsTheWindow) {
   EXPECT_FALSE(form_->isVisible());
 }
 
-class UrlOpener : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void Open(const QUrl& url) { opened << url; }
-};
-
 TEST_F(TForm1Test, TheLogoOpensTheMakersSite) {
-  const QUrl site(QString::fromUtf8(build_config::kSiteAddress));
-  UrlOpener opener;
-  QDesktopServices::setUrlHandler(site.scheme(), &opener, "Open");
   Click(Child<QLabel>("Image_logo"));
-  QDesktopServices::unsetUrlHandler(site.scheme());
-  ASSERT_EQ(opener.opened.size(), 1);
-  EXPECT_EQ(opener.opened.first(), site);
-}
-
-// Saves a picture of the window when ORVANTA_CAPTURE names a PNG file, for looking at the
-// layout with real fonts (ORVANTA_CAPTURE_LANGUAGE: the language, English by default).
-TEST_F(TForm1Test, Capture) {
-  const QString path = qEnvironmentVariable("ORVANTA_CAPTURE");
-  if (path.isEmpty()) GTEST_SKIP() << "ORVANTA_CAPTURE not set";
-  const QString language = qEnvironmentVariable("ORVANTA_CAPTURE_LANGUAGE", QStringLiteral("EN"));
-  form_->PTraduzir(language.toStdString());
-  Click(Child<QPushButton>("Button_Calculo_Ir"));
-  Fill(1, QStringLiteral("4096"));
-  Fill(2, QStringLiteral("1296"));
-  Fill(3, QStringLiteral("729"));
-  TickAll();
-  Calculate();
-  View()->CursorAtStart();
-  QApplication::processEvents();
-  EXPECT_TRUE(form_->grab().save(path));
+  EXPECT_EQ(dialogs_.opened_addresses, QStringList{QString::fromUtf8(build_config::kSiteAddress)});
 }
 
 }  // namespace
 }  // namespace orvanta::ui
-
-#include "tform1_test.moc"

@@ -35,7 +35,7 @@ class WindowsTest : public ::testing::Test {
   }
 
   void Open() {
-    form_ = std::make_unique<TForm1>(dialogs_);
+    form_ = std::make_unique<TForm1>(dialogs_, folder_.Folders());
     ActivateWindow(form_.get());
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -46,6 +47,7 @@ class ScriptedDialogs : public Dialogs {
   std::vector<FileRequest> open_requests;
   std::vector<FileRequest> save_requests;
   std::vector<CalculatorRequest> calculator_requests;
+  QStringList opened_addresses;
 
   void Message(QWidget*, const QString& title, const QString& text, Icon icon) override {
     messages.push_back({title, text, icon});
@@ -76,6 +78,8 @@ class ScriptedDialogs : public Dialogs {
     calculator_requests.push_back({title, initial_value, decimal_symbol});
     return Next(calculator_answers, std::optional<double>{}, "calculator", title);
   }
+
+  void OpenWebAddress(const QString& address) override { opened_addresses.push_back(address); }
 
  private:
   template <typename T>

@@ -10,18 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "settings/program_folders.hpp"
+#include "widgets/path_conversion.hpp"
+
 namespace orvanta::ui::test {
 
-// An empty temporary folder made the working folder for the lifetime of the object, so that
-// CONFIG.INI and LC.INI, which the windows open by bare name, are the test's own. The previous
-// working folder is restored on destruction.
+// An empty temporary folder that a test gives the windows as every folder of the program, so
+// that CONFIG.INI and LC.INI are the test's own.
 class TempFolder {
  public:
-  TempFolder() : previous_(QDir::currentPath()) {
-    EXPECT_TRUE(folder_.isValid());
-    EXPECT_TRUE(QDir::setCurrent(folder_.path()));
-  }
-  ~TempFolder() { QDir::setCurrent(previous_); }
+  TempFolder() { EXPECT_TRUE(folder_.isValid()); }
+  ~TempFolder() = default;
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
@@ -43,9 +42,13 @@ class TempFolder {
   void CreateFolder(const QString& name) const { ASSERT_TRUE(QDir(folder_.path()).mkdir(name)); }
 
   QString Path() const { return folder_.path(); }
+  // The folder as the program's data, settings and cache folder.
+  ProgramFolders Folders() const {
+    const std::filesystem::path path = PathFrom(folder_.path());
+    return {path, path, path};
+  }
 
  private:
-  QString previous_;
   QTemporaryDir folder_;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "localization/lc_ini.hpp"
+#include "settings/settings_store.hpp"
+
+namespace orvanta {
+
+// Where the program finds the files it reads and keeps the files it writes. Run from the build
+// folder all three are the program's own folder; installed, `data` is under the install prefix
+// (read only) and the other two are the user's folders.
+struct ProgramFolders {
+  std::filesystem::path data;      // installed data: help/, Publ/, ErroOpenImagem.xpm
+  std::filesystem::path settings;  // CONFIG.INI and LC.INI
+  std::filesystem::path cache;     // what a run writes for itself: Publ/TMP, help/FindType2.Html
+
+  std::filesystem::path ConfigFile() const { return settings / kConfigFile; }
+  std::filesystem::path LcFile() const { return settings / kLcFile; }
+};
+
+}  // namespace orvanta

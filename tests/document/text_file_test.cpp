@@ -1,0 +1,140 @@
+#include "document/text_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_condition Problem(FileProblem problem) {
+  return make_error_code(problem).default_error_condition();
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("orvanta_text_file_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Put(const fs::path& path, const std::string& bytes) const {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(TextFileTest, ReadsOnlyRegularFilesWithinTheirBound) {
+  Put(folder_ / "small", "abc");
+  Put(folder_ / "large", std::string(101, 'x'));
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    fs::path path;
+    std::error_condition expected;  // empty: read
+  };
+  const Case cases[] = {
+      {"regular file", folder_ / "small", {}},
+      {"missing", folder_ / "missing", std::errc::no_such_file_or_directory},
+      {"folder", folder_, std::errc::is_a_directory},
+      // Neither may block or grow memory without bound.
+      {"pipe with no writer", folder_ / "fifo", Problem(FileProblem::kNotRegularFile)},
+      {"endless device", "/dev/zero", Problem(FileProblem::kNotRegularFile)},
+      {"over the bound", folder_ / "large", Problem(FileProblem::kTooLarge)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileRead read = ReadFile(c.path, 100);
+    if (!c.expected) {
+      ASSERT_TRUE(read.ok()) << read.error->code.message();
+      EXPECT_EQ(read.bytes, "abc");
+    } else {
+      ASSERT_FALSE(read.ok());
+      EXPECT_EQ(read.error->code, c.expected) << read.error->code.message();
+      EXPECT_EQ(read.error->path, c.path);
+      EXPECT_TRUE(read.bytes.empty());
+    }
+  }
+  EXPECT_EQ(ReadFileIfPresent(folder_ / "missing", 100), std::nullopt);
+  EXPECT_EQ(ReadFileIfPresent(folder_ / "small", 3), "abc");
+}
+
+TEST_F(TextFileTest, RefusesTargetsThatAreNotFilesAndWritesNothingBesideThem) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  fs::create_directory(folder_ / "sub");
+  struct Case {
+    const char* name;
+    fs::path path;
+    std::error_condition expected;
+  };
+  const Case cases[] = {
+      {"device", "/dev/null", Problem(FileProblem::kNotRegularFile)},
+      {"pipe", folder_ / "fifo", Problem(FileProblem::kNotRegularFile)},
+      {"folder", folder_ / "sub", std::errc::is_a_directory},
+      {"name ending in a separator", folder_ / "sub" / "", std::errc::is_a_directory},
+      {"missing folder", folder_ / "none" / "x.txt", std::errc::no_such_file_or_directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<FileError> error = WriteFileAtomically(c.path, "new");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, c.expected) << error->code.message();
+    EXPECT_EQ(error->path, c.path);
+    EXPECT_EQ(CheckWritableTarget(c.path)->code, c.expected);
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"fifo", "sub"}));
+  EXPECT_TRUE(fs::is_empty(folder_ / "sub"));
+}
+
+TEST_F(TextFileTest, ReplacesAFileKeepingItsPermissions) {
+  const fs::path file = folder_ / "file.txt";
+  Put(file, "old");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(ReadFileIfPresent(file, 100), "new");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Names(), std::vector<std::string>{"file.txt"});
+}
+
+TEST_F(TextFileTest, ALinkIsFollowedOrReplacedAsAsked) {
+  const fs::path target = folder_ / "target.txt";
+  const fs::path link = folder_ / "link.txt";
+  Put(target, "old");
+  fs::create_symlink(target, link);
+
+  EXPECT_FALSE(WriteFileAtomically(link, "through the link"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileIfPresent(target, 100), "through the link");
+
+  EXPECT_FALSE(WriteFileAtomically(link, "in its place", LinkAtTarget::kReplace));
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileIfPresent(link, 100), "in its place");
+  EXPECT_EQ(ReadFileIfPresent(target, 100), "through the link");
+}
+
+}  // namespace
+}  // namespace orvanta

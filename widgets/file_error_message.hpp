@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "document/text_file.hpp"
+
+namespace orvanta::ui {
+
+// The message every window shows for a file that could not be read or written: the catalogue's
+// template (code page 1252, "%1" the file's name, "%2" the reason) with the reason in the
+// template's language.
+QString FileErrorMessage(std::string_view template_text, const FileError& error,
+                         std::string_view language_code);
+
+}  // namespace orvanta::ui
