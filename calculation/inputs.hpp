@@ -7,7 +7,7 @@
 
 namespace orvanta {
 
-inline constexpr int kFieldCount = 10;
+inline constexpr std::size_t kFieldCount = 10;
 using FieldTexts = std::array<std::string, kFieldCount>;
 
 // The organized inputs: slots 1..Qtd_Valores (here 0..Qtd_Valores-1) hold values from 1 to

@@ -51,9 +51,11 @@ DecimalText GeneralDecimal(double value) {
     return {"0", std::string(static_cast<std::size_t>(-integer_digits), '0') + mantissa};
   }
   if (static_cast<std::size_t>(integer_digits) >= mantissa.size()) {
-    return {mantissa + std::string(integer_digits - mantissa.size(), '0'), ""};
+    return {mantissa + std::string(static_cast<std::size_t>(integer_digits) - mantissa.size(), '0'),
+            ""};
   }
-  return {mantissa.substr(0, integer_digits), mantissa.substr(integer_digits)};
+  const auto split = static_cast<std::size_t>(integer_digits);
+  return {mantissa.substr(0, split), mantissa.substr(split)};
 }
 
 bool Digit(char c) {

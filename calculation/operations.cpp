@@ -162,7 +162,8 @@ std::string MDC(const CalculationState& state, const CalculationContext& context
     // The j-th occurrence of a prime matches the j-th common entry of that prime.
     for (std::size_t i = 0; i < table.divisors.size(); ++i) {
       const int32_t prime = table.divisors[i];
-      const auto occurrence = std::count(table.divisors.begin(), table.divisors.begin() + i, prime);
+      const auto occurrence = std::count(
+          table.divisors.begin(), table.divisors.begin() + static_cast<std::ptrdiff_t>(i), prime);
       std::ptrdiff_t seen = 0;
       for (CommonFactor& common_entry : common_entries) {
         if (common_entry.prime != prime) continue;

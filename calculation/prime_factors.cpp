@@ -10,9 +10,10 @@ const std::vector<int32_t>& SmallPrimes() {
     std::vector<bool> composite(kLimit + 1, false);
     std::vector<int32_t> list;
     for (int32_t i = 2; i <= kLimit; ++i) {
-      if (composite[i]) continue;
+      if (composite[static_cast<std::size_t>(i)]) continue;
       list.push_back(i);
-      for (int64_t j = int64_t{i} * i; j <= kLimit; j += i) composite[j] = true;
+      for (int64_t j = int64_t{i} * i; j <= kLimit; j += i)
+        composite[static_cast<std::size_t>(j)] = true;
     }
     return list;
   }();

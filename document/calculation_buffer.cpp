@@ -18,8 +18,11 @@ void CalculationBuffer::Gravar_Calculo(int current_calculation, const FieldTexts
   if (current_calculation <= 0) return;
   const auto needed = static_cast<std::size_t>(BuscaIndice(12, current_calculation)) + 1;
   if (lines_.size() < needed) lines_.resize(needed);
-  for (int i = 0; i < kFieldCount; ++i) lines_[BuscaIndice(i + 2, current_calculation)] = values[i];
-  lines_[BuscaIndice(12, current_calculation)] = std::string(flags);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    lines_[static_cast<std::size_t>(BuscaIndice(static_cast<int>(i) + 2, current_calculation))] =
+        values[i];
+  }
+  lines_[static_cast<std::size_t>(BuscaIndice(12, current_calculation))] = std::string(flags);
 }
 
 CalculationBuffer::Calculation CalculationBuffer::Ler_Calculo(int current_calculation) const {
@@ -29,7 +32,9 @@ CalculationBuffer::Calculation CalculationBuffer::Ler_Calculo(int current_calcul
     const auto index = static_cast<std::size_t>(BuscaIndice(field, current_calculation));
     return index < lines_.size() ? lines_[index] : std::string();
   };
-  for (int i = 0; i < kFieldCount; ++i) calculation.values[i] = line(i + 2);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    calculation.values[i] = line(static_cast<int>(i) + 2);
+  }
   calculation.flags = line(12);
   return calculation;
 }

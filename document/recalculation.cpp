@@ -12,7 +12,7 @@ RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
     const CalculationBuffer::Calculation kept = document.buffer.Ler_Calculo(calculation);
     FieldTexts fields;
     FieldTexts stored;
-    for (int i = 0; i < kFieldCount; ++i) {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
       fields[i] = NormalizeField(kept.values[i], context.settings_line);
       stored[i] =
           PlainNumberText(context.settings_line, PCFormatNum(context.settings_line, fields[i]));

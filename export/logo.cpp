@@ -28,7 +28,7 @@ constexpr std::size_t kDigitsPerLine = 78;
 
 std::uint32_t Read32(std::string_view bytes, std::size_t pos) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) {
+  for (std::size_t i = 4; i-- > 0;) {
     value = (value << 8) | static_cast<unsigned char>(bytes[pos + i]);
   }
   return value;

@@ -149,10 +149,11 @@ std::vector<Country> BuildTable() {
 std::string_view CharacterKey(unsigned char c) {
   static const std::array<std::string, 256> keys = [] {
     std::array<std::string, 256> t;
-    for (int i = 0; i < 256; ++i) t[i] = std::string(1, static_cast<char>(i));
-    for (int i = 'a'; i <= 'z'; ++i) t[i] = std::string(1, static_cast<char>(i - 'a' + 'A'));
-    auto band = [&t](int from, int to, const char* key) {
-      for (int i = from; i <= to; ++i) t[i] = key;
+    for (std::size_t i = 0; i < 256; ++i) t[i] = std::string(1, static_cast<char>(i));
+    for (std::size_t i = 'a'; i <= 'z'; ++i)
+      t[i] = std::string(1, static_cast<char>(i - 'a' + 'A'));
+    auto band = [&t](std::size_t from, std::size_t to, const char* key) {
+      for (std::size_t i = from; i <= to; ++i) t[i] = key;
     };
     band(0x8A, 0x8A, "S");   // Š
     band(0x8C, 0x8C, "OE");  // Œ
@@ -161,7 +162,7 @@ std::string_view CharacterKey(unsigned char c) {
     band(0x9C, 0x9C, "OE");  // œ
     band(0x9E, 0x9E, "Z");   // ž
     band(0x9F, 0x9F, "Y");   // Ÿ
-    for (int base : {0xC0, 0xE0}) {
+    for (std::size_t base : {std::size_t{0xC0}, std::size_t{0xE0}}) {
       band(base + 0x00, base + 0x05, "A");  // À..Å, à..å
       band(base + 0x06, base + 0x06, "AE");
       band(base + 0x07, base + 0x07, "C");

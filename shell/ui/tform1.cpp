@@ -95,7 +95,7 @@ void TForm1::CreateComponents() {
   // Two rows of five value fields, the Calculate and explanation buttons beside them.
   Label_Valor01 = CreateLabel(central, "Label_Valor01");
   Label_Valor02 = CreateLabel(central, "Label_Valor02");
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
     const QString name = QStringLiteral("Edit_Valor%1").arg(i + 1, 2, 10, QLatin1Char('0'));
     QLineEdit* field = new QLineEdit(central);
     field->setObjectName(name);
@@ -149,9 +149,11 @@ void TForm1::CreateComponents() {
   values_grid->setVerticalSpacing(4);
   values_grid->addWidget(Label_Valor01, 0, 0);
   values_grid->addWidget(Label_Valor02, 1, 0);
-  for (int i = 0; i < kFieldCount; ++i) {
-    values_grid->addWidget(Edit_Valor[i], i / 5, 1 + i % 5);
-    values_grid->setColumnStretch(1 + i % 5, 1);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const int row = static_cast<int>(i / 5);
+    const int column = 1 + static_cast<int>(i % 5);
+    values_grid->addWidget(Edit_Valor[i], row, column);
+    values_grid->setColumnStretch(column, 1);
   }
   values_grid->addWidget(Button_Calcular, 0, 6);
   values_grid->addWidget(Button_Explicacao, 1, 6);
@@ -287,7 +289,7 @@ bool TForm1::eventFilter(QObject* object, QEvent* event) {
     }
     return QMainWindow::eventFilter(object, event);
   }
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
     if (object != Edit_Valor[i]) continue;
     if (event->type() == QEvent::FocusIn) Edit_ValorEnter(i);
     break;

@@ -78,8 +78,8 @@ class TForm1 : public QMainWindow {
   void Button_CalcularClick();
   void Button_Calculo_NovoClick();
   void Button_Calculo_IrClick();
-  void Edit_ValorEnter(int field);  // field 0..9 is Edit_Valor01..Edit_Valor10
-  void Edit_ValorExit(int field);
+  void Edit_ValorEnter(std::size_t field);  // field 0..9 is Edit_Valor01..Edit_Valor10
+  void Edit_ValorExit(std::size_t field);
 
   // Result view and frame (tform1_menus.cpp, tform1.cpp).
   void MenuItem_SelecionarClick();

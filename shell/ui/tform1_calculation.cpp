@@ -5,8 +5,8 @@
 
 #include "calculation/number_format.hpp"
 #include "shell/ui/result_view.hpp"
-#include "widgets/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 
@@ -16,12 +16,12 @@ int TForm1::Calculo_Atual() const {
 
 FieldTexts TForm1::CurrentFieldTexts() const {
   FieldTexts texts;
-  for (int i = 0; i < kFieldCount; ++i) texts[i] = ToCp1252(Edit_Valor[i]->text());
+  for (std::size_t i = 0; i < kFieldCount; ++i) texts[i] = ToCp1252(Edit_Valor[i]->text());
   return texts;
 }
 
 void TForm1::ShowTextsInFields(const FieldTexts& texts) {
-  for (int i = 0; i < kFieldCount; ++i) Edit_Valor[i]->setText(ToQString(texts[i]));
+  for (std::size_t i = 0; i < kFieldCount; ++i) Edit_Valor[i]->setText(ToQString(texts[i]));
 }
 
 OperationFlags TForm1::FlagsOfBoxes() const {
@@ -41,11 +41,11 @@ void TForm1::ShowCurrentCalculation() {
                               ComboBox_Calculo->currentText() + QLatin1Char(']'));
 }
 
-void TForm1::Edit_ValorEnter(int field) {
+void TForm1::Edit_ValorEnter(std::size_t field) {
   Edit_Ativo_ = ToCp1252(Edit_Valor[field]->objectName());
 }
 
-void TForm1::Edit_ValorExit(int field) {
+void TForm1::Edit_ValorExit(std::size_t field) {
   QLineEdit* edit = Edit_Valor[field];
   edit->setText(ToQString(NormalizeField(ToCp1252(edit->text()), Linha_Config())));
 }
@@ -57,7 +57,7 @@ void TForm1::Button_CalcularClick() {
   // The buffer gets the inputs as typed, before they are organized.
   const FieldTexts texts = CurrentFieldTexts();
   FieldTexts saved;
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
     saved[i] = PlainNumberText(Linha_Config(), PCFormatNum(Linha_Config(), texts[i]));
   }
   const OperationFlags flags = FlagsOfBoxes();
@@ -66,7 +66,7 @@ void TForm1::Button_CalcularClick() {
   const std::string number = ToCp1252(ComboBox_Calculo->currentText());
   const CalculationBlock block =
       Montar_Bloco(number, texts, flags, CalculationContext{Linha_Config(), messages_.calculation});
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
     if (block.texts[i] != texts[i]) Edit_Valor[i]->setText(ToQString(block.texts[i]));
   }
   SelectBlock(number);
@@ -88,7 +88,7 @@ void TForm1::Button_Calculo_NovoClick() {
   Buffer_Calculos_.Acrescentar_Calculo(number);
   ComboBox_Calculo->setCurrentIndex(number);
   ShowCurrentCalculation();
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
     Edit_Valor[i]->setText(QStringLiteral("0"));
     Edit_ValorExit(i);
   }
@@ -101,7 +101,7 @@ void TForm1::Button_Calculo_IrClick() {
   ShowCurrentCalculation();
 
   const CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
     const double value = PCFormatNum(Linha_Config(), kept.values[i]);
     Edit_Valor[i]->setText(ToQString(PFormatNumInt(Linha_Config(), value)));
   }

@@ -85,7 +85,7 @@ bool TForm1::AskToSaveFirst() {
 }
 
 void TForm1::ClearFieldsAndBoxes() {
-  for (int i = 0; i < kFieldCount; ++i) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
     Edit_Valor[i]->setText(QStringLiteral("0"));
     Edit_ValorExit(i);
   }

@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, ResultExportGoldenTest,
                                          GoldenCase{"result_empty.html", false, true},
                                          GoldenCase{"result.rtf", true, false},
                                          GoldenCase{"result_empty.rtf", false, false}),
-                         [](const testing::TestParamInfo<GoldenCase>& info) {
-                           std::string name = info.param.golden;
+                         [](const testing::TestParamInfo<GoldenCase>& param_info) {
+                           std::string name = param_info.param.golden;
                            for (char& c : name) c = c == '.' ? '_' : c;
                            return name;
                          });

@@ -136,8 +136,10 @@ TEST(Catalogo, MainWindowEntriesComeInTheirOrderOfApplication) {
                                                    "Msg_MDCNumeros",    "Msg_DSTitulo",
                                                    "Msg_DSDoisNumeros", "Msg_Resto"};
   ASSERT_GE(messages.size(), expected_items.size());
-  EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + expected_items.size()),
-            expected_items);
+  EXPECT_EQ(
+      std::vector<std::string>(
+          messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(expected_items.size())),
+      expected_items);
   ASSERT_EQ(components.size(), 36u);
   EXPECT_EQ(components.front(), "MM_Arquivo");
   EXPECT_EQ(components[27], "CheckBox_Fatoracao");
@@ -161,7 +163,9 @@ TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMe
         EXPECT_TRUE(names.insert(e.name).second) << "twice";
         EXPECT_FALSE(e.text.ends_with("\r\n"));
         // A character that code page 1252 lacks would have become "?".
-        if (e.name != "Msg_SalvarAtual") EXPECT_EQ(e.text.find('?'), std::string::npos);
+        if (e.name != "Msg_SalvarAtual") {
+          EXPECT_EQ(e.text.find('?'), std::string::npos);
+        }
         if (e.type == EntryType::Message) {
           saw_message = true;
           bool accepted = false;

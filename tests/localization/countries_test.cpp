@@ -21,7 +21,9 @@ TEST(Countries, TableHas117RowsInCodeOrderWithUniqueCodesAndNames) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const Country& p = table[i];
     EXPECT_EQ(p.code.size(), 2u);
-    if (i > 0) EXPECT_LT(table[i - 1].code, p.code);
+    if (i > 0) {
+      EXPECT_LT(table[i - 1].code, p.code);
+    }
     EXPECT_TRUE(pt.insert(p.name_pt).second) << p.name_pt;
     EXPECT_TRUE(es.insert(p.name_es).second) << p.name_es;
     EXPECT_TRUE(en.insert(p.name_en).second) << p.name_en;

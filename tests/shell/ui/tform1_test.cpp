@@ -139,7 +139,9 @@ TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QString::fromUtf8(item.text)) << item.name;
     EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
-    if (item.always_active) EXPECT_TRUE(action->isEnabled()) << item.name;
+    if (item.always_active) {
+      EXPECT_TRUE(action->isEnabled()) << item.name;
+    }
   }
   const char* menus[][2] = {{"MM_Arquivo", "File"},
                             {"MM_Calculo", "Calculation"},

@@ -33,8 +33,9 @@ void Type(QLineEdit* field, const QString& text) {
   QApplication::sendEvent(field, &erase);
   for (const QChar character : text) {
     const QString letter(character);
-    const int code = character.isDigit() || character.isLetter() ? character.toUpper().unicode()
-                                                                 : Qt::Key_unknown;
+    const int code = character.isDigit() || character.isLetter()
+                         ? character.toUpper().unicode()
+                         : static_cast<int>(Qt::Key_unknown);
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, letter);
     QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, letter);
     QApplication::sendEvent(field, &press);
