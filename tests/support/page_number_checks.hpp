@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Checks every number claim of an installed HTML page (code page 1252) with the program's own
+// engine, so that no page teaches a wrong number:
+// - each <span data-check="KIND ARGS">TEXT</span>, where KIND is lcm, gcd, product, sum,
+//   quotient (exact), remainder, factors (TEXT: the prime factors in ascending order joined by
+//   " × ", a power written p<sup>k</sup>), prime, composite or primes (TEXT: every prime from the
+//   first to the second argument, joined by ", "). Grouping characters in the numbers of TEXT
+//   ("2.520", "2,520", "2 520") are ignored.
+// - each <pre> preceded by <!-- working: ARGS -->: its text (HTML-escaped) is exactly what
+//   orvanta-cli prints for ARGS, as code page 1252 with CR LF line ends.
+namespace orvanta::test {
+
+struct PageNumberReport {
+  std::size_t claims = 0;           // spans and workings found
+  std::vector<std::string> errors;  // one UTF-8 line per wrong or unreadable claim
+};
+
+PageNumberReport CheckPageNumbers(std::string_view page);
+
+}  // namespace orvanta::test
