@@ -48,7 +48,7 @@ std::optional<std::string> FolderFiles::ReadLanguageFile() const {
 std::optional<std::string> FolderFiles::ReadDataFile(std::string_view path) const {
   const auto file = Locate(path);
   if (!file) return std::nullopt;
-  return ReadFile(*file);
+  return ReadFileIfPresent(*file, kPageFileLimit);
 }
 
 bool FolderFiles::Write(std::string_view path, std::string_view bytes) {
@@ -58,7 +58,7 @@ bool FolderFiles::Write(std::string_view path, std::string_view bytes) {
   std::error_code error;
   if (fs::is_directory(fs::symlink_status(target, error))) return false;
   // The new file is renamed over the destination, so a link standing there is replaced.
-  return WriteFileAtomically(target, bytes).empty();
+  return !WriteFileAtomically(target, bytes, LinkAtTarget::kReplace);
 }
 
 std::optional<fs::path> FolderFiles::Locate(std::string_view path) const {

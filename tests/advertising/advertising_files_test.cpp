@@ -6,6 +6,7 @@
 
 #include "advertising/stored_files.hpp"
 #include "document/text_file.hpp"
+#include "support/text_and_data.hpp"
 
 namespace orvanta {
 namespace {
@@ -30,7 +31,9 @@ class FolderFilesTest : public ::testing::Test {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
   }
-  static std::string Get(const fs::path& file) { return ReadFile(file).value_or("<missing>"); }
+  static std::string Get(const fs::path& file) {
+    return test::FileBytes(file).value_or("<missing>");
+  }
 
   fs::path root_;
   fs::path installed_;

@@ -64,7 +64,7 @@ TEST(OfflinePages, EveryNumberThePagesStateIsTheEnginesOwn) {
   for (const auto& entry : fs::directory_iterator(kInstalled / "Publ")) {
     if (entry.path().extension() != ".Html") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    const auto page = ReadFile(entry.path());
+    const auto page = test::FileBytes(entry.path());
     ASSERT_TRUE(page);
     const test::PageNumberReport report = test::CheckPageNumbers(*page);
     for (const std::string& error : report.errors) ADD_FAILURE() << error;
