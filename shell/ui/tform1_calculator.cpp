@@ -2,9 +2,9 @@
 #include <QLineEdit>
 
 #include "calculation/number_format.hpp"
+#include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/text_conversion.hpp"
-#include "shell/ui/tform1.hpp"
 
 // The calculator tool: works out a number for the value field that last had the focus.
 namespace orvanta::ui {

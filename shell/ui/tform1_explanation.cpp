@@ -2,8 +2,8 @@
 
 #include "document/explanation.hpp"
 #include "shell/ui/result_view.hpp"
-#include "widgets/text_conversion.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/text_conversion.hpp"
 
 // The brief explanation: put once per document at the top of the result view.
 namespace orvanta::ui {
