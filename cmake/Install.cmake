@@ -117,4 +117,5 @@ if(ORVANTA_BUILD_TESTS)
   # These two make the prefix read-only for a while and compare it before and after.
   set_tests_properties(install.cli_read_only install.window_read_only PROPERTIES
                        RESOURCE_LOCK orvanta_install_prefix)
+  orvanta_install_test(package check_package.sh ${CMAKE_CPACK_COMMAND})
 endif()
