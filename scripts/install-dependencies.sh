@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libxkbcommon-dev
   fonts-dejavu-core
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()

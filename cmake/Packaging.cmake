@@ -1,0 +1,104 @@
+# The Debian package. After a build, in the build folder:
+#   cpack -G DEB      gives orvanta_<version>_<arch>.deb
+# It holds what cmake/Install.cmake installs, under /usr. This file is read twice: by the
+# project, to set CPack up, and by cpack itself once the files are staged, to add what a Debian
+# package carries besides (the copyright and changelog files, compressed man pages).
+
+if(NOT CPACK_TEMPORARY_DIRECTORY)
+  set(CPACK_PACKAGE_NAME "orvanta")
+  set(CPACK_PACKAGE_VENDOR "${ORVANTA_DESENVOLVEDOR}")
+  set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+  set(CPACK_PACKAGE_HOMEPAGE_URL "${ORVANTA_ENDERECO_SITE}")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+      "teaching calculator for the LCM and GCD of natural numbers")
+  # Lines of at most 80 characters, as Debian wants the long description.
+  string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+         "Orvanta writes the working of the least common multiple and the greatest"
+         "common divisor of up to ten numbers the way a school exercise shows it: the"
+         "prime factor division table, the LCM, the GCD from each number's factors and"
+         "the GCD by successive division, each ending with a result line and a"
+         "sentence, in English, Spanish or Portuguese."
+         ""
+         "A document keeps several calculations and can be exported as an HTML page"
+         "or an RTF document. The package also holds orvanta-cli, which prints the"
+         "same working on machines without a display.")
+  set(CPACK_PACKAGE_CONTACT "${ORVANTA_DESENVOLVEDOR} <packaging@orvanta-lcm-gcd.example>")
+  set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+  set(CPACK_STRIP_FILES ON)
+
+  set(CPACK_GENERATOR "DEB")
+  set(CPACK_DEBIAN_PACKAGE_NAME "orvanta")
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Qt loads its display plugins at run time, so no linked library brings them in.
+  if(TARGET orvanta)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+  # Handed on to the staging step below.
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_FILE})
+  set(CPACK_ORVANTA_RELEASE_DATE "${ORVANTA_RELEASE_DATE}")
+  string(SUBSTRING "${ORVANTA_RELEASE_DATE}" 0 4 CPACK_ORVANTA_RELEASE_YEAR)
+  set(CPACK_ORVANTA_SITE "${ORVANTA_ENDERECO_SITE}")
+  set(CPACK_ORVANTA_DEVELOPER "${ORVANTA_DESENVOLVEDOR}")
+
+  include(CPack)
+  return()
+endif()
+
+# Staging step, run by cpack in the folder it packs.
+set(usr "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+set(doc "${usr}/share/doc/${CPACK_DEBIAN_PACKAGE_NAME}")
+
+# Debian keeps man pages and changelogs compressed, without a name or time in the header.
+find_program(gzip gzip REQUIRED)
+function(orvanta_gzip file)
+  execute_process(COMMAND ${gzip} -9 -n -f ${file} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# cpack strips the programs; Debian also drops the compiler's notes, as dh_strip does.
+find_program(strip strip REQUIRED)
+file(GLOB programs "${usr}/bin/*")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND ${strip} --remove-section=.comment --remove-section=.note ${program}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+file(GLOB man_pages "${usr}/share/man/man*/*.[1-9]")
+foreach(page IN LISTS man_pages)
+  orvanta_gzip(${page})
+endforeach()
+
+file(MAKE_DIRECTORY ${doc})
+file(WRITE ${doc}/copyright "\
+Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Orvanta - LCM and GCD
+Upstream-Contact: ${CPACK_DEBIAN_PACKAGE_MAINTAINER}
+Source: ${CPACK_ORVANTA_SITE}
+
+Files: *
+Copyright: 2009-${CPACK_ORVANTA_RELEASE_YEAR} ${CPACK_ORVANTA_DEVELOPER}
+License: LicenseRef-proprietary
+ Free software, not for resale: Orvanta - LCM and GCD may be used and passed
+ on free of charge, but it may not be sold. The terms of use are the licence
+ agreement shown in the program's About window (Help, About the Program) and
+ published at ${CPACK_ORVANTA_SITE}.
+")
+
+# The package is its own upstream (its version has no Debian revision), so the changelog is
+# changelog.gz.
+execute_process(COMMAND date -u -R -d "${CPACK_ORVANTA_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${doc}/changelog "\
+${CPACK_DEBIAN_PACKAGE_NAME} (${CPACK_PACKAGE_VERSION}) stable; urgency=medium
+
+  * First release for Linux desktops.
+
+ -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  ${release_time}
+")
+orvanta_gzip(${doc}/changelog)

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The installed programs run from a read-only prefix without a display and leave it unchanged.
+# Usage: check_installed_programs.sh cli|window
+#   cli     orvanta-cli --version, --help and a working
+#   window  orvanta --version and --help, with no display and no Qt platform chosen
+# shellcheck source=tests/install/common.sh
+source "$(dirname "$0")/common.sh"
+
+which_programs="$1"
+[ "$which_programs" = window ] && skip_without_window
+
+work="$(mktemp -d)"
+trap 'chmod -R u+w "$prefix"; rm -rf "$work"' EXIT
+chmod -R a-w "$prefix"
+before="$(tree_listing "$prefix")"
+
+# Runs an installed program with a fresh home and working folder and no display.
+# Sets status, out and err.
+run_installed() {
+  local program="$1"
+  shift
+  status=0
+  (cd "$work/cwd" &&
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
+      XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+      XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" \
+      timeout 30 "$prefix/bin/$program" "$@" >"$work/out" 2>"$work/err") || status=$?
+  out="$(cat "$work/out")"
+  err="$(cat "$work/err")"
+}
+
+mkdir -p "$work/cwd" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+
+expect_version() {
+  local program="$1"
+  run_installed "$program" --version
+  if [ "$status" -ne 0 ]; then
+    fail "$program --version exits with $status: $err"
+  elif [[ "$out" != *"$ORVANTA_VERSION"* ]]; then
+    fail "$program --version prints '$out', without $ORVANTA_VERSION"
+  fi
+}
+
+expect_help() {
+  local program="$1"
+  run_installed "$program" --help
+  if [ "$status" -ne 0 ]; then
+    fail "$program --help exits with $status: $err"
+  elif [[ "$out" != *"$program"* ]]; then
+    fail "$program --help prints no usage naming the program: '$out'"
+  fi
+}
+
+case "$which_programs" in
+  cli)
+    expect_version orvanta-cli
+    expect_help orvanta-cli
+    run_installed orvanta-cli 12 18
+    if [ "$status" -ne 0 ] || [[ "$out" != *"18"* ]]; then
+      fail "orvanta-cli 12 18 exits with $status and prints '$out' ($err)"
+    fi
+    ;;
+  window)
+    expect_version orvanta
+    expect_help orvanta
+    ;;
+  *)
+    echo "usage: $0 cli|window" >&2
+    exit 2
+    ;;
+esac
+
+after="$(tree_listing "$prefix")"
+if [ "$before" != "$after" ]; then
+  diff <(echo "$before") <(echo "$after") >&2 || true
+  fail "the prefix changed while the programs ran"
+fi
+
+finish

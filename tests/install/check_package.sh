@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# cpack -G DEB makes orvanta_<version>_<arch>.deb: its control fields, its dependencies on the
+# linked libraries and its files in the places desktops look. Nothing is installed.
+# Usage: check_package.sh CPACK_COMMAND
+# shellcheck source=tests/install/common.sh
+source "$(dirname "$0")/common.sh"
+
+cpack_command="$1"
+for tool in dpkg-deb dpkg-shlibdeps; do skip_without "$tool"; done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+if ! "$cpack_command" -G DEB --config "$ORVANTA_BUILD_DIR/CPackConfig.cmake" -B "$work" \
+  >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  echo "FAIL: cpack -G DEB failed" >&2
+  exit 1
+fi
+
+package="$work/orvanta_${ORVANTA_VERSION}_$(dpkg --print-architecture).deb"
+[ -s "$package" ] || { ls "$work" >&2; echo "FAIL: no $(basename "$package")" >&2; exit 1; }
+
+field() { dpkg-deb -f "$package" "$1"; }
+[ "$(field Package)" = orvanta ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$ORVANTA_VERSION" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+
+depends="$(field Depends)"
+depends_names="$(tr ',' '\n' <<<"$depends" | awk '{print $1}')"
+expected_depends=(libc6 libstdc++6 libgmp10)
+[ "$ORVANTA_WITH_WINDOW" = 1 ] && expected_depends+=(libqt6widgets6 qt6-qpa-plugins)
+for dependency in "${expected_depends[@]}"; do
+  grep -qxF -- "$dependency" <<<"$depends_names" || fail "Depends lacks $dependency: $depends"
+done
+
+contents="$(dpkg-deb -c "$package")"
+paths="$(awk '{print $6}' <<<"$contents")"
+expected_paths=(
+  ./usr/bin/orvanta-cli
+  ./usr/share/man/man1/orvanta-cli.1.gz
+  ./usr/share/doc/orvanta/copyright
+  ./usr/share/doc/orvanta/changelog.gz
+)
+if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
+  expected_paths+=(
+    ./usr/bin/orvanta
+    ./usr/share/man/man1/orvanta.1.gz
+    "./usr/share/applications/$id.desktop"
+    "./usr/share/metainfo/$id.metainfo.xml"
+    "./usr/share/mime/packages/$id.xml"
+    "./usr/share/icons/hicolor/48x48/apps/$id.png"
+    "./usr/share/icons/hicolor/128x128/apps/$id.png"
+    "./usr/share/icons/hicolor/256x256/apps/$id.png"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+  )
+  while IFS= read -r -d '' file; do
+    expected_paths+=("./usr/share/orvanta/${file#"$ORVANTA_SOURCE_DIR/data/installed/"}")
+  done < <(find "$ORVANTA_SOURCE_DIR/data/installed" -type f -print0)
+fi
+for path in "${expected_paths[@]}"; do
+  grep -qxF -- "$path" <<<"$paths" || fail "the package lacks ${path#.}"
+done
+
+outside="$(grep -v -e '^\./$' -e '^\./usr/' <<<"$paths" || true)"
+[ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
+not_root="$(awk '$2 != "root/root"' <<<"$contents")"
+[ -z "$not_root" ] || fail "files not owned by root: $not_root"
+
+finish
