@@ -11,8 +11,6 @@
 
 include(GNUInstallDirs)
 
-# Reverse-DNS of the maker's site; "-" becomes "_" so that it is also a valid D-Bus name.
-set(ORVANTA_APP_ID "example.orvanta_lcm_gcd.Orvanta")
 set(ORVANTA_MIME_TYPE "application/x-orvanta-lcm-gcd")
 # The date of this release, shown by the man pages and the AppStream release entry.
 set(ORVANTA_RELEASE_DATE "2026-12-15")
@@ -118,4 +116,17 @@ if(ORVANTA_BUILD_TESTS)
   set_tests_properties(install.cli_read_only install.window_read_only PROPERTIES
                        RESOURCE_LOCK orvanta_install_prefix)
   orvanta_install_test(package check_package.sh ${CMAKE_CPACK_COMMAND})
+  # The window program's own start-up code on the installed tree, and a settings save through
+  # the settings window, with the user's folders in a temporary place.
+  if(TARGET orvanta_ui_tests)
+    add_test(NAME install.settings_save
+             COMMAND orvanta_ui_tests --gtest_also_run_disabled_tests
+                     --gtest_filter=InstalledLayout.*)
+    set_tests_properties(install.settings_save PROPERTIES
+                         ENVIRONMENT "ORVANTA_PREFIX=${install_test_prefix};QT_QPA_PLATFORM=offscreen"
+                         FIXTURES_REQUIRED orvanta_install_prefix
+                         RESOURCE_LOCK orvanta_install_prefix
+                         LABELS install
+                         PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test")
+  endif()
 endif()

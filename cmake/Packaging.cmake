@@ -6,9 +6,9 @@
 
 if(NOT CPACK_TEMPORARY_DIRECTORY)
   set(CPACK_PACKAGE_NAME "orvanta")
-  set(CPACK_PACKAGE_VENDOR "${ORVANTA_DESENVOLVEDOR}")
+  set(CPACK_PACKAGE_VENDOR "${ORVANTA_DEVELOPER}")
   set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-  set(CPACK_PACKAGE_HOMEPAGE_URL "${ORVANTA_ENDERECO_SITE}")
+  set(CPACK_PACKAGE_HOMEPAGE_URL "${ORVANTA_SITE_ADDRESS}")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
       "teaching calculator for the LCM and GCD of natural numbers")
   # Lines of at most 80 characters, as Debian wants the long description.
@@ -22,7 +22,7 @@ if(NOT CPACK_TEMPORARY_DIRECTORY)
          "A document keeps several calculations and can be exported as an HTML page"
          "or an RTF document. The package also holds orvanta-cli, which prints the"
          "same working on machines without a display.")
-  set(CPACK_PACKAGE_CONTACT "${ORVANTA_DESENVOLVEDOR} <packaging@orvanta-lcm-gcd.example>")
+  set(CPACK_PACKAGE_CONTACT "${ORVANTA_DEVELOPER} <packaging@orvanta-lcm-gcd.example>")
   set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
   set(CPACK_STRIP_FILES ON)
 
@@ -43,8 +43,8 @@ if(NOT CPACK_TEMPORARY_DIRECTORY)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_FILE})
   set(CPACK_ORVANTA_RELEASE_DATE "${ORVANTA_RELEASE_DATE}")
   string(SUBSTRING "${ORVANTA_RELEASE_DATE}" 0 4 CPACK_ORVANTA_RELEASE_YEAR)
-  set(CPACK_ORVANTA_SITE "${ORVANTA_ENDERECO_SITE}")
-  set(CPACK_ORVANTA_DEVELOPER "${ORVANTA_DESENVOLVEDOR}")
+  set(CPACK_ORVANTA_SITE "${ORVANTA_SITE_ADDRESS}")
+  set(CPACK_ORVANTA_DEVELOPER "${ORVANTA_DEVELOPER}")
 
   include(CPack)
   return()

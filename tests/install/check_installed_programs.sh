@@ -64,6 +64,26 @@ case "$which_programs" in
   window)
     expect_version orvanta
     expect_help orvanta
+    # The real start-up, on Qt's offscreen platform: the program finds its data under the
+    # prefix and makes its folders in the user's configuration and cache folders.
+    (cd "$work/cwd" &&
+      exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+        XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" \
+        "$prefix/bin/orvanta" >"$work/out" 2>"$work/err") &
+    started=$!
+    for _ in $(seq 300); do
+      [ -d "$work/home/.config/orvanta" ] && [ -d "$work/home/.cache/orvanta" ] && break
+      kill -0 "$started" 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! kill -0 "$started" 2>/dev/null; then
+      fail "the installed orvanta ended at start-up: $(cat "$work/err")"
+    elif [ ! -d "$work/home/.config/orvanta" ] || [ ! -d "$work/home/.cache/orvanta" ]; then
+      fail "the installed orvanta made no folders in the user's configuration and cache folders"
+    fi
+    kill "$started" 2>/dev/null || true
+    wait "$started" 2>/dev/null || true
     ;;
   *)
     echo "usage: $0 cli|window" >&2
