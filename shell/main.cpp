@@ -49,7 +49,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   if (parser.isSet(help_option)) {
-    Print(stdout, parser.helpText().replace(arguments.value(0), QStringLiteral("orvanta")));
+    // Without an application object Qt cannot name the program itself.
+    Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                            QStringLiteral("orvanta")));
     return 0;
   }
   if (parser.isSet(version_option)) {

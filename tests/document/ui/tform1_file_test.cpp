@@ -127,6 +127,36 @@ TEST_F(FileTest, ASavedDocumentOpensAgainWithTheSameViewAndBuffer) {
   EXPECT_EQ(Bytes(file), JoinLines(buffer));
 }
 
+// "orvanta FILE": the document named on the command line opens as Open opens it; a file that
+// is not a document gives Open's message and leaves the blank document.
+TEST_F(FileTest, ADocumentNamedAtStartOpensAsOpenWould) {
+  const QString good = Path("good.orvanta_lcm_gcd");
+  WriteBytes(good, orvanta::test::ReadTestData("documents/two_calculations.orvanta_lcm_gcd"));
+  form_->OpenDocument(good);
+  EXPECT_EQ(form_->Arquivo_Atual(), good);
+  EXPECT_EQ(ListItems(), (QStringList{"(---------)", "1", "2"}));
+  EXPECT_EQ(ViewText(),
+            JoinLines(RecalculateDocument(
+                          Ler_Documento(*Bytes(good)),
+                          CalculationContext{kDefaultSettingsLine, *CalculationTextsFor("EN")})
+                          .result_lines));
+
+  form_.reset();
+  form_ = std::make_unique<TForm1>(dialogs_, Folders());
+  ActivateWindow(form_.get());
+  const QString bad = Path("bad.orvanta_lcm_gcd");
+  WriteBytes(bad, "abc\r\n");
+  dialogs_.expected_messages = 1;
+  form_->OpenDocument(bad);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            QStringLiteral("The file %1 is not a valid Orvanta document: its first line is not a "
+                           "whole number of calculations")
+                .arg(bad));
+  ExpectBlankDocument();
+  EXPECT_EQ(form_->Arquivo_Atual(), QString());
+}
+
 TEST_F(FileTest, SaveAsOnABlankDocumentWritesThe28BytesOfTheBlankDocument) {
   const QString file = Path("blank.orvanta_lcm_gcd");
   dialogs_.save_answers.push_back(file);
