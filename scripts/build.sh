@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# ORVANTA_CMAKE_ARGS adds configure options (CI passes -DORVANTA_WERROR=ON).
+# shellcheck disable=SC2086
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release ${ORVANTA_CMAKE_ARGS:-} >/dev/null
 cmake --build build --parallel "$(nproc)"
