@@ -55,8 +55,7 @@ TEST(InstalledLayout, DISABLED_StartUpAndASettingsSaveWriteOnlyIntoTheUsersFolde
   QCoreApplication::setApplicationName(QStringLiteral("orvanta"));
   const QStringList before = Listing(prefix);
 
-  const ProgramFolders folders =
-      FindProgramFolders(QDir(prefix).filePath(QStringLiteral("bin")));
+  const ProgramFolders folders = FindProgramFolders(QDir(prefix).filePath(QStringLiteral("bin")));
   EXPECT_EQ(folders.data, PathFrom(QDir(prefix).filePath(QStringLiteral("share/orvanta"))));
   EXPECT_EQ(folders.settings, PathFrom(home.path() + QStringLiteral("/config/orvanta")));
   EXPECT_EQ(folders.cache, PathFrom(home.path() + QStringLiteral("/cache/orvanta")));
