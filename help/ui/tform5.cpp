@@ -114,6 +114,7 @@ void TForm5::CreateComponents() {
   Label_Topico = CreateLabel(this, "Label_Topico");
   ListBox_Topico = Create<QListWidget>(this, "ListBox_Topico");
   ListBox_Topico->setWordWrap(true);
+  ListBox_Topico->setSpacing(2);  // a title on two lines still reads as one topic
   ListBox_Topico->setFixedWidth(kTopicListWidth);
   Label_Conteudo = CreateLabel(this, "Label_Conteudo");
   IpHtmlPanel_Conteudo = new HtmlPanel(this);
@@ -162,7 +163,10 @@ void TForm5::CreateComponents() {
   setTabOrder(ListBox_Topico, IpHtmlPanel_Conteudo);
 
   connect(Button_Pesquisar, &QPushButton::clicked, this, &TForm5::Button_PesquisarClick);
-  connect(Edit_Pesquisar, &QLineEdit::returnPressed, this, &TForm5::Button_PesquisarClick);
+  // Enter in the keyword field searches, as long as the Search button may be used.
+  connect(Edit_Pesquisar, &QLineEdit::returnPressed, this, [this] {
+    if (Button_Pesquisar->isEnabled()) Button_PesquisarClick();
+  });
   connect(Button_Remover, &QPushButton::clicked, this, &TForm5::Button_RemoverClick);
   connect(ListBox_Topico, &QListWidget::currentRowChanged, this,
           &TForm5::ListBox_TopicoSelectionChange);

@@ -215,6 +215,8 @@ TEST_F(TForm5Test, AnIndexThatCannotGiveTopicsShowsTheBannersAndNoSearch) {
     EXPECT_EQ(Child<QListWidget>("ListBox_Endereco")->count(), 0);
     EXPECT_FALSE(Topics()->isEnabled());
     EXPECT_FALSE(Button("Button_Pesquisar")->isEnabled());
+    Type(Child<QLineEdit>("Edit_Pesquisar"), QStringLiteral("prime"));
+    Press(Qt::Key_Return);  // no search, no message
     EXPECT_EQ(form_->Qtd_Topicos(), 0u);
     EXPECT_TRUE(form_->ShownPageFile().empty());
     EXPECT_TRUE(form_->isVisible());
@@ -261,7 +263,9 @@ TEST_F(TForm5Test, TitleSearchKeepsTheMatchingTopicsUntilRemoveSearch) {
   EXPECT_TRUE(Button("Button_Remover")->isVisible());
   EXPECT_TRUE(Child<QLineEdit>("Edit_Pesquisar")->isEnabled());
 
-  Search(QStringLiteral("numbers"), 0);
+  // Enter in the keyword field searches too.
+  Type(Child<QLineEdit>("Edit_Pesquisar"), QStringLiteral("numbers"));
+  Press(Qt::Key_Return);
   EXPECT_EQ(LastMessage(), U("It was a localized incident."));
   EXPECT_EQ(Items(Topics()), QStringList{U("Prime numbers")});
   EXPECT_EQ(form_->ShownPageFile(), DataFile("PrimeEN.Html")) << "its page is missing";
