@@ -68,6 +68,8 @@ constexpr Line kMessages[] = {
      {"No occurrence was located.", "No se encuentra ocurrencia.",
       "Nenhuma ocorrência foi localizada."}},
     {"Sufixo_Ajuda", M, {"EN.Html", "ES.Html", "PT.Html"}},
+    // Of our own: the in-page search could not write its page.
+    kWriteErrorMessage,
 };
 
 }  // namespace

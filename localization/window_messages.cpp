@@ -46,6 +46,8 @@ bool TopicsMessages::Set(std::string_view name, std::string text) {
     target = &Msg_NenhumaOcorrencia;
   else if (name == "Sufixo_Ajuda")
     target = &Sufixo_Ajuda;
+  else if (name == "Msg_ErroGravar")
+    target = &Msg_ErroGravar;
   return StoreText(target, text);
 }
 

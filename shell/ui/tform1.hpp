@@ -13,6 +13,7 @@
 #include "calculation/number_format.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/text_file.hpp"
+#include "help/ui/tform5.hpp"
 #include "localization/main_window_messages.hpp"
 #include "localization/ui/tform4.hpp"
 #include "settings/program_folders.hpp"
@@ -126,6 +127,9 @@ class TForm1 : public QMainWindow {
   TForm6* Form_Config() const { return Form_Config_.Get(); }
   bool Form4_Aberto() const { return Form_Idioma_.IsOpen(); }
   bool Form6_Aberto() const { return Form_Config_.IsOpen(); }
+  // The help window opened from the menu (kept, hidden, once closed) and whether it is open.
+  TForm5* Form_Topicos() const { return Form_Topicos_.Get(); }
+  bool Form5_Aberto() const { return Form_Topicos_.IsOpen(); }
   const ProgramFolders& Folders() const { return folders_; }
 
  protected:
@@ -189,6 +193,7 @@ class TForm1 : public QMainWindow {
   std::string Sufixo_Publicidade_;
   SecondaryWindowSlot<TForm4> Form_Idioma_;
   SecondaryWindowSlot<TForm6> Form_Config_;
+  SecondaryWindowSlot<TForm5> Form_Topicos_;
   QTimer* Timer_Fechar_Form4 = nullptr;
   QTimer* Timer_Fechar_Form6 = nullptr;
   CalculationBuffer Buffer_Calculos_;

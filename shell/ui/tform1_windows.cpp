@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QTimer>
 
+#include "help/ui/tform5.hpp"
 #include "localization/lc_ini.hpp"
 #include "localization/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
@@ -9,8 +10,9 @@
 // The secondary windows opened from the Options menu: the language window and the settings
 // window. Each opens without blocking, one instance at a time, and reports how it ended through
 // its outcome, which a timer of the main window polls once a second; the main window then
-// closes and releases it and applies the outcome. The help and About windows do not exist yet,
-// so their items stay disabled.
+// closes and releases it and applies the outcome. The About window does not exist yet, so its
+// item stays disabled. The help window (Help menu) has no outcome and no timer: the user closes
+// it.
 namespace orvanta::ui {
 
 namespace {
@@ -27,7 +29,7 @@ QTimer* CreateTimer(QObject* owner, const char* name) {
 }  // namespace
 
 void TForm1::ConnectWindowCommands() {
-  for (const char* name : {"MI_Topicos", "MI_sobre"}) Action(name)->setEnabled(false);
+  Action("MI_sobre")->setEnabled(false);
   Timer_Fechar_Form4 = CreateTimer(this, "Timer_Fechar_Form4");
   Timer_Fechar_Form6 = CreateTimer(this, "Timer_Fechar_Form6");
   connect(Timer_Fechar_Form4, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form4Timer);
@@ -57,7 +59,11 @@ void TForm1::MI_ConfigClick() {
   Timer_Fechar_Form6->start();
 }
 
-void TForm1::MI_TopicosClick() {}
+void TForm1::MI_TopicosClick() {
+  if (Form_Topicos_.FocusIfOpen()) return;
+  Form_Topicos_.Open(new TForm5(dialogs_, folders_, this), this, Action("MI_Topicos")->text());
+}
+
 void TForm1::MI_sobreClick() {}
 
 void TForm1::Timer_Fechar_Form4Timer() {
