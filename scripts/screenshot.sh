@@ -41,7 +41,15 @@ manager=$!
 "$work/orvanta" >/dev/null 2>&1 &
 program=$!
 
-window="$(xdotool search --sync --onlyvisible --class orvanta | head -1)"
+xdotool search --sync --onlyvisible --class orvanta >/dev/null
+sleep 0.5
+# The start-up splash covers the middle of the screen for about ten seconds; then only the main
+# window is left.
+for _ in $(seq 150); do
+  [ "$(xdotool search --onlyvisible --class orvanta | wc -l)" -le 1 ] && break
+  sleep 0.1
+done
+window="$(xdotool search --onlyvisible --class orvanta | head -1)"
 xdotool windowactivate --sync "$window"
 sleep 1
 # From the result view (focused at start) Tab reaches Calculate, the explanation button, then

@@ -54,11 +54,15 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectCalculatorCommands();
   ConnectExportCommands();
   ConnectWindowCommands();
+  ConnectSplash();
   setMinimumSize(kWindowWidth, kWindowHeight);
   setGeometry(7, 7, kWindowWidth, kWindowHeight);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The application outlives this window; its focus changes must no longer reach it.
+  disconnect(focus_window_connection_);
+}
 
 void TForm1::CreateComponents() {
   auto* central = new QWidget(this);
@@ -209,6 +213,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   Dimensoes_Iniciais();
   PTraduz_LC_INI();
+  ShowSplash();
   Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
   Lista_Config_.Carregar_Config(folders_.ConfigFile());
   Buffer_Calculos_.Reiniciar_Buffer();
@@ -217,8 +222,7 @@ void TForm1::FormShow() {
   ShowCurrentCalculation();
   SynEdit_Resultado->setFocus();
   FormResize();
-  // The first run, or a broken LC.INI: the language window follows the start-up sequence.
-  if (LC_Invalido_) MI_IdiomaClick();
+  RunPresentationStart();
 }
 
 void TForm1::Dimensoes_Iniciais() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <optional>
@@ -13,6 +15,8 @@
 #include "calculation/number_format.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/text_file.hpp"
+#include "help/ui/tform2.hpp"
+#include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
 #include "localization/main_window_messages.hpp"
 #include "localization/ui/tform4.hpp"
@@ -30,8 +34,10 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QTimer;
+class QWindow;
 
 namespace orvanta::ui {
 
@@ -112,6 +118,10 @@ class TForm1 : public QMainWindow {
   // Every second while the language or settings window is open: applies its outcome.
   void Timer_Fechar_Form4Timer();
   void Timer_Fechar_Form6Timer();
+  // Every second while the About window is open: closes it once its button was pressed.
+  void Timer_Fechar_Form3Timer();
+  // Every 900 ms while the splash ends: raises its bar by 10, and closes it at 100.
+  void Timer_Fim_ApresentacaoTimer();
 
  public:
   // Language and settings (tform1_windows.cpp).
@@ -125,12 +135,31 @@ class TForm1 : public QMainWindow {
   // whether they are open.
   TForm4* Form_Idioma() const { return Form_Idioma_.Get(); }
   TForm6* Form_Config() const { return Form_Config_.Get(); }
+  TForm3* Form_Sobre() const { return Form_Sobre_.Get(); }
+  bool Form3_Aberto() const { return Form_Sobre_.IsOpen(); }
   bool Form4_Aberto() const { return Form_Idioma_.IsOpen(); }
   bool Form6_Aberto() const { return Form_Config_.IsOpen(); }
   // The help window opened from the menu (kept, hidden, once closed) and whether it is open.
   TForm5* Form_Topicos() const { return Form_Topicos_.Get(); }
   bool Form5_Aberto() const { return Form_Topicos_.IsOpen(); }
   const ProgramFolders& Folders() const { return folders_; }
+
+  // The splash (tform1_splash.cpp). The start-up shows it, and so does a saved language change.
+  // How it ends is decided by what follows: today Timer_Fim_Apresentacao fills its bar and
+  // closes it (StartSplashEnding); the advertising's activation may instead raise the bar
+  // itself and close it once the site's pages are stored (CloseSplash).
+  TForm2* Form_Apresentacao() const { return Form_Apresentacao_.data(); }
+  // The splash's bar, or nothing when no splash is up (the user may have closed it early).
+  QProgressBar* ProgressBar_Carregar() const;
+  // Set while a start-up sequence runs with the splash up.
+  bool Apresentacao_Ativa() const { return Apresentacao_Ativa_; }
+  // A new splash in the language of LC.INI, in place of any still up; sets Apresentacao_Ativa.
+  void ShowSplash();
+  // The offline ending: Timer_Fim_Apresentacao fills the bar and then closes the splash.
+  void StartSplashEnding();
+  // Closes and releases the splash and stops its timer; then, on a first run (LC_Invalido), the
+  // language window opens. Nothing when no splash is up.
+  void CloseSplash();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -150,6 +179,11 @@ class TForm1 : public QMainWindow {
   void ConnectCalculatorCommands();
   void ConnectExportCommands();
   void ConnectWindowCommands();
+  void ConnectSplash();
+  // What follows the splash once the start-up steps are done; see tform1_splash.cpp.
+  void RunPresentationStart();
+  // Another window of the program came to the front: an always-on-top splash would cover it.
+  void FocusWindowChanged(const QWindow* window);
 
   void ApplyComponentText(const std::string& name, const QString& text);
   QAction* Action(const char* name) const;
@@ -194,6 +228,12 @@ class TForm1 : public QMainWindow {
   SecondaryWindowSlot<TForm4> Form_Idioma_;
   SecondaryWindowSlot<TForm6> Form_Config_;
   SecondaryWindowSlot<TForm5> Form_Topicos_;
+  SecondaryWindowSlot<TForm3> Form_Sobre_;
+  QPointer<TForm2> Form_Apresentacao_;
+  bool Apresentacao_Ativa_ = false;
+  QTimer* Timer_Fim_Apresentacao = nullptr;
+  QTimer* Timer_Fechar_Form3 = nullptr;
+  QMetaObject::Connection focus_window_connection_;
   QTimer* Timer_Fechar_Form4 = nullptr;
   QTimer* Timer_Fechar_Form6 = nullptr;
   CalculationBuffer Buffer_Calculos_;

@@ -1,18 +1,18 @@
 #include <QAction>
 #include <QTimer>
 
+#include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
 #include "localization/lc_ini.hpp"
 #include "localization/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/tform1.hpp"
 
-// The secondary windows opened from the Options menu: the language window and the settings
-// window. Each opens without blocking, one instance at a time, and reports how it ended through
-// its outcome, which a timer of the main window polls once a second; the main window then
-// closes and releases it and applies the outcome. The About window does not exist yet, so its
-// item stays disabled. The help window (Help menu) has no outcome and no timer: the user closes
-// it.
+// The secondary windows opened from the menus: the language window, the settings window and the
+// About window. Each opens without blocking, one instance at a time, and reports how it ended
+// through its outcome, which a timer of the main window polls once a second; the main window
+// then closes and releases it and applies the outcome. The help window (Help menu) has no
+// outcome and no timer: the user closes it.
 namespace orvanta::ui {
 
 namespace {
@@ -29,7 +29,8 @@ QTimer* CreateTimer(QObject* owner, const char* name) {
 }  // namespace
 
 void TForm1::ConnectWindowCommands() {
-  Action("MI_sobre")->setEnabled(false);
+  Timer_Fechar_Form3 = CreateTimer(this, "Timer_Fechar_Form3");
+  connect(Timer_Fechar_Form3, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form3Timer);
   Timer_Fechar_Form4 = CreateTimer(this, "Timer_Fechar_Form4");
   Timer_Fechar_Form6 = CreateTimer(this, "Timer_Fechar_Form6");
   connect(Timer_Fechar_Form4, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form4Timer);
@@ -64,7 +65,23 @@ void TForm1::MI_TopicosClick() {
   Form_Topicos_.Open(new TForm5(dialogs_, folders_, this), this, Action("MI_Topicos")->text());
 }
 
-void TForm1::MI_sobreClick() {}
+void TForm1::MI_sobreClick() {
+  if (Form_Sobre_.FocusIfOpen()) return;
+  Timer_Fechar_Form3Timer();
+  Form_Sobre_.Open(new TForm3(dialogs_, folders_, this), this, Action("MI_sobre")->text());
+  Timer_Fechar_Form3->start();
+}
+
+void TForm1::Timer_Fechar_Form3Timer() {
+  const TForm3* window = Form_Sobre_.Get();
+  if (window == nullptr) {
+    Timer_Fechar_Form3->stop();
+    return;
+  }
+  if (window->Outcome() == WindowOutcome::kPending) return;
+  Form_Sobre_.CloseAndRelease();
+  Timer_Fechar_Form3->stop();
+}
 
 void TForm1::Timer_Fechar_Form4Timer() {
   const TForm4* window = Form_Idioma_.Get();
@@ -80,6 +97,10 @@ void TForm1::Timer_Fechar_Form4Timer() {
       // and the current-calculation label keep the texts they were written in.
       PTraduz_LC_INI();
       Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
+      // The presentation runs again in the new language (and, with the advertising, for the
+      // new country).
+      ShowSplash();
+      RunPresentationStart();
       break;
     case WindowOutcome::kLeftWithoutSaving:
       Form_Idioma_.CloseAndRelease();

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "build_config.hpp"
 #include "calculation/calculation_texts.hpp"
 #include "calculation/cp1252.hpp"
 #include "localization/main_window_messages.hpp"
@@ -210,18 +211,55 @@ TEST(Catalogo, PresentationWindowsShareTheirLabelsAndTheAboutWindowAddsTheLicenc
   about_order.insert(about_order.end(), {"Label_Licensa", "Memo_Licensa", "Button_Fechar"});
   EXPECT_EQ(about, about_order);
 
-  const auto licence = BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
-  ASSERT_TRUE(licence);
-  EXPECT_GT(licence->size(), 500u);
-  EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "ES"), licence);
-  EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "PT"), licence);
-
   const auto invitation = BuscarTexto(Window::TForm2, "Label_Convite", "PT");
   ASSERT_TRUE(invitation);
   EXPECT_TRUE(invitation->starts_with("Visite nosso site: "));
   EXPECT_GT(invitation->size(), std::string("Visite nosso site: ").size());
   EXPECT_TRUE(
       BuscarTexto(Window::TForm3, "Label_Desenvolvedor", "ES")->starts_with("Desarrollador: "));
+}
+
+TEST(Catalogo, TheLicenceIsOneTextInThreeLanguagesAfterTheBindingNotice) {
+  const auto licence = BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
+  ASSERT_TRUE(licence);
+  EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "ES"), licence);
+  EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "PT"), licence);
+  const std::string& text = *licence;
+
+  // CR LF between lines, nothing else, and no line break at the end.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      EXPECT_EQ(text.substr(i, 2), "\r\n") << "at " << i;
+    }
+    if (text[i] == '\n') {
+      EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "at " << i;
+    }
+  }
+  EXPECT_FALSE(text.ends_with("\r\n"));
+  // Code page 1252 that survives the trip to Unicode and back: no undefined bytes.
+  EXPECT_EQ(U(cp1252::ToUtf8(text)), text);
+
+  // The notice, then each version under its heading line, in this order.
+  const std::size_t english = text.find("\r\n(English)\r\n");
+  const std::size_t spanish = text.find(U("\r\n(Español)\r\n"));
+  const std::size_t portuguese = text.find(U("\r\n(Português)\r\n"));
+  ASSERT_NE(english, std::string::npos);
+  ASSERT_NE(spanish, std::string::npos);
+  ASSERT_NE(portuguese, std::string::npos);
+  EXPECT_LT(english, spanish);
+  EXPECT_LT(spanish, portuguese);
+  const std::string notice = text.substr(0, english);
+  EXPECT_NE(notice.find("Portuguese version is binding"), std::string::npos);
+
+  // Each version names the site and the developer this build is configured with, so that a
+  // build for another maker cannot ship a licence naming someone else.
+  const std::string versions[] = {text.substr(english, spanish - english),
+                                  text.substr(spanish, portuguese - spanish),
+                                  text.substr(portuguese)};
+  for (const std::string& version : versions) {
+    EXPECT_NE(version.find(build_config::kSiteAddress), std::string::npos) << version.substr(0, 40);
+    EXPECT_NE(version.find(build_config::kDeveloper), std::string::npos) << version.substr(0, 40);
+  }
 }
 
 TEST(Catalogo, LanguageWindowRefillsTheCountryBoxAndLeavesItsTextEmpty) {

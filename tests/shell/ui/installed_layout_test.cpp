@@ -64,7 +64,9 @@ TEST(InstalledLayout, DISABLED_StartUpAndASettingsSaveWriteOnlyIntoTheUsersFolde
   {
     TForm1 form(dialogs, folders);
     ActivateWindow(&form);
-    // No LC.INI yet: the first-run language window opens; leave it without saving.
+    // No LC.INI yet: the first-run language window follows the splash; leave it without
+    // saving.
+    while (form.Form_Apresentacao() != nullptr) form.Timer_Fim_ApresentacaoTimer();
     ASSERT_NE(form.Form_Idioma(), nullptr);
     Click(Child<QPushButton>(form.Form_Idioma(), "Button_N_Salvar"));
     form.Timer_Fechar_Form4Timer();

@@ -38,6 +38,11 @@ class WindowsTest : public ::testing::Test {
     form_ = std::make_unique<TForm1>(dialogs_, folder_.Folders());
     ActivateWindow(form_.get());
   }
+  // Runs the splash to its end, as its timer does.
+  void EndSplash() {
+    for (int tick = 0; tick < 11; ++tick) form_->Timer_Fim_ApresentacaoTimer();
+    ASSERT_EQ(form_->Form_Apresentacao(), nullptr);
+  }
 
   template <typename T>
   T* Child(const QObject* owner, const char* name) const {
@@ -95,7 +100,8 @@ TEST_F(WindowsTest, AValidLcIniSetsTheLanguageAndOpensNoWindow) {
   EXPECT_EQ(QApplication::activeWindow(), form_.get());
   EXPECT_TRUE(Action("MI_Idioma")->isEnabled());
   EXPECT_TRUE(Action("MI_Config")->isEnabled());
-  for (const char* name : {"Timer_Fechar_Form4", "Timer_Fechar_Form6"}) {
+  EXPECT_TRUE(Action("MI_sobre")->isEnabled());
+  for (const char* name : {"Timer_Fechar_Form3", "Timer_Fechar_Form4", "Timer_Fechar_Form6"}) {
     EXPECT_EQ(Timer(name)->interval(), 1000) << name;
     EXPECT_FALSE(Timer(name)->isActive()) << name;
   }
@@ -110,6 +116,8 @@ TEST_F(WindowsTest, WithoutAValidLcIniTheLanguageWindowFollowsTheStartUp) {
     SCOPED_TRACE(test_case.suffix);
     if (test_case.content != nullptr) folder_.Write("LC.INI", test_case.content);
     Open();
+    EXPECT_EQ(form_->Form_Idioma(), nullptr) << "the splash comes first";
+    EndSplash();
     EXPECT_EQ(form_->CodigoIdioma(), "EN");
     EXPECT_EQ(Action("MI_Config")->text(), U("Settings"));
     EXPECT_TRUE(form_->LC_Invalido());
@@ -125,6 +133,7 @@ TEST_F(WindowsTest, WithoutAValidLcIniTheLanguageWindowFollowsTheStartUp) {
 
 TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowButNotTheWrittenResults) {
   Open();
+  EndSplash();
   Decompose("1234567");
   const std::string written = ViewText();
   ASSERT_NE(written.find("1.234.567"), std::string::npos);
@@ -154,6 +163,7 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowButNotTheWrittenResults) {
 
 TEST_F(WindowsTest, LeavingTheLanguageWindowWithoutSavingChangesNothing) {
   Open();
+  EndSplash();
   TForm4* window = form_->Form_Idioma();
   ASSERT_NE(window, nullptr);
   form_->Timer_Fechar_Form4Timer();
@@ -276,6 +286,7 @@ TEST_F(WindowsTest, SavedSettingsChangeOnlyTheNumbersWrittenAfterwards) {
 TEST_F(WindowsTest, AnInvalidCountryLeavesTheMainWindowInEnglishButNotTheSettings) {
   folder_.Write("LC.INI", "PT\r\nXX\r\n");
   Open();
+  EndSplash();
   EXPECT_EQ(form_->CodigoIdioma(), "EN");
   EXPECT_TRUE(form_->LC_Invalido());
   ASSERT_NE(form_->Form_Idioma(), nullptr);
