@@ -52,6 +52,12 @@ PageLayout LayoutForWidestLine(std::size_t widest_line, Paper paper) {
   return {true, half_points};
 }
 
+std::size_t LongestLineKeptWhole(Paper paper) {
+  const std::int64_t landscape_width = SizeOf(paper).height - 2 * kPageMarginTwips;
+  return static_cast<std::size_t>(landscape_width * 1000 /
+                                  (kSmallestFontHalfPoints * 10 * kAdvanceThousandthsOfEm));
+}
+
 PageLayout LayoutForAnyPaper(std::size_t widest_line) {
   const PageLayout a4 = LayoutForWidestLine(widest_line, Paper::A4);
   const PageLayout letter = LayoutForWidestLine(widest_line, Paper::Letter);

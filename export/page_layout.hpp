@@ -36,8 +36,13 @@ struct PageLayout {
 // it fits, down to 6 pt. A line too wide even then is left to wrap.
 PageLayout LayoutForWidestLine(std::size_t widest_line, Paper paper);
 
+// The most characters a line can have and still fit the page: landscape at 6 pt (199 on A4,
+// 185 on Letter). A wider line wraps whatever the layout, so it does not decide it.
+std::size_t LongestLineKeptWhole(Paper paper);
+
 // The layout that suits both papers, for a page whose paper the reader chooses (a browser's
-// print): landscape when either needs it, and the smaller of the two font sizes.
+// print): landscape when either needs it, and the smaller of the two font sizes. A line is kept
+// whole on either paper up to the shorter LongestLineKeptWhole.
 PageLayout LayoutForAnyPaper(std::size_t widest_line);
 
 // Letter for a sheet of about 216 x 279 mm (either way round), A4 for anything else.

@@ -29,12 +29,13 @@ std::string Points(int half_points) {
 }
 
 // Screen: lines never wrap, a wide block scrolls. Print: the page turns and the font shrinks so
-// the widest line fits; a line too wide even at the smallest size wraps rather than being cut.
+// the widest line that can fit does; a line too wide even at the smallest size wraps rather than
+// being cut.
 std::string HtmlStyles(std::size_t widest_line) {
   const PageLayout layout = LayoutForAnyPaper(widest_line);
   return Join({"<style type=\"text/css\">pre, pre div {white-space:pre;} @page {",
                layout.landscape ? "size:landscape; " : "",
-               "margin:20mm;} @media print {table {width:auto;} pre, pre div "
+               "margin:20mm;} @media print {table, td {width:auto;} pre, pre div "
                "{white-space:pre-wrap; font-size:",
                Points(layout.font_half_points), "pt !important;}}</style>"});
 }
@@ -136,9 +137,11 @@ std::string EscapeRtf(std::string_view text) {
   return escaped;
 }
 
-std::size_t WidestLine(const std::vector<std::string>& lines) {
+std::size_t DecidingWidth(const std::vector<std::string>& lines, std::size_t longest_kept_whole) {
   std::size_t widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, line.size());
+  for (const std::string& line : lines) {
+    if (line.size() <= longest_kept_whole) widest = std::max(widest, line.size());
+  }
   return widest;
 }
 
@@ -160,7 +163,8 @@ std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& li
                        EscapeHtmlAttribute(language_code), "\">"}));
   page.push_back(Join({"<meta name=Generator content=\"", title_attribute, "\">"}));
   page.push_back(Join({"<meta name=Originator content=\"", title_attribute, "\">"}));
-  page.push_back(HtmlStyles(WidestLine(lines)));
+  page.push_back(HtmlStyles(DecidingWidth(
+      lines, std::min(LongestLineKeptWhole(Paper::A4), LongestLineKeptWhole(Paper::Letter)))));
   page.emplace_back("</head><body>");
   page.emplace_back(
       "<table width=\"800px\" style=\"border-style:none;border-width:0px;margin:0px 0px 0px "
@@ -194,7 +198,8 @@ int RtfLanguageOf(std::string_view language_code) {
 std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
                                              std::string_view title, std::string_view language_code,
                                              Paper paper) {
-  const PageLayout layout = LayoutForWidestLine(WidestLine(lines), paper);
+  const PageLayout layout =
+      LayoutForWidestLine(DecidingWidth(lines, LongestLineKeptWhole(paper)), paper);
   const std::vector<std::string>& logo = LogoRtfLines();
   std::vector<std::string> document;
   document.reserve(logo.size() + lines.size() + 6);

@@ -35,14 +35,15 @@ std::string PercentEncode(std::string_view bytes);
 // byte outside printable ASCII as \'hh, so the document is 7-bit.
 std::string EscapeRtf(std::string_view text);
 
-// The number of characters of the widest line.
-std::size_t WidestLine(const std::vector<std::string>& lines);
+// The width that decides a printed layout: the number of characters of the widest line that
+// can be kept whole (at most `longest_kept_whole`); lines wider than that wrap in any layout.
+std::size_t DecidingWidth(const std::vector<std::string>& lines, std::size_t longest_kept_whole);
 
 // The page lines: a heading row with the logo (linked to the site) and the title, then the
 // result lines in a monospaced block, header lines in bold. The logo is named by its file name
 // alone (the picture is written beside the page), given as the file system spells it. The
 // page's styles keep each line on one line: on screen the block scrolls, in print its font
-// shrinks so the widest line fits the page (LayoutForAnyPaper).
+// shrinks so the widest line that can fit does (LayoutForAnyPaper); a wider one wraps.
 std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& lines,
                                               std::string_view title,
                                               std::string_view language_code,
@@ -54,9 +55,9 @@ std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& li
 int RtfLanguageOf(std::string_view language_code);
 
 // The document lines: font and colour tables, the page (paper, orientation and margins, from
-// LayoutForWidestLine), the logo picture (Logo_RTF) with the title in bold, then the result
-// lines in Courier New with tab stops, header lines in bold, each division table's rows kept
-// together on one page.
+// LayoutForWidestLine of the DecidingWidth), the logo picture (Logo_RTF) with the title in bold,
+// then the result lines in Courier New with tab stops, header lines in bold, each division table's
+// rows kept together on one page.
 std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
                                              std::string_view title, std::string_view language_code,
                                              Paper paper);

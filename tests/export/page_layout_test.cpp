@@ -37,6 +37,12 @@ TEST(PageLayoutTest, OrientationAndFontForTheWidestLine) {
   }
 }
 
+TEST(PageLayoutTest, LongestLineKeptWholeIsTheLandscapePageAtTheSmallestFont) {
+  EXPECT_EQ(LongestLineKeptWhole(Paper::A4), 199u);
+  EXPECT_EQ(LongestLineKeptWhole(Paper::Letter), 185u);
+  EXPECT_EQ(LayoutForWidestLine(185, Paper::Letter), (PageLayout{true, 12}));
+}
+
 TEST(PageLayoutTest, AnyPaperTakesWhatBothNeed) {
   EXPECT_EQ(LayoutForAnyPaper(73), (PageLayout{false, 20}));
   EXPECT_EQ(LayoutForAnyPaper(80), (PageLayout{true, 20}));   // A4 needs landscape

@@ -57,6 +57,13 @@ std::vector<std::string> Working(std::string_view language, std::string_view set
       .lines;
 }
 
+// Lines of the given widths.
+std::vector<std::string> LinesOf(std::initializer_list<std::size_t> widths) {
+  std::vector<std::string> lines;
+  for (const std::size_t width : widths) lines.emplace_back(width, '9');
+  return lines;
+}
+
 std::string Golden(const std::string& name) {
   const auto bytes = FileBytes(fs::path(ORVANTA_TEST_DATA_DIR) / "export" / name);
   EXPECT_TRUE(bytes.has_value()) << name;
@@ -232,27 +239,33 @@ TEST(RtfEscapeTest, SymbolsOfTheSettingsKeepTheGroupsBalanced) {
 }
 
 TEST(RtfLayoutTest, PageAndWorkingFontFollowTheWidestLine) {
+  const std::string a4 = "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134";
+  const std::string letter =
+      "\\paperw12240\\paperh15840\\margl1134\\margr1134\\margt1134\\margb1134";
+  const std::string a4_across =
+      "\\paperw16838\\paperh11906\\margl1134\\margr1134\\margt1134\\margb1134\\landscape";
+  const std::string letter_across =
+      "\\paperw15840\\paperh12240\\margl1134\\margr1134\\margt1134\\margb1134\\landscape";
   struct Case {
-    std::size_t width;
+    std::vector<std::string> lines;
     Paper paper;
-    const char* page;
+    std::string page;
     const char* font;
   };
-  for (const Case& c :
-       {Case{73, Paper::A4,
-             "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134", "\\fs20"},
-        Case{73, Paper::Letter,
-             "\\paperw12240\\paperh15840\\margl1134\\margr1134\\margt1134\\margb1134", "\\fs20"},
-        Case{164, Paper::A4,
-             "\\paperw16838\\paperh11906\\margl1134\\margr1134\\margt1134\\margb1134\\landscape",
-             "\\fs14"},
-        Case{164, Paper::Letter,
-             "\\paperw15840\\paperh12240\\margl1134\\margr1134\\margt1134\\margb1134\\landscape",
-             "\\fs13"}}) {
-    const std::vector<std::string> document =
-        Gerar_RTF_Resultado({std::string(c.width, '9')}, kTitle, "EN", c.paper);
-    EXPECT_EQ(document[2], c.page) << c.width;
-    EXPECT_EQ(document[document.size() - 3], kWorkingParagraph + "\\f2" + c.font) << c.width;
+  for (const Case& c : {
+           Case{LinesOf({73}), Paper::A4, a4, "\\fs20"},
+           Case{LinesOf({73}), Paper::Letter, letter, "\\fs20"},
+           Case{LinesOf({164, 73}), Paper::A4, a4_across, "\\fs14"},
+           Case{LinesOf({164}), Paper::Letter, letter_across, "\\fs13"},
+           Case{LinesOf({446, 164}), Paper::A4, a4_across, "\\fs14"},  // the result line wraps
+           Case{LinesOf({446, 73}), Paper::A4, a4, "\\fs20"},
+           Case{LinesOf({199}), Paper::A4, a4_across, "\\fs12"},
+           Case{LinesOf({199}), Paper::Letter, letter, "\\fs20"},  // wraps on Letter anyway
+       }) {
+    const std::vector<std::string> document = Gerar_RTF_Resultado(c.lines, kTitle, "EN", c.paper);
+    EXPECT_EQ(document[2], c.page) << c.lines[0].size();
+    EXPECT_EQ(document[document.size() - 2 - c.lines.size()], kWorkingParagraph + "\\f2" + c.font)
+        << c.lines[0].size();
   }
 }
 
@@ -315,26 +328,31 @@ TEST(HtmlPageTest, EscapesEveryTextItHolds) {
   }
 }
 
+// The widest line that can fit the page decides; a line too wide for any layout (such as a
+// long result line) wraps and is left out.
 TEST(HtmlPageTest, PrintStylesFitTheWidestLine) {
   struct Case {
-    std::size_t width;
+    std::vector<std::string> lines;
     const char* page_rule;
     const char* font_size;
   };
-  for (const Case& c :
-       {Case{0, "@page {margin:20mm;}", "font-size:10pt !important"},
-        Case{73, "@page {margin:20mm;}", "font-size:10pt !important"},
-        Case{100, "@page {size:landscape; margin:20mm;}", "font-size:10pt !important"},
-        Case{164, "@page {size:landscape; margin:20mm;}", "font-size:6.5pt !important"},
-        Case{446, "@page {size:landscape; margin:20mm;}", "font-size:6pt !important"}}) {
-    const std::vector<std::string> lines =
-        c.width == 0 ? std::vector<std::string>{}
-                     : std::vector<std::string>{std::string(c.width, '9'), "1"};
-    const std::string style = Gerar_HTML_Resultado(lines, kTitle, "en", kSite, "x.bmp")[6];
+  for (const Case& c : {
+           Case{{}, "@page {margin:20mm;}", "font-size:10pt !important"},
+           Case{LinesOf({73, 1}), "@page {margin:20mm;}", "font-size:10pt !important"},
+           Case{LinesOf({100, 1}), "@page {size:landscape; margin:20mm;}",
+                "font-size:10pt !important"},
+           Case{LinesOf({164, 1}), "@page {size:landscape; margin:20mm;}",
+                "font-size:6.5pt !important"},
+           Case{LinesOf({185}), "@page {size:landscape; margin:20mm;}", "font-size:6pt !important"},
+           Case{LinesOf({446, 164}), "@page {size:landscape; margin:20mm;}",
+                "font-size:6.5pt !important"},
+           Case{LinesOf({446, 73}), "@page {margin:20mm;}", "font-size:10pt !important"},
+       }) {
+    const std::string style = Gerar_HTML_Resultado(c.lines, kTitle, "en", kSite, "x.bmp")[6];
     EXPECT_TRUE(style.starts_with("<style type=\"text/css\">pre, pre div {white-space:pre;} "))
         << style;
-    EXPECT_NE(style.find(c.page_rule), std::string::npos) << c.width << ": " << style;
-    EXPECT_NE(style.find(c.font_size), std::string::npos) << c.width << ": " << style;
+    EXPECT_NE(style.find(c.page_rule), std::string::npos) << style;
+    EXPECT_NE(style.find(c.font_size), std::string::npos) << style;
   }
 }
 
