@@ -221,7 +221,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       }
     }
     if (!options.rtf.empty()) {
-      if (const std::optional<FileError> failure = ExportRtf(lines, title, options.rtf)) {
+      if (const std::optional<FileError> failure =
+              ExportRtf(lines, title, options.language, SystemPaper(), options.rtf)) {
         throw FileFailure{DescribeFileError(*failure)};
       }
     }

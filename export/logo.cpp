@@ -21,9 +21,11 @@ constexpr int kBitmapInfoSize = 40;  // BITMAPINFOHEADER
 constexpr int kExtentX = 3518;
 constexpr int kExtentY = 1058;
 
+// The picture group carries the metafile's size (\picw, \pich: the extent above, as a
+// metafile's size is given) and the size to show it at (\picwgoal, \pichgoal: twips).
 constexpr std::string_view kFirstRtfLine =
     "{\\*\\generator Msftedit 5.41.15.1507;}\\viewkind4\\uc1\\pard\\sb100\\sa100\\f0\\fs24"
-    "{\\pict\\wmetafile8\\picwgoal1994\\pichgoal600 ";
+    "{\\pict\\wmetafile8\\picw3518\\pich1058\\picwgoal1994\\pichgoal600 ";
 constexpr std::size_t kDigitsPerLine = 78;
 
 std::uint32_t Read32(std::string_view bytes, std::size_t pos) {

@@ -15,7 +15,7 @@ std::string_view LogoBitmap();
 // lower-case hexadecimal. 416 lines; built once from LogoBitmap().
 const std::vector<std::string>& LogoRtfLines();
 
-// The same lines joined by CR LF, with no line break after the last (33,174 characters).
+// The same lines joined by CR LF, with no line break after the last (33,192 characters).
 const std::string& Logo_RTF();
 
 }  // namespace orvanta

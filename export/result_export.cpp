@@ -1,8 +1,8 @@
 #include "export/result_export.hpp"
 
+#include <algorithm>
 #include <system_error>
 
-#include "calculation/cp1252.hpp"
 #include "document/text_file.hpp"
 #include "export/logo.hpp"
 
@@ -13,17 +13,46 @@ namespace {
 // "Nº[" in code page 1252.
 constexpr std::string_view kHeaderStart = "N\xBA[";
 
+// The working's paragraph: ten tab stops every 959 twips.
+constexpr std::string_view kWorkingParagraph =
+    "\\pard\\tx0\\tx959\\tx1918\\tx2877\\tx3836\\tx4795\\tx5754\\tx6713\\tx7672\\tx8631";
+
 std::string Join(std::initializer_list<std::string_view> parts) {
   std::string line;
   for (const std::string_view part : parts) line += part;
   return line;
 }
 
-// The path as the page names it: code page 1252, like the rest of the page.
-std::string TextOfPath(const std::filesystem::path& path) {
-  const std::u8string utf8 = path.u8string();
-  return cp1252::FromUtf8(
-      std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+// "7.5" for 15 half points.
+std::string Points(int half_points) {
+  return std::to_string(half_points / 2) + (half_points % 2 != 0 ? ".5" : "");
+}
+
+// Screen: lines never wrap, a wide block scrolls. Print: the page turns and the font shrinks so
+// the widest line that can fit does; a line too wide even at the smallest size wraps rather than
+// being cut.
+std::string HtmlStyles(std::size_t widest_line) {
+  const PageLayout layout = LayoutForAnyPaper(widest_line);
+  return Join({"<style type=\"text/css\">pre, pre div {white-space:pre;} @page {",
+               layout.landscape ? "size:landscape; " : "",
+               "margin:20mm;} @media print {table, td {width:auto;} pre, pre div "
+               "{white-space:pre-wrap; font-size:",
+               Points(layout.font_half_points), "pt !important;}}</style>"});
+}
+
+std::string HexByte(unsigned char byte) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  return {kHex[byte >> 4], kHex[byte & 0x0F]};
+}
+
+// The page: paper, orientation and margins.
+std::string RtfPage(const PaperSize& size, bool landscape) {
+  const std::string margin = std::to_string(kPageMarginTwips);
+  const int width = landscape ? size.height : size.width;
+  const int height = landscape ? size.width : size.height;
+  return Join({"\\paperw", std::to_string(width), "\\paperh", std::to_string(height), "\\margl",
+               margin, "\\margr", margin, "\\margt", margin, "\\margb", margin,
+               landscape ? "\\landscape" : ""});
 }
 
 }  // namespace
@@ -32,60 +61,171 @@ bool IsCalculationHeader(std::string_view line) {
   return line.starts_with(kHeaderStart);
 }
 
+bool IsDivisionTableRow(std::string_view line) {
+  return line.find(" |") != std::string_view::npos;
+}
+
+std::string EscapeHtmlText(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string EscapeHtmlAttribute(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '"') {
+      escaped += "&quot;";
+    } else {
+      escaped += EscapeHtmlText(std::string_view(&c, 1));
+    }
+  }
+  return escaped;
+}
+
+std::string PercentEncode(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                            byte == '_' || byte == '~';
+    if (unreserved) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0x0F];
+    }
+  }
+  return encoded;
+}
+
+std::string EscapeRtf(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '{' || c == '}') {
+      escaped += '\\';
+      escaped += c;
+    } else if (c == '\t') {
+      escaped += "\\tab ";
+    } else if (byte < 0x20 || byte > 0x7E) {
+      escaped += "\\'" + HexByte(byte);
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::size_t DecidingWidth(const std::vector<std::string>& lines, std::size_t longest_kept_whole) {
+  std::size_t widest = 0;
+  for (const std::string& line : lines) {
+    if (line.size() <= longest_kept_whole) widest = std::max(widest, line.size());
+  }
+  return widest;
+}
+
 std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& lines,
                                               std::string_view title,
                                               std::string_view language_code,
                                               std::string_view site_address,
-                                              std::string_view image_path) {
+                                              std::string_view image_file_name) {
+  const std::string title_text = EscapeHtmlText(title);
+  const std::string title_attribute = EscapeHtmlAttribute(title);
   std::vector<std::string> page;
-  page.reserve(lines.size() + 12);
+  page.reserve(lines.size() + 13);
   page.emplace_back(
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
       "\"http://www.w3.org/TR/html4/loose.dtd\">");
-  page.push_back(Join({"<html><head><TITLE> ", title, " - Pellcrest</TITLE>"}));
+  page.push_back(Join({"<html><head><TITLE> ", title_text, " - Pellcrest</TITLE>"}));
   page.emplace_back("<meta http-equiv=\"Content-type\" content=\"text/html; charset=iso-8859-1\">");
-  page.push_back(Join({"<meta http-equiv=\"Content-Language\" content=\"", language_code, "\">"}));
-  page.push_back(Join({"<meta name=Generator content=\"", title, "\">"}));
-  page.push_back(Join({"<meta name=Originator content=\"", title, "\">"}));
+  page.push_back(Join({"<meta http-equiv=\"Content-Language\" content=\"",
+                       EscapeHtmlAttribute(language_code), "\">"}));
+  page.push_back(Join({"<meta name=Generator content=\"", title_attribute, "\">"}));
+  page.push_back(Join({"<meta name=Originator content=\"", title_attribute, "\">"}));
+  page.push_back(HtmlStyles(DecidingWidth(
+      lines, std::min(LongestLineKeptWhole(Paper::A4), LongestLineKeptWhole(Paper::Letter)))));
   page.emplace_back("</head><body>");
   page.emplace_back(
       "<table width=\"800px\" style=\"border-style:none;border-width:0px;margin:0px 0px 0px "
       "0px;\" cellspacing=\"0\" cellpadding=\"0\">");
-  page.push_back(
-      Join({"<tr><td width=\"140px\"><a href=\"", site_address, "\"><img src=\"", image_path,
-            "\" style=\"border-style:none;border-width:0px;margin:1px 1px 1px "
-            "1px;\"></a></td>"}));
+  page.push_back(Join({"<tr><td width=\"140px\"><a href=\"", EscapeHtmlAttribute(site_address),
+                       "\"><img src=\"", EscapeHtmlAttribute(PercentEncode(image_file_name)),
+                       "\" alt=\"", title_attribute,
+                       "\" style=\"border-style:none;border-width:0px;margin:1px 1px 1px "
+                       "1px;\"></a></td>"}));
   page.push_back(
       Join({"<td width=\"660px\"><span style=\"font-family:Arial;font-size:16pt;"
             "font-weight:bold;text-align:center;\">",
-            title, "</span></td></tr>"}));
+            title_text, "</span></td></tr>"}));
   page.emplace_back(
-      "<tr><td colspan=\"2\"><pre><div style=\"font-family:Lucida Console;font-size:10pt;"
-      "text-align:left;\">");
+      "<tr><td colspan=\"2\"><pre><div style=\"font-family:Lucida Console,monospace;"
+      "font-size:10pt;text-align:left;\">");
   for (const std::string& line : lines) {
-    page.push_back(IsCalculationHeader(line) ? Join({"<b>", line, "</b>"}) : line);
+    const std::string text = EscapeHtmlText(line);
+    page.push_back(IsCalculationHeader(line) ? Join({"<b>", text, "</b>"}) : text);
   }
-  page.emplace_back("</div></pre></td></tr></table></html>");
+  page.emplace_back("</div></pre></td></tr></table></body></html>");
   return page;
 }
 
+int RtfLanguageOf(std::string_view language_code) {
+  if (language_code == "ES") return 3082;  // Spanish (Spain, modern sort)
+  if (language_code == "PT") return 1046;  // Portuguese (Brazil)
+  return 1033;                             // English (United States)
+}
+
 std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
-                                             std::string_view title) {
+                                             std::string_view title, std::string_view language_code,
+                                             Paper paper) {
+  const PageLayout layout =
+      LayoutForWidestLine(DecidingWidth(lines, LongestLineKeptWhole(paper)), paper);
   const std::vector<std::string>& logo = LogoRtfLines();
   std::vector<std::string> document;
-  document.reserve(logo.size() + lines.size() + 5);
-  document.emplace_back(
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f1\\fswiss\\fprq2\\fcharset0 "
-      "Arial;}{\\f2\\fswiss\\fcharset0 Courier New;}}");
+  document.reserve(logo.size() + lines.size() + 6);
+  document.push_back(Join(
+      {"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang", std::to_string(RtfLanguageOf(language_code)),
+       "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\fswiss\\fprq2\\fcharset0 "
+       "Arial;}{\\f2\\fmodern\\fprq1\\fcharset0 Courier New;}}"}));
   document.emplace_back("{\\colortbl ;\\red0\\green0\\blue255;}");
+  document.push_back(RtfPage(SizeOf(paper), layout.landscape));
   document.insert(document.end(), logo.begin(), logo.end());
-  document.push_back(Join({"\\tab\\b\\f1\\fs32 ", title, "\\b0  \\par"}));
-  document.emplace_back(
-      "\\pard\\tx0\\tx959\\tx1918\\tx2877\\tx3836\\tx4795\\tx5754\\tx6713\\tx7672\\tx8631\\f2\\fs2"
-      "0");
-  for (const std::string& line : lines) {
-    document.push_back(IsCalculationHeader(line) ? Join({"\\b ", line, "\\b0\\par"})
-                                                 : Join({line, "\\par"}));
+  document.push_back(Join({"\\tab\\b\\f1\\fs32 ", EscapeRtf(title), "\\b0  \\par"}));
+  document.push_back(
+      Join({kWorkingParagraph, "\\f2\\fs", std::to_string(layout.font_half_points)}));
+  // A division table's rows are kept with the next row (\keepn from the first row); the last
+  // row starts a plain paragraph again.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const bool row = IsDivisionTableRow(line);
+    const bool row_before = i > 0 && IsDivisionTableRow(lines[i - 1]);
+    const bool row_after = i + 1 < lines.size() && IsDivisionTableRow(lines[i + 1]);
+    std::string start;
+    if (row && row_after && !row_before) start = "\\keepn ";
+    if (row && row_before && !row_after) start = Join({kWorkingParagraph, " "});
+    const std::string text = EscapeRtf(line);
+    document.push_back(IsCalculationHeader(line) ? Join({start, "\\b ", text, "\\b0\\par"})
+                                                 : Join({start, text, "\\par"}));
   }
   document.emplace_back("\\pard }");
   return document;
@@ -111,12 +251,13 @@ std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::
   if (std::optional<FileError> error = CheckWritableTarget(image)) return error;
   if (std::optional<FileError> error = WriteFileAtomically(image, LogoBitmap())) return error;
   return WriteLines(html_path, Gerar_HTML_Resultado(lines, title, language_code, site_address,
-                                                    TextOfPath(image)));
+                                                    image.filename().string()));
 }
 
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,
+                                   std::string_view language_code, Paper paper,
                                    const std::filesystem::path& path) {
-  return WriteLines(path, Gerar_RTF_Resultado(lines, title));
+  return WriteLines(path, Gerar_RTF_Resultado(lines, title, language_code, paper));
 }
 
 }  // namespace orvanta

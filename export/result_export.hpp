@@ -7,26 +7,60 @@
 #include <vector>
 
 #include "document/text_file.hpp"
+#include "export/page_layout.hpp"
 
 // The HTML and RTF exports of the result view. Result lines in and document lines out are code
-// page 1252, one byte per character, and are never escaped.
+// page 1252, one byte per character. Every text is escaped for its format; the markup around
+// it is fixed.
 namespace orvanta {
 
 // A calculation header line: one whose first three characters are "Nº[".
 bool IsCalculationHeader(std::string_view line);
 
+// A row of a division table: numbers, then " |" and the row's divisor (none on the last row).
+// No other line of the working holds a space followed by "|".
+bool IsDivisionTableRow(std::string_view line);
+
+// The text for HTML element content: "&", "<" and ">" as entities.
+std::string EscapeHtmlText(std::string_view text);
+
+// The text for a double-quoted HTML attribute value: as EscapeHtmlText, and '"' as "&quot;".
+std::string EscapeHtmlAttribute(std::string_view text);
+
+// A file name as a relative web address: every byte but letters, digits and "-._~"
+// percent-encoded, so any name the file system allows links to its file.
+std::string PercentEncode(std::string_view bytes);
+
+// The text for RTF: "\", "{" and "}" escaped with a backslash, a tab as \tab, and every other
+// byte outside printable ASCII as \'hh, so the document is 7-bit.
+std::string EscapeRtf(std::string_view text);
+
+// The width that decides a printed layout: the number of characters of the widest line that
+// can be kept whole (at most `longest_kept_whole`); lines wider than that wrap in any layout.
+std::size_t DecidingWidth(const std::vector<std::string>& lines, std::size_t longest_kept_whole);
+
 // The page lines: a heading row with the logo (linked to the site) and the title, then the
-// result lines in a monospaced block, header lines in bold.
+// result lines in a monospaced block, header lines in bold. The logo is named by its file name
+// alone (the picture is written beside the page), given as the file system spells it. The
+// page's styles keep each line on one line: on screen the block scrolls, in print its font
+// shrinks so the widest line that can fit does (LayoutForAnyPaper); a wider one wraps.
 std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& lines,
                                               std::string_view title,
                                               std::string_view language_code,
                                               std::string_view site_address,
-                                              std::string_view image_path);
+                                              std::string_view image_file_name);
 
-// The document lines: font and colour tables, the logo picture (Logo_RTF) with the title in
-// bold, then the result lines in Courier New with tab stops, header lines in bold.
+// The RTF default language of an interface language code ("EN", "ES", "PT"): 1033, 3082, 1046;
+// English for any other code.
+int RtfLanguageOf(std::string_view language_code);
+
+// The document lines: font and colour tables, the page (paper, orientation and margins, from
+// LayoutForWidestLine of the DecidingWidth), the logo picture (Logo_RTF) with the title in bold,
+// then the result lines in Courier New with tab stops, header lines in bold, each division table's
+// rows kept together on one page.
 std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
-                                             std::string_view title);
+                                             std::string_view title, std::string_view language_code,
+                                             Paper paper);
 
 // Writes the lines with CR LF after each, replacing the file atomically.
 std::optional<FileError> WriteLines(const std::filesystem::path& path,
@@ -36,15 +70,16 @@ std::optional<FileError> WriteLines(const std::filesystem::path& path,
 // ".bmp".
 std::filesystem::path HtmlImagePath(const std::filesystem::path& html_path);
 
-// Writes the logo picture (HtmlImagePath) and then the page that shows it by full path. Both
-// names are checked before anything is written; a write stops at the first failure, whose
-// error names the file that failed. A failed write leaves the file that was there untouched.
+// Writes the logo picture (HtmlImagePath) and then the page that shows it. Both names are
+// checked before anything is written; a write stops at the first failure, whose error names
+// the file that failed. A failed write leaves the file that was there untouched.
 std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::string_view title,
                                     std::string_view language_code, std::string_view site_address,
                                     const std::filesystem::path& html_path);
 
 // Writes the RTF document.
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,
+                                   std::string_view language_code, Paper paper,
                                    const std::filesystem::path& path);
 
 }  // namespace orvanta

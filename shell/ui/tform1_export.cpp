@@ -47,8 +47,8 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 void TForm1::MenuItem_ConverterRTFClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
-  if (const std::optional<FileError> error =
-          ExportRtf(ResultLines(), ToCp1252(windowTitle()), PathFrom(*name))) {
+  if (const std::optional<FileError> error = ExportRtf(
+          ResultLines(), ToCp1252(windowTitle()), CodigoIdioma(), SystemPaper(), PathFrom(*name))) {
     ShowFileError(messages_.Msg_ErroGravar, *error);
     return;
   }

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
@@ -156,11 +158,33 @@ TEST_F(CliFilesTest, ExportsInsteadOfPrinting) {
       Montar_Bloco("1", texts, {true, true, true, true}, CalculationContext{",2N.10", pt}).lines;
   const std::string title(kProgramTitle);
   const auto bmp = HtmlImagePath(html);
-  EXPECT_EQ(*FileBytes(html),
-            JoinLines(Gerar_HTML_Resultado(lines, title, "pt", build_config::kSiteAddress,
-                                           cp1252::FromUtf8(bmp.string()))));
+  EXPECT_EQ(*FileBytes(html), JoinLines(Gerar_HTML_Resultado(
+                                  lines, title, "pt", build_config::kSiteAddress, "saida.bmp")));
   EXPECT_TRUE(std::filesystem::exists(bmp));
-  EXPECT_EQ(*FileBytes(rtf), JoinLines(Gerar_RTF_Resultado(lines, title)));
+  EXPECT_EQ(*FileBytes(rtf), JoinLines(Gerar_RTF_Resultado(lines, title, "PT", SystemPaper())));
+}
+
+// The RTF's paper is the locale's: a locale whose LC_PAPER is Letter, compiled into the test's
+// folder, gives the program run with it a Letter page; the C locale gives A4.
+TEST_F(CliFilesTest, RtfPaperFollowsTheLocale) {
+  WriteBytes(folder_ / "letter.src", "LC_PAPER\nheight 279\nwidth 216\nEND LC_PAPER\n");
+  const std::string folder = folder_.string();
+  const std::string compile =
+      "localedef -c -i '" + folder + "/letter.src' '" + folder + "/xx_LETTER' >/dev/null 2>&1";
+  [[maybe_unused]] const int compiled = std::system(compile.c_str());
+  if (!std::filesystem::exists(folder_ / "xx_LETTER" / "LC_PAPER")) {
+    GTEST_SKIP() << "localedef could not build a test locale";
+  }
+  for (const auto& [paper_locale, page] : {std::pair{"xx_LETTER", "\\paperw12240\\paperh15840"},
+                                           std::pair{"C", "\\paperw11906\\paperh16838"}}) {
+    const std::string rtf = folder + "/" + paper_locale + ".rtf";
+    const std::string run = "env -u LC_ALL LOCPATH='" + folder + "' LC_PAPER=" + paper_locale +
+                            " '" ORVANTA_CLI_PATH "' --rtf '" + rtf + "' 12 18";
+    ASSERT_EQ(std::system(run.c_str()), 0) << run;
+    const std::vector<std::string> lines = SplitLines(FileBytes(rtf).value_or(""));
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_TRUE(lines[2].starts_with(page)) << paper_locale << ": " << lines[2];
+  }
 }
 
 TEST_F(CliFilesTest, AFailedWriteExitsWithOneAndKeepsTheOldFile) {

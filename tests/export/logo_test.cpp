@@ -46,15 +46,15 @@ std::vector<std::string> Divide(const std::string& text) {
 
 TEST(LogoRTFTest, TextShape) {
   const std::string& text = Logo_RTF();
-  EXPECT_EQ(text.size(), 33174u);
+  EXPECT_EQ(text.size(), 33192u);
   EXPECT_FALSE(text.ends_with("\r\n"));
   const std::vector<std::string> lines = Divide(text);
   ASSERT_EQ(lines.size(), 416u);
   EXPECT_EQ(lines, LogoRtfLines());
   EXPECT_EQ(lines[0],
             "{\\*\\generator Msftedit 5.41.15.1507;}\\viewkind4\\uc1\\pard\\sb100\\sa100\\f0\\fs24"
-            "{\\pict\\wmetafile8\\picwgoal1994\\pichgoal600 ");
-  EXPECT_EQ(lines[0].size(), 119u);
+            "{\\pict\\wmetafile8\\picw3518\\pich1058\\picwgoal1994\\pichgoal600 ");
+  EXPECT_EQ(lines[0].size(), 137u);
   for (std::size_t i = 1; i <= 414; ++i) {
     ASSERT_EQ(lines[i].size(), i == 414 ? 10u : 78u) << "line " << i + 1;
     ASSERT_EQ(lines[i].find_first_not_of("0123456789abcdef"), std::string::npos)

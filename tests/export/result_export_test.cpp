@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "calculation/calculation_block.hpp"
+#include "calculation/calculation_texts.hpp"
 #include "calculation/cp1252.hpp"
 #include "document/text_file.hpp"
 #include "export/logo.hpp"
@@ -14,6 +17,7 @@
 namespace orvanta {
 namespace {
 
+using test::Cp;
 using test::FileBytes;
 using test::WriteBytes;
 
@@ -21,15 +25,43 @@ namespace fs = std::filesystem;
 
 const char kTitle[] = "Orvanta - LCM and GCD";
 const char kSite[] = "https://www.orvanta-lcm-gcd.example";
+const std::string kWorkingParagraph =
+    "\\pard\\tx0\\tx959\\tx1918\\tx2877\\tx3836\\tx4795\\tx5754\\tx6713\\tx7672\\tx8631";
 
 std::vector<std::string> ResultLines() {
-  return {cp1252::FromUtf8("Nº[1] Calculation"),
-          cp1252::FromUtf8("Prime factors: 12 = 2 × 2 × 3"),
+  return {Cp("Nº[1] Calculation"),
+          Cp("Prime factors: 12 = 2 × 2 × 3"),
           "",
-          "a <&> b",
-          cp1252::FromUtf8(" Nº[2] is not a header"),
-          cp1252::FromUtf8("Text Nº[3]"),
+          " 12, 18 |2",
+          "  6,  9 |2",
+          "  3,  9 |3",
+          "  1,  3 |3",
+          "  1,  1 |",
+          "",
+          Cp("a <&> b {c} \\d \"e\" é"),
+          Cp(" Nº[2] is not a header"),
+          Cp("Text Nº[3]"),
           "========================================="};
+}
+
+// The working of every operation for the values, in a language and number format.
+std::vector<std::string> Working(std::string_view language, std::string_view settings_line,
+                                 std::initializer_list<const char*> values) {
+  FieldTexts texts;
+  texts.fill("0");
+  std::size_t i = 0;
+  for (const char* value : values) texts[i++] = value;
+  const CalculationTexts calculation_texts = *CalculationTextsFor(language);
+  return Montar_Bloco("1", texts, {true, true, true, true},
+                      CalculationContext{std::string(settings_line), calculation_texts})
+      .lines;
+}
+
+// Lines of the given widths.
+std::vector<std::string> LinesOf(std::initializer_list<std::size_t> widths) {
+  std::vector<std::string> lines;
+  for (const std::size_t width : widths) lines.emplace_back(width, '9');
+  return lines;
 }
 
 std::string Golden(const std::string& name) {
@@ -46,14 +78,14 @@ struct GoldenCase {
 
 class ResultExportGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
-// The page and the document byte for byte, CR LF after every line, code page 1252 unescaped.
+// The page and the document byte for byte, CR LF after every line.
 TEST_P(ResultExportGoldenTest, MatchesGoldenFile) {
   const GoldenCase& test_case = GetParam();
   const std::vector<std::string> lines =
       test_case.with_result ? ResultLines() : std::vector<std::string>{};
   const std::vector<std::string> output =
-      test_case.html ? Gerar_HTML_Resultado(lines, kTitle, "en", kSite, "/tmp/export/resultado.bmp")
-                     : Gerar_RTF_Resultado(lines, kTitle);
+      test_case.html ? Gerar_HTML_Resultado(lines, kTitle, "en", kSite, "resultado.bmp")
+                     : Gerar_RTF_Resultado(lines, kTitle, "EN", Paper::A4);
   EXPECT_EQ(JoinLines(output), Golden(test_case.golden));
 }
 
@@ -69,18 +101,259 @@ INSTANTIATE_TEST_SUITE_P(Formats, ResultExportGoldenTest,
                          });
 
 TEST(ResultExportTest, OnlyLinesStartingWithTheMarkerAreHeaders) {
-  EXPECT_TRUE(IsCalculationHeader(cp1252::FromUtf8("Nº[12] Cálculo")));
-  EXPECT_FALSE(IsCalculationHeader(cp1252::FromUtf8(" Nº[1]")));
+  EXPECT_TRUE(IsCalculationHeader(Cp("Nº[12] Cálculo")));
+  EXPECT_FALSE(IsCalculationHeader(Cp(" Nº[1]")));
   EXPECT_FALSE(IsCalculationHeader("N\xB0[1]"));  // degree sign, not the ordinal indicator
-  EXPECT_FALSE(IsCalculationHeader(cp1252::FromUtf8("Nº")));
+  EXPECT_FALSE(IsCalculationHeader(Cp("Nº")));
   EXPECT_FALSE(IsCalculationHeader(""));
 }
 
-TEST(ResultExportTest, LanguageCodeAndPicturePathGoBetweenQuotes) {
-  const auto page = Gerar_HTML_Resultado({}, kTitle, "es", kSite, "C:\\x\\y.bmp");
-  EXPECT_EQ(page[3], "<meta http-equiv=\"Content-Language\" content=\"es\">");
-  EXPECT_NE(page[8].find("<a href=\"" + std::string(kSite) + "\"><img src=\"C:\\x\\y.bmp\" "),
-            std::string::npos);
+// ---- RTF ----
+
+// The text of a working line of the document: its paragraph markup removed and its escapes
+// read back.
+std::string ReadRtfLine(std::string line) {
+  for (const std::string& start : {std::string("\\keepn "), kWorkingParagraph + " "}) {
+    if (line.starts_with(start)) line.erase(0, start.size());
+  }
+  if (line.starts_with("\\b ") && line.ends_with("\\b0\\par")) {
+    line = line.substr(3, line.size() - 3 - 7);
+  } else {
+    EXPECT_TRUE(line.ends_with("\\par")) << line;
+    line.resize(line.size() - 4);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\\') {
+      text += line[i];
+    } else if (line[i + 1] == '\'') {
+      text += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else if (line.compare(i, 5, "\\tab ") == 0) {
+      text += '\t';
+      i += 4;
+    } else {
+      text += line[++i];
+    }
+  }
+  return text;
+}
+
+// The working lines of a document: after the tab-stop line, before the closing "\pard }".
+std::vector<std::string> WorkingOfRtf(const std::vector<std::string>& document) {
+  std::size_t start = 0;
+  while (start < document.size() && !document[start].starts_with(kWorkingParagraph + "\\f2")) {
+    ++start;
+  }
+  std::vector<std::string> lines;
+  for (std::size_t i = start + 1; i + 1 < document.size(); ++i) {
+    lines.push_back(ReadRtfLine(document[i]));
+  }
+  return lines;
+}
+
+int FinalBraceDepth(const std::vector<std::string>& document) {
+  int depth = 0;
+  for (const std::string& line : document) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\\') {
+        ++i;
+      } else if (line[i] == '{') {
+        ++depth;
+      } else if (line[i] == '}' && --depth < 0) {
+        return depth;
+      }
+    }
+  }
+  return depth;
+}
+
+struct LanguageCase {
+  const char* language;
+  int deflang;
+};
+
+class RtfLanguageTest : public testing::TestWithParam<LanguageCase> {};
+
+// The document is 7-bit: accents, "º", "×" and "÷" go out as \'hh of their code page 1252
+// bytes and read back to the same working. The default language follows the language.
+TEST_P(RtfLanguageTest, WritesEveryLetterSevenBitCleanAndDeclaresTheLanguage) {
+  const std::vector<std::string> working =
+      Working(GetParam().language, ",2N.10", {"4.096", "1.296", "360"});
+  const std::vector<std::string> two = Working(GetParam().language, ",2N.10", {"48", "18"});
+  std::vector<std::string> lines = working;
+  lines.insert(lines.end(), two.begin(), two.end());
+  const std::string all = JoinLines(lines);
+  ASSERT_NE(all.find('\xBA'), std::string::npos);  // the test holds what it is about
+  ASSERT_NE(all.find('\xD7'), std::string::npos);
+  ASSERT_NE(all.find('\xF7'), std::string::npos);
+
+  const std::vector<std::string> document =
+      Gerar_RTF_Resultado(lines, kTitle, GetParam().language, Paper::A4);
+  for (const std::string& line : document) {
+    for (const char c : line) {
+      ASSERT_TRUE(c >= 0x20 && c < 0x7F)
+          << "byte " << int(static_cast<unsigned char>(c)) << " in " << line;
+    }
+  }
+  EXPECT_EQ(WorkingOfRtf(document), lines);
+  EXPECT_TRUE(document[0].starts_with("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang" +
+                                      std::to_string(GetParam().deflang) + "{\\fonttbl"))
+      << document[0];
+  EXPECT_EQ(FinalBraceDepth(document), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RtfLanguageTest,
+                         testing::Values(LanguageCase{"EN", 1033}, LanguageCase{"ES", 3082},
+                                         LanguageCase{"PT", 1046}),
+                         [](const testing::TestParamInfo<LanguageCase>& param_info) {
+                           return std::string(param_info.param.language);
+                         });
+
+TEST(RtfEscapeTest, EscapesMarkupCharactersAndEveryByteOutsidePrintableAscii) {
+  struct Case {
+    const char* utf8;
+    const char* rtf;
+  };
+  for (const Case& c :
+       {Case{"Cálculo", "C\\'e1lculo"}, Case{"Nº[1]", "N\\'ba[1]"}, Case{"2 × 3", "2 \\'d7 3"},
+        Case{"6 ÷ 4", "6 \\'f7 4"}, Case{"Descomposición", "Descomposici\\'f3n"},
+        Case{"mínimo", "m\\'ednimo"}, Case{"divisão é ç ñ", "divis\\'e3o \\'e9 \\'e7 \\'f1"},
+        Case{"€ …", "\\'80 \\'85"}, Case{"1{234}", "1\\{234\\}"}, Case{"a\\b", "a\\\\b"},
+        Case{"a\tb", "a\\tab b"}, Case{"a\x01", "a\\'01"},
+        Case{"plain ASCII |2 <&>", "plain ASCII |2 <&>"}}) {
+    EXPECT_EQ(EscapeRtf(Cp(c.utf8)), c.rtf) << c.utf8;
+  }
+}
+
+// Grouping and decimal symbols that are RTF's own characters reach the document escaped, and
+// the document's groups stay balanced.
+TEST(RtfEscapeTest, SymbolsOfTheSettingsKeepTheGroupsBalanced) {
+  for (const char* settings_line : {"{2N}10", "}2N{10", "\\2N{10", ",2N\\10"}) {
+    const std::vector<std::string> lines = Working("EN", settings_line, {"1234", "5678"});
+    ASSERT_NE(JoinLines(lines).find_first_of("{}\\"), std::string::npos) << settings_line;
+    const std::vector<std::string> document = Gerar_RTF_Resultado(lines, kTitle, "EN", Paper::A4);
+    EXPECT_EQ(FinalBraceDepth(document), 0) << settings_line;
+    EXPECT_EQ(WorkingOfRtf(document), lines) << settings_line;
+  }
+}
+
+TEST(RtfLayoutTest, PageAndWorkingFontFollowTheWidestLine) {
+  const std::string a4 = "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134";
+  const std::string letter =
+      "\\paperw12240\\paperh15840\\margl1134\\margr1134\\margt1134\\margb1134";
+  const std::string a4_across =
+      "\\paperw16838\\paperh11906\\margl1134\\margr1134\\margt1134\\margb1134\\landscape";
+  const std::string letter_across =
+      "\\paperw15840\\paperh12240\\margl1134\\margr1134\\margt1134\\margb1134\\landscape";
+  struct Case {
+    std::vector<std::string> lines;
+    Paper paper;
+    std::string page;
+    const char* font;
+  };
+  for (const Case& c : {
+           Case{LinesOf({73}), Paper::A4, a4, "\\fs20"},
+           Case{LinesOf({73}), Paper::Letter, letter, "\\fs20"},
+           Case{LinesOf({164, 73}), Paper::A4, a4_across, "\\fs14"},
+           Case{LinesOf({164}), Paper::Letter, letter_across, "\\fs13"},
+           Case{LinesOf({446, 164}), Paper::A4, a4_across, "\\fs14"},  // the result line wraps
+           Case{LinesOf({446, 73}), Paper::A4, a4, "\\fs20"},
+           Case{LinesOf({199}), Paper::A4, a4_across, "\\fs12"},
+           Case{LinesOf({199}), Paper::Letter, letter, "\\fs20"},  // wraps on Letter anyway
+       }) {
+    const std::vector<std::string> document = Gerar_RTF_Resultado(c.lines, kTitle, "EN", c.paper);
+    EXPECT_EQ(document[2], c.page) << c.lines[0].size();
+    EXPECT_EQ(document[document.size() - 2 - c.lines.size()], kWorkingParagraph + "\\f2" + c.font)
+        << c.lines[0].size();
+  }
+}
+
+// The rows of each division table are kept together: \keepn from the first row, a plain
+// paragraph again from the last. A table of one row and other lines are left alone.
+TEST(RtfLayoutTest, KeepsEachDivisionTableTogether) {
+  const std::vector<std::string> document = Gerar_RTF_Resultado(
+      {"Title", " 12, 18 |2", "  6,  9 |2", "  1,  1 |", "", "7 |7", "1 |", "1 |", "end"}, kTitle,
+      "EN", Paper::A4);
+  const std::vector<std::string> working(document.end() - 10, document.end() - 1);
+  EXPECT_EQ(working, (std::vector<std::string>{
+                         "Title\\par", "\\keepn  12, 18 |2\\par", "  6,  9 |2\\par",
+                         kWorkingParagraph + "   1,  1 |\\par", "\\par", "\\keepn 7 |7\\par",
+                         "1 |\\par", kWorkingParagraph + " 1 |\\par", "end\\par"}));
+}
+
+// ---- HTML ----
+
+TEST(HtmlEscapeTest, TextAndAttributeValues) {
+  EXPECT_EQ(EscapeHtmlText("a <&> b \"c\" 'd'"), "a &lt;&amp;&gt; b \"c\" 'd'");
+  EXPECT_EQ(EscapeHtmlAttribute("a <&> b \"c\" 'd'"), "a &lt;&amp;&gt; b &quot;c&quot; 'd'");
+  EXPECT_EQ(EscapeHtmlText(Cp("2 × 3 é")), Cp("2 × 3 é"));  // the page is ISO-8859-1
+}
+
+TEST(HtmlEscapeTest, PercentEncodesEveryByteButUnreservedOnes) {
+  struct Case {
+    const char* name;
+    const char* address;
+  };
+  for (const Case& c :
+       {Case{"resultado.bmp", "resultado.bmp"}, Case{"A-z_0~9.bmp", "A-z_0~9.bmp"},
+        Case{"resultado página.bmp", "resultado%20p%C3%A1gina.bmp"},
+        Case{"a\" onerror=\"alert(1).bmp", "a%22%20onerror%3D%22alert%281%29.bmp"},
+        Case{"x<y&z>.bmp", "x%3Cy%26z%3E.bmp"}, Case{"c:d#e?f%.bmp", "c%3Ad%23e%3Ff%25.bmp"},
+        Case{"日本.bmp", "%E6%97%A5%E6%9C%AC.bmp"}}) {
+    EXPECT_EQ(PercentEncode(c.name), c.address) << c.name;
+  }
+}
+
+// Result lines, the title, the language code and the site go in escaped; the fixed markup
+// stays.
+TEST(HtmlPageTest, EscapesEveryTextItHolds) {
+  const std::vector<std::string> lines = Working("EN", "<2N&10", {"1234", "5678"});
+  ASSERT_NE(JoinLines(lines).find_first_of("<&"), std::string::npos);
+  const auto page = Gerar_HTML_Resultado(lines, "T \"<&>\"", "e\"s", "https://x/?a=1&b=\"2\"",
+                                         "p\" onerror=\"x.bmp");
+  EXPECT_EQ(page[1], "<html><head><TITLE> T \"&lt;&amp;&gt;\" - Pellcrest</TITLE>");
+  EXPECT_EQ(page[3], "<meta http-equiv=\"Content-Language\" content=\"e&quot;s\">");
+  EXPECT_EQ(page[4], "<meta name=Generator content=\"T &quot;&lt;&amp;&gt;&quot;\">");
+  EXPECT_EQ(page[9],
+            "<tr><td width=\"140px\"><a href=\"https://x/?a=1&amp;b=&quot;2&quot;\"><img "
+            "src=\"p%22%20onerror%3D%22x.bmp\" alt=\"T &quot;&lt;&amp;&gt;&quot;\" "
+            "style=\"border-style:none;border-width:0px;margin:1px 1px 1px 1px;\"></a></td>");
+  ASSERT_EQ(page.size(), lines.size() + 13);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = page[12 + i];
+    if (IsCalculationHeader(lines[i])) line = line.substr(3, line.size() - 7);
+    EXPECT_EQ(line, EscapeHtmlText(lines[i]));
+    EXPECT_EQ(line.find('<'), std::string::npos) << line;
+  }
+}
+
+// The widest line that can fit the page decides; a line too wide for any layout (such as a
+// long result line) wraps and is left out.
+TEST(HtmlPageTest, PrintStylesFitTheWidestLine) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* page_rule;
+    const char* font_size;
+  };
+  for (const Case& c : {
+           Case{{}, "@page {margin:20mm;}", "font-size:10pt !important"},
+           Case{LinesOf({73, 1}), "@page {margin:20mm;}", "font-size:10pt !important"},
+           Case{LinesOf({100, 1}), "@page {size:landscape; margin:20mm;}",
+                "font-size:10pt !important"},
+           Case{LinesOf({164, 1}), "@page {size:landscape; margin:20mm;}",
+                "font-size:6.5pt !important"},
+           Case{LinesOf({185}), "@page {size:landscape; margin:20mm;}", "font-size:6pt !important"},
+           Case{LinesOf({446, 164}), "@page {size:landscape; margin:20mm;}",
+                "font-size:6.5pt !important"},
+           Case{LinesOf({446, 73}), "@page {margin:20mm;}", "font-size:10pt !important"},
+       }) {
+    const std::string style = Gerar_HTML_Resultado(c.lines, kTitle, "en", kSite, "x.bmp")[6];
+    EXPECT_TRUE(style.starts_with("<style type=\"text/css\">pre, pre div {white-space:pre;} "))
+        << style;
+    EXPECT_NE(style.find(c.page_rule), std::string::npos) << style;
+    EXPECT_NE(style.find(c.font_size), std::string::npos) << style;
+  }
 }
 
 TEST(HtmlImagePathTest, FullPathWithBmpExtension) {
@@ -114,9 +387,48 @@ TEST_F(ExportFileTest, HtmlWritesPictureBesideThePageAndReplacesBoth) {
 
   EXPECT_EQ(FileBytes(image), std::string(LogoBitmap()));
   EXPECT_EQ(FileBytes(page),
-            JoinLines(Gerar_HTML_Resultado(ResultLines(), kTitle, "pt", kSite, image.string())));
+            JoinLines(Gerar_HTML_Resultado(ResultLines(), kTitle, "pt", kSite, "resultado.bmp")));
   // Only the two files: the temporary files are gone.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+}
+
+std::string PercentDecode(const std::string& address) {
+  std::string bytes;
+  for (std::size_t i = 0; i < address.size(); ++i) {
+    if (address[i] == '%') {
+      bytes += static_cast<char>(std::stoi(address.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      bytes += address[i];
+    }
+  }
+  return bytes;
+}
+
+// A page copied with its logo into another folder still finds the logo by its link, whatever
+// its name; the name adds no attribute to the picture.
+TEST_F(ExportFileTest, APageMovedWithItsLogoStillShowsIt) {
+  for (const char* name : {"resultado.html", "resultado página.html", "a\" onerror=\"alert(1).html",
+                           "x<y&z>.html", "c:d#e?f%.html", "日本語 страница.html"}) {
+    const fs::path written = folder_ / "written";
+    const fs::path moved = folder_ / "moved";
+    fs::create_directories(written);
+    ASSERT_FALSE(ExportHtml(ResultLines(), kTitle, "en", kSite, written / name)) << name;
+    fs::create_directories(moved);
+    for (const auto& entry : fs::directory_iterator(written)) {
+      fs::copy_file(entry.path(), moved / entry.path().filename());
+    }
+    fs::remove_all(written);
+
+    const std::string page = FileBytes(moved / name).value_or("");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(
+        page, match,
+        std::regex("<img src=\"([A-Za-z0-9%._~-]+)\" alt=\"[^\"<>]*\" style=\"[^\"<>]*\">")))
+        << name;
+    EXPECT_EQ(FileBytes(moved / PercentDecode(match[1])), std::string(LogoBitmap())) << name;
+    fs::remove_all(moved);
+  }
 }
 
 TEST_F(ExportFileTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
@@ -131,13 +443,13 @@ TEST_F(ExportFileTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
 TEST_F(ExportFileTest, RtfWritesTheDocument) {
   const fs::path document = folder_ / "resultado.rtf";
   WriteBytes(document, "old document");
-  EXPECT_FALSE(ExportRtf(ResultLines(), kTitle, document));
+  EXPECT_FALSE(ExportRtf(ResultLines(), kTitle, "EN", Paper::A4, document));
   EXPECT_EQ(FileBytes(document), Golden("result.rtf"));
 }
 
 TEST_F(ExportFileTest, WritingIntoAMissingFolderReportsAnError) {
   const fs::path missing = folder_ / "missing";
-  EXPECT_TRUE(ExportRtf(ResultLines(), kTitle, missing / "r.rtf"));
+  EXPECT_TRUE(ExportRtf(ResultLines(), kTitle, "EN", Paper::A4, missing / "r.rtf"));
   EXPECT_TRUE(ExportHtml(ResultLines(), kTitle, "en", kSite, missing / "r.html"));
   EXPECT_FALSE(fs::exists(missing));
 }

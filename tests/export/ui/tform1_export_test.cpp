@@ -11,8 +11,6 @@
 namespace orvanta::ui::test {
 namespace {
 
-using orvanta::test::Cp;
-
 class ExportWindowTest : public TForm1Fixture {
  protected:
   void SetUp() override {
@@ -32,7 +30,7 @@ class ExportWindowTest : public TForm1Fixture {
   std::vector<std::string> ViewLines() const { return SplitLines(ViewText()); }
 
   std::string ExpectedPage(const QString& page, const char* language) const {
-    const std::string image = Cp(NameOf(HtmlImagePath(PathFrom(page))).toStdString());
+    const std::string image = HtmlImagePath(PathFrom(page)).filename().string();
     return JoinLines(Gerar_HTML_Resultado(ViewLines(), "Orvanta - LCM and GCD", language,
                                           build_config::kSiteAddress, image));
   }
@@ -79,7 +77,8 @@ TEST_F(ExportWindowTest, RtfFromEitherMenuProposesThePreviousExport) {
   EXPECT_EQ(dialogs_.save_requests[1].filter, QStringLiteral("Format RTF|*.rtf"));
   EXPECT_EQ(dialogs_.save_requests[1].default_suffix, QStringLiteral(".rtf"));
   EXPECT_EQ(dialogs_.save_requests[1].proposed_name, page);
-  EXPECT_EQ(Bytes(document), JoinLines(Gerar_RTF_Resultado(ViewLines(), "Orvanta - LCM and GCD")));
+  EXPECT_EQ(Bytes(document), JoinLines(Gerar_RTF_Resultado(ViewLines(), "Orvanta - LCM and GCD",
+                                                           "EN", SystemPaper())));
   EXPECT_EQ(dialogs_.messages.size(), 2u);
 
   // The pop-up's entry titles the dialog whichever menu ran the command.
@@ -148,6 +147,14 @@ TEST_F(ExportWindowTest, FollowsTheLanguageInForce) {
   EXPECT_EQ(dialogs_.save_requests[0].filter, QStringLiteral("Formato HTML|*.html"));
   EXPECT_EQ(Bytes(page), ExpectedPage(page, "es"));
   EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Convertidos con éxito."));
+
+  // The RTF document declares the language in force.
+  const QString document = Path("es.rtf");
+  dialogs_.save_answers.push_back(document);
+  dialogs_.expected_messages = 2;
+  Press(Qt::Key_F6);
+  EXPECT_EQ(Bytes(document), JoinLines(Gerar_RTF_Resultado(ViewLines(), "Orvanta - LCM and GCD",
+                                                           "ES", SystemPaper())));
 }
 
 }  // namespace
