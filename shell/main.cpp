@@ -1,15 +1,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
+#include "shell/ui/application_setup.hpp"
 #include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/find_program_folders.hpp"
-#include "widgets/resources.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace {
@@ -65,13 +64,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication application(argc, argv);
-  // The name the user's folders are named after (~/.config/orvanta, ~/.cache/orvanta).
-  QApplication::setApplicationName(QStringLiteral("orvanta"));
-  QApplication::setApplicationVersion(QLatin1String(orvanta::build_config::kVersion));
-  QGuiApplication::setDesktopFileName(QLatin1String(orvanta::build_config::kApplicationId));
-  QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(orvanta::build_config::kApplicationId),
-                                               QIcon(QStringLiteral(":/product_logo.png"))));
-  orvanta::ui::InitResources();
+  orvanta::ui::SetUpApplication();
   const orvanta::ProgramFolders folders =
       orvanta::ui::FindProgramFolders(QCoreApplication::applicationDirPath());
 

@@ -1,0 +1,21 @@
+#include "shell/ui/application_setup.hpp"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "build_config.hpp"
+#include "widgets/resources.hpp"
+
+namespace orvanta::ui {
+
+void SetUpApplication() {
+  // The name the user's folders are named after (~/.config/orvanta, ~/.cache/orvanta).
+  QApplication::setApplicationName(QStringLiteral("orvanta"));
+  QApplication::setApplicationVersion(QLatin1String(build_config::kVersion));
+  QGuiApplication::setDesktopFileName(QLatin1String(build_config::kApplicationId));
+  InitResources();
+  QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(build_config::kApplicationId),
+                                               QIcon(QStringLiteral(":/product_logo.png"))));
+}
+
+}  // namespace orvanta::ui
