@@ -11,12 +11,14 @@ namespace orvanta::ui {
 // interface, so tests can answer it without a real dialog or browser.
 class Dialogs {
  public:
-  enum class Icon { Information, Error };
+  // Plain: a warning about what the user did, no icon. Information: a command's success.
+  // Error: a file or system failure.
+  enum class Icon { Plain, Information, Error };
   enum class Answer { Yes, No, Cancel };
 
   virtual ~Dialogs() = default;
 
-  // A plain message box with an OK button.
+  // A message box with an OK button.
   virtual void Message(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
 
   // A question with the buttons Yes, No and Cancel; closing the box counts as Cancel.

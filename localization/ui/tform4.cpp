@@ -180,8 +180,7 @@ void TForm4::FitTexts() {
 }
 
 void TForm4::Warn(const std::string& cp1252_text) {
-  dialogs_.Message(this, ToQString(kProgramTitle), ToQString(cp1252_text),
-                   Dialogs::Icon::Information);
+  dialogs_.Message(this, ToQString(kProgramTitle), ToQString(cp1252_text), Dialogs::Icon::Plain);
 }
 
 void TForm4::ComboBox_IdiomaSelect() {

@@ -250,7 +250,7 @@ void TForm6::Atualizar_Exemplo() {
 }
 
 void TForm6::Warn(const QString& text) {
-  dialogs_.Message(this, ToQString(kProgramTitle), text, Dialogs::Icon::Information);
+  dialogs_.Message(this, ToQString(kProgramTitle), text, Dialogs::Icon::Plain);
 }
 
 void TForm6::SymbolMessages(const QComboBox* changed) {

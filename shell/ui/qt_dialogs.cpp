@@ -1,8 +1,6 @@
 #include "shell/ui/qt_dialogs.hpp"
 
 #include <QDesktopServices>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
 
@@ -14,9 +12,12 @@ QString FilterForQt(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString defaults = parts[i + 1];
-    defaults.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << QStringLiteral("%1 (%2)").arg(parts[i], defaults);
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString in_brackets = QStringLiteral("(%1)").arg(patterns);
+    filters << (parts[i].endsWith(in_brackets)
+                    ? parts[i]
+                    : QStringLiteral("%1 %2").arg(parts[i], in_brackets));
   }
   return filters.join(QStringLiteral(";;"));
 }
@@ -27,41 +28,69 @@ QString WithoutDot(const QString& suffix) {
   return suffix.startsWith(QLatin1Char('.')) ? suffix.mid(1) : suffix;
 }
 
+}  // namespace
+
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& title,
+                                              const QString& text, Dialogs::Icon icon) {
+  QMessageBox::Icon shown = QMessageBox::NoIcon;
+  if (icon == Dialogs::Icon::Information) shown = QMessageBox::Information;
+  if (icon == Dialogs::Icon::Error) shown = QMessageBox::Critical;
+  return std::make_unique<QMessageBox>(shown, title, text, QMessageBox::Ok, parent);
+}
+
+std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& title,
+                                               const QString& text) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text,
+                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                           parent);
+  box->setDefaultButton(QMessageBox::Yes);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box;
+}
+
+// Qt's own dialog, never the desktop's: it speaks the program's language (the desktop's
+// dialog would speak the desktop's) and looks the same everywhere. Saving over an existing
+// file asks first.
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                              const QString& title, const QString& filter,
+                                              const QString& default_suffix,
+                                              const QString& proposed_name) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title);
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setAcceptMode(mode);
+  dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+  dialog->setNameFilter(FilterForQt(filter));
+  dialog->setDefaultSuffix(WithoutDot(default_suffix));
+  if (!proposed_name.isEmpty()) dialog->selectFile(proposed_name);
+  return dialog;
+}
+
+namespace {
+
 std::optional<QString> ShowFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                       const QString& title, const QString& filter,
                                       const QString& default_suffix, const QString& proposed_name) {
-  QFileDialog dialog(parent, title);
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
-  // The commands decide themselves about overwriting.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  dialog.setNameFilter(FilterForQt(filter));
-  dialog.setDefaultSuffix(WithoutDot(default_suffix));
-  if (!proposed_name.isEmpty()) dialog.selectFile(proposed_name);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  const std::unique_ptr<QFileDialog> dialog =
+      CreateFileDialog(parent, mode, title, filter, default_suffix, proposed_name);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return dialog.selectedFiles().first();
+  return dialog->selectedFiles().first();
 }
 
 }  // namespace
 
 void QtDialogs::Message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
-  if (icon == Icon::Error) {
-    QMessageBox::critical(parent, title, text);
-  } else {
-    QMessageBox::information(parent, title, text);
-  }
+  CreateMessageBox(parent, title, text, icon)->exec();
 }
 
 Dialogs::Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& title,
                                           const QString& text) {
-  const auto button = QMessageBox::question(
-      parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-      QMessageBox::Yes);
-  if (button == QMessageBox::Yes) return Answer::Yes;
-  if (button == QMessageBox::No) return Answer::No;
+  const std::unique_ptr<QMessageBox> box = CreateQuestionBox(parent, title, text);
+  box->exec();
+  if (box->clickedButton() == box->button(QMessageBox::Yes)) return Answer::Yes;
+  if (box->clickedButton() == box->button(QMessageBox::No)) return Answer::No;
   return Answer::Cancel;
 }
 

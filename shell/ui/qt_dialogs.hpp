@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "widgets/dialogs.hpp"
@@ -23,7 +26,18 @@ class QtDialogs : public Dialogs {
   void OpenWebAddress(const QString& address) override;
 };
 
-// "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)".
+// "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)"; a description that
+// already names its patterns in brackets is kept as it is.
 QString FilterForQt(const QString& filter);
+
+// The boxes and dialogs QtDialogs shows, built but not shown.
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& title,
+                                              const QString& text, Dialogs::Icon icon);
+std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& title,
+                                               const QString& text);
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                              const QString& title, const QString& filter,
+                                              const QString& default_suffix,
+                                              const QString& proposed_name);
 
 }  // namespace orvanta::ui

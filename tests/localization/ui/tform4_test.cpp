@@ -130,6 +130,8 @@ TEST_F(TForm4Test, ATypedLanguageIsRepairedToEnglishOnLeaving) {
   EXPECT_EQ(form_->windowTitle(), U("Language Options"));
   EXPECT_EQ(Country()->currentText(), QString());
   ASSERT_EQ(dialogs_.messages.size(), 1u);
+  // A warning about what the user did: a plain box, no icon.
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Plain);
   EXPECT_EQ(dialogs_.messages[0].text,
             U("(English)Please choose an option of language.\r\n"
               "(Español)Por favor, elija una opción de idioma.\r\n"
@@ -172,6 +174,7 @@ TEST_F(TForm4Test, SaveWritesOnlyACountryOfTheEntrysList) {
       EXPECT_EQ(form_->Tag_Button_Salvar(), 0);
       ASSERT_EQ(dialogs_.messages.size(), 1u);
       EXPECT_EQ(dialogs_.messages[0].text, U(test_case.message));
+      EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Plain);
     }
     EXPECT_EQ(form_->Tag_Button_N_Salvar(), 0);
   }

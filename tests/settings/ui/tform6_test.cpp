@@ -186,12 +186,14 @@ TEST_F(TForm6Test, SymbolMessagesWarnWithoutChangingAnything) {
   EXPECT_EQ(dialogs_.messages[0].text,
             U("The decimal symbol should not be equal to the symbol grouping of digits."));
   EXPECT_EQ(dialogs_.messages[0].title, U("Orvanta - LCM and GCD"));
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Plain);
   EXPECT_EQ(SimboloA()->currentText(), U(","));
 
   Focus(SimboloD());
   SimboloD()->lineEdit()->clear();
   ASSERT_EQ(dialogs_.messages.size(), 2u);
   EXPECT_EQ(dialogs_.messages[1].text, U("This field can not be empty."));
+  EXPECT_EQ(dialogs_.messages[1].icon, Dialogs::Icon::Plain);
 
   // Picking the same entry in both lists warns too.
   SimboloD()->setCurrentIndex(0);

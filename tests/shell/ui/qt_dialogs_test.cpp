@@ -1,0 +1,85 @@
+#include "shell/ui/qt_dialogs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "shell/ui/application_setup.hpp"
+#include "support/ui/qt_gtest.hpp"
+
+namespace orvanta::ui {
+namespace {
+
+using test::U;
+
+TEST(QtDialogsTest, FiltersNameEachPatternOnce) {
+  const struct {
+    const char* filter;
+    const char* shown;
+  } test_cases[] = {
+      {"Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd", "Orvanta (*.orvanta_lcm_gcd)"},
+      {"Format HTML|*.html", "Format HTML (*.html)"},
+      {"Formato RTF|*.rtf|All|*", "Formato RTF (*.rtf);;All (*)"},
+      {"Pictures|*.png;*.bmp", "Pictures (*.png *.bmp)"},
+  };
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(FilterForQt(U(test_case.filter)), U(test_case.shown)) << test_case.filter;
+  }
+}
+
+TEST(QtDialogsTest, FileDialogsAreQtsOwnAndSavingOverAFileAsksFirst) {
+  for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+    const auto dialog = CreateFileDialog(nullptr, mode, U("Orvanta - LCM and GCD"),
+                                         U("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd"),
+                                         U(".orvanta_lcm_gcd"), U("/tmp/document.orvanta_lcm_gcd"));
+    EXPECT_EQ(dialog->windowTitle(), U("Orvanta - LCM and GCD"));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{U("Orvanta (*.orvanta_lcm_gcd)")});
+    EXPECT_EQ(dialog->defaultSuffix(), U("orvanta_lcm_gcd"));
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog->fileMode(),
+              mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  }
+}
+
+TEST(QtDialogsTest, MessagesArePlainBoxesWithAnOkButtonUnlessTheyReportSuccessOrFailure) {
+  const struct {
+    Dialogs::Icon icon;
+    QMessageBox::Icon shown;
+  } test_cases[] = {{Dialogs::Icon::Plain, QMessageBox::NoIcon},
+                    {Dialogs::Icon::Information, QMessageBox::Information},
+                    {Dialogs::Icon::Error, QMessageBox::Critical}};
+  for (const auto& test_case : test_cases) {
+    const auto box =
+        CreateMessageBox(nullptr, U("Informação de Sistema"), U("Texto"), test_case.icon);
+    EXPECT_EQ(box->icon(), test_case.shown);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->windowTitle(), U("Informação de Sistema"));
+    EXPECT_EQ(box->text(), U("Texto"));
+  }
+  const auto question = CreateQuestionBox(nullptr, U("Information System"), U("Save?"));
+  EXPECT_EQ(question->icon(), QMessageBox::Question);
+  EXPECT_EQ(question->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
+  EXPECT_EQ(question->escapeButton(), question->button(QMessageBox::Cancel));
+  EXPECT_EQ(question->windowTitle(), U("Information System"));
+}
+
+// The window system adds the application's display name to every title when one is set
+// ("Settings — Orvanta - LCM and GCD"), and a window manager then cuts the caption short.
+TEST(QtDialogsTest, TheApplicationSetsNoDisplayNameForTheTitles) {
+  const QString name = QCoreApplication::applicationName();
+  const QString version = QCoreApplication::applicationVersion();
+  const QString desktop_file = QGuiApplication::desktopFileName();
+  SetUpApplication();
+  EXPECT_EQ(QCoreApplication::applicationName(), U("orvanta"));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+  QCoreApplication::setApplicationName(name);
+  QCoreApplication::setApplicationVersion(version);
+  QGuiApplication::setDesktopFileName(desktop_file);
+}
+
+}  // namespace
+}  // namespace orvanta::ui
