@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "widgets/text_conversion.hpp"
@@ -70,11 +71,15 @@ ResultView::ResultView(QWidget* parent)
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
-  setWordWrapMode(QTextOption::NoWrap);
+  // A line wider than the view (a result line of many factors, a table row of ten large
+  // numbers) goes on in the next screen line, marked in the margin, rather than off to the
+  // side: the result of the exercise stays readable without scrolling sideways. The rows of a
+  // division table have their spaces in the same places, so they break at the same column and
+  // the table still lines up.
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // Lines of the working are wider than the view at its smallest; they scroll sideways.
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFont(ResultFont());
 
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this](int) { UpdateMarginWidth(); });
@@ -144,7 +149,7 @@ void ResultView::Select(std::size_t start, std::size_t end) {
   ensureCursorVisible();
   const QTextBlock first = document()->findBlock(anchor);
   if (first.isValid() && blockBoundingGeometry(first).translated(contentOffset()).top() < 0) {
-    verticalScrollBar()->setValue(first.blockNumber());
+    verticalScrollBar()->setValue(first.firstLineNumber());  // the bar counts screen lines
   }
 }
 
@@ -228,6 +233,35 @@ void ResultView::paintEvent(QPaintEvent* event) {
   painter.drawLine(x, 0, x, viewport()->height());
 }
 
+QString ResultView::ContinuationMark() const {
+  const QChar arrow(0x21AA);  // ↪
+  return QFontMetrics(font()).inFontUcs4(arrow.unicode()) ? QString(arrow)
+                                                          : QString(QChar(0x00BB));  // »
+}
+
+std::vector<ResultView::MarginLabel> ResultView::MarginLabels(int top_limit,
+                                                              int bottom_limit) const {
+  std::vector<MarginLabel> labels;
+  const QTextBlock last = document()->lastBlock();
+  const bool hide_last = EmptyFinalBlock(document());
+  const QString mark = ContinuationMark();
+  QTextBlock block = firstVisibleBlock();
+  int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+  while (block.isValid() && top <= bottom_limit) {
+    const int bottom = top + qRound(blockBoundingRect(block).height());
+    if (block.isVisible() && bottom >= top_limit && !(hide_last && block == last)) {
+      labels.push_back({top, QString::number(block.blockNumber())});
+      const QTextLayout* layout = block.layout();
+      for (int i = 1; layout != nullptr && i < layout->lineCount(); ++i) {
+        labels.push_back({top + qRound(layout->lineAt(i).y()), mark});
+      }
+    }
+    block = block.next();
+    top = bottom;
+  }
+  return labels;
+}
+
 void ResultView::PaintLineNumberMargin(QPaintEvent* event) {
   QPainter painter(line_number_margin_);
   painter.fillRect(event->rect(), palette().color(QPalette::Window));
@@ -236,21 +270,9 @@ void ResultView::PaintLineNumberMargin(QPaintEvent* event) {
                    line_number_margin_->width() - 1, event->rect().bottom());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setFont(font());
-
-  const QTextBlock last = document()->lastBlock();
-  const bool hide_last = EmptyFinalBlock(document());
-  QTextBlock block = firstVisibleBlock();
-  int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
-  int base = top + qRound(blockBoundingRect(block).height());
   const int width = line_number_margin_->width() - 5;
-  while (block.isValid() && top <= event->rect().bottom()) {
-    if (block.isVisible() && base >= event->rect().top() && !(hide_last && block == last)) {
-      painter.drawText(0, top, width, fontMetrics().height(), Qt::AlignRight,
-                       QString::number(block.blockNumber()));
-    }
-    block = block.next();
-    top = base;
-    base = top + qRound(blockBoundingRect(block).height());
+  for (const MarginLabel& label : MarginLabels(event->rect().top(), event->rect().bottom())) {
+    painter.drawText(0, label.top, width, fontMetrics().height(), Qt::AlignRight, label.text);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QMenu;
 
@@ -46,6 +47,15 @@ class ResultView : public QPlainTextEdit {
   void SetContextMenu(QMenu* menu) { context_menu_ = menu; }
 
   int LineNumberMarginWidth() const;
+  // What the margin beside the text shows, top to bottom, between two heights of the view:
+  // each line's number on its first screen line, and a continuation mark on each further
+  // screen line of a line wider than the view.
+  struct MarginLabel {
+    int top;
+    QString text;
+  };
+  std::vector<MarginLabel> MarginLabels(int top_limit, int bottom_limit) const;
+  QString ContinuationMark() const;
   // Horizontal position, in viewport pixels, of the right-edge marker.
   int RightEdgePosition() const;
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <string>
 
 #include "support/text_and_data.hpp"
@@ -90,7 +91,36 @@ TEST(ResultView, IsReadOnlyForTheUser) {
   QApplication::sendEvent(&view, &erase);
   EXPECT_EQ(view.Text(), "12\r\n");
   EXPECT_TRUE(view.isReadOnly());
-  EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST(ResultView, ALineWiderThanTheViewGoesOnInTheNextScreenLineMarkedInTheMargin) {
+  ResultView view;
+  view.resize(300, 200);
+  view.show();
+  const std::string row = " 2.147.483.647, 2.147.483.630, 2.147.483.613, 2.147.483.596 |7";
+  view.SetText("Result:\r\n" + row + "\r\n" + row + "\r\n");
+  QApplication::processEvents();
+  EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(view.Text(), "Result:\r\n" + row + "\r\n" + row + "\r\n") << "only shown wrapped";
+
+  const QTextBlock first_row = view.document()->findBlockByNumber(1);
+  const QTextBlock second_row = view.document()->findBlockByNumber(2);
+  ASSERT_GT(first_row.layout()->lineCount(), 1);
+  // Equal rows break at the same column, so a table's columns still line up.
+  ASSERT_EQ(second_row.layout()->lineCount(), first_row.layout()->lineCount());
+  for (int i = 0; i < first_row.layout()->lineCount(); ++i) {
+    EXPECT_EQ(first_row.layout()->lineAt(i).textStart(),
+              second_row.layout()->lineAt(i).textStart());
+  }
+
+  QStringList margin;
+  for (const auto& label : view.MarginLabels(0, view.height())) margin << label.text;
+  const QString mark = view.ContinuationMark();
+  QStringList expected{QStringLiteral("0"), QStringLiteral("1")};
+  for (int i = 1; i < first_row.layout()->lineCount(); ++i) expected << mark;
+  expected << QStringLiteral("2");
+  for (int i = 1; i < second_row.layout()->lineCount(); ++i) expected << mark;
+  EXPECT_EQ(margin, expected);
 }
 
 TEST(ResultView, CopiesTheSelectionAsUnicode) {
