@@ -8,6 +8,7 @@ PACKAGES=(
   libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libxkbcommon-dev
+  qt6-translations-l10n
   fonts-dejavu-core
   xvfb xauth
   dpkg-dev desktop-file-utils appstream shared-mime-info groff-base
