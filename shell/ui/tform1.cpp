@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "shell/ui/result_view.hpp"
+#include "widgets/access_keys.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int kWindowWidth = 780;
 constexpr int kWindowHeight = 500;
+constexpr int kResultViewHeight = 285;
 constexpr int kAdvertisingWidth = 120;
 constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
 
@@ -55,8 +58,11 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectExportCommands();
   ConnectWindowCommands();
   ConnectSplash();
+  DocumentSaved();
   setMinimumSize(kWindowWidth, kWindowHeight);
-  setGeometry(7, 7, kWindowWidth, kWindowHeight);
+  resize(kWindowWidth, kWindowHeight);
+  // The position is the frame's, title bar included, so the whole window is on the screen.
+  move(7, 7);
 }
 
 TForm1::~TForm1() {
@@ -104,7 +110,6 @@ void TForm1::CreateComponents() {
     QLineEdit* field = new QLineEdit(central);
     field->setObjectName(name);
     field->setText(QStringLiteral("0"));
-    field->setMinimumWidth(60);
     field->installEventFilter(this);
     // Opening a menu or switching to another window does not leave the field.
     CallOnLeave(
@@ -148,9 +153,12 @@ void TForm1::CreateComponents() {
   calculation_line->addStretch(1);
   calculation_line->addWidget(Label_CalculoAtual);
 
+  // The value fields take the whole width left of the advertising column, so that every
+  // value the calculation accepts (ten digits and their grouping symbols) shows whole; the
+  // Calculate and explanation buttons stand beside the operations instead.
   auto* values_grid = new QGridLayout;
-  values_grid->setHorizontalSpacing(6);
-  values_grid->setVerticalSpacing(4);
+  values_grid->setHorizontalSpacing(4);
+  values_grid->setVerticalSpacing(3);
   values_grid->addWidget(Label_Valor01, 0, 0);
   values_grid->addWidget(Label_Valor02, 1, 0);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -159,28 +167,38 @@ void TForm1::CreateComponents() {
     values_grid->addWidget(Edit_Valor[i], row, column);
     values_grid->setColumnStretch(column, 1);
   }
-  values_grid->addWidget(Button_Calcular, 0, 6);
-  values_grid->addWidget(Button_Explicacao, 1, 6);
 
   // Two pairs, in reading order: the four captions side by side do not fit the width the
   // advertising column leaves at the smallest window size.
   auto* operations_grid = new QGridLayout(GroupBox_Operacao);
-  operations_grid->setContentsMargins(8, 2, 8, 4);
+  operations_grid->setContentsMargins(8, 2, 8, 3);
   operations_grid->setHorizontalSpacing(16);
-  operations_grid->setVerticalSpacing(2);
+  operations_grid->setVerticalSpacing(1);
   operations_grid->addWidget(CheckBox_Fatoracao, 0, 0);
   operations_grid->addWidget(CheckBox_MMC, 0, 1);
   operations_grid->addWidget(CheckBox_MDC, 1, 0);
   operations_grid->addWidget(CheckBox_DS, 1, 1);
   operations_grid->setColumnStretch(2, 1);
 
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(3);
+  buttons->addStretch(1);
+  buttons->addWidget(Button_Calcular);
+  buttons->addWidget(Button_Explicacao);
+  auto* operations_line = new QHBoxLayout;
+  operations_line->setSpacing(6);
+  operations_line->addWidget(GroupBox_Operacao, 1);
+  operations_line->addLayout(buttons);
+
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(4, 2, kAdvertisingWidth + 12, 3);
-  column->setSpacing(4);
+  column->setSpacing(3);
   column->addLayout(calculation_line);
   column->addWidget(Panel_Divisoria);
   column->addLayout(values_grid);
-  column->addWidget(GroupBox_Operacao);
+  column->addLayout(operations_line);
+  result_gap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  column->addItem(result_gap_);
   column->addWidget(Label_Resultado);
   column->addWidget(SynEdit_Resultado, 1);
 }
@@ -190,6 +208,9 @@ void TForm1::ConnectButtons() {
   connect(Button_Explicacao, &QPushButton::clicked, this, &TForm1::Button_ExplicacaoClick);
   connect(Button_Calculo_Ir, &QPushButton::clicked, this, &TForm1::Button_Calculo_IrClick);
   connect(Button_Calculo_Novo, &QPushButton::clicked, this, &TForm1::Button_Calculo_NovoClick);
+  // Picking a calculation goes to it at once, so the fields never show one calculation's
+  // numbers while another is current (Calculate would store them there).
+  connect(ComboBox_Calculo, &QComboBox::activated, this, &TForm1::Button_Calculo_IrClick);
 }
 
 void TForm1::SetTabOrder() {
@@ -217,6 +238,7 @@ void TForm1::FormShow() {
   Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
   Lista_Config_.Carregar_Config(folders_.ConfigFile());
   Buffer_Calculos_.Reiniciar_Buffer();
+  DocumentSaved();
   Edit_Ativo_.clear();
   Explicacao_Exibida_ = false;
   ShowCurrentCalculation();
@@ -229,6 +251,18 @@ void TForm1::Dimensoes_Iniciais() {
   Label_Resultado->setFixedHeight(16);
   Label_Publicidade->resize(Label_Publicidade->width(), 16);
   IpHtmlPanel_Publicidade->resize(IpHtmlPanel_Publicidade->width(), 460);
+  // The result view is 285 high at the starting size and grows with the window; what the
+  // components above it leave over at that size goes into the gap above its label.
+  result_gap_->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  centralWidget()->layout()->invalidate();
+  centralWidget()->layout()->activate();
+  const int starting_height = SynEdit_Resultado->height() - (height() - kWindowHeight);
+  if (starting_height > kResultViewHeight) {
+    result_gap_->changeSize(0, starting_height - kResultViewHeight, QSizePolicy::Minimum,
+                            QSizePolicy::Fixed);
+    centralWidget()->layout()->invalidate();
+    centralWidget()->layout()->activate();
+  }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -249,6 +283,10 @@ void TForm1::FormResize() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!AskToSaveBeforeClosing()) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }
@@ -323,7 +361,17 @@ void TForm1::PTraduzir(std::string_view language_code) {
         break;
     }
   }
+  AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
+  qt_translations_.Apply(language_code);
   CodigoIdioma_ = std::string(language_code);
+}
+
+QString TForm1::MenuCaption(const char* name) const {
+  if (const QAction* action = Action(name)) return WithoutAccessKey(action->text());
+  if (const auto* menu = findChild<QMenu*>(QString::fromLatin1(name))) {
+    return WithoutAccessKey(menu->title());
+  }
+  return {};
 }
 
 void TForm1::ApplyComponentText(const std::string& name, const QString& text) {

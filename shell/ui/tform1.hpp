@@ -23,6 +23,7 @@
 #include "settings/program_folders.hpp"
 #include "settings/settings_store.hpp"
 #include "settings/ui/tform6.hpp"
+#include "widgets/qt_translations.hpp"
 #include "widgets/secondary_window.hpp"
 
 class QAction;
@@ -36,6 +37,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QSpacerItem;
 class QTimer;
 class QWindow;
 
@@ -79,6 +81,11 @@ class TForm1 : public QMainWindow {
   int Calculo_Atual() const;
   // The file the document was last opened from or saved to; empty for an untitled document.
   const QString& Arquivo_Atual() const { return Arquivo_Atual_; }
+  // The buffer holds calculations that the last Open or Save did not see (a blank document
+  // and one just opened or saved have none).
+  bool UnsavedChanges() const;
+  // The caption of a menu or menu item as the user reads it, without its access-key mark.
+  QString MenuCaption(const char* name) const;
 
  public slots:
   // Calculation (tform1_calculation.cpp).
@@ -209,6 +216,11 @@ class TForm1 : public QMainWindow {
   bool WriteDocumentTo(const QString& name);
   // The save-first question of New and Open; false when the command is to be abandoned.
   bool AskToSaveFirst();
+  // The same question when the program is closed with unsaved changes; false when the
+  // program is to stay open (Cancel, a failed save, or a save whose name was not given).
+  bool AskToSaveBeforeClosing();
+  // The document as the file now holds it: Open and Save have just seen it.
+  void DocumentSaved();
   void ClearFieldsAndBoxes();
   // The one place where the main window shows a file error: the message template ("%1" the
   // file, "%2" the reason) in the language in force.
@@ -240,12 +252,15 @@ class TForm1 : public QMainWindow {
   std::string Edit_Ativo_;
   bool Explicacao_Exibida_ = false;
   QString Arquivo_Atual_;
+  // The buffer as the last Open or Save left it (blank at start and after New).
+  std::vector<std::string> saved_lines_;
   // SaveDialog_Resultado's file name, shared by the two exports.
   QString result_file_;
   // The calculator dialog's value, kept between uses.
   double calculator_value_ = 0;
   MainWindowMessages messages_;
   std::string CodigoIdioma_;
+  QtTranslations qt_translations_;
   bool shown_ = false;
 
   // Components.
@@ -271,6 +286,7 @@ class TForm1 : public QMainWindow {
   QLabel* Label_Publicidade = nullptr;
   QFrame* IpHtmlPanel_Publicidade = nullptr;
   QMenu* PopupMenu_Resultado = nullptr;
+  QSpacerItem* result_gap_ = nullptr;  // above Label_Resultado; see Dimensoes_Iniciais
 };
 
 }  // namespace orvanta::ui

@@ -25,7 +25,7 @@ void TForm1::MI_CalculadoraClick() {
 
   const char symbol = Ler_Config(Linha_Config()).SimboloD;
   const std::optional<double> result =
-      dialogs_.Calculator(this, Action("MI_Calculadora")->text(), calculator_value_,
+      dialogs_.Calculator(this, MenuCaption("MI_Calculadora"), calculator_value_,
                           ToQString(std::string_view(&symbol, 1)).at(0));
   if (!result) return;
   calculator_value_ = *result;

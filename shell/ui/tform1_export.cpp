@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <filesystem>
 
 #include "build_config.hpp"
@@ -20,13 +22,18 @@ std::vector<std::string> TForm1::ResultLines() const {
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
-// the previous export's file.
+// the previous export's folder and name with the extension of the format now written.
 std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* extension) {
   const QString format = QString::fromLatin1(extension).mid(1).toUpper();
   const QString filter = ToQString(messages_.Msg_Formato) + QLatin1Char(' ') + format +
                          QStringLiteral("|*") + QString::fromLatin1(extension);
-  std::optional<QString> name = dialogs_.SaveFile(this, Action(item_menu)->text(), filter,
-                                                  QString::fromLatin1(extension), result_file_);
+  QString proposed;
+  if (!result_file_.isEmpty()) {
+    const QFileInfo previous(result_file_);
+    proposed = previous.dir().filePath(previous.completeBaseName() + QLatin1String(extension));
+  }
+  std::optional<QString> name = dialogs_.SaveFile(this, MenuCaption(item_menu), filter,
+                                                  QString::fromLatin1(extension), proposed);
   if (name) result_file_ = *name;
   return name;
 }

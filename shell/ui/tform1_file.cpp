@@ -40,9 +40,20 @@ void TForm1::ShowFileError(const std::string& template_text, const FileError& er
 bool TForm1::WriteDocumentTo(const QString& name) {
   const std::optional<FileError> error =
       WriteFileAtomically(PathFrom(name), Gravar_Documento(Buffer_Calculos_.Lines()));
-  if (!error) return true;
+  if (!error) {
+    DocumentSaved();
+    return true;
+  }
   ShowFileError(messages_.Msg_ErroGravar, *error);
   return false;
+}
+
+void TForm1::DocumentSaved() {
+  saved_lines_ = Buffer_Calculos_.Lines();
+}
+
+bool TForm1::UnsavedChanges() const {
+  return Buffer_Calculos_.Lines() != saved_lines_;
 }
 
 TForm1::SaveOutcome TForm1::Save() {
@@ -84,6 +95,23 @@ bool TForm1::AskToSaveFirst() {
   return false;
 }
 
+// Unlike New and Open, which ask whenever the document is not blank, closing asks only when
+// something would be lost; and since the program then ends, a save that did not happen (no
+// name given, or a failed write) keeps it open.
+bool TForm1::AskToSaveBeforeClosing() {
+  if (!UnsavedChanges()) return true;
+  switch (dialogs_.AskYesNoCancel(this, ToQString(messages_.Msg_TituloSistema),
+                                  ToQString(messages_.Msg_SalvarAtual))) {
+    case Dialogs::Answer::Yes:
+      return Save() == SaveOutcome::Saved;
+    case Dialogs::Answer::No:
+      return true;
+    case Dialogs::Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
 void TForm1::ClearFieldsAndBoxes() {
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     Edit_Valor[i]->setText(QStringLiteral("0"));
@@ -103,6 +131,8 @@ void TForm1::MI_NovoClick() {
   ShowCurrentCalculation();
   SynEdit_Resultado->SetText({});
   Arquivo_Atual_.clear();
+  // A blank document loses nothing when the program closes.
+  DocumentSaved();
   // Before the Save As, so that the flag follows the emptied view even if that write fails.
   Explicacao_Exibida_ = false;
   SaveAs();
@@ -149,6 +179,7 @@ void TForm1::OpenDocument(const QString& name) {
   SynEdit_Resultado->SetText(BlockText(document.result_lines));
   Explicacao_Exibida_ = false;
   Arquivo_Atual_ = name;
+  DocumentSaved();
 
   // Calculation 1 when there is one; otherwise no entry is selected and the label still names 1.
   ComboBox_Calculo->setCurrentIndex(ComboBox_Calculo->findText(QStringLiteral("1")));

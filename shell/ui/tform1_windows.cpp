@@ -49,26 +49,26 @@ void TForm1::MI_IdiomaClick() {
   // One closed by its title-bar box stays hidden until now; an outcome it still holds is
   // applied before the new one takes its place.
   Timer_Fechar_Form4Timer();
-  Form_Idioma_.Open(new TForm4(dialogs_, folders_, this), this, Action("MI_Idioma")->text());
+  Form_Idioma_.Open(new TForm4(dialogs_, folders_, this), this, MenuCaption("MI_Idioma"));
   Timer_Fechar_Form4->start();
 }
 
 void TForm1::MI_ConfigClick() {
   if (Form_Config_.FocusIfOpen()) return;
   Timer_Fechar_Form6Timer();
-  Form_Config_.Open(new TForm6(dialogs_, folders_, this), this, Action("MI_Config")->text());
+  Form_Config_.Open(new TForm6(dialogs_, folders_, this), this, MenuCaption("MI_Config"));
   Timer_Fechar_Form6->start();
 }
 
 void TForm1::MI_TopicosClick() {
   if (Form_Topicos_.FocusIfOpen()) return;
-  Form_Topicos_.Open(new TForm5(dialogs_, folders_, this), this, Action("MI_Topicos")->text());
+  Form_Topicos_.Open(new TForm5(dialogs_, folders_, this), this, MenuCaption("MI_Topicos"));
 }
 
 void TForm1::MI_sobreClick() {
   if (Form_Sobre_.FocusIfOpen()) return;
   Timer_Fechar_Form3Timer();
-  Form_Sobre_.Open(new TForm3(dialogs_, folders_, this), this, Action("MI_sobre")->text());
+  Form_Sobre_.Open(new TForm3(dialogs_, folders_, this), this, MenuCaption("MI_sobre"));
   Timer_Fechar_Form3->start();
 }
 

@@ -416,5 +416,108 @@ TEST_F(FileTest, AFailedSaveKeepsTheOldFileAndTheDocument) {
   EXPECT_TRUE(CurrentState() == before);
 }
 
+TEST_F(FileTest, ClosingAsksToSaveOnlyWhatTheLastOpenOrSaveDidNotSee) {
+  const QString saved = Path("fechar.orvanta_lcm_gcd");
+  enum class Before { kNothing, kCalculated, kSavedThenChanged, kSaved, kOpened, kRecalculated };
+  struct Case {
+    const char* name;
+    Before before;
+    std::optional<Answer> answer;  // nothing: no question
+    std::vector<std::optional<QString>> save;
+    bool closes;
+    bool writes;  // the document ends up in `saved`
+  };
+  const Case test_cases[] = {
+      {"a blank document closes", Before::kNothing, {}, {}, true, false},
+      {"cancel keeps the program open", Before::kCalculated, Answer::Cancel, {}, false, false},
+      {"no closes without saving", Before::kCalculated, Answer::No, {}, true, false},
+      {"yes names and saves, then closes", Before::kCalculated, Answer::Yes, {saved}, true, true},
+      {"yes without a name keeps it open",
+       Before::kCalculated,
+       Answer::Yes,
+       {std::nullopt},
+       false,
+       false},
+      {"yes saves a titled document in place",
+       Before::kSavedThenChanged,
+       Answer::Yes,
+       {},
+       true,
+       true},
+      {"just saved: no question", Before::kSaved, {}, {}, true, false},
+      {"just opened: no question", Before::kOpened, {}, {}, true, false},
+      {"calculated again unchanged: no question", Before::kRecalculated, {}, {}, true, false},
+  };
+  for (const Case& test_case : test_cases) {
+    SCOPED_TRACE(test_case.name);
+    QFile::remove(saved);
+    form_ = std::make_unique<TForm1>(dialogs_, Folders());
+    ActivateWindow(form_.get());
+    dialogs_.questions.clear();
+    dialogs_.save_requests.clear();
+    if (test_case.before != Before::kNothing) {
+      Fill(1, QStringLiteral("30"));
+      Calculate();
+    }
+    if (test_case.before == Before::kSavedThenChanged || test_case.before == Before::kSaved ||
+        test_case.before == Before::kOpened || test_case.before == Before::kRecalculated) {
+      dialogs_.save_answers.push_back(saved);
+      SaveAs();
+    }
+    if (test_case.before == Before::kSavedThenChanged) AddNew();
+    if (test_case.before == Before::kRecalculated) Calculate();
+    if (test_case.before == Before::kOpened) {
+      form_ = std::make_unique<TForm1>(dialogs_, Folders());
+      ActivateWindow(form_.get());
+      form_->OpenDocument(saved);
+      QFile::remove(saved);
+    }
+    const std::vector<std::string> buffer = BufferLines();
+    const std::size_t dialogs_before = dialogs_.save_requests.size();
+
+    if (test_case.answer) dialogs_.question_answers.push_back(*test_case.answer);
+    for (const auto& answer : test_case.save) dialogs_.save_answers.push_back(answer);
+    Child<QAction>("MM_fechar")->trigger();
+
+    EXPECT_EQ(dialogs_.questions.size(), test_case.answer ? 1u : 0u);
+    if (!dialogs_.questions.empty()) {
+      EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Information System"));
+      EXPECT_EQ(dialogs_.questions[0].text,
+                QStringLiteral("Want to save the current file, before creating a new one?"));
+    }
+    EXPECT_EQ(dialogs_.save_requests.size() - dialogs_before, test_case.save.size());
+    EXPECT_EQ(form_->isVisible(), !test_case.closes);
+    if (test_case.writes) {
+      EXPECT_EQ(Bytes(saved), JoinLines(buffer));
+    } else if (test_case.before != Before::kSaved && test_case.before != Before::kRecalculated) {
+      EXPECT_FALSE(QFileInfo::exists(saved));
+    }
+  }
+}
+
+TEST_F(FileTest, AFailedSaveOnClosingKeepsTheProgramOpen) {
+  const QString file = Path("doc.orvanta_lcm_gcd");
+  Fill(1, QStringLiteral("12"));
+  Calculate();
+  dialogs_.save_answers.push_back(file);
+  Save();
+  AddNew();
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkdir(file));
+
+  // The title bar's close box takes the same way as the menu item.
+  dialogs_.question_answers.push_back(Answer::Yes);
+  dialogs_.expected_messages = 1;
+  EXPECT_FALSE(form_->close());
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(dialogs_.messages.size(), 1u);
+
+  // New asks whenever the document is not blank; closing after New has nothing to lose.
+  dialogs_.question_answers.push_back(Answer::No);
+  dialogs_.save_answers.push_back(std::nullopt);
+  New();
+  EXPECT_TRUE(form_->close());
+}
+
 }  // namespace
 }  // namespace orvanta::ui::test

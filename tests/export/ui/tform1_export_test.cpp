@@ -76,7 +76,8 @@ TEST_F(ExportWindowTest, RtfFromEitherMenuProposesThePreviousExport) {
   EXPECT_EQ(dialogs_.save_requests[1].title, QStringLiteral("Convert to RTF"));
   EXPECT_EQ(dialogs_.save_requests[1].filter, QStringLiteral("Format RTF|*.rtf"));
   EXPECT_EQ(dialogs_.save_requests[1].default_suffix, QStringLiteral(".rtf"));
-  EXPECT_EQ(dialogs_.save_requests[1].proposed_name, page);
+  // The previous export's folder and name, with the extension of the format now written.
+  EXPECT_EQ(dialogs_.save_requests[1].proposed_name, Path("resultado.rtf"));
   EXPECT_EQ(Bytes(document), JoinLines(Gerar_RTF_Resultado(ViewLines(), "Orvanta - LCM and GCD",
                                                            "EN", SystemPaper())));
   EXPECT_EQ(dialogs_.messages.size(), 2u);
@@ -84,6 +85,21 @@ TEST_F(ExportWindowTest, RtfFromEitherMenuProposesThePreviousExport) {
   // The pop-up's entry titles the dialog whichever menu ran the command.
   Child<QAction>("MI_ConverterRTF")->trigger();
   EXPECT_EQ(dialogs_.save_requests[2].title, QStringLiteral("Convert to RTF"));
+  EXPECT_EQ(dialogs_.save_requests[2].proposed_name, document);
+}
+
+TEST_F(ExportWindowTest, TheOfferedNameTakesTheExtensionOfTheFormatWritten) {
+  // Without the mend, the HTML export offered "x.rtf" and Enter wrote HTML into it.
+  const QString document = Path("x.y.rtf");
+  dialogs_.save_answers.push_back(document);
+  dialogs_.save_answers.push_back(std::nullopt);
+  dialogs_.save_answers.push_back(std::nullopt);
+  dialogs_.expected_messages = 1;
+  Press(Qt::Key_F6);
+  Press(Qt::Key_F7);
+  Child<QAction>("MenuItem_ConverterRTF")->trigger();
+  ASSERT_EQ(dialogs_.save_requests.size(), 3u);
+  EXPECT_EQ(dialogs_.save_requests[1].proposed_name, Path("x.y.html"));
   EXPECT_EQ(dialogs_.save_requests[2].proposed_name, document);
 }
 

@@ -26,6 +26,7 @@
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
+#include "widgets/access_keys.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
   for (const Item& item : items) {
     const QAction* action = Child<QAction>(item.name);
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->text(), QString::fromUtf8(item.text)) << item.name;
+    EXPECT_EQ(WithoutAccessKey(action->text()), QString::fromUtf8(item.text)) << item.name;
     EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
     if (item.always_active) {
       EXPECT_TRUE(action->isEnabled()) << item.name;
@@ -148,7 +149,7 @@ TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
                             {"MM_Opcao", "Options"},
                             {"MM_ajuda", "Help"}};
   for (const auto& [name, title] : menus) {
-    EXPECT_EQ(Child<QMenu>(name)->title(), QString::fromLatin1(title));
+    EXPECT_EQ(WithoutAccessKey(Child<QMenu>(name)->title()), QString::fromLatin1(title));
   }
   // The pop-up menu lists its four items in order.
   QStringList names;
@@ -321,6 +322,40 @@ TEST_F(TForm1Test, GoToShowsTheStoredInputsAndSelectsTheBlock) {
   EXPECT_EQ(View()->SelectionEnd(), text.size() + 1);
 }
 
+TEST_F(TForm1Test, PickingACalculationInTheListGoesToIt) {
+  Fill(1, QStringLiteral("12"));
+  Fill(2, QStringLiteral("18"));
+  Tick({"CheckBox_MMC"});
+  Calculate();
+  const std::string block1 = ViewText();
+  Click(Child<QPushButton>("Button_Calculo_Novo"));
+  Fill(1, QStringLiteral("35"));
+  Tick({"CheckBox_MDC"});
+  Calculate();
+
+  // Calculation 2's numbers must not stay in the fields while calculation 1 is current:
+  // Calculate would store them as calculation 1's.
+  Focus(List());
+  Press(Qt::Key_Up, Qt::NoModifier, List());
+  ASSERT_EQ(List()->currentIndex(), 1);
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
+  EXPECT_EQ(Field(1)->text(), QStringLiteral("12"));
+  EXPECT_EQ(Field(2)->text(), QStringLiteral("18"));
+  EXPECT_TRUE(Child<QCheckBox>("CheckBox_MMC")->isChecked());
+  EXPECT_FALSE(Child<QCheckBox>("CheckBox_MDC")->isChecked());
+  EXPECT_EQ(View()->SelectedText(), block1);
+  Calculate();
+  EXPECT_EQ(ViewText().substr(0, block1.size()), block1);
+  EXPECT_EQ(BufferLines()[2], "12");
+  EXPECT_EQ(BufferLines()[14], "35");
+
+  // The entry without a calculation changes nothing.
+  Press(Qt::Key_Up, Qt::NoModifier, List());
+  ASSERT_EQ(List()->currentIndex(), 0);
+  EXPECT_EQ(Field(1)->text(), QStringLiteral("12"));
+  EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
+}
+
 TEST_F(TForm1Test, TheMarkerOfCalculation1NeverMatchesCalculation10) {
   for (int i = 2; i <= 10; ++i) Click(Child<QPushButton>("Button_Calculo_Novo"));
   ASSERT_EQ(List()->currentText(), QStringLiteral("10"));
@@ -383,11 +418,11 @@ TEST_F(TForm1Test, SelectAllAndCopyPutTheWholeResultOnTheClipboard) {
 
 TEST_F(TForm1Test, LanguagesChangeCaptionsAndMessagesOnly) {
   form_->PTraduzir("es");
-  EXPECT_EQ(Child<QMenu>("MM_Arquivo")->title(), QStringLiteral("File"));
+  EXPECT_EQ(WithoutAccessKey(Child<QMenu>("MM_Arquivo")->title()), QStringLiteral("File"));
   form_->PTraduzir("ES");
   EXPECT_EQ(form_->CodigoIdioma(), "ES");
-  EXPECT_EQ(Child<QMenu>("MM_Arquivo")->title(), QStringLiteral("Archivo"));
-  EXPECT_EQ(Child<QAction>("MM_fechar")->text(), QStringLiteral("Cerrar"));
+  EXPECT_EQ(WithoutAccessKey(Child<QMenu>("MM_Arquivo")->title()), QStringLiteral("Archivo"));
+  EXPECT_EQ(form_->MenuCaption("MM_fechar"), QStringLiteral("Cerrar"));
   EXPECT_EQ(Child<QLabel>("Label_Calculo")->text(), QStringLiteral("Nº. cálculo:"));
   EXPECT_EQ(Child<QGroupBox>("GroupBox_Operacao")->title(), QStringLiteral("Operaciones:"));
   EXPECT_EQ(Child<QCheckBox>("CheckBox_DS")->text(), QStringLiteral("MCD - Por S.D."));

@@ -20,6 +20,7 @@
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
+#include "widgets/access_keys.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -89,8 +90,8 @@ TEST_F(WindowsTest, AValidLcIniSetsTheLanguageAndOpensNoWindow) {
   Open();
   QApplication::processEvents();
   EXPECT_EQ(form_->CodigoIdioma(), "ES");
-  EXPECT_EQ(Action("MI_Config")->text(), U("Configuración"));
-  EXPECT_EQ(Child<QMenu>(form_.get(), "MM_Opcao")->title(), U("Opciones"));
+  EXPECT_EQ(form_->MenuCaption("MI_Config"), U("Configuración"));
+  EXPECT_EQ(WithoutAccessKey(Child<QMenu>(form_.get(), "MM_Opcao")->title()), U("Opciones"));
   EXPECT_EQ(CurrentCalculationLabel(), U("Cálculo actual [1]"));
   EXPECT_FALSE(form_->LC_Invalido());
   EXPECT_EQ(form_->ListaLC(), (std::vector<std::string>{"ES", "AR"}));
@@ -119,7 +120,7 @@ TEST_F(WindowsTest, WithoutAValidLcIniTheLanguageWindowFollowsTheStartUp) {
     EXPECT_EQ(form_->Form_Idioma(), nullptr) << "the splash comes first";
     EndSplash();
     EXPECT_EQ(form_->CodigoIdioma(), "EN");
-    EXPECT_EQ(Action("MI_Config")->text(), U("Settings"));
+    EXPECT_EQ(form_->MenuCaption("MI_Config"), U("Settings"));
     EXPECT_TRUE(form_->LC_Invalido());
     EXPECT_EQ(form_->Sufixo_Publicidade(), test_case.suffix);
     TForm4* window = form_->Form_Idioma();
@@ -144,7 +145,7 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowButNotTheWrittenResults) {
 
   form_->Timer_Fechar_Form4Timer();
   EXPECT_EQ(form_->CodigoIdioma(), "ES");
-  EXPECT_EQ(Action("MI_Idioma")->text(), U("Opciones de idioma"));
+  EXPECT_EQ(form_->MenuCaption("MI_Idioma"), U("Opciones de idioma"));
   EXPECT_EQ(Child<QPushButton>(form_.get(), "Button_Calcular")->text(), U("Calcular"));
   EXPECT_FALSE(form_->LC_Invalido());
   EXPECT_EQ(form_->Sufixo_Publicidade(), "-ar");
@@ -199,6 +200,31 @@ TEST_F(WindowsTest, ASecondSettingsCommandFocusesTheOpenWindow) {
   EXPECT_EQ(form_->Form_Config(), window);
   EXPECT_EQ(form_->findChildren<TForm6*>().size(), 1);
   EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+TEST_F(WindowsTest, TitleBarsAskForTheirOwnButtonsOnly) {
+  folder_.Write("LC.INI", "EN\r\nOU\r\n");
+  Open();
+  Action("MI_Config")->trigger();
+  Action("MI_Idioma")->trigger();
+  const struct {
+    const QWidget* window;
+    Qt::WindowFlags buttons;
+  } test_cases[] = {
+      {form_->Form_Config(), Qt::WindowCloseButtonHint},
+      {form_->Form_Idioma(), Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+  };
+  const Qt::WindowFlags all_buttons =
+      Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
+  for (const auto& test_case : test_cases) {
+    ASSERT_NE(test_case.window, nullptr);
+    SCOPED_TRACE(test_case.window->objectName().toStdString());
+    const Qt::WindowFlags flags = test_case.window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(flags & all_buttons, test_case.buttons);
+    EXPECT_EQ(test_case.window->minimumSize(), test_case.window->maximumSize());
+  }
 }
 
 TEST_F(WindowsTest, AWindowClosedByItsTitleBarIsReplacedByTheNextCommand) {

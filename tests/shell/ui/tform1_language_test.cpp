@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "settings/ui/tform6.hpp"
+#include "shell/ui/qt_dialogs.hpp"
+#include "shell/ui/tform1_fixture.hpp"
+#include "widgets/access_keys.hpp"
+
+// The main window in each language: Qt's own texts (message-box buttons, the file dialog)
+// follow it, and every menu is reachable from the keyboard.
+namespace orvanta::ui::test {
+namespace {
+
+using LanguageTest = TForm1Fixture;
+
+QStringList ButtonTexts(const QWidget& window) {
+  QStringList texts;
+  for (const QDialogButtonBox* box : window.findChildren<QDialogButtonBox*>()) {
+    for (const QAbstractButton* button : box->buttons()) texts << button->text();
+  }
+  texts.sort();
+  return texts;
+}
+
+TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
+  const struct {
+    const char* language;
+    QStringList question;  // Yes, No, Cancel, in sorted order
+    QStringList save;      // the file dialog's buttons when saving
+    const char* file_name_label;
+  } test_cases[] = {
+      {"ES",
+       {U("&No"), U("&Sí"), U("Cancelar")},
+       {U("&Guardar"), U("Cancelar")},
+       "&Nombre de fichero:"},
+      {"PT",
+       {U("&Não"), U("&Sim"), U("Cancelar")},
+       {U("&Salvar"), U("Cancelar")},
+       "&Nome do arquivo:"},
+      {"EN", {U("&No"), U("&Yes"), U("Cancel")}, {U("&Save"), U("Cancel")}, "File &name:"},
+  };
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.language);
+    form_->PTraduzir(test_case.language);
+    const auto question = CreateQuestionBox(form_.get(), U("Title"), U("Text"));
+    EXPECT_EQ(ButtonTexts(*question), test_case.question);
+    const auto dialog = CreateFileDialog(form_.get(), QFileDialog::AcceptSave, U("Title"),
+                                         U("Orvanta (*.x)|*.x"), U(".x"), QString());
+    EXPECT_EQ(ButtonTexts(*dialog), test_case.save);
+    const auto* label = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), U(test_case.file_name_label));
+  }
+  // A code the catalogue does not know changes nothing.
+  form_->PTraduzir("ES");
+  form_->PTraduzir("xx");
+  EXPECT_EQ(ButtonTexts(*CreateMessageBox(form_.get(), U("T"), U("X"), Dialogs::Icon::Plain)),
+            QStringList{U("Aceptar")});
+}
+
+// The menus a user opens: the bar's own entries, each of its menus, the result view's pop-up.
+std::map<std::string, QList<QAction*>> MenuGroups(const TForm1& form) {
+  std::map<std::string, QList<QAction*>> groups;
+  groups["menu bar"] = form.menuBar()->actions();
+  for (QAction* entry : form.menuBar()->actions()) {
+    if (entry->menu() != nullptr) {
+      groups[entry->menu()->objectName().toStdString()] = entry->menu()->actions();
+    }
+  }
+  const auto* popup = form.findChild<QMenu*>(QStringLiteral("PopupMenu_Resultado"));
+  groups["PopupMenu_Resultado"] = popup->actions();
+  return groups;
+}
+
+TEST_F(LanguageTest, EveryMenuEntryHasItsOwnAccessKeyInEveryLanguage) {
+  for (const char* language : {"EN", "ES", "PT", "ES", "EN"}) {
+    form_->PTraduzir(language);
+    for (const auto& [group, actions] : MenuGroups(*form_)) {
+      QSet<QChar> keys;
+      for (const QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        SCOPED_TRACE(std::string(language) + " " + group + " " + action->text().toStdString());
+        const QChar key = AccessKeyOf(action->text());
+        EXPECT_FALSE(key.isNull());
+        EXPECT_FALSE(keys.contains(key)) << "taken twice";
+        keys.insert(key);
+        // Only the mark is added: the caption the user reads is the catalogue's.
+        EXPECT_EQ(action->text().count(QLatin1Char('&')), 1);
+      }
+    }
+  }
+  form_->PTraduzir("PT");
+  EXPECT_EQ(form_->MenuCaption("MI_ConverterRTF"), U("Converter em RTF (Compatível com Word)"));
+  EXPECT_EQ(form_->MenuCaption("MM_Opcao"), U("Opções"));
+}
+
+TEST_F(LanguageTest, AltAndTheKeysOpenMenusAndRunTheirCommands) {
+  form_->PTraduzir("ES");
+  auto* options = Child<QMenu>("MM_Opcao");
+  auto* file = Child<QMenu>("MM_Arquivo");
+  ASSERT_EQ(options->title(), U("&Opciones"));
+  ASSERT_EQ(file->title(), U("&Archivo"));
+  ASSERT_EQ(AccessKeyOf(Child<QAction>("MI_Config")->text()), QLatin1Char('C'));
+
+  Press(Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(options->isVisible());
+  // An open menu takes the letter as typed.
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+  QApplication::sendEvent(options, &letter);
+  QApplication::processEvents();
+  EXPECT_FALSE(options->isVisible());
+  ASSERT_NE(form_->Form_Config(), nullptr);
+  EXPECT_EQ(form_->Form_Config()->windowTitle(), U("Configuración"));
+  form_->Form_Config()->close();
+
+  ActivateWindow(form_.get());
+  Press(Qt::Key_A, Qt::AltModifier, View());
+  EXPECT_TRUE(file->isVisible());
+  Press(Qt::Key_Escape, Qt::NoModifier, file);
+  QApplication::processEvents();
+  EXPECT_FALSE(file->isVisible());
+}
+
+}  // namespace
+}  // namespace orvanta::ui::test

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <string>
+
+#include "shell/ui/tform1_fixture.hpp"
+
+// How the main window looks at its starting size: the whole window on the screen, every value
+// whole in its field, the result view's size and scroll bars.
+namespace orvanta::ui::test {
+namespace {
+
+using LookTest = TForm1Fixture;
+
+// True when the field shows its whole text: its first character at the left edge and its last
+// before the right edge.
+bool ShowsWhole(QLineEdit* field) {
+  field->grab();  // lays the text out as a paint does
+  const int middle = field->height() / 2;
+  return field->cursorPositionAt(QPoint(field->contentsRect().left() + 1, middle)) == 0 &&
+         field->cursorPositionAt(QPoint(field->contentsRect().right() - 1, middle)) ==
+             field->text().size();
+}
+
+TEST_F(LookTest, TheWindowStartsWithItsFrameAt7And7) {
+  EXPECT_EQ(form_->frameGeometry().topLeft(), QPoint(7, 7));
+  EXPECT_EQ(form_->size(), QSize(780, 500));
+}
+
+TEST_F(LookTest, EveryAcceptedValueShowsWholeInEveryLanguageAndGrouping) {
+  // The widest text of the largest value in each grouping style, and the grouping symbols.
+  const struct {
+    const char* settings_line;
+    const char* shown;
+  } formats[] = {
+      {",2N.00", "2147483647"},     {",2N.10", "2.147.483.647"},  {",2N.20", "21.47.48.36.47"},
+      {",2N.30", "2.14.74.83.647"}, {",2N;20", "21;47;48;36;47"}, {".2N,20", "21,47,48,36,47"},
+      {",2N 20", "21 47 48 36 47"},
+  };
+  for (const char* language : {"EN", "ES", "PT"}) {
+    form_->PTraduzir(language);
+    QApplication::processEvents();
+    for (const auto& format : formats) {
+      SCOPED_TRACE(std::string(language) + " " + format.settings_line);
+      form_->SetSettingsLine(format.settings_line);
+      for (int i = 1; i <= 10; ++i) {
+        Fill(i, QString::number(2147483647 - (i - 1) * 17));
+        ASSERT_EQ(Field(i)->text().size(), QString::fromLatin1(format.shown).size());
+        EXPECT_TRUE(ShowsWhole(Field(i)))
+            << Field(i)->text().toStdString() << " in a field " << Field(i)->width() << " wide";
+      }
+    }
+  }
+}
+
+TEST_F(LookTest, TheResultViewStartsAt285HighAndGrowsWithTheWindow) {
+  EXPECT_EQ(View()->height(), 285);
+  form_->resize(1000, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(View()->height(), 485);
+}
+
+TEST_F(LookTest, TheResultViewNeverScrollsSideways) {
+  // The result line of an ordinary working is already wider than the view at the starting size.
+  const QScrollBar* sideways = View()->horizontalScrollBar();
+  Fill(1, QStringLiteral("4096"));
+  Fill(2, QStringLiteral("1296"));
+  Fill(3, QStringLiteral("729"));
+  Tick({"CheckBox_Fatoracao", "CheckBox_MMC", "CheckBox_MDC", "CheckBox_DS"});
+  Calculate();
+  QApplication::processEvents();
+  EXPECT_TRUE(View()->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(sideways->isVisible());
+  EXPECT_EQ(sideways->maximum(), 0);
+
+  for (int i = 1; i <= 10; ++i) Fill(i, QString::number(2147483647 - (i - 1) * 17));
+  Calculate();
+  QApplication::processEvents();
+  EXPECT_FALSE(sideways->isVisible());
+  EXPECT_EQ(sideways->maximum(), 0);
+}
+
+}  // namespace
+}  // namespace orvanta::ui::test
