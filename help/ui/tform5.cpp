@@ -303,12 +303,12 @@ void TForm5::IpHtmlPanel_ConteudoHotClick(const QString& address) {
 void TForm5::Button_PesquisarClick() {
   const std::string keyword = ToCp1252(Edit_Pesquisar->text());
   if (keyword.empty()) {
-    Inform(messages_.Msg_PesquisaSemChave);
+    Warn(messages_.Msg_PesquisaSemChave);
     return;
   }
   switch (TypeOfSearch(ToCp1252(ComboBox_Tipo->currentText()))) {
     case SearchType::kUnknown:
-      Inform(messages_.Msg_PesquisaSemTipo);
+      Warn(messages_.Msg_PesquisaSemTipo);
       return;
     case SearchType::kAllTopics:
       SearchTitles(keyword);
@@ -363,6 +363,10 @@ void TForm5::Button_RemoverClick() {
   // As when the window was created: language, captions, search type, the whole list and the
   // first page; the keyword stays.
   FormCreate();
+}
+
+void TForm5::Warn(const std::string& cp1252_text) {
+  dialogs_.Message(this, ToQString(kProgramTitle), ToQString(cp1252_text), Dialogs::Icon::Plain);
 }
 
 void TForm5::Inform(const std::string& cp1252_text) {

@@ -76,6 +76,8 @@ class TForm5 : public SecondaryWindow {
                     std::vector<std::filesystem::path> picture_folders);
   void SearchTitles(const std::string& keyword);
   void SearchThisPage(const std::string& keyword);
+  // A warning about what the user typed: a plain box. A search's result: an information box.
+  void Warn(const std::string& cp1252_text);
   void Inform(const std::string& cp1252_text);
 
   Dialogs& dialogs_;

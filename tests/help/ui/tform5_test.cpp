@@ -299,11 +299,13 @@ TEST_F(TForm5Test, ASearchNeedsAKeywordAndAKnownType) {
   Click(Button("Button_Pesquisar"));
   EXPECT_EQ(LastMessage(), U("Unable to perform the search, incorrect parameters.\r\n"
                              "Enter the keyword you want to search in the \"Search:\"."));
+  EXPECT_EQ(dialogs_.messages.back().icon, Dialogs::Icon::Plain);
   Type(Child<QLineEdit>("Edit_Pesquisar"), QStringLiteral("prime"));
   Type(Child<QComboBox>("ComboBox_Tipo")->lineEdit(), QStringLiteral("All Topics"));
   Click(Button("Button_Pesquisar"));
   EXPECT_EQ(LastMessage(), U("Unable to perform the search, incorrect parameters.\r\n"
                              "Choose a \"Type of Search:\" valid."));
+  EXPECT_EQ(dialogs_.messages.back().icon, Dialogs::Icon::Plain);
   EXPECT_EQ(Topics()->count(), 3);
   EXPECT_EQ(form_->ShownPageFile(), DataFile("StartEN.Html"));
   EXPECT_FALSE(std::filesystem::exists(SearchPage()));
