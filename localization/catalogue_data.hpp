@@ -45,6 +45,11 @@ void EntriesTForm4(Language language, std::vector<CatalogueEntry>& output);
 void EntriesTForm5(Language language, std::vector<CatalogueEntry>& output);
 void EntriesTForm6(Language language, std::vector<CatalogueEntry>& output);
 
+// The main window's entries for printing, the PDF export and the practice sheets: the menu items
+// (after its other components) and the messages (after its other messages).
+void PrintComponentsTForm1(Language language, std::vector<CatalogueEntry>& output);
+void PrintMessagesTForm1(Language language, std::vector<CatalogueEntry>& output);
+
 // Texts of a window that its PTraduzir does not apply but BuscarTexto finds (the language
 // window's messages chosen by its language box).
 void LooseEntriesTForm4(Language language, std::vector<CatalogueEntry>& output);

@@ -123,6 +123,7 @@ void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
   component("CheckBox_MDC", calculation.GcdTitle);
   component("CheckBox_DS", calculation.CaptionDS);
   Append(output, kResultAndPopupMenu, language);
+  PrintComponentsTForm1(language, output);
 
   Append(output, kMessages, language);
   const std::array<std::string, 8> texts = ExplanationTexts(language);
@@ -150,6 +151,7 @@ void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
   message("TituloMDC", calculation.GcdTitle);
   message("CaptionDS", calculation.CaptionDS);
   Append(output, kErrorMessages, language);
+  PrintMessagesTForm1(language, output);
 }
 
 }  // namespace orvanta::catalogue

@@ -8,6 +8,7 @@ bool MainWindowMessages::Set(std::string_view name, std::string text) {
   static constexpr std::string_view kTxt[8] = {
       "Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_ExemploDecomposicao",
       "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC"};
+  if (print.Set(name, text)) return true;
   for (std::size_t i = 0; i < Txt.size(); ++i) {
     if (name == kTxt[i]) {
       Txt[i] = std::move(text);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calculation/calculation_texts.hpp"
+#include "localization/print_texts.hpp"
 
 namespace orvanta {
 
@@ -32,6 +33,8 @@ struct MainWindowMessages {
   std::string Msg_DocumentoVazio;
   std::string Msg_DocumentoContagem;
   std::string Msg_DocumentoIncompleto;
+  // Printing, the PDF export and the practice sheets.
+  PrintTexts print;
 
   // Stores one message entry by name; false for a name that is not a message of this store.
   bool Set(std::string_view name, std::string text);

@@ -8,6 +8,7 @@
 #include "calculation/calculation_texts.hpp"
 #include "calculation/cp1252.hpp"
 #include "localization/main_window_messages.hpp"
+#include "localization/print_texts.hpp"
 #include "localization/window_messages.hpp"
 
 namespace orvanta {
@@ -141,11 +142,14 @@ TEST(Catalogo, MainWindowEntriesComeInTheirOrderOfApplication) {
       std::vector<std::string>(
           messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(expected_items.size())),
       expected_items);
-  ASSERT_EQ(components.size(), 36u);
+  ASSERT_EQ(components.size(), 39u);
   EXPECT_EQ(components.front(), "MM_Arquivo");
   EXPECT_EQ(components[27], "CheckBox_Fatoracao");
   EXPECT_EQ(components[30], "CheckBox_DS");
-  EXPECT_EQ(components.back(), "MenuItem_ConverterHTML");
+  EXPECT_EQ(components[35], "MenuItem_ConverterHTML");
+  // Printing, the PDF export and the practice sheet come last.
+  EXPECT_EQ(components[36], "MI_Imprimir");
+  EXPECT_EQ(components.back(), "MI_FolhaPratica");
 }
 
 TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMessage) {
@@ -193,6 +197,37 @@ TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMe
       }
     }
   }
+}
+
+TEST(Catalogo, PrintTextsAreCompleteInEachLanguageAndReachTheMainStore) {
+  for (std::string_view code : kLanguages) {
+    SCOPED_TRACE(std::string(code));
+    const std::optional<PrintTexts> texts = PrintTextsFor(code);
+    ASSERT_TRUE(texts);
+    // Every member is filled: a name in the table that the store does not know stays empty.
+    for (const std::string* text :
+         {&texts->Msg_Pagina,           &texts->Msg_FolhaTitulo,      &texts->Msg_GabaritoTitulo,
+          &texts->Msg_FolhaNome,        &texts->Msg_FolhaData,        &texts->Msg_FolhaResumo,
+          &texts->Msg_FolhaEnunciado,   &texts->Msg_TarefaFatoracao,  &texts->Msg_TarefaMMC,
+          &texts->Msg_TarefaMDC,        &texts->Msg_TarefaDS,         &texts->Msg_FolhaE,
+          &texts->Msg_Respostas,        &texts->Msg_SufixoGabarito,   &texts->Msg_FolhaDialogo,
+          &texts->Msg_FolhaQuantidade,  &texts->Msg_FolhaNumeros,     &texts->Msg_FolhaMaior,
+          &texts->Msg_FolhaOperacoes,   &texts->Msg_FolhaIdioma,      &texts->Msg_FolhaSemente,
+          &texts->Msg_FolhaNovaSemente, &texts->Msg_FolhaDocumento,   &texts->Msg_FolhaCriar,
+          &texts->Msg_Cancelar,         &texts->Msg_FolhaSemOperacao, &texts->Msg_FolhaDSDois,
+          &texts->Msg_FolhaPoucas,      &texts->Msg_FolhaGravada}) {
+      EXPECT_FALSE(text->empty());
+    }
+    MainWindowMessages store;
+    ASSERT_TRUE(ApplyMessages(Window::TForm1, code, store));
+    EXPECT_EQ(store.print.Msg_FolhaEnunciado, texts->Msg_FolhaEnunciado);
+    EXPECT_EQ(store.print.Msg_Pagina, texts->Msg_Pagina);
+  }
+  EXPECT_FALSE(PrintTextsFor("pt"));
+  EXPECT_EQ(BuscarTexto(Window::TForm1, "MI_Imprimir", "ES"), U("Imprimir…"));
+  EXPECT_EQ(BuscarTexto(Window::TForm1, "MI_FolhaPratica", "PT"), U("Folha de exercícios…"));
+  EXPECT_EQ(BuscarTexto(Window::TForm1, "MI_ExportarPDF", "EN"), "Export PDF\x85");
+  EXPECT_EQ(PrintTextsFor("PT")->Msg_Pagina, U("Página %1 de %2"));
 }
 
 TEST(Catalogo, PresentationWindowsShareTheirLabelsAndTheAboutWindowAddsTheLicence) {
