@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What goes on printed pages: lines of code page 1252 text in groups, with the texts of the page
+// header and footer. The result view, the practice worksheet and its answer key are all printed
+// from one of these; print_layout.hpp decides where each line goes.
+namespace orvanta {
+
+enum class LineStyle {
+  kNormal,
+  kBold,   // a calculation's header line
+  kTitle,  // larger and bold; takes the height of two lines
+};
+
+struct PrintLine {
+  std::string text;
+  LineStyle style = LineStyle::kNormal;
+};
+
+struct PrintGroup {
+  std::vector<PrintLine> lines;
+  // The group starts on a new page when it does not fit in what is left of the page but fits on
+  // a whole one.
+  bool keep_together = false;
+};
+
+struct PrintDocument {
+  std::string title;         // left of the page header: the program's title
+  std::string name;          // right of the page header: the document's file name; may be empty
+  std::string page_counter;  // the footer, "%1" the page number and "%2" the number of pages
+  double font_size = 10;     // points; smaller when the widest line would not fit
+  std::vector<PrintGroup> groups;
+};
+
+// The result view's lines as groups: each calculation's block, from its header line (printed
+// bold) to its separator line, keeps together; the lines outside blocks flow freely.
+std::vector<PrintGroup> ResultGroups(const std::vector<std::string>& lines);
+
+// The result view printed: the program's title and the document's file name in the header,
+// "page n of m" (`page_counter`) in the footer, the lines grouped by ResultGroups.
+PrintDocument ResultDocument(const std::vector<std::string>& lines, std::string_view title,
+                             std::string_view name, std::string_view page_counter);
+
+// The footer of page `page` of `pages`.
+std::string PageCounterText(std::string_view page_counter, int page, int pages);
+
+}  // namespace orvanta
