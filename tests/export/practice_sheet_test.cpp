@@ -1,0 +1,333 @@
+#include "export/practice_sheet.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "calculation/number_format.hpp"
+#include "document/document_file.hpp"
+#include "document/recalculation.hpp"
+#include "support/text_and_data.hpp"
+
+namespace orvanta {
+namespace {
+
+using test::Cp;
+
+struct Texts {
+  explicit Texts(std::string_view code, std::string_view settings_line = kDefaultSettingsLine)
+      : print(*PrintTextsFor(code)),
+        calculation(*CalculationTextsFor(code)),
+        sheet{print, calculation, settings_line} {}
+  PrintTexts print;
+  CalculationTexts calculation;
+  SheetTexts sheet;
+};
+
+PracticeOptions Options(int exercises, int numbers, int32_t largest, uint32_t seed,
+                        OperationFlags operations = {false, true, true, false}) {
+  PracticeOptions options;
+  options.exercises = exercises;
+  options.numbers = numbers;
+  options.largest = largest;
+  options.seed = seed;
+  options.operations = operations;
+  return options;
+}
+
+TEST(SheetRandomTest, DrawsTheSameNumbersForASeedEverywhere) {
+  // std::mt19937 is fixed by the standard and so is the drawing rule; these are its numbers.
+  SheetRandom random(7);
+  std::vector<uint32_t> below;
+  for (int i = 0; i < 8; ++i) below.push_back(random.Below(100));
+  EXPECT_EQ(below, (std::vector<uint32_t>{15, 92, 21, 86, 83, 47, 87, 79}));
+  std::vector<int32_t> between;
+  for (int i = 0; i < 5; ++i) between.push_back(random.Between(2, 9));
+  EXPECT_EQ(between, (std::vector<int32_t>{6, 3, 8, 9, 2}));
+  EXPECT_EQ(SheetRandom(7).Below(1), 0u);
+}
+
+TEST(SheetRandomTest, DrawsEveryValueBelowNAboutEquallyOften) {
+  SheetRandom random(2024);
+  std::map<uint32_t, int> counts;
+  for (int i = 0; i < 30000; ++i) ++counts[random.Below(3)];
+  ASSERT_EQ(counts.size(), 3u);
+  for (const auto& [value, count] : counts) {
+    EXPECT_LT(value, 3u);
+    EXPECT_NEAR(count, 10000, 400);
+  }
+}
+
+TEST(MakeExercisesTest, TheSameSeedAndOptionsGiveTheSameExercises) {
+  const PracticeExercises sheet = MakeExercises(Options(10, 3, 100, 7));
+  ASSERT_FALSE(sheet.refusal);
+  EXPECT_EQ(sheet.exercises, (std::vector<Exercise>{{25, 50, 75},
+                                                    {80, 40, 20},
+                                                    {3, 18, 11},
+                                                    {11, 17, 3},
+                                                    {33, 99, 44},
+                                                    {12, 14, 20},
+                                                    {7, 15, 20},
+                                                    {49, 84, 98},
+                                                    {48, 6, 36},
+                                                    {18, 20, 2}}));
+  EXPECT_EQ(MakeExercises(Options(10, 3, 100, 7)).exercises, sheet.exercises);
+  // The language and the operations change the texts, not the numbers.
+  PracticeOptions spanish = Options(10, 3, 100, 7, {true, false, false, false});
+  spanish.language = "ES";
+  EXPECT_EQ(MakeExercises(spanish).exercises, sheet.exercises);
+
+  std::set<std::vector<Exercise>> sheets;
+  for (uint32_t seed = 1; seed <= 50; ++seed) {
+    sheets.insert(MakeExercises(Options(10, 2, 100, seed)).exercises);
+  }
+  EXPECT_EQ(sheets.size(), 50u);
+}
+
+// An independent check of the rules, without the code under test.
+int64_t Gcd(const Exercise& exercise) {
+  int64_t gcd = 0;
+  for (int32_t n : exercise) gcd = std::gcd(gcd, int64_t{n});
+  return gcd;
+}
+
+int64_t Lcm(const Exercise& exercise) {
+  int64_t lcm = 1;
+  for (int32_t n : exercise) lcm = std::lcm(lcm, int64_t{n});
+  return lcm;
+}
+
+int32_t LargestPrimeFactor(int32_t n) {
+  int32_t largest = 1;
+  for (int32_t d = 2; d * d <= n; ++d) {
+    while (n % d == 0) {
+      largest = d;
+      n /= d;
+    }
+  }
+  return n > 1 ? n : largest;
+}
+
+TEST(MakeExercisesTest, EveryExerciseIsWorthDoingOverManySeeds) {
+  for (const int numbers : {2, 3, 4}) {
+    for (const int32_t largest : {20, 50, 100, 1000, 10000, 100000}) {
+      SCOPED_TRACE(testing::Message() << numbers << " numbers up to " << largest);
+      int exercises = 0;
+      int with_common_factor = 0;
+      for (uint32_t seed = 0; seed < 60; ++seed) {
+        const PracticeExercises sheet = MakeExercises(Options(40, numbers, largest, seed));
+        ASSERT_FALSE(sheet.refusal) << "seed " << seed;
+        ASSERT_EQ(sheet.exercises.size(), 40u);
+        std::set<Exercise> seen;
+        for (const Exercise& exercise : sheet.exercises) {
+          ASSERT_EQ(exercise.size(), static_cast<std::size_t>(numbers));
+          Exercise sorted = exercise;
+          std::sort(sorted.begin(), sorted.end());
+          EXPECT_TRUE(seen.insert(sorted).second) << "repeated exercise, seed " << seed;
+          EXPECT_GE(sorted.front(), 2);
+          EXPECT_LE(sorted.back(), largest);
+          EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+              << "equal numbers, seed " << seed;
+          EXPECT_LE(Lcm(exercise), 10 * int64_t{largest});
+          for (int32_t n : exercise) EXPECT_LE(LargestPrimeFactor(n), 97);
+          ++exercises;
+          if (Gcd(exercise) > 1) ++with_common_factor;
+        }
+      }
+      // Most exercises share a factor, but not all: the GCD is neither always 1 nor never.
+      EXPECT_GT(with_common_factor, exercises * 6 / 10);
+      EXPECT_LT(with_common_factor, exercises);
+    }
+  }
+}
+
+TEST(MakeExercisesTest, RefusesOptionsThatCannotMakeASheet) {
+  struct Case {
+    PracticeOptions options;
+    PracticeRefusal refusal;
+  };
+  PracticeOptions english = Options(10, 2, 100, 1);
+  english.language = "en";
+  const Case test_cases[] = {
+      {Options(0, 2, 100, 1), PracticeRefusal::kExercises},
+      {Options(41, 2, 100, 1), PracticeRefusal::kExercises},
+      {Options(10, 1, 100, 1), PracticeRefusal::kNumbers},
+      {Options(10, 5, 100, 1), PracticeRefusal::kNumbers},
+      {Options(10, 2, 19, 1), PracticeRefusal::kLargest},
+      {Options(10, 2, 100001, 1), PracticeRefusal::kLargest},
+      {Options(10, 2, 100, 1000000000), PracticeRefusal::kSeed},
+      {english, PracticeRefusal::kLanguage},
+      {Options(10, 2, 100, 1, {false, false, false, false}), PracticeRefusal::kNoOperation},
+      {Options(10, 3, 100, 1, {false, false, false, true}),
+       PracticeRefusal::kSuccessiveDivisionNeedsTwo},
+  };
+  for (const Case& c : test_cases) {
+    const PracticeExercises sheet = MakeExercises(c.options);
+    ASSERT_TRUE(sheet.refusal) << static_cast<int>(c.refusal);
+    EXPECT_EQ(*sheet.refusal, c.refusal);
+    EXPECT_TRUE(sheet.exercises.empty());
+  }
+  // The smallest largest number still gives forty different exercises (149 pairs from 2 to 20
+  // have an LCM up to 200), so kTooFewExercises only guards the search.
+  EXPECT_FALSE(MakeExercises(Options(40, 2, 20, 0, {false, false, false, true})).refusal);
+  EXPECT_FALSE(MakeExercises(Options(40, 4, 100000, kMaxSeed, {true, true, true, false})).refusal);
+}
+
+TEST(ExerciseTextsTest, StatementsNameTheOperationsAndTheNumbersInEachLanguage) {
+  const Exercise three = {12, 18, 30};
+  const Exercise two = {1200, 45};
+  EXPECT_EQ(ExerciseStatement(three, {false, true, true, false}, Texts("EN").sheet),
+            "Find the LCM and the GCD of 12, 18 and 30.");
+  EXPECT_EQ(ExerciseStatement(two, {true, true, true, true}, Texts("EN").sheet),
+            "Find the decomposition into prime factors, the LCM, the GCD and the GCD by "
+            "successive division of 1.200 and 45.");
+  EXPECT_EQ(ExerciseStatement(three, {false, true, false, false}, Texts("ES").sheet),
+            "Calcula el MCM de 12, 18 y 30.");
+  EXPECT_EQ(ExerciseStatement(two, {true, false, false, true}, Texts("PT", ".2N,10").sheet),
+            Cp("Calcule a decomposição em fatores primos e o MDC por divisões sucessivas de "
+               "1,200 e 45."));
+}
+
+// The answers agree with the results the working prints for the same exercise.
+TEST(ExerciseTextsTest, AnswersAreTheResultsOfTheWorking) {
+  const auto value = [](const std::string& line) { return line.substr(line.rfind(" = ") + 3); };
+  const auto function = [](const std::string& line) { return line.substr(0, line.find(") = ")); };
+  for (const char* code : {"EN", "ES", "PT"}) {
+    const Texts texts(code);
+    for (const int numbers : {2, 3, 4}) {
+      const OperationFlags operations = {true, true, true, numbers == 2};
+      for (uint32_t seed = 0; seed < 5; ++seed) {
+        const PracticeExercises sheet = MakeExercises(Options(40, numbers, 1000, seed, operations));
+        ASSERT_FALSE(sheet.refusal);
+        for (const Exercise& exercise : sheet.exercises) {
+          std::vector<std::string> printed;
+          for (const std::string& line : ExerciseWorking(1, exercise, operations, texts.sheet)) {
+            if (line.starts_with(":. ")) printed.push_back(line.substr(3));
+          }
+          // Decomposition, LCM, GCD and, for two numbers, GCD by successive division.
+          ASSERT_EQ(printed.size(), numbers == 2 ? 4u : 3u);
+          const std::vector<std::string> answers =
+              ExerciseAnswers(exercise, operations, texts.sheet);
+          ASSERT_EQ(answers.size(), 3u);
+          EXPECT_EQ(answers[0], printed[0]);
+          EXPECT_EQ(function(answers[1]), function(printed[1]));
+          EXPECT_EQ(value(answers[1]), value(printed[1]));
+          EXPECT_EQ(value(answers[1]),
+                    PFormatNumInt(kDefaultSettingsLine, static_cast<double>(Lcm(exercise))));
+          for (std::size_t i = 2; i < printed.size(); ++i) {
+            EXPECT_EQ(function(answers[2]), function(printed[i]));
+            EXPECT_EQ(value(answers[2]), value(printed[i]));
+          }
+          EXPECT_EQ(value(answers[2]),
+                    PFormatNumInt(kDefaultSettingsLine, static_cast<double>(Gcd(exercise))));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(ExerciseAnswers({12, 18}, {false, false, false, true}, Texts("EN").sheet),
+            std::vector<std::string>{"g.c.d.(12, 18) = 6"});
+}
+
+std::vector<std::string> GroupTexts(const PrintGroup& group) {
+  std::vector<std::string> texts;
+  for (const PrintLine& line : group.lines) texts.push_back(line.text);
+  return texts;
+}
+
+TEST(PracticeDocumentsTest, WorksheetHasNameAndDateAndRoomAfterEachExercise) {
+  const PracticeOptions options = Options(3, 2, 100, 11);
+  const auto exercises = MakeExercises(options).exercises;
+  const Texts texts("EN");
+  const PrintDocument worksheet = WorksheetDocument(options, exercises, texts.sheet);
+  ASSERT_EQ(worksheet.groups.size(), 4u);
+  EXPECT_EQ(worksheet.page_counter, "Page %1 of %2");
+  const PrintGroup& top = worksheet.groups[0];
+  EXPECT_EQ(top.lines[0].text, "Practice sheet: LCM and GCD");
+  EXPECT_EQ(top.lines[0].style, LineStyle::kTitle);
+  EXPECT_THAT(GroupTexts(top), testing::Contains(testing::MatchesRegex("Name: _+   Date: _+")));
+  EXPECT_THAT(GroupTexts(top), testing::Contains("Exercises: 3   Seed: 11"));
+  for (std::size_t i = 0; i < exercises.size(); ++i) {
+    const PrintGroup& group = worksheet.groups[i + 1];
+    EXPECT_TRUE(group.keep_together);
+    EXPECT_EQ(group.lines[0].text,
+              std::to_string(i + 1) + ". " +
+                  ExerciseStatement(exercises[i], options.operations, texts.sheet));
+    const auto room = std::count_if(group.lines.begin(), group.lines.end(),
+                                    [](const PrintLine& line) { return line.text.empty(); });
+    EXPECT_GE(room, 6);
+  }
+}
+
+TEST(PracticeDocumentsTest, AnswerKeyHoldsEachWorkingThenItsAnswers) {
+  const PracticeOptions options = Options(4, 2, 1000, 3, {true, true, true, true});
+  const auto exercises = MakeExercises(options).exercises;
+  const Texts texts("PT");
+  const PrintDocument key = AnswerKeyDocument(options, exercises, texts.sheet);
+  ASSERT_EQ(key.groups.size(), 5u);
+  EXPECT_EQ(key.groups[0].lines[0].text, "Gabarito: MMC e MDC");
+  for (std::size_t i = 0; i < exercises.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const std::vector<std::string> lines = GroupTexts(key.groups[i + 1]);
+    const std::vector<std::string> working =
+        ExerciseWorking(number, exercises[i], options.operations, texts.sheet);
+    const auto start = std::search(lines.begin(), lines.end(), working.begin(), working.end());
+    ASSERT_NE(start, lines.end()) << "working of exercise " << number;
+    EXPECT_EQ(key.groups[i + 1].lines[static_cast<std::size_t>(start - lines.begin())].style,
+              LineStyle::kBold);
+    const auto answers_at = std::find(start, lines.end(), "Respostas:");
+    ASSERT_NE(answers_at, lines.end());
+    EXPECT_GT(answers_at - start, static_cast<std::ptrdiff_t>(working.size()) - 1);
+    for (const std::string& answer :
+         ExerciseAnswers(exercises[i], options.operations, texts.sheet)) {
+      EXPECT_THAT(std::vector<std::string>(answers_at, lines.end()),
+                  testing::Contains("  " + answer));
+    }
+  }
+}
+
+// Opened in the program, the saved exercises show the very workings of the answer key.
+TEST(PracticeDocumentsTest, SavedExercisesReopenAsTheKeysWorkings) {
+  const PracticeOptions options = Options(6, 3, 10000, 5, {true, true, false, false});
+  const auto exercises = MakeExercises(options).exercises;
+  const Texts texts("ES");
+  const std::vector<std::string> lines = PracticeDocumentLines(exercises, options.operations);
+  EXPECT_EQ(lines.size(), 12 * exercises.size() + 1);
+  EXPECT_EQ(lines[0], "6");
+
+  const DocumentReading reading = Ler_Documento(Gravar_Documento(lines));
+  ASSERT_FALSE(reading.refusal);
+  const RecalculatedDocument opened =
+      RecalculateDocument(reading, CalculationContext{kDefaultSettingsLine, texts.calculation});
+  std::vector<std::string> workings;
+  for (std::size_t i = 0; i < exercises.size(); ++i) {
+    const auto working =
+        ExerciseWorking(static_cast<int>(i) + 1, exercises[i], options.operations, texts.sheet);
+    workings.insert(workings.end(), working.begin(), working.end());
+  }
+  EXPECT_EQ(opened.result_lines, workings);
+  // Stored as the Calculate command stores them, so opening changes nothing.
+  EXPECT_EQ(opened.buffer.Lines(), lines);
+}
+
+TEST(PracticeDocumentsTest, FilesBesideTheWorksheet) {
+  EXPECT_EQ(AnswerKeyPath("/tmp/folha/sheet.pdf", "answers"),
+            std::filesystem::path("/tmp/folha/sheet-answers.pdf"));
+  EXPECT_EQ(AnswerKeyPath("sheet", "respostas"), std::filesystem::path("sheet-respostas"));
+  EXPECT_EQ(PracticeDocumentPath("/tmp/folha/sheet.pdf"),
+            std::filesystem::path("/tmp/folha/sheet.orvanta_lcm_gcd"));
+}
+
+TEST(PracticeDocumentsTest, RefusalsAreToldInTheSheetsLanguage) {
+  const PracticeOptions options = Options(40, 2, 20, 1);
+  EXPECT_EQ(PracticeRefusalText(PracticeRefusal::kTooFewExercises, options, Texts("EN").print),
+            "These options do not give 40 different exercises: choose a larger number or fewer "
+            "exercises.");
+  EXPECT_EQ(PracticeRefusalText(PracticeRefusal::kNoOperation, options, Texts("ES").print),
+            Cp("Elija al menos una operación para practicar."));
+}
+
+}  // namespace
+}  // namespace orvanta
