@@ -1,6 +1,8 @@
 #include "cli/cli.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <sstream>
 
 #include "build_config.hpp"
@@ -12,36 +14,55 @@
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
 #include "document/text_file.hpp"
+#include "export/practice_sheet.hpp"
+#include "export/print_document.hpp"
 #include "export/result_export.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/file_error_texts.hpp"
+#include "localization/print_texts.hpp"
 
 namespace orvanta::cli {
 namespace {
 
 constexpr const char* kUsage =
     "Usage: orvanta-cli [--lang EN|ES|PT] [--config LINE] [--ops FLAGS] [--number N] [--cp1252]\n"
-    "                   [--html OUT] [--rtf OUT] [--] [TEXT ...]\n"
+    "                   [--html OUT] [--rtf OUT] [--pdf OUT] [--] [TEXT ...]\n"
     "       orvanta-cli --open FILE [--lang EN|ES|PT] [--config LINE] [--cp1252]\n"
-    "                   [--html OUT] [--rtf OUT]\n"
+    "                   [--html OUT] [--rtf OUT] [--pdf OUT]\n"
+    "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
+    "                   [--max M] [--ops FLAGS] [--seed S] [--lang EN|ES|PT] [--config LINE]\n"
+    "                   [--document FILE]\n"
     "\n"
     "Prints the working of one calculation, as the Orvanta window writes it, or the whole\n"
-    "result view that opening a document would show.\n"
+    "result view that opening a document would show; or writes a practice worksheet and its\n"
+    "answer key.\n"
     "\n"
     "  TEXT           up to ten numbers exactly as typed into the value fields (missing ones\n"
     "                 are \"0\"); put -- before a text that starts with \"-\"\n"
-    "  --lang CODE    language of the working: EN, ES or PT (default EN)\n"
+    "  --lang CODE    language of the working and the sheets: EN, ES or PT (default EN)\n"
     "  --config LINE  number-format settings line (default \",2N.10\")\n"
     "  --ops FLAGS    four letters S or N: decomposition, LCM, GCD, successive division\n"
-    "                 (default SSSS)\n"
+    "                 (default SSSS; for a worksheet, the operations to practise, default NSSN)\n"
     "  --number N     the calculation number (default 1)\n"
     "  --cp1252       write the code page 1252 bytes with CR LF line ends\n"
     "  --open FILE    recalculate every calculation of the document FILE\n"
     "  --html OUT     write the working as an HTML page to OUT (its logo beside it, .bmp)\n"
     "                 instead of printing it\n"
     "  --rtf OUT      write the working as an RTF document to OUT instead of printing it\n"
+    "  --pdf OUT      write the working as printed pages to the PDF file OUT instead of\n"
+    "                 printing it\n"
+    "  --worksheet F  write a practice worksheet to the PDF file F ...\n"
+    "  --answers F    ... and its answer key, with every exercise's working, to F\n"
+    "  --count N      exercises on the sheet, 1 to 40 (default 10)\n"
+    "  --numbers K    numbers per exercise, 2 to 4 (default 2)\n"
+    "  --max M        largest number of an exercise, 20 to 100000 (default 100)\n"
+    "  --seed S       the sheet's seed, 0 to 999999999: the same seed, options and language\n"
+    "                 give the same exercises (default: a new seed, shown on the sheet)\n"
+    "  --document F   also save the exercises as an Orvanta document F\n"
     "  --help         show this text\n"
-    "  --version      show the release\n";
+    "  --version      show the release\n"
+    "\n"
+    "PDF files are made by the PDF module liborvanta-pdf.so, found beside the program.\n";
 
 struct Options {
   std::string language = "EN";
@@ -53,7 +74,17 @@ struct Options {
   std::string document;
   std::string html;
   std::string rtf;
-  bool with_ops_or_number = false;
+  std::string pdf;
+  bool with_ops = false;
+  bool with_number = false;
+  // A practice sheet.
+  std::string worksheet;
+  std::string answers;
+  std::string practice_document;
+  std::optional<int> count;
+  std::optional<int> numbers;
+  std::optional<int> largest;
+  std::optional<uint32_t> seed;
 };
 
 struct UsageError {
@@ -66,6 +97,18 @@ bool ValidFlags(const std::string& flags) {
     if (c != 'S' && c != 'N' && c != 's' && c != 'n') return false;
   }
   return true;
+}
+
+// A whole number from `low` to `high`, written in plain digits.
+std::optional<long> WholeNumber(const std::string& text, long low, long high) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < low || value > high) return std::nullopt;
+  return value;
 }
 
 bool ValidNumber(const std::string& number) {
@@ -93,22 +136,39 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       options.cp1252 = true;
       continue;
     }
-    const bool with_value = argument == "--lang" || argument == "--config" || argument == "--ops" ||
-                            argument == "--number" || argument == "--open" ||
-                            argument == "--html" || argument == "--rtf";
-    if (!with_value) throw UsageError{"unknown option '" + argument + "'"};
+    constexpr std::string_view kWithValue[] = {"--lang",      "--config",  "--ops",     "--number",
+                                               "--open",      "--html",    "--rtf",     "--pdf",
+                                               "--count",     "--numbers", "--max",     "--seed",
+                                               "--worksheet", "--answers", "--document"};
+    if (std::find(std::begin(kWithValue), std::end(kWithValue), argument) == std::end(kWithValue)) {
+      throw UsageError{"unknown option '" + argument + "'"};
+    }
     if (i + 1 >= arguments.size()) throw UsageError{"option " + argument + " needs a value"};
     const std::string& value = arguments[++i];
+    const auto whole = [&](long low, long high) {
+      const std::optional<long> number = WholeNumber(value, low, high);
+      if (!number) {
+        throw UsageError{argument + " must be a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not '" + value + "'"};
+      }
+      return *number;
+    };
     if (argument == "--lang") {
       if (!CalculationTextsFor(value)) {
         throw UsageError{"--lang must be EN, ES or PT, not '" + value + "'"};
       }
       options.language = value;
-    } else if (argument == "--open" || argument == "--html" || argument == "--rtf") {
+    } else if (argument == "--open" || argument == "--html" || argument == "--rtf" ||
+               argument == "--pdf" || argument == "--worksheet" || argument == "--answers" ||
+               argument == "--document") {
       if (value.empty()) throw UsageError{"option " + argument + " needs a file name"};
-      (argument == "--open"   ? options.document
-       : argument == "--html" ? options.html
-                              : options.rtf) = value;
+      (argument == "--open"        ? options.document
+       : argument == "--html"      ? options.html
+       : argument == "--rtf"       ? options.rtf
+       : argument == "--pdf"       ? options.pdf
+       : argument == "--worksheet" ? options.worksheet
+       : argument == "--answers"   ? options.answers
+                                   : options.practice_document) = value;
     } else if (argument == "--config") {
       options.settings_line = cp1252::FromUtf8(value);
     } else if (argument == "--ops") {
@@ -116,14 +176,22 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
         throw UsageError{"--ops must be four letters S or N, not '" + value + "'"};
       }
       options.flags = ChekBox_Mostrar(value);
-      options.with_ops_or_number = true;
+      options.with_ops = true;
+    } else if (argument == "--count") {
+      options.count = static_cast<int>(whole(kMinExercises, kMaxExercises));
+    } else if (argument == "--numbers") {
+      options.numbers = static_cast<int>(whole(kMinNumbersPerExercise, kMaxNumbersPerExercise));
+    } else if (argument == "--max") {
+      options.largest = static_cast<int>(whole(kMinLargestNumber, kMaxLargestNumber));
+    } else if (argument == "--seed") {
+      options.seed = static_cast<uint32_t>(whole(0, kMaxSeed));
     } else {
       if (!ValidNumber(value)) {
         throw UsageError{"--number must be a whole number from 1 to 999999999, not '" + value +
                          "'"};
       }
       options.number = value;
-      options.with_ops_or_number = true;
+      options.with_number = true;
     }
   }
   if (options.texts.size() > kFieldCount) {
@@ -132,8 +200,21 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   if (!options.document.empty() && !options.texts.empty()) {
     throw UsageError{"no TEXT can be given with --open"};
   }
-  if (!options.document.empty() && options.with_ops_or_number) {
+  if (!options.document.empty() && (options.with_ops || options.with_number)) {
     throw UsageError{"--ops and --number come from the document with --open"};
+  }
+  const bool practice = !options.worksheet.empty() || !options.answers.empty();
+  if (practice) {
+    if (options.worksheet.empty() || options.answers.empty()) {
+      throw UsageError{"--worksheet and --answers go together"};
+    }
+    if (!options.texts.empty() || !options.document.empty() || options.with_number ||
+        !options.html.empty() || !options.rtf.empty() || !options.pdf.empty()) {
+      throw UsageError{"--worksheet takes no TEXT, --open, --number, --html, --rtf or --pdf"};
+    }
+  } else if (options.count || options.numbers || options.largest || options.seed ||
+             !options.practice_document.empty()) {
+    throw UsageError{"--count, --numbers, --max, --seed and --document need --worksheet"};
   }
   return options;
 }
@@ -179,9 +260,96 @@ void WriteLines(const std::vector<std::string>& lines, bool cp1252, std::ostream
   output.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+struct PdfJob {
+  const PrintDocument* document;
+  std::filesystem::path path;
+};
+
+// Every target is checked before the pages are made, and the files are written only once all
+// of them are made.
+void WritePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs) {
+  for (const PdfJob& job : jobs) {
+    if (const std::optional<FileError> failure = CheckWritableTarget(job.path)) {
+      throw FileFailure{DescribeFileError(*failure)};
+    }
+  }
+  if (!renderer) throw FileFailure{"cannot make PDF files here"};
+  std::vector<const PrintDocument*> documents;
+  for (const PdfJob& job : jobs) documents.push_back(job.document);
+  std::vector<std::string> pdfs;
+  if (std::string failure = renderer(documents, pdfs); !failure.empty()) {
+    throw FileFailure{failure};
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (const std::optional<FileError> failure = WriteFileAtomically(jobs[i].path, pdfs[i])) {
+      throw FileFailure{DescribeFileError(*failure)};
+    }
+  }
+}
+
+const char* RefusalForCommandLine(PracticeRefusal refusal) {
+  switch (refusal) {
+    case PracticeRefusal::kNoOperation:
+      return "--ops must tick at least one operation to practise";
+    case PracticeRefusal::kSuccessiveDivisionNeedsTwo:
+      return "successive division (the fourth letter of --ops) is practised with --numbers 2";
+    case PracticeRefusal::kTooFewExercises:
+      return "these options do not give that many different exercises: choose a larger --max "
+             "or a smaller --count";
+    default:
+      return "these options cannot make a practice sheet";
+  }
+}
+
+// The worksheet, its answer key and, when asked, the exercises as a document.
+int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostream& error) {
+  PracticeOptions practice;
+  practice.exercises = options.count.value_or(practice.exercises);
+  practice.numbers = options.numbers.value_or(practice.numbers);
+  practice.largest = options.largest.value_or(practice.largest);
+  if (options.with_ops) practice.operations = options.flags;
+  practice.language = options.language;
+  if (options.seed) {
+    practice.seed = *options.seed;
+  } else {
+    std::random_device device;
+    practice.seed = device() % (kMaxSeed + 1);
+  }
+  const PracticeExercises sheet = MakeExercises(practice);
+  if (sheet.refusal) {
+    error << "orvanta-cli: " << RefusalForCommandLine(*sheet.refusal) << " (see --help)\n";
+    return 2;
+  }
+  const PrintTexts print = *PrintTextsFor(practice.language);
+  const CalculationTexts calculation = *CalculationTextsFor(practice.language);
+  const SheetTexts texts{print, calculation, options.settings_line};
+  const PrintDocument worksheet = WorksheetDocument(practice, sheet.exercises, texts);
+  const PrintDocument key = AnswerKeyDocument(practice, sheet.exercises, texts);
+  try {
+    if (!options.practice_document.empty()) {
+      if (const std::optional<FileError> failure = CheckWritableTarget(options.practice_document)) {
+        throw FileFailure{DescribeFileError(*failure)};
+      }
+    }
+    WritePdfs(pdf, {{&worksheet, options.worksheet}, {&key, options.answers}});
+    if (!options.practice_document.empty()) {
+      if (const std::optional<FileError> failure = WriteFileAtomically(
+              options.practice_document,
+              Gravar_Documento(PracticeDocumentLines(sheet.exercises, practice.operations)))) {
+        throw FileFailure{DescribeFileError(*failure)};
+      }
+    }
+  } catch (const FileFailure& e) {
+    error << "orvanta-cli: " << e.message << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
-int Run(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& error) {
+int Run(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& error,
+        const PdfRenderer& pdf) {
   for (const auto& argument : arguments) {
     if (argument == "--") break;
     if (argument == "--help" || argument == "-h") {
@@ -200,6 +368,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
     error << "orvanta-cli: " << e.message << " (see --help)\n";
     return 2;
   }
+  if (!options.worksheet.empty()) return WritePracticeSheet(options, pdf, error);
 
   FieldTexts texts;
   texts.fill("0");
@@ -226,11 +395,22 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
         throw FileFailure{DescribeFileError(*failure)};
       }
     }
+    if (!options.pdf.empty()) {
+      const std::string name =
+          options.document.empty()
+              ? std::string()
+              : cp1252::FromUtf8(std::filesystem::path(options.document).filename().string());
+      const PrintDocument document =
+          ResultDocument(lines, title, name, PrintTextsFor(options.language)->Msg_Pagina);
+      WritePdfs(pdf, {{&document, options.pdf}});
+    }
   } catch (const FileFailure& e) {
     error << "orvanta-cli: " << e.message << "\n";
     return 1;
   }
-  if (options.html.empty() && options.rtf.empty()) WriteLines(lines, options.cp1252, output);
+  if (options.html.empty() && options.rtf.empty() && options.pdf.empty()) {
+    WriteLines(lines, options.cp1252, output);
+  }
   return 0;
 }
 

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libxkbcommon-dev
   qt6-translations-l10n
   fonts-dejavu-core
+  poppler-utils
   xvfb xauth
   dpkg-dev desktop-file-utils appstream shared-mime-info groff-base
 )

@@ -10,9 +10,13 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
+#include "document/document_file.hpp"
 #include "document/text_file.hpp"
+#include "export/practice_sheet.hpp"
+#include "export/print_document.hpp"
 #include "export/result_export.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/print_texts.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -27,11 +31,36 @@ struct Result {
   std::string error;
 };
 
-Result RunCli(std::vector<std::string> arguments) {
+Result RunCli(std::vector<std::string> arguments, const cli::PdfRenderer& pdf = {}) {
   std::ostringstream output;
   std::ostringstream error;
-  const int status = cli::Run(arguments, output, error);
+  const int status = cli::Run(arguments, output, error, pdf);
   return {status, output.str(), error.str()};
+}
+
+// Stands in for the PDF module: keeps the documents it was given and makes "PDF files" that
+// name them by their title and number.
+struct PdfRecorder {
+  std::vector<PrintDocument> documents;
+  std::string failure;
+
+  cli::PdfRenderer Renderer() {
+    return [this](const std::vector<const PrintDocument*>& given, std::vector<std::string>& pdfs) {
+      for (const PrintDocument* document : given) {
+        documents.push_back(*document);
+        pdfs.push_back("%PDF " + std::to_string(documents.size()));
+      }
+      return failure;
+    };
+  }
+};
+
+std::vector<std::string> AllLines(const PrintDocument& document) {
+  std::vector<std::string> lines;
+  for (const PrintGroup& group : document.groups) {
+    for (const PrintLine& line : group.lines) lines.push_back(line.text);
+  }
+  return lines;
 }
 
 std::string CrLfToLf(std::string text) {
@@ -85,10 +114,29 @@ TEST(CliTest, BadUsageSaysWhyOnOneLineAndPrintsNothing) {
       {"--bogus"},
       {"-15"},
       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+      {"--pdf"},
+      {"--worksheet", "s.pdf"},
+      {"--answers", "k.pdf"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--count", "0"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--count", "41"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--numbers", "5"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--max", "19"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--max", "1e3"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--seed", "-1"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--seed", "1000000000"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--ops", "NNNN"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--ops", "NNNS", "--numbers", "3"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "12"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--pdf", "x.pdf"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--number", "2"},
+      {"--count", "5", "12"},
+      {"--document", "d.orvanta_lcm_gcd", "12"},
   };
   for (const auto& arguments : test_cases) {
-    const auto result = RunCli(arguments);
-    EXPECT_EQ(result.status, 2) << arguments[0];
+    PdfRecorder pdf;
+    const auto result = RunCli(arguments, pdf.Renderer());
+    EXPECT_TRUE(pdf.documents.empty());
+    EXPECT_EQ(result.status, 2) << arguments[0] << " " << arguments.back();
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(std::count(result.error.begin(), result.error.end(), '\n'), 1) << result.error;
   }
@@ -196,6 +244,132 @@ TEST_F(CliFilesTest, AFailedWriteExitsWithOneAndKeepsTheOldFile) {
   EXPECT_THAT(result.error, ::testing::HasSubstr("pasta.rtf"));
   EXPECT_EQ(RunCli({"--rtf", (folder_ / "falta" / "x.rtf").string(), "12"}).status, 1);
   EXPECT_EQ(*FileBytes(rtf), "old");
+}
+
+TEST_F(CliFilesTest, PdfWritesTheWorkingAsPrintedPagesInsteadOfPrintingIt) {
+  PdfRecorder pdf;
+  const auto path = folder_ / "working.pdf";
+  const auto result = RunCli({"--lang", "ES", "--pdf", path.string(), "12", "18"}, pdf.Renderer());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  ASSERT_EQ(pdf.documents.size(), 1u);
+  EXPECT_EQ(FileBytes(path), "%PDF 1");
+  const PrintDocument& document = pdf.documents[0];
+  EXPECT_EQ(document.title, "Orvanta - LCM and GCD");
+  EXPECT_EQ(document.name, "");
+  EXPECT_EQ(document.page_counter, test::Cp("Página %1 de %2"));
+  const CalculationTexts es = *CalculationTextsFor("ES");
+  FieldTexts texts;
+  texts.fill("0");
+  texts[0] = "12";
+  texts[1] = "18";
+  const auto lines =
+      Montar_Bloco("1", texts, {true, true, true, true}, CalculationContext{",2N.10", es}).lines;
+  EXPECT_EQ(AllLines(document), lines);
+  ASSERT_EQ(document.groups.size(), 1u);
+  EXPECT_TRUE(document.groups[0].keep_together);
+}
+
+TEST_F(CliFilesTest, PdfOfAnOpenedDocumentIsHeadedByItsName) {
+  PdfRecorder pdf;
+  const auto result = RunCli({"--open", Document("two_calculations.orvanta_lcm_gcd"), "--pdf",
+                              (folder_ / "d.pdf").string()},
+                             pdf.Renderer());
+  EXPECT_EQ(result.status, 0);
+  ASSERT_EQ(pdf.documents.size(), 1u);
+  EXPECT_EQ(pdf.documents[0].name, "two_calculations.orvanta_lcm_gcd");
+  EXPECT_EQ(pdf.documents[0].groups.size(), 2u);  // one block per calculation
+}
+
+TEST_F(CliFilesTest, AFailedPdfExitsWithOneNamesTheProblemAndKeepsTheOldFile) {
+  const auto old = folder_ / "antigo.pdf";
+  test::WriteBytes(old, "old");
+  PdfRecorder pdf;
+  pdf.failure = "the pages could not be painted";
+  const auto failed = RunCli({"--pdf", old.string(), "12"}, pdf.Renderer());
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.error, "orvanta-cli: the pages could not be painted\n");
+  EXPECT_EQ(FileBytes(old), "old");
+
+  // A target that cannot be written is refused before any page is made.
+  std::filesystem::create_directory(folder_ / "pasta.pdf");
+  PdfRecorder unused;
+  const auto folder = RunCli({"--pdf", (folder_ / "pasta.pdf").string(), "12"}, unused.Renderer());
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_THAT(folder.error, ::testing::HasSubstr("pasta.pdf"));
+  EXPECT_TRUE(unused.documents.empty());
+
+  // Without a way to make PDF files the request fails the same way.
+  const auto unavailable = RunCli({"--pdf", (folder_ / "x.pdf").string(), "12"});
+  EXPECT_EQ(unavailable.status, 1);
+  EXPECT_EQ(std::count(unavailable.error.begin(), unavailable.error.end(), '\n'), 1);
+}
+
+TEST_F(CliFilesTest, WorksheetAnswerKeyAndDocumentOfAPracticeSheet) {
+  PdfRecorder pdf;
+  const auto sheet_path = folder_ / "s.pdf";
+  const auto key_path = folder_ / "k.pdf";
+  const auto document = folder_ / "exercises.orvanta_lcm_gcd";
+  const auto result = RunCli({"--worksheet", sheet_path.string(), "--answers", key_path.string(),
+                              "--count", "10", "--numbers", "3", "--max", "100", "--seed", "7",
+                              "--lang", "ES", "--document", document.string()},
+                             pdf.Renderer());
+  EXPECT_EQ(result.status, 0) << result.error;
+  EXPECT_EQ(result.output, "");
+  ASSERT_EQ(pdf.documents.size(), 2u);
+  EXPECT_EQ(FileBytes(sheet_path), "%PDF 1");
+  EXPECT_EQ(FileBytes(key_path), "%PDF 2");
+
+  PracticeOptions options;
+  options.exercises = 10;
+  options.numbers = 3;
+  options.largest = 100;
+  options.seed = 7;
+  options.language = "ES";
+  const PracticeExercises sheet = MakeExercises(options);
+  const PrintTexts print = *PrintTextsFor("ES");
+  const CalculationTexts calculation = *CalculationTextsFor("ES");
+  const SheetTexts texts{print, calculation, ",2N.10"};
+  EXPECT_EQ(AllLines(pdf.documents[0]),
+            AllLines(WorksheetDocument(options, sheet.exercises, texts)));
+  EXPECT_EQ(AllLines(pdf.documents[1]),
+            AllLines(AnswerKeyDocument(options, sheet.exercises, texts)));
+  EXPECT_EQ(FileBytes(document),
+            Gravar_Documento(PracticeDocumentLines(sheet.exercises, options.operations)));
+}
+
+TEST_F(CliFilesTest, AnUnwritableTargetOfAPracticeSheetWritesNothing) {
+  std::filesystem::create_directory(folder_ / "pasta.orvanta_lcm_gcd");
+  PdfRecorder pdf;
+  const auto result = RunCli(
+      {"--worksheet", (folder_ / "s.pdf").string(), "--answers", (folder_ / "k.pdf").string(),
+       "--document", (folder_ / "pasta.orvanta_lcm_gcd").string()},
+      pdf.Renderer());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.error, ::testing::HasSubstr("pasta.orvanta_lcm_gcd"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "s.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "k.pdf"));
+}
+
+TEST_F(CliFilesTest, PracticeDefaultsAreTenExercisesOfTwoNumbersUpToAHundredForLcmAndGcd) {
+  const std::string sheet = (folder_ / "s.pdf").string();
+  const std::string key = (folder_ / "k.pdf").string();
+  PdfRecorder pdf;
+  const auto result =
+      RunCli({"--worksheet", sheet, "--answers", key, "--seed", "3"}, pdf.Renderer());
+  EXPECT_EQ(result.status, 0);
+  ASSERT_EQ(pdf.documents.size(), 2u);
+  const PrintDocument& worksheet = pdf.documents[0];
+  EXPECT_EQ(worksheet.groups.size(), 11u);  // the heading and ten exercises
+  EXPECT_THAT(AllLines(worksheet), ::testing::Contains("Exercises: 10   Seed: 3"));
+  EXPECT_THAT(worksheet.groups[1].lines[0].text,
+              ::testing::MatchesRegex("1\\. Find the LCM and the GCD of [0-9]+ and [0-9]+\\."));
+  // Without --seed each run draws its own, shown on the sheet.
+  PdfRecorder drawn;
+  EXPECT_EQ(RunCli({"--worksheet", sheet, "--answers", key}, drawn.Renderer()).status, 0);
+  ASSERT_FALSE(drawn.documents.empty());
+  EXPECT_THAT(AllLines(drawn.documents[0]),
+              ::testing::Contains(::testing::MatchesRegex("Exercises: 10   Seed: [0-9]+")));
 }
 
 }  // namespace

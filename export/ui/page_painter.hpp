@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QPageSize>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "document/text_file.hpp"
+#include "export/print_layout.hpp"
+#include "export/print_document.hpp"
+
+class QPagedPaintDevice;
+
+// Printed pages of a PrintDocument on a printer or a PDF writer: a header with the title and the
+// document's name over a rule, the body in a fixed-width font as print_layout.hpp places it, and
+// "page n of m" in the footer. Needs only Qt GUI, so that the command line's PDF module can
+// use it without the widgets.
+namespace orvanta::ui {
+
+// The font of the body (and, smaller, of the header and footer): DejaVu Sans Mono, which holds
+// every character of the working (×, ÷, º).
+QFont PrintFont(double point_size, bool bold);
+
+// The paper of the system's locale: Letter where the United States customary units are used,
+// A4 elsewhere.
+QPageSize LocalePaper();
+
+// The page body and the body font's proportions on `device`, in points.
+PageBody BodyOf(QPagedPaintDevice& device);
+FontProportions ProportionsOn(QPagedPaintDevice& device);
+
+// Lays the document out on the device's pages and paints them, one after another. Returns the
+// layout it painted; nothing when the device cannot be painted on.
+std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document);
+
+// The document as a PDF file's bytes, on `paper` with margins of 15 mm; empty when the pages
+// cannot be painted.
+QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper);
+
+// Writes the PDF file, replacing it atomically.
+std::optional<FileError> WritePdf(const PrintDocument& document, const std::filesystem::path& path,
+                                  const QPageSize& paper);
+
+}  // namespace orvanta::ui

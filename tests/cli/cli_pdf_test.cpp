@@ -1,0 +1,171 @@
+// The command line's PDF files, written by the real program and its PDF module and read back
+// with pdftotext (poppler-utils).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "calculation/calculation_block.hpp"
+#include "calculation/calculation_texts.hpp"
+#include "calculation/cp1252.hpp"
+#include "calculation/number_format.hpp"
+#include "document/text_file.hpp"
+#include "export/pdf_module.hpp"
+#include "support/text_and_data.hpp"
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status;
+  std::string error;
+};
+
+class CliPdfTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() /
+        ("orvanta-cli-pdf-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    ASSERT_EQ(std::system("pdftotext -v > /dev/null 2>&1"), 0)
+        << "pdftotext is missing: install poppler-utils (scripts/install-dependencies.sh)";
+  }
+  // A build without the windows has no PDF module.
+  static bool WithModule() {
+#ifdef ORVANTA_WITH_PDF_MODULE
+    return true;
+#else
+    return false;
+#endif
+  }
+
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+  // Runs a program with its arguments (none with spaces or quotes).
+  ProgramRun Program(const std::string& program, const std::string& arguments) const {
+    const fs::path error = folder_ / "stderr.txt";
+    const std::string command = program + " " + arguments + " > /dev/null 2> " + error.string();
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::FileBytes(error).value_or("")};
+  }
+  ProgramRun Cli(const std::string& arguments) const {
+    return Program(ORVANTA_CLI_PATH, arguments);
+  }
+
+  // The PDF's text in drawing order, each line's runs of spaces made one, empty lines left out.
+  std::vector<std::string> PdfLines(const fs::path& pdf) const {
+    const fs::path text = folder_ / (pdf.filename().string() + ".txt");
+    EXPECT_EQ(
+        std::system(("pdftotext -raw -enc UTF-8 " + pdf.string() + " " + text.string()).c_str()),
+        0);
+    return Normalized(test::FileBytes(text).value_or(""));
+  }
+
+  static std::vector<std::string> Normalized(std::string_view utf8) {
+    std::vector<std::string> lines;
+    for (const std::string& line : SplitLines(utf8)) {
+      std::string normalized;
+      for (char c : line) {
+        if (c == '\f') continue;
+        if (c == ' ' || c == '\t') {
+          if (!normalized.empty() && normalized.back() != ' ') normalized += ' ';
+        } else {
+          normalized += c;
+        }
+      }
+      while (!normalized.empty() && normalized.back() == ' ') normalized.pop_back();
+      if (!normalized.empty()) lines.push_back(normalized);
+    }
+    return lines;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(CliPdfTest, OneCalculationsPdfHoldsTheWorkingsLinesAsText) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const fs::path pdf = folder_ / "working.pdf";
+  const ProgramRun run = Cli("--lang PT --pdf " + pdf.string() + " 4096 1296 729");
+  ASSERT_EQ(run.status, 0) << run.error;
+  const std::vector<std::string> pdf_lines = PdfLines(pdf);
+
+  FieldTexts texts;
+  texts.fill("0");
+  texts[0] = "4096";
+  texts[1] = "1296";
+  texts[2] = "729";
+  const CalculationTexts pt = *CalculationTextsFor("PT");
+  std::string working;
+  for (const std::string& line :
+       Montar_Bloco("1", texts, {true, true, true, true}, {kDefaultSettingsLine, pt}).lines) {
+    working += cp1252::ToUtf8(line) + "\n";
+  }
+  // Every line of the working, in order, between the pages' headers and footers.
+  const std::vector<std::string> expected = Normalized(working);
+  auto at = pdf_lines.begin();
+  for (const std::string& line : expected) {
+    at = std::find(at, pdf_lines.end(), line);
+    ASSERT_NE(at, pdf_lines.end()) << "missing or out of order: " << line;
+  }
+  EXPECT_EQ(pdf_lines.front(), "Orvanta - LCM and GCD");
+  EXPECT_THAT(pdf_lines, testing::Contains(testing::MatchesRegex("Página 1 de [0-9]+")));
+}
+
+TEST_F(CliPdfTest, OpenedDocumentsPdfNamesTheDocumentInTheHeader) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const fs::path pdf = folder_ / "document.pdf";
+  const ProgramRun run = Cli("--open " + std::string(ORVANTA_TEST_DATA_DIR) +
+                             "/documents/two_calculations.orvanta_lcm_gcd --pdf " + pdf.string());
+  ASSERT_EQ(run.status, 0) << run.error;
+  const std::vector<std::string> lines = PdfLines(pdf);
+  EXPECT_THAT(lines, testing::Contains("Orvanta - LCM and GCD two_calculations.orvanta_lcm_gcd"));
+  EXPECT_THAT(lines, testing::Contains("Nº[2] Calculation"));
+}
+
+// The worksheet and its key for a fixed seed, as pdftotext reads them back.
+TEST_F(CliPdfTest, WorksheetAndAnswerKeyMatchTheirGoldenTexts) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const std::string options = " --count 10 --numbers 3 --max 100 --seed 7 --lang ES";
+  const fs::path sheet = folder_ / "sheet.pdf";
+  const fs::path key = folder_ / "key.pdf";
+  const ProgramRun run =
+      Cli("--worksheet " + sheet.string() + " --answers " + key.string() + options);
+  ASSERT_EQ(run.status, 0) << run.error;
+  EXPECT_EQ(PdfLines(sheet), Normalized(test::ReadTestData("print/worksheet_seed7_es.txt")));
+  EXPECT_EQ(PdfLines(key), Normalized(test::ReadTestData("print/answer_key_seed7_es.txt")));
+
+  // The same seed again gives the same exercises.
+  const fs::path again = folder_ / "again.pdf";
+  ASSERT_EQ(
+      Cli("--worksheet " + again.string() + " --answers " + (folder_ / "k2.pdf").string() + options)
+          .status,
+      0);
+  EXPECT_EQ(PdfLines(again), PdfLines(sheet));
+}
+
+// Without the module beside it, the program still works but cannot write a PDF, and says why.
+TEST_F(CliPdfTest, AMissingModuleIsReportedByName) {
+  const fs::path alone = folder_ / "orvanta-cli";
+  fs::copy_file(ORVANTA_CLI_PATH, alone);
+  const ProgramRun pdf =
+      Program(alone.string(), "--pdf " + (folder_ / "x.pdf").string() + " 12 18");
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_THAT(pdf.error, testing::HasSubstr(std::string(kPdfModuleFile)));
+  EXPECT_THAT(pdf.error, testing::HasSubstr("missing"));
+  EXPECT_FALSE(fs::exists(folder_ / "x.pdf"));
+  EXPECT_EQ(Program(alone.string(), "12 18").status, 0);
+}
+
+}  // namespace
+}  // namespace orvanta
