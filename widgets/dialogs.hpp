@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string_view>
 
+#include "export/practice_sheet.hpp"
+
+class QPrinter;
 class QWidget;
 
 namespace orvanta::ui {
@@ -42,6 +47,17 @@ class Dialogs {
   // Hands a web address to the desktop's browser. A desktop without one does nothing; no
   // failure is shown.
   virtual void OpenWebAddress(const QString& address) = 0;
+
+  // The print preview of the pages `paint` draws on the printer, with Qt's print dialog behind
+  // its print button.
+  virtual void PrintPreview(QWidget* parent, const QString& title,
+                            const std::function<void(QPrinter&)>& paint) = 0;
+
+  // The practice sheet dialog, its texts in `language_code`, starting from `initial`: the chosen
+  // options, or nothing when cancelled.
+  virtual std::optional<PracticeOptions> PracticeSheet(QWidget* parent,
+                                                       std::string_view language_code,
+                                                       const PracticeOptions& initial) = 0;
 };
 
 }  // namespace orvanta::ui

@@ -10,7 +10,8 @@
 
 namespace orvanta::ui {
 
-// The real dialogs: QMessageBox, QFileDialog and the calculator dialog.
+// The real dialogs: QMessageBox, QFileDialog, the calculator dialog, the print preview and the
+// practice sheet dialog.
 class QtDialogs : public Dialogs {
  public:
   void Message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
@@ -24,6 +25,11 @@ class QtDialogs : public Dialogs {
   std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
                                    QChar decimal_symbol) override;
   void OpenWebAddress(const QString& address) override;
+  // Printing and the practice sheet (qt_print_dialogs.cpp).
+  void PrintPreview(QWidget* parent, const QString& title,
+                    const std::function<void(QPrinter&)>& paint) override;
+  std::optional<PracticeOptions> PracticeSheet(QWidget* parent, std::string_view language_code,
+                                               const PracticeOptions& initial) override;
 };
 
 // "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)"; a description that

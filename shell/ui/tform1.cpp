@@ -58,6 +58,7 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectExportCommands();
   ConnectWindowCommands();
   ConnectSplash();
+  ConnectPrintCommands();
   DocumentSaved();
   setMinimumSize(kWindowWidth, kWindowHeight);
   resize(kWindowWidth, kWindowHeight);

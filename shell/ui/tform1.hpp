@@ -15,6 +15,8 @@
 #include "calculation/number_format.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/text_file.hpp"
+#include "export/practice_sheet.hpp"
+#include "export/print_document.hpp"
 #include "help/ui/tform2.hpp"
 #include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
@@ -117,6 +119,10 @@ class TForm1 : public QMainWindow {
   // Exports (tform1_export.cpp); the main menu items run the pop-up menu's commands.
   void MenuItem_ConverterRTFClick();
   void MenuItem_ConverterHTMLClick();
+  // Printing, the PDF export and the practice sheets (tform1_print.cpp).
+  void MI_ImprimirClick();
+  void MI_ExportarPDFClick();
+  void MI_FolhaPraticaClick();
   // Secondary windows (tform1_windows.cpp).
   void MI_IdiomaClick();
   void MI_ConfigClick();
@@ -191,6 +197,7 @@ class TForm1 : public QMainWindow {
   void RunPresentationStart();
   // Another window of the program came to the front: an always-on-top splash would cover it.
   void FocusWindowChanged(const QWindow* window);
+  void ConnectPrintCommands();
 
   void ApplyComponentText(const std::string& name, const QString& text);
   QAction* Action(const char* name) const;
@@ -228,6 +235,8 @@ class TForm1 : public QMainWindow {
   // The lines of the result view, without their line breaks.
   std::vector<std::string> ResultLines() const;
   std::optional<QString> AskResultFile(const char* item_menu, const char* extension);
+  // The result view as printed pages (tform1_print.cpp).
+  PrintDocument ResultPrintDocument() const;
 
   Dialogs& dialogs_;
   const ProgramFolders folders_;
@@ -258,6 +267,10 @@ class TForm1 : public QMainWindow {
   QString result_file_;
   // The calculator dialog's value, kept between uses.
   double calculator_value_ = 0;
+  // The practice sheet dialog's options and the worksheet's file, kept between uses; the seed
+  // is drawn when the dialog is first opened.
+  std::optional<PracticeOptions> practice_options_;
+  QString practice_file_;
   MainWindowMessages messages_;
   std::string CodigoIdioma_;
   QtTranslations qt_translations_;

@@ -15,6 +15,7 @@
 #include "calculation/number_format.hpp"
 #include "document/text_file.hpp"
 #include "export/pdf_module.hpp"
+#include "support/pdf_text.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -36,7 +37,7 @@ class CliPdfTest : public testing::Test {
          "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    ASSERT_EQ(std::system("pdftotext -v > /dev/null 2>&1"), 0)
+    ASSERT_TRUE(test::HasPdfToText())
         << "pdftotext is missing: install poppler-utils (scripts/install-dependencies.sh)";
   }
   // A build without the windows has no PDF module.
@@ -63,31 +64,11 @@ class CliPdfTest : public testing::Test {
     return Program(ORVANTA_CLI_PATH, arguments);
   }
 
-  // The PDF's text in drawing order, each line's runs of spaces made one, empty lines left out.
   std::vector<std::string> PdfLines(const fs::path& pdf) const {
-    const fs::path text = folder_ / (pdf.filename().string() + ".txt");
-    EXPECT_EQ(
-        std::system(("pdftotext -raw -enc UTF-8 " + pdf.string() + " " + text.string()).c_str()),
-        0);
-    return Normalized(test::FileBytes(text).value_or(""));
+    return test::PdfLines(pdf);
   }
-
   static std::vector<std::string> Normalized(std::string_view utf8) {
-    std::vector<std::string> lines;
-    for (const std::string& line : SplitLines(utf8)) {
-      std::string normalized;
-      for (char c : line) {
-        if (c == '\f') continue;
-        if (c == ' ' || c == '\t') {
-          if (!normalized.empty() && normalized.back() != ' ') normalized += ' ';
-        } else {
-          normalized += c;
-        }
-      }
-      while (!normalized.empty() && normalized.back() == ' ') normalized.pop_back();
-      if (!normalized.empty()) lines.push_back(normalized);
-    }
-    return lines;
+    return test::NormalizedLines(utf8);
   }
 
   fs::path folder_;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +35,10 @@ class ScriptedDialogs : public Dialogs {
     double initial_value;
     QChar decimal_symbol;
   };
+  struct PracticeRequest {
+    std::string language_code;
+    PracticeOptions initial;
+  };
 
   // Scripted answers, used front first.
   int expected_messages = 0;  // how many message boxes may be shown
@@ -40,6 +46,9 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<QString>> open_answers;
   std::deque<std::optional<QString>> save_answers;
   std::deque<std::optional<double>> calculator_answers;
+  std::deque<std::optional<PracticeOptions>> practice_answers;
+  // The print preview paints on a PDF printer writing here; empty: it paints nothing.
+  QString print_preview_file;
 
   // What was asked.
   std::vector<ShownMessage> messages;
@@ -48,6 +57,8 @@ class ScriptedDialogs : public Dialogs {
   std::vector<FileRequest> save_requests;
   std::vector<CalculatorRequest> calculator_requests;
   QStringList opened_addresses;
+  std::vector<QString> print_previews;  // their titles
+  std::vector<PracticeRequest> practice_requests;
 
   void Message(QWidget*, const QString& title, const QString& text, Icon icon) override {
     messages.push_back({title, text, icon});
@@ -80,6 +91,23 @@ class ScriptedDialogs : public Dialogs {
   }
 
   void OpenWebAddress(const QString& address) override { opened_addresses.push_back(address); }
+
+  void PrintPreview(QWidget*, const QString& title,
+                    const std::function<void(QPrinter&)>& paint) override {
+    print_previews.push_back(title);
+    if (print_preview_file.isEmpty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(print_preview_file);
+    paint(printer);
+  }
+
+  std::optional<PracticeOptions> PracticeSheet(QWidget*, std::string_view language_code,
+                                               const PracticeOptions& initial) override {
+    practice_requests.push_back({std::string(language_code), initial});
+    return Next(practice_answers, std::optional<PracticeOptions>{}, "practice sheet dialog",
+                QString::fromStdString(std::string(language_code)));
+  }
 
  private:
   template <typename T>

@@ -1,0 +1,184 @@
+#include "export/ui/practice_sheet_dialog.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <random>
+
+#include "calculation/calculation_texts.hpp"
+#include "localization/catalogue.hpp"
+#include "localization/print_texts.hpp"
+#include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
+
+namespace orvanta::ui {
+namespace {
+
+constexpr std::string_view kLanguageCodes[] = {"EN", "ES", "PT"};
+constexpr int kLargestPresets[] = {50, 100, 1000, 10000};
+
+}  // namespace
+
+PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
+                                         const PracticeOptions& initial, QWidget* parent)
+    : QDialog(parent), language_code_(language_code) {
+  setObjectName(QStringLiteral("PracticeSheetDialog"));
+  const PrintTexts texts = PrintTextsFor(language_code).value_or(*PrintTextsFor("EN"));
+  const CalculationTexts operations =
+      CalculationTextsFor(language_code).value_or(*CalculationTextsFor("EN"));
+  const auto text = [](const std::string& cp1252) { return ToQString(cp1252); };
+  setWindowTitle(text(texts.Msg_FolhaDialogo));
+
+  SpinBox_Exercicios = Create<QSpinBox>(this, "SpinBox_Exercicios");
+  SpinBox_Exercicios->setRange(kMinExercises, kMaxExercises);
+  SpinBox_Numeros = Create<QSpinBox>(this, "SpinBox_Numeros");
+  SpinBox_Numeros->setRange(kMinNumbersPerExercise, kMaxNumbersPerExercise);
+  ComboBox_Maior = Create<QComboBox>(this, "ComboBox_Maior");
+  ComboBox_Maior->setEditable(true);
+  for (int largest : kLargestPresets) ComboBox_Maior->addItem(QString::number(largest));
+  ComboBox_Maior->setValidator(new QIntValidator(kMinLargestNumber, kMaxLargestNumber, this));
+
+  auto* operations_box = Create<QGroupBox>(this, "GroupBox_Operacoes");
+  operations_box->setTitle(text(texts.Msg_FolhaOperacoes));
+  CheckBox_Fatoracao = Create<QCheckBox>(operations_box, "CheckBox_Fatoracao");
+  CheckBox_Fatoracao->setText(text(operations.FactorizationTitle));
+  CheckBox_MMC = Create<QCheckBox>(operations_box, "CheckBox_MMC");
+  CheckBox_MMC->setText(text(operations.LcmTitle));
+  CheckBox_MDC = Create<QCheckBox>(operations_box, "CheckBox_MDC");
+  CheckBox_MDC->setText(text(operations.GcdTitle));
+  CheckBox_DS = Create<QCheckBox>(operations_box, "CheckBox_DS");
+  CheckBox_DS->setText(text(operations.Msg_DSTitulo));
+  auto* operations_grid = new QGridLayout(operations_box);
+  operations_grid->addWidget(CheckBox_Fatoracao, 0, 0);
+  operations_grid->addWidget(CheckBox_MMC, 0, 1);
+  operations_grid->addWidget(CheckBox_MDC, 1, 0);
+  operations_grid->addWidget(CheckBox_DS, 1, 1);
+
+  ComboBox_Idioma = Create<QComboBox>(this, "ComboBox_Idioma");
+  const char* language_labels[] = {"Label_Idioma1", "Label_Idioma2", "Label_Idioma3"};
+  for (std::size_t i = 0; i < std::size(kLanguageCodes); ++i) {
+    const std::optional<std::string> name =
+        BuscarTexto(Window::TForm2, language_labels[i], language_code);
+    ComboBox_Idioma->addItem(name ? text(*name) : ToQString(kLanguageCodes[i]),
+                             ToQString(kLanguageCodes[i]));
+  }
+
+  SpinBox_Semente = Create<QSpinBox>(this, "SpinBox_Semente");
+  SpinBox_Semente->setRange(0, static_cast<int>(kMaxSeed));
+  Button_NovaSemente = Create<QPushButton>(this, "Button_NovaSemente");
+  Button_NovaSemente->setText(text(texts.Msg_FolhaNovaSemente));
+  Button_NovaSemente->setAutoDefault(false);
+  auto* seed_line = new QHBoxLayout;
+  seed_line->addWidget(SpinBox_Semente, 1);
+  seed_line->addWidget(Button_NovaSemente);
+
+  CheckBox_Documento = Create<QCheckBox>(this, "CheckBox_Documento");
+  CheckBox_Documento->setText(text(texts.Msg_FolhaDocumento));
+  Label_Problema = Create<QLabel>(this, "Label_Problema");
+  Label_Problema->setWordWrap(true);
+  QPalette problem_palette = Label_Problema->palette();
+  problem_palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+  Label_Problema->setPalette(problem_palette);
+
+  Button_Criar = Create<QPushButton>(this, "Button_Criar");
+  Button_Criar->setText(text(texts.Msg_FolhaCriar));
+  Button_Criar->setDefault(true);
+  Button_Cancelar = Create<QPushButton>(this, "Button_Cancelar");
+  Button_Cancelar->setText(text(texts.Msg_Cancelar));
+  Button_Cancelar->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Button_Criar);
+  buttons->addWidget(Button_Cancelar);
+
+  auto* form = new QFormLayout;
+  const auto label = [&](const char* name, const std::string& caption) {
+    QLabel* created = CreateLabel(this, name);
+    created->setText(text(caption));
+    return created;
+  };
+  form->addRow(label("Label_Exercicios", texts.Msg_FolhaQuantidade), SpinBox_Exercicios);
+  form->addRow(label("Label_Numeros", texts.Msg_FolhaNumeros), SpinBox_Numeros);
+  form->addRow(label("Label_Maior", texts.Msg_FolhaMaior), ComboBox_Maior);
+  form->addRow(operations_box);
+  form->addRow(label("Label_Idioma", texts.Msg_FolhaIdioma), ComboBox_Idioma);
+  form->addRow(label("Label_Semente", texts.Msg_FolhaSemente), seed_line);
+  form->addRow(CheckBox_Documento);
+
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(form);
+  column->addWidget(Label_Problema);
+  column->addLayout(buttons);
+
+  ShowOptions(initial);
+  connect(Button_NovaSemente, &QPushButton::clicked, this, &PracticeSheetDialog::NewSeed);
+  connect(Button_Criar, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(SpinBox_Numeros, &QSpinBox::valueChanged, this, &PracticeSheetDialog::Update);
+  connect(ComboBox_Maior, &QComboBox::editTextChanged, this, &PracticeSheetDialog::Update);
+  for (QCheckBox* box : {CheckBox_Fatoracao, CheckBox_MMC, CheckBox_MDC, CheckBox_DS}) {
+    connect(box, &QCheckBox::toggled, this, &PracticeSheetDialog::Update);
+  }
+  Update();
+}
+
+void PracticeSheetDialog::ShowOptions(const PracticeOptions& options) {
+  SpinBox_Exercicios->setValue(options.exercises);
+  SpinBox_Numeros->setValue(options.numbers);
+  ComboBox_Maior->setEditText(QString::number(options.largest));
+  CheckBox_Fatoracao->setChecked(options.operations[0]);
+  CheckBox_MMC->setChecked(options.operations[1]);
+  CheckBox_MDC->setChecked(options.operations[2]);
+  CheckBox_DS->setChecked(options.operations[3]);
+  const int language = ComboBox_Idioma->findData(ToQString(options.language));
+  ComboBox_Idioma->setCurrentIndex(std::max(language, 0));
+  SpinBox_Semente->setValue(static_cast<int>(std::min(options.seed, kMaxSeed)));
+  CheckBox_Documento->setChecked(options.with_document);
+}
+
+PracticeOptions PracticeSheetDialog::Options() const {
+  PracticeOptions options;
+  options.exercises = SpinBox_Exercicios->value();
+  options.numbers = SpinBox_Numeros->value();
+  options.largest = ComboBox_Maior->currentText().toInt();
+  options.operations = {CheckBox_Fatoracao->isChecked(), CheckBox_MMC->isChecked(),
+                        CheckBox_MDC->isChecked(), CheckBox_DS->isChecked()};
+  options.language = ToCp1252(ComboBox_Idioma->currentData().toString());
+  options.seed = static_cast<uint32_t>(SpinBox_Semente->value());
+  options.with_document = CheckBox_Documento->isChecked();
+  return options;
+}
+
+void PracticeSheetDialog::NewSeed() {
+  std::random_device device;
+  const int shown = SpinBox_Semente->value();
+  int seed = shown;
+  while (seed == shown) seed = static_cast<int>(device() % (kMaxSeed + 1));
+  SpinBox_Semente->setValue(seed);
+}
+
+QString PracticeSheetDialog::Problem() const {
+  const PracticeOptions options = Options();
+  const std::optional<PracticeRefusal> refusal = CheckPracticeOptions(options);
+  if (!refusal) return {};
+  const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
+  return ToQString(PracticeRefusalText(*refusal, options, texts));
+}
+
+void PracticeSheetDialog::Update() {
+  const QString problem = Problem();
+  Label_Problema->setText(problem);
+  Label_Problema->setVisible(!problem.isEmpty());
+  Button_Criar->setEnabled(problem.isEmpty());
+}
+
+}  // namespace orvanta::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "export/practice_sheet.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace orvanta::ui {
+
+// The practice sheet's options: the number of exercises, the numbers per exercise, the largest
+// number, the operations to practise, the sheet's language, the seed (shown, so that the same
+// sheet can be made again, or a new one drawn) and whether to save the exercises as a document.
+// Its texts are in the interface's language. "Create" stays disabled, with the reason shown
+// below the options, while they cannot make a sheet.
+class PracticeSheetDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  PracticeSheetDialog(std::string_view language_code, const PracticeOptions& initial,
+                      QWidget* parent = nullptr);
+
+  PracticeOptions Options() const;
+  // Shows a new seed, different from the one shown.
+  void NewSeed();
+  // Why the options cannot make a sheet; empty when they can.
+  QString Problem() const;
+
+ private:
+  void ShowOptions(const PracticeOptions& options);
+  void Update();
+
+  std::string language_code_;
+  QSpinBox* SpinBox_Exercicios = nullptr;
+  QSpinBox* SpinBox_Numeros = nullptr;
+  QComboBox* ComboBox_Maior = nullptr;
+  QCheckBox* CheckBox_Fatoracao = nullptr;
+  QCheckBox* CheckBox_MMC = nullptr;
+  QCheckBox* CheckBox_MDC = nullptr;
+  QCheckBox* CheckBox_DS = nullptr;
+  QComboBox* ComboBox_Idioma = nullptr;
+  QSpinBox* SpinBox_Semente = nullptr;
+  QPushButton* Button_NovaSemente = nullptr;
+  QCheckBox* CheckBox_Documento = nullptr;
+  QLabel* Label_Problema = nullptr;
+  QPushButton* Button_Criar = nullptr;
+  QPushButton* Button_Cancelar = nullptr;
+};
+
+}  // namespace orvanta::ui

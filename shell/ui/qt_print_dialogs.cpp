@@ -1,0 +1,30 @@
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "export/ui/page_painter.hpp"
+#include "export/ui/practice_sheet_dialog.hpp"
+#include "shell/ui/qt_dialogs.hpp"
+
+namespace orvanta::ui {
+
+void QtDialogs::PrintPreview(QWidget* parent, const QString& title,
+                             const std::function<void(QPrinter&)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(LocalePaper());
+  QPrintPreviewDialog dialog(&printer, parent);
+  dialog.setWindowTitle(title);
+  dialog.resize(900, 720);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                   [&paint](QPrinter* target) { paint(*target); });
+  dialog.exec();
+}
+
+std::optional<PracticeOptions> QtDialogs::PracticeSheet(QWidget* parent,
+                                                        std::string_view language_code,
+                                                        const PracticeOptions& initial) {
+  PracticeSheetDialog dialog(language_code, initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Options();
+}
+
+}  // namespace orvanta::ui

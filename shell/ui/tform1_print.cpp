@@ -1,0 +1,167 @@
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <filesystem>
+#include <random>
+
+#include "calculation/calculation_texts.hpp"
+#include "calculation/cp1252.hpp"
+#include "document/document_file.hpp"
+#include "document/text_file.hpp"
+#include "export/ui/page_painter.hpp"
+#include "localization/catalogue.hpp"
+#include "localization/print_texts.hpp"
+#include "shell/ui/result_view.hpp"
+#include "shell/ui/tform1.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/path_conversion.hpp"
+#include "widgets/text_conversion.hpp"
+
+// Printing the result view, its PDF export and the practice sheets. The printed pages, the PDF
+// and the command line's PDF share one layout (export/print_layout.hpp) and one painter.
+namespace orvanta::ui {
+
+namespace {
+
+QAction* AddAction(QWidget* owner, QMenu* menu, const char* name, const QKeySequence& shortcut) {
+  auto* action = new QAction(QString::fromLatin1(name), owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  menu->addAction(action);
+  return action;
+}
+
+// A menu caption as a dialog's title: without the ellipsis that announces the dialog.
+QString DialogTitle(const QAction* action) {
+  QString title = action->text();
+  if (title.endsWith(QChar(0x2026))) title.chop(1);
+  return title.trimmed();
+}
+
+QString PdfFilter(const std::string& format) {
+  return ToQString(format) + QStringLiteral(" PDF|*.pdf");
+}
+
+QString WithPdfExtension(const QString& name) {
+  if (name.isEmpty()) return name;
+  const QFileInfo file(name);
+  return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+}  // namespace
+
+void TForm1::ConnectPrintCommands() {
+  QMenu* file = findChild<QMenu*>(QStringLiteral("MM_Arquivo"));
+  QMenu* calculation = findChild<QMenu*>(QStringLiteral("MM_Calculo"));
+  file->addSeparator();
+  QAction* print = AddAction(this, file, "MI_Imprimir", QKeySequence(Qt::CTRL | Qt::Key_P));
+  QAction* pdf = AddAction(this, file, "MI_ExportarPDF", {});
+  calculation->addSeparator();
+  QAction* practice = AddAction(this, calculation, "MI_FolhaPratica", {});
+  connect(print, &QAction::triggered, this, &TForm1::MI_ImprimirClick);
+  connect(pdf, &QAction::triggered, this, &TForm1::MI_ExportarPDFClick);
+  connect(practice, &QAction::triggered, this, &TForm1::MI_FolhaPraticaClick);
+}
+
+PrintDocument TForm1::ResultPrintDocument() const {
+  const QString name = Arquivo_Atual_.isEmpty() ? QString() : QFileInfo(Arquivo_Atual_).fileName();
+  return ResultDocument(ResultLines(), ToCp1252(windowTitle()), ToCp1252(name),
+                        messages_.print.Msg_Pagina);
+}
+
+void TForm1::MI_ImprimirClick() {
+  const PrintDocument document = ResultPrintDocument();
+  dialogs_.PrintPreview(this, DialogTitle(Action("MI_Imprimir")),
+                        [&document](QPrinter& printer) { PaintDocument(printer, document); });
+}
+
+// Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
+void TForm1::MI_ExportarPDFClick() {
+  const std::optional<QString> name = dialogs_.SaveFile(
+      this, DialogTitle(Action("MI_ExportarPDF")), PdfFilter(messages_.Msg_Formato),
+      QStringLiteral(".pdf"), WithPdfExtension(result_file_));
+  if (!name) return;
+  result_file_ = *name;
+  if (const std::optional<FileError> error =
+          WritePdf(ResultPrintDocument(), PathFrom(*name), LocalePaper())) {
+    ShowFileError(messages_.Msg_ErroGravar, *error);
+    return;
+  }
+  dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
+                   Dialogs::Icon::Information);
+}
+
+// The dialog's options, then the worksheet's file; the answer key (and the document, when
+// asked for) are written beside it.
+void TForm1::MI_FolhaPraticaClick() {
+  if (!practice_options_) {
+    practice_options_.emplace();
+    practice_options_->language = CodigoIdioma_.empty() ? "EN" : CodigoIdioma_;
+    std::random_device device;
+    practice_options_->seed = device() % (kMaxSeed + 1);
+  }
+  const std::string language = CodigoIdioma_.empty() ? std::string("EN") : CodigoIdioma_;
+  const std::optional<PracticeOptions> options =
+      dialogs_.PracticeSheet(this, language, *practice_options_);
+  if (!options) return;
+  practice_options_ = *options;
+
+  const PracticeExercises sheet = MakeExercises(*options);
+  if (sheet.refusal) {
+    dialogs_.Message(this, windowTitle(),
+                     ToQString(PracticeRefusalText(*sheet.refusal, *options, messages_.print)),
+                     Dialogs::Icon::Error);
+    return;
+  }
+  const std::optional<QString> name =
+      dialogs_.SaveFile(this, ToQString(messages_.print.Msg_FolhaDialogo),
+                        PdfFilter(messages_.Msg_Formato), QStringLiteral(".pdf"), practice_file_);
+  if (!name) return;
+  practice_file_ = *name;
+
+  const PrintTexts print = *PrintTextsFor(options->language);
+  const CalculationTexts calculation = *CalculationTextsFor(options->language);
+  const SheetTexts texts{print, calculation, Linha_Config()};
+  const std::filesystem::path worksheet = PathFrom(*name);
+  const std::filesystem::path key = AnswerKeyPath(worksheet, print.Msg_SufixoGabarito);
+  const std::filesystem::path document = PracticeDocumentPath(worksheet);
+  // Every target is checked before anything is written.
+  std::vector<std::filesystem::path> targets = {worksheet, key};
+  if (options->with_document) targets.push_back(document);
+  for (const std::filesystem::path& path : targets) {
+    if (const std::optional<FileError> error = CheckWritableTarget(path)) {
+      ShowFileError(messages_.Msg_ErroGravar, *error);
+      return;
+    }
+  }
+  std::vector<std::filesystem::path> written;
+  const auto write = [&](const std::filesystem::path& path, std::optional<FileError> error) {
+    if (error) {
+      ShowFileError(messages_.Msg_ErroGravar, *error);
+      return false;
+    }
+    written.push_back(path);
+    return true;
+  };
+  const QPageSize paper = LocalePaper();
+  if (!write(worksheet,
+             WritePdf(WorksheetDocument(*options, sheet.exercises, texts), worksheet, paper)) ||
+      !write(key, WritePdf(AnswerKeyDocument(*options, sheet.exercises, texts), key, paper))) {
+    return;
+  }
+  if (options->with_document &&
+      !write(document, WriteFileAtomically(document, Gravar_Documento(PracticeDocumentLines(
+                                                         sheet.exercises, options->operations))))) {
+    return;
+  }
+  QString files;
+  for (const std::filesystem::path& path : written) files += QLatin1Char('\n') + NameOf(path);
+  dialogs_.Message(this, windowTitle(), ToQString(messages_.print.Msg_FolhaGravada) + files,
+                   Dialogs::Icon::Information);
+}
+
+}  // namespace orvanta::ui
