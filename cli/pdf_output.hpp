@@ -17,8 +17,8 @@ using PdfRenderer = std::function<std::string(const std::vector<const PrintDocum
 // The folder of the running program.
 std::filesystem::path ProgramFolder();
 
-// A renderer that loads the PDF module (kPdfModuleFile) from `folder` when it is first used. A
-// missing or unusable module is an error that names the file.
-PdfRenderer ModulePdfRenderer(std::filesystem::path folder);
+// A renderer that loads the PDF module (kPdfModuleFile) when it is first used, from the first of
+// `folders` that holds it. A missing or unusable module is an error that names the file.
+PdfRenderer ModulePdfRenderer(std::vector<std::filesystem::path> folders);
 
 }  // namespace orvanta::cli

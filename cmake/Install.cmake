@@ -1,5 +1,6 @@
 # Installs Orvanta the way a Linux desktop expects it:
 #   bin/orvanta, bin/orvanta-cli
+#   lib/orvanta/liborvanta-pdf.so           orvanta-cli's PDF module (its LIBDIR, in fact)
 #   share/orvanta/                          the data/installed tree, read-only at run time
 #   share/applications/<id>.desktop         desktop entry, opens documents
 #   share/icons/hicolor/*/apps/<id>.*       the mark, SVG and rendered PNGs
@@ -26,6 +27,9 @@ foreach(page orvanta orvanta-cli)
 endforeach()
 
 install(TARGETS orvanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET orvanta_pdf_module)
+  install(TARGETS orvanta_pdf_module LIBRARY DESTINATION ${ORVANTA_PDF_MODULE_DIR})
+endif()
 install(FILES ${ORVANTA_GENERATED_DESKTOP_DIR}/man/orvanta-cli.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
@@ -87,7 +91,8 @@ if(ORVANTA_BUILD_TESTS)
       ORVANTA_APP_ID=${ORVANTA_APP_ID}
       ORVANTA_MIME_TYPE=${ORVANTA_MIME_TYPE}
       ORVANTA_VERSION=${PROJECT_VERSION}
-      ORVANTA_WITH_WINDOW=${with_window})
+      ORVANTA_WITH_WINDOW=${with_window}
+      ORVANTA_PDF_MODULE_DIR=${ORVANTA_PDF_MODULE_DIR})
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-test)
 
   # orvanta_install_test(<name> <script> [arguments...]): registers test install.<name>.

@@ -60,6 +60,17 @@ case "$which_programs" in
     if [ "$status" -ne 0 ] || [[ "$out" != *"18"* ]]; then
       fail "orvanta-cli 12 18 exits with $status and prints '$out' ($err)"
     fi
+    # The PDF module, found in its installed folder, works without a display.
+    run_installed orvanta-cli --pdf "$work/working.pdf" 12 18
+    if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
+      if [ "$status" -ne 0 ]; then
+        fail "orvanta-cli --pdf exits with $status: $err"
+      elif [ "$(head -c 5 "$work/working.pdf")" != "%PDF-" ]; then
+        fail "orvanta-cli --pdf wrote no PDF file"
+      fi
+    elif [ "$status" -ne 1 ] || [[ "$err" != *liborvanta-pdf.so* ]]; then
+      fail "without its PDF module, orvanta-cli --pdf exits with $status and says '$err'"
+    fi
     ;;
   window)
     expect_version orvanta

@@ -46,6 +46,7 @@ expected_paths=(
 if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
   expected_paths+=(
     ./usr/bin/orvanta
+    "./usr/$pdf_module"
     ./usr/share/man/man1/orvanta.1.gz
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"

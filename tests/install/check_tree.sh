@@ -15,6 +15,7 @@ if [ "$ORVANTA_WITH_WINDOW" != 1 ]; then
 fi
 
 [ -x "$prefix/bin/orvanta" ] || fail "bin/orvanta is missing or not executable"
+[ -s "$prefix/$pdf_module" ] || fail "$pdf_module, orvanta-cli's PDF module, is missing"
 for file in \
   "share/applications/$id.desktop" \
   "share/metainfo/$id.metainfo.xml" \
@@ -52,9 +53,12 @@ for page in orvanta orvanta-cli; do
     fail "$page.1 does not name release $ORVANTA_VERSION"
 done
 
-# Nothing but the program, its data and the desktop files.
+# Nothing but the program, its PDF module, its data and the desktop files.
+module_top="${ORVANTA_PDF_MODULE_DIR%%/*}"
+module_rest="${ORVANTA_PDF_MODULE_DIR#*/}"
 unexpected="$(find "$prefix" -mindepth 1 -maxdepth 2 \
   ! -path "$prefix/bin" ! -path "$prefix/bin/orvanta" ! -path "$prefix/bin/orvanta-cli" \
+  ! -path "$prefix/$module_top" ! -path "$prefix/$module_top/${module_rest%%/*}" \
   ! -path "$prefix/share" ! -path "$prefix/share/orvanta" ! -path "$prefix/share/applications" \
   ! -path "$prefix/share/icons" ! -path "$prefix/share/metainfo" ! -path "$prefix/share/mime" \
   ! -path "$prefix/share/man")"
