@@ -2,13 +2,13 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include "calculation/cp1252.hpp"
 #include "document/text_file.hpp"
+#include "export/page_layout.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -50,9 +50,7 @@ QFont PrintFont(double point_size, bool bold) {
 }
 
 QPageSize LocalePaper() {
-  return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                       ? QPageSize::Letter
-                       : QPageSize::A4);
+  return QPageSize(SystemPaper() == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 PageBody BodyOf(QPagedPaintDevice& device) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "document/text_file.hpp"
-#include "export/print_layout.hpp"
 #include "export/print_document.hpp"
+#include "export/print_layout.hpp"
 
 class QPagedPaintDevice;
 
@@ -23,8 +23,7 @@ namespace orvanta::ui {
 // every character of the working (×, ÷, º).
 QFont PrintFont(double point_size, bool bold);
 
-// The paper of the system's locale: Letter where the United States customary units are used,
-// A4 elsewhere.
+// The paper of the system's locale (its LC_PAPER, as the RTF export takes it): Letter or A4.
 QPageSize LocalePaper();
 
 // The page body and the body font's proportions on `device`, in points.
