@@ -2,12 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace orvanta {
 namespace {
 
 int Height(const PrintLine& line) {
   return line.style == LineStyle::kTitle ? kTitleHeight : 1;
+}
+
+// A heading: its paragraph ends in an underline of dashes or in a colon ("Result:").
+bool IsHeading(const std::string& text) {
+  if (text.empty()) return false;
+  if (text.back() == ':') return true;
+  return text.find_first_not_of('-') == std::string::npos;
+}
+
+// The rows of the paragraph (a run of non-empty lines) that starts at `first`; a heading counts
+// with the empty lines and the paragraph after it, so that it does not end a page.
+int ParagraphHeight(const std::vector<PrintLine>& lines, std::size_t first) {
+  int height = 0;
+  std::size_t i = first;
+  while (i < lines.size()) {
+    while (i < lines.size() && !lines[i].text.empty()) height += Height(lines[i++]);
+    if (!IsHeading(lines[i - 1].text)) break;
+    while (i < lines.size() && lines[i].text.empty()) height += Height(lines[i++]);
+  }
+  return height;
 }
 
 double WidthInCharacters(const PrintLine& line) {
@@ -18,7 +40,7 @@ double WidthInCharacters(const PrintLine& line) {
 }  // namespace
 
 PrintLayout LayOutPages(const PrintDocument& document, const PageBody& body,
-                       const FontProportions& font) {
+                        const FontProportions& font) {
   PrintLayout layout;
   double widest = 0;
   for (const PrintGroup& group : document.groups) {
@@ -47,7 +69,13 @@ PrintLayout LayOutPages(const PrintDocument& document, const PageBody& body,
         group_height <= layout.rows_per_page) {
       new_page();
     }
-    for (const PrintLine& line : group.lines) {
+    for (std::size_t i = 0; i < group.lines.size(); ++i) {
+      const PrintLine& line = group.lines[i];
+      if (group.keep_together && used > 0 && !line.text.empty() &&
+          (i == 0 || group.lines[i - 1].text.empty())) {
+        const int height = ParagraphHeight(group.lines, i);
+        if (height > layout.rows_per_page - used && height <= layout.rows_per_page) new_page();
+      }
       if (used + Height(line) > layout.rows_per_page) new_page();
       if (used == 0 && layout.pages.size() > 1 && line.text.empty()) continue;
       layout.pages.back().push_back({&line, used});

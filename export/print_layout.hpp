@@ -41,9 +41,12 @@ struct PrintLayout {
 // The font is the document's size unless its widest line (a title counting kTitleScale times its
 // characters) would not fit the width: then it shrinks for the whole document until that line
 // fits. Lines fill the pages from the top. A group that keeps together starts on a new page when
-// it does not fit in what is left of the page but fits on a whole one; a longer one, and every
-// other line, flows on. A page never starts with an empty line, except the first.
+// it does not fit in what is left of the page but fits on a whole one. A longer one flows on,
+// but each of its paragraphs (a run of non-empty lines: a division table, a result) moves to the
+// next page in the same way, and a heading (a paragraph ending in a line of dashes or in a
+// colon) moves with the paragraph after it. Every other line flows on. A page never starts with
+// an empty line, except the first.
 PrintLayout LayOutPages(const PrintDocument& document, const PageBody& body,
-                       const FontProportions& font);
+                        const FontProportions& font);
 
 }  // namespace orvanta
