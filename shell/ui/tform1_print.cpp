@@ -35,11 +35,11 @@ QAction* AddAction(QWidget* owner, QMenu* menu, const char* name, const QKeySequ
   return action;
 }
 
-// A menu caption as a dialog's title: without the ellipsis that announces the dialog.
-QString DialogTitle(const QAction* action) {
-  QString title = action->text();
-  if (title.endsWith(QChar(0x2026))) title.chop(1);
-  return title.trimmed();
+// A menu caption (without its access key) as a dialog's title: without the ellipsis that
+// announces the dialog.
+QString DialogTitle(QString caption) {
+  if (caption.endsWith(QChar(0x2026))) caption.chop(1);
+  return caption.trimmed();
 }
 
 QString PdfFilter(const std::string& format) {
@@ -75,14 +75,14 @@ PrintDocument TForm1::ResultPrintDocument() const {
 
 void TForm1::MI_ImprimirClick() {
   const PrintDocument document = ResultPrintDocument();
-  dialogs_.PrintPreview(this, DialogTitle(Action("MI_Imprimir")),
+  dialogs_.PrintPreview(this, DialogTitle(MenuCaption("MI_Imprimir")),
                         [&document](QPrinter& printer) { PaintDocument(printer, document); });
 }
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
 void TForm1::MI_ExportarPDFClick() {
   const std::optional<QString> name = dialogs_.SaveFile(
-      this, DialogTitle(Action("MI_ExportarPDF")), PdfFilter(messages_.Msg_Formato),
+      this, DialogTitle(MenuCaption("MI_ExportarPDF")), PdfFilter(messages_.Msg_Formato),
       QStringLiteral(".pdf"), WithPdfExtension(result_file_));
   if (!name) return;
   result_file_ = *name;

@@ -9,6 +9,7 @@
 #include "localization/print_texts.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 #include "support/pdf_text.hpp"
+#include "widgets/access_keys.hpp"
 
 namespace orvanta::ui::test {
 namespace {
@@ -55,10 +56,10 @@ TEST_F(PrintWindowTest, CommandsSitInTheFileAndCalculationMenusInTheLanguage) {
   EXPECT_TRUE(file->actions().contains(Child<QAction>("MI_ExportarPDF")));
   EXPECT_TRUE(calculation->actions().contains(Child<QAction>("MI_FolhaPratica")));
   EXPECT_EQ(Child<QAction>("MI_Imprimir")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-  EXPECT_EQ(Child<QAction>("MI_Imprimir")->text(), U("Print…"));
+  EXPECT_EQ(WithoutAccessKey(Child<QAction>("MI_Imprimir")->text()), U("Print…"));
   form_->PTraduzir("PT");
-  EXPECT_EQ(Child<QAction>("MI_ExportarPDF")->text(), U("Exportar PDF…"));
-  EXPECT_EQ(Child<QAction>("MI_FolhaPratica")->text(), U("Folha de exercícios…"));
+  EXPECT_EQ(WithoutAccessKey(Child<QAction>("MI_ExportarPDF")->text()), U("Exportar PDF…"));
+  EXPECT_EQ(WithoutAccessKey(Child<QAction>("MI_FolhaPratica")->text()), U("Folha de exercícios…"));
 }
 
 // The window's PDF and the command line's PDF of the same document are laid out alike.
