@@ -1,7 +1,5 @@
 #include "calculation/calculation_block.hpp"
 
-#include <cmath>
-
 #include "calculation/layout.hpp"
 #include "calculation/number_format.hpp"
 #include "calculation/text_lines.hpp"
@@ -29,7 +27,7 @@ CalculationBlock Montar_Bloco(std::string_view number, const FieldTexts& texts,
 
   bool any_negative = false;
   for (const auto& text : block.texts) {
-    if (std::trunc(PCFormatNum(context.settings_line, text)) < 0) any_negative = true;
+    if (ReadTypedNumber(context.settings_line, text).Whole() < 0) any_negative = true;
   }
   if (any_negative || organized.state.Qtd_Valores == 0) {
     block.lines.emplace_back();

@@ -1,23 +1,24 @@
 #include "calculation/inputs.hpp"
 
-#include <cmath>
+#include <gmpxx.h>
 
 #include "calculation/number_format.hpp"
 
 namespace orvanta {
 namespace {
 
-// Every pass counts a text as the integer part of the value its field would show once left.
-double IntegerPart(std::string_view settings_line, std::string_view text) {
-  return std::trunc(PCFormatNum(settings_line, text));
+// Every pass counts a text as the whole part of the number its field would show once left,
+// taken from the digits typed: "2147483646,9999999" counts as 2147483646.
+mpz_class WholePart(std::string_view settings_line, std::string_view text) {
+  return ReadTypedNumber(settings_line, text).Whole();
 }
 
-constexpr double kLargestValue = 2147483647.0;
+constexpr long kLargestValue = 2147483647;
 
 }  // namespace
 
 std::string NormalizeField(std::string_view text, std::string_view settings_line) {
-  return PFormatNumInt(settings_line, PCFormatNum(settings_line, text));
+  return PFormatNumInt(settings_line, ReadTypedNumber(settings_line, text));
 }
 
 OrganizedValues OrganizarValores(const FieldTexts& texts, std::string_view settings_line) {
@@ -26,20 +27,20 @@ OrganizedValues OrganizarValores(const FieldTexts& texts, std::string_view setti
   const std::string zero = PFormatNumInt(settings_line, 0.0);
 
   for (auto& text : result.texts) {
-    if (IntegerPart(settings_line, text) > kLargestValue) text = zero;
+    if (WholePart(settings_line, text) > kLargestValue) text = zero;
   }
 
   bool one_seen = false;
   for (auto& text : result.texts) {
-    if (IntegerPart(settings_line, text) != 1.0) continue;
+    if (WholePart(settings_line, text) != 1) continue;
     if (one_seen) text = zero;
     one_seen = true;
   }
 
   CalculationState& state = result.state;
   for (const auto& text : result.texts) {
-    const double value = IntegerPart(settings_line, text);
-    if (value > 0) state.Valores[state.Qtd_Valores++] = static_cast<int32_t>(value);
+    const mpz_class value = WholePart(settings_line, text);
+    if (value > 0) state.Valores[state.Qtd_Valores++] = static_cast<int32_t>(value.get_si());
   }
   return result;
 }

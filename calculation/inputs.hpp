@@ -24,7 +24,8 @@ struct OrganizedValues {
 
 OrganizedValues OrganizarValores(const FieldTexts& texts, std::string_view settings_line);
 
-// What a value field shows once the user leaves it.
+// What a value field shows once the user leaves it: the whole part of the number typed, from
+// its digits exactly however many there are, grouped with the current settings.
 std::string NormalizeField(std::string_view text, std::string_view settings_line);
 
 }  // namespace orvanta

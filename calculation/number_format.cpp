@@ -12,18 +12,30 @@ std::string_view Symbol(const char& c) {
   return std::string_view(&c, 1);
 }
 
-// The decimal digits of the absolute integer part of a finite value, exactly.
+// The decimal digits of the absolute integer part of a finite value. Up to 2^53 every integer
+// is held exactly; beyond it the digits are those of the shortest decimal text that reads back
+// as the same real (a calculator's 1.23456789012346e19 is 12345678901234600000, not the
+// binary expansion 12345678901234599936).
 std::string IntegerDigits(double value) {
   if (!std::isfinite(value)) return "0";
   const double absolute = std::trunc(std::fabs(value));
-  if (absolute < 9.2e18) {
-    char digits[24];
+  char digits[40];
+  if (absolute < 9007199254740992.0) {
     const auto end =
         std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(absolute)).ptr;
     return std::string(digits, end);
   }
-  mpz_class integer(absolute);
-  return integer.get_str();
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, absolute, std::chars_format::scientific).ptr;
+  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+  const std::size_t exponent_mark = text.find('e');
+  std::string result;
+  for (char c : text.substr(0, exponent_mark)) {
+    if (c != '.') result += c;
+  }
+  const int exponent = std::atoi(std::string(text.substr(exponent_mark + 1)).c_str());
+  result.append(static_cast<std::size_t>(exponent + 1) - result.size(), '0');
+  return result;
 }
 
 // A value written in fixed notation with at most 15 significant digits: integer part digits
@@ -151,8 +163,12 @@ std::string FormatNum(double value, std::string_view grouping_symbol,
   return result;
 }
 
-double CFormatNum(std::string_view text, std::string_view grouping_symbol,
-                  std::string_view decimal_symbol) {
+namespace {
+
+// The text cleaned by the reading rules: an optional "-", digits and at most one ".", the kept
+// decimal mark; "0" when nothing of a number is left.
+std::string CleanNumberText(std::string_view text, std::string_view grouping_symbol,
+                            std::string_view decimal_symbol) {
   const char grouping = grouping_symbol.empty() ? '\0' : grouping_symbol[0];
   const char decimal = decimal_symbol.empty() ? '\0' : decimal_symbol[0];
   const bool has_grouping = !grouping_symbol.empty();
@@ -176,7 +192,39 @@ double CFormatNum(std::string_view text, std::string_view grouping_symbol,
     if (Digit(c)) clean += c;
   }
   std::string number(clean.rbegin(), clean.rend());
-  if (number.empty() || number == "-" || number == "." || number == "-.") return 0.0;
+  if (number.empty() || number == "-" || number == "." || number == "-.") return "0";
+  return number;
+}
+
+}  // namespace
+
+mpz_class TypedNumber::Whole() const {
+  mpz_class value(whole);
+  return negative ? mpz_class(-value) : value;
+}
+
+TypedNumber ReadTypedNumber(std::string_view text, std::string_view grouping_symbol,
+                            std::string_view decimal_symbol) {
+  const std::string clean = CleanNumberText(text, grouping_symbol, decimal_symbol);
+  std::string_view rest = clean;
+  const bool minus = !rest.empty() && rest.front() == '-';
+  if (minus) rest.remove_prefix(1);
+  const std::size_t mark = rest.find('.');
+  std::string_view whole = rest.substr(0, mark);
+  std::string_view fraction = mark == std::string_view::npos ? "" : rest.substr(mark + 1);
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+
+  TypedNumber number;
+  if (!whole.empty()) number.whole = whole;
+  number.fraction = fraction;
+  number.negative = minus && (!whole.empty() || !fraction.empty());
+  return number;
+}
+
+double CFormatNum(std::string_view text, std::string_view grouping_symbol,
+                  std::string_view decimal_symbol) {
+  const std::string number = CleanNumberText(text, grouping_symbol, decimal_symbol);
   double value = 0.0;
   const char* start = number.data();
   const char* end = number.data() + number.size();
@@ -187,10 +235,10 @@ double CFormatNum(std::string_view text, std::string_view grouping_symbol,
 
 int32_t CFormatNumInt(std::string_view text, std::string_view grouping_symbol,
                       std::string_view decimal_symbol) {
-  const double integer = std::trunc(CFormatNum(text, grouping_symbol, decimal_symbol));
-  if (integer >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (integer <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(integer);
+  const mpz_class whole = ReadTypedNumber(text, grouping_symbol, decimal_symbol).Whole();
+  if (whole > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (whole < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(whole.get_si());
 }
 
 namespace {
@@ -222,16 +270,36 @@ int32_t PCFormatNumInt(std::string_view settings_line, std::string_view text) {
   return CFormatNumInt(text, Symbol(config.SimboloA), Symbol(config.SimboloD));
 }
 
-std::string PlainNumberText(std::string_view settings_line, double value) {
-  const DecimalText decimal = GeneralDecimal(value);
-  std::string text =
-      (value < 0 && (decimal.integer != "0" || !decimal.fraction.empty())) ? "-" : "";
-  text += decimal.integer;
-  if (!decimal.fraction.empty()) {
+TypedNumber ReadTypedNumber(std::string_view settings_line, std::string_view text) {
+  const Config_Numerica config = Ler_Config(settings_line);
+  return ReadTypedNumber(text, Symbol(config.SimboloA), Symbol(config.SimboloD));
+}
+
+std::string PFormatNumInt(std::string_view settings_line, const TypedNumber& number) {
+  const char symbol = StoredGroupingSymbol(settings_line);
+  return (number.negative && number.whole != "0" ? "-" : "") +
+         GroupDigits(number.whole, Symbol(symbol), StoredGrouping(settings_line));
+}
+
+namespace {
+std::string WriteTypedNumber(std::string_view settings_line, const TypedNumber& number,
+                             std::string_view whole) {
+  std::string text = number.negative ? "-" : "";
+  text += whole;
+  if (!number.fraction.empty()) {
     text += Ler_Config(settings_line).SimboloD;
-    text += decimal.fraction;
+    text += number.fraction;
   }
   return text;
+}
+}  // namespace
+
+std::string PlainNumberText(std::string_view settings_line, std::string_view text) {
+  return PlainNumberText(settings_line, ReadTypedNumber(settings_line, text));
+}
+
+std::string PlainNumberText(std::string_view settings_line, const TypedNumber& number) {
+  return WriteTypedNumber(settings_line, number, number.whole);
 }
 
 }  // namespace orvanta

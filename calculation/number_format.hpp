@@ -39,13 +39,27 @@ std::string FormatNumInt(const mpz_class& value, std::string_view grouping_symbo
 std::string FormatNum(double value, std::string_view grouping_symbol,
                       std::string_view decimal_symbol, int style, int places, int zero, bool hide);
 
+// A typed text read digit for digit, with the cleaning rules of CFormatNum but never through a
+// real: however many digits were typed, none is rounded or lost.
+struct TypedNumber {
+  bool negative = false;    // a "-" in front of a value other than zero
+  std::string whole = "0";  // the whole part's digits, without leading zeros
+  std::string fraction;     // the fraction's digits, without trailing zeros
+
+  // The whole part with its sign: the value truncated toward zero.
+  mpz_class Whole() const;
+};
+
+TypedNumber ReadTypedNumber(std::string_view text, std::string_view grouping_symbol,
+                            std::string_view decimal_symbol);
+
 // Reads a typed text. A text that cleans to nothing, or whose value is too large to be held as
 // a real, reads 0.
 double CFormatNum(std::string_view text, std::string_view grouping_symbol,
                   std::string_view decimal_symbol);
 
-// The integer part of CFormatNum, held to the signed 32-bit range (values beyond it give the
-// nearest end of the range). Never fails.
+// The integer part of the typed number, taken from its digits, held to the signed 32-bit range
+// (values beyond it give the nearest end of the range). Never fails.
 int32_t CFormatNumInt(std::string_view text, std::string_view grouping_symbol,
                       std::string_view decimal_symbol);
 
@@ -54,10 +68,15 @@ std::string PFormatNumInt(std::string_view settings_line, const mpz_class& value
 double PCFormatNum(std::string_view settings_line, std::string_view text);
 int32_t PCFormatNumInt(std::string_view settings_line, std::string_view text);
 
-// The plain number text that the Calculate command stores for a typed value: integral values
-// as plain digits (a leading "-" when negative, no grouping, never an exponent); fractional
-// values with at most 15 significant digits and the current decimal symbol, so the text reads
-// back with the same settings as the value that was typed.
-std::string PlainNumberText(std::string_view settings_line, double value);
+// The same readings and writings of a typed number, exactly, with the current settings.
+TypedNumber ReadTypedNumber(std::string_view settings_line, std::string_view text);
+// The whole part, grouped as PFormatNumInt groups it: what a value field shows once left.
+std::string PFormatNumInt(std::string_view settings_line, const TypedNumber& number);
+
+// The plain number text that the Calculate command stores for a typed text: the digits typed,
+// with a leading "-" when negative, no grouping, and the fraction (if any) after the current
+// decimal symbol, so the text reads back with the same settings as the number that was typed.
+std::string PlainNumberText(std::string_view settings_line, std::string_view text);
+std::string PlainNumberText(std::string_view settings_line, const TypedNumber& number);
 
 }  // namespace orvanta

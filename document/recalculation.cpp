@@ -14,8 +14,7 @@ RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
     FieldTexts stored;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
       fields[i] = NormalizeField(kept.values[i], context.settings_line);
-      stored[i] =
-          PlainNumberText(context.settings_line, PCFormatNum(context.settings_line, fields[i]));
+      stored[i] = PlainNumberText(context.settings_line, fields[i]);
     }
     const OperationFlags flags = ChekBox_Mostrar(kept.flags);
     document.buffer.Gravar_Calculo(calculation, stored, ChekBox_Gravar(flags));

@@ -58,7 +58,7 @@ void TForm1::Button_CalcularClick() {
   const FieldTexts texts = CurrentFieldTexts();
   FieldTexts saved;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    saved[i] = PlainNumberText(Linha_Config(), PCFormatNum(Linha_Config(), texts[i]));
+    saved[i] = PlainNumberText(Linha_Config(), texts[i]);
   }
   const OperationFlags flags = FlagsOfBoxes();
   Buffer_Calculos_.Gravar_Calculo(calculation, saved, ChekBox_Gravar(flags));
@@ -102,8 +102,7 @@ void TForm1::Button_Calculo_IrClick() {
 
   const CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    const double value = PCFormatNum(Linha_Config(), kept.values[i]);
-    Edit_Valor[i]->setText(ToQString(PFormatNumInt(Linha_Config(), value)));
+    Edit_Valor[i]->setText(ToQString(NormalizeField(kept.values[i], Linha_Config())));
   }
   ShowFlags(ChekBox_Mostrar(kept.flags));
 

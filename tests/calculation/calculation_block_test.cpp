@@ -131,6 +131,12 @@ TEST(Montar_BlocoTest, DecimalAndOutOfRangeTextsNeverStopTheCalculation) {
 
   const auto huge = Build(Fields({std::string(400, '9'), "6"}), {false, true, false, false});
   EXPECT_THAT(Utf8(huge.lines), Contains(":. l.c.m.(6) = 2 × 3 = 6"));
+  EXPECT_EQ(huge.texts[0], "0");
+
+  // Just below the limit, however many nines follow the decimal symbol.
+  const auto below = Build(Fields({"2147483647,9999999999"}), {false, true, false, false});
+  EXPECT_THAT(Utf8(below.lines),
+              Contains(":. l.c.m.(2.147.483.647) = 2.147.483.647 = 2.147.483.647"));
 }
 
 TEST(Montar_BlocoTest, OrganizesInputsLikeThePupilTypedThem) {
@@ -157,6 +163,20 @@ TEST(OrganizarValoresTest, FillsSlotsInFieldOrder) {
   EXPECT_EQ(limit.state.Valores[1], 2147483647);
 }
 
+// Fractions that a real rounds up to the next whole number: the passes count the whole part of
+// the digits typed.
+TEST(OrganizarValoresTest, CountsTheWholePartOfTheDigitsTyped) {
+  const auto organized = OrganizarValores(
+      Fields({"12,9999999999999999", "2147483646,9999999", "2147483647,9999999999",
+              "1,99999999999999999", "0,99999999999999999", "2147483648,0000000001"}),
+      ",2N.10");
+  EXPECT_THAT(organized.state.Valores,
+              ElementsAre(12, 2147483646, 2147483647, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(organized.state.Qtd_Valores, 4);
+  EXPECT_EQ(organized.texts[2], Cp("2147483647,9999999999")) << "in range: kept";
+  EXPECT_EQ(organized.texts[5], "0") << "out of range: reset";
+}
+
 struct FieldCase {
   const char* typed;
   const char* shown;
@@ -172,12 +192,22 @@ TEST(NormalizeFieldTest, LeavingAFieldShowsTheGroupedIntegerPart) {
       {"1-5", "15"},
       {"5000000000", "5.000.000.000"},
       {"1.234,9", "1.234"},
-      {"99999999999999999999999", "99.999.999.999.999.991.611.392"},
+      {"-0,9", "0"},
+      // The digits typed, however many, never rounded through a real.
+      {"99999999999999999999999", "99.999.999.999.999.999.999.999"},
+      {"123456789012345678901234567890", "123.456.789.012.345.678.901.234.567.890"},
+      {"12,9999999999999999", "12"},
+      {"2147483646,9999999", "2.147.483.646"},
+      {"-9007199254740993,5", "-9.007.199.254.740.993"},
   };
   for (const auto& test_case : test_cases) {
     EXPECT_EQ(NormalizeField(test_case.typed, ",2N.10"), test_case.shown) << test_case.typed;
   }
-  EXPECT_EQ(NormalizeField(std::string(400, '9'), ",2N.10"), "0");
+  const std::string nines(400, '9');
+  EXPECT_EQ(NormalizeField(nines, ",2N.00"), nines);
+  EXPECT_EQ(NormalizeField("9007199254740993", ",2N.20"), "90.07.19.92.54.74.09.93");
+  EXPECT_EQ(NormalizeField("9007199254740993", ",2N.30"), "9.00.71.99.25.47.40.993");
+  EXPECT_EQ(NormalizeField("9007199254740993", ".2N 10"), "9 007 199 254 740 993");
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ TEST(FormatNumIntTest, GroupsDigitsByStyle) {
 TEST(FormatNumIntTest, WritesEveryDigitOfHugeValues) {
   EXPECT_EQ(FormatNumInt(1e20, ".", 1), "100.000.000.000.000.000.000");
   EXPECT_EQ(FormatNumInt(-5e18, ".", 0), "-5000000000000000000");
+  // Beyond 2^53 a real stands for the shortest decimal that reads back as it, not for its
+  // binary expansion (99999999999999991611392 and 12345678901234599936).
+  EXPECT_EQ(FormatNumInt(1e23, ".", 0), "100000000000000000000000");
+  EXPECT_EQ(FormatNumInt(1.23456789012346e19, ".", 1), "12.345.678.901.234.600.000");
+  EXPECT_EQ(FormatNumInt(9007199254740993.0, ".", 0), "9007199254740992");
   EXPECT_EQ(FormatNumInt(mpz_class("4611685975477714963"), ".", 1), "4.611.685.975.477.714.963");
   EXPECT_EQ(FormatNumInt(INFINITY, ".", 1), "0");
 }
@@ -110,6 +115,53 @@ TEST(CFormatNumIntTest, NeverFails) {
   EXPECT_EQ(CFormatNumInt("-5000000000", ".", ","), -2147483647 - 1);
 }
 
+// A real rounds these up before the fraction is cut; the digits never do.
+TEST(CFormatNumIntTest, TheIntegerPartComesFromTheDigitsTyped) {
+  const struct {
+    const char* text;
+    int32_t expected;
+  } test_cases[] = {
+      {"12,9999999999999999", 12},
+      {"2147483646,9999999", 2147483646},
+      {"2147483647,9999999999", 2147483647},
+      {"-7,99999999999999999", -7},
+      {"-2147483648,9999999999", -2147483647 - 1},
+  };
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(CFormatNumInt(test_case.text, ".", ","), test_case.expected) << test_case.text;
+  }
+}
+
+TEST(ReadTypedNumberTest, KeepsEveryDigitWithTheCleaningRules) {
+  const struct {
+    const char* text;
+    bool negative;
+    const char* whole;
+    const char* fraction;
+  } test_cases[] = {
+      {"123456789012345678901234567890", false, "123456789012345678901234567890", ""},
+      {"1.234,5", false, "1234", "5"},
+      {"12,5,3", false, "125", "3"},
+      {"--5", true, "5", ""},
+      {"x-5", false, "5", ""},
+      {"007,2500", false, "7", "25"},
+      {"-0,5", true, "0", "5"},
+      {"-0", false, "0", ""},
+      {"-,", false, "0", ""},
+      {"abc", false, "0", ""},
+      {"", false, "0", ""},
+      {",0000000000000000000001", false, "0", "0000000000000000000001"},
+  };
+  for (const auto& test_case : test_cases) {
+    const TypedNumber number = ReadTypedNumber(test_case.text, ".", ",");
+    EXPECT_EQ(number.negative, test_case.negative) << test_case.text;
+    EXPECT_EQ(number.whole, test_case.whole) << test_case.text;
+    EXPECT_EQ(number.fraction, test_case.fraction) << test_case.text;
+  }
+  EXPECT_EQ(ReadTypedNumber("-12,9", ".", ",").Whole(), -12);
+  EXPECT_EQ(ReadTypedNumber("-0,9", ".", ",").Whole(), 0);
+}
+
 TEST(CurrentSettingsTest, DecodesTheSettingsLine) {
   const Config_Numerica fallback = Ler_Config(",2N.10");
   EXPECT_EQ(fallback.SimboloD, ',');
@@ -132,19 +184,38 @@ TEST(CurrentSettingsTest, EqualSymbolsGroupWithStoredSymbolButReadWithFullStop) 
   EXPECT_EQ(PFormatNumInt(",2N.30", 123456.0), "1.23.456");
 }
 
-TEST(PlainNumberTextTest, ReadsBackAsTheTypedValue) {
-  EXPECT_EQ(PlainNumberText(",2N.10", 2147483648.0), "2147483648");
-  EXPECT_EQ(PlainNumberText(",2N.10", -15.0), "-15");
-  EXPECT_EQ(PlainNumberText(",2N.10", 0.0), "0");
-  EXPECT_EQ(PlainNumberText(",2N.10", 1e20), "100000000000000000000");
-  EXPECT_EQ(PlainNumberText(",2N.10", 12.7), "12,7");
-  EXPECT_EQ(PlainNumberText(".2N,10", 12.7), "12.7");
-  EXPECT_EQ(PlainNumberText(",2N.10", 1e-7), "0,0000001");
-  EXPECT_EQ(PlainNumberText(",2N.10", -0.25), "-0,25");
+TEST(PlainNumberTextTest, KeepsTheDigitsTypedWithoutGrouping) {
+  const struct {
+    const char* line;
+    const char* typed;
+    const char* stored;
+  } test_cases[] = {
+      {",2N.10", "2147483648", "2147483648"},
+      {",2N.10", "-15", "-15"},
+      {",2N.10", "abc", "0"},
+      {",2N.10", "-0", "0"},
+      {",2N.10", "12,70", "12,7"},
+      {".2N,10", "12.7", "12.7"},
+      {",2N.10", "0,0000001", "0,0000001"},
+      {",2N.10", "-0,25", "-0,25"},
+      {",2N.10", "7,999999999999999", "7,999999999999999"},
+      {",2N.10", "123.456.789.012.345.678.901.234.567.890", "123456789012345678901234567890"},
+      {",2N.10", "1,00000000000000000001", "1,00000000000000000001"},
+  };
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(PlainNumberText(test_case.line, test_case.typed), test_case.stored)
+        << test_case.line << " " << test_case.typed;
+  }
+  // What is stored reads back as the number typed, in every notation.
   for (const char* line : {",2N.10", ".2N,10", ";2N 30"}) {
-    for (double value : {12.7, -0.25, 1e-7, 123456.125, 5e18, 1e20}) {
-      EXPECT_DOUBLE_EQ(PCFormatNum(line, PlainNumberText(line, value)), value)
-          << line << " " << value;
+    const std::string decimal(1, Ler_Config(line).SimboloD);
+    for (const std::string& typed :
+         {"-1234" + decimal + "0625", "99999999999999999999" + decimal + "5", "7" + decimal}) {
+      const TypedNumber stored = ReadTypedNumber(line, PlainNumberText(line, typed));
+      const TypedNumber expected = ReadTypedNumber(line, typed);
+      EXPECT_EQ(stored.negative, expected.negative) << line << " " << typed;
+      EXPECT_EQ(stored.whole, expected.whole) << line << " " << typed;
+      EXPECT_EQ(stored.fraction, expected.fraction) << line << " " << typed;
     }
   }
 }

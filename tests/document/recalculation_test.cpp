@@ -43,5 +43,23 @@ TEST(RecalculateDocumentTest, ANeverCalculatedCalculationIsStoredBackAsZeros) {
   EXPECT_THAT(text.substr(two->start - 1), ::testing::HasSubstr("can  not  be  performed"));
 }
 
+// Stored inputs are read digit for digit: nothing rounds them on the way to the fields, the
+// working or the buffer.
+TEST(RecalculateDocumentTest, LongAndFractionalInputsKeepTheirDigits) {
+  static const CalculationTexts english = *CalculationTextsFor("EN");
+  const std::string file =
+      "1\r\n1\r\n123456789012345678901234567890\r\n7,999999999999999\r\n"
+      "2147483647,9999999999\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nNSNN\r\n";
+  const DocumentReading reading = Ler_Documento(file);
+  ASSERT_FALSE(reading.refusal.has_value());
+  const auto document = RecalculateDocument(reading, CalculationContext{",2N.10", english});
+  const auto calculation = document.buffer.Ler_Calculo(1);
+  EXPECT_EQ(calculation.values[0], "123456789012345678901234567890");
+  EXPECT_EQ(calculation.values[1], "7");
+  EXPECT_EQ(calculation.values[2], "2147483647");
+  EXPECT_THAT(document.result_lines,
+              Contains(":. l.c.m.(7, 2.147.483.647) = 7 \xD7 2.147.483.647 = 15.032.385.529"));
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -43,6 +43,28 @@ TEST_F(CalculatorDialogTest, WritesTheIntegralPartBackIntoTheFieldThatLastHadThe
   }
 }
 
+// The calculator holds about fifteen digits. Confirmed as it started, the field keeps its
+// number; a result is written as the calculator shows it, not as the real's binary expansion.
+TEST_F(CalculatorDialogTest, ALongNumberKeepsItsDigits) {
+  const double start = 12345678901234567890.0;
+  const struct {
+    double answer;
+    const char* shown;
+  } test_cases[] = {
+      {start, "12.345.678.901.234.567.890"},
+      {1.23456789012346e19, "12.345.678.901.234.600.000"},
+      {start * 2, "24.691.357.802.469.134.000"},
+  };
+  for (const auto& test_case : test_cases) {
+    Fill(3, QStringLiteral("12345678901234567890"));
+    ASSERT_EQ(Field(3)->text(), QStringLiteral("12.345.678.901.234.567.890"));
+    dialogs_.calculator_answers.push_back(test_case.answer);
+    Calculator();
+    EXPECT_EQ(dialogs_.calculator_requests.back().initial_value, start);
+    EXPECT_EQ(Field(3)->text(), QString::fromUtf8(test_case.shown)) << test_case.shown;
+  }
+}
+
 TEST_F(CalculatorDialogTest, StartsFromTheTextAsTypedWithTheCurrentSettings) {
   // Still in the field, not yet normalized.
   Type(Field(5), QStringLiteral("12,7"));

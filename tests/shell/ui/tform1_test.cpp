@@ -164,9 +164,18 @@ TEST_F(TForm1Test, LeavingAFieldShowsItsValueFormatted) {
   const struct {
     const char* typed;
     const char* shown;
-  } test_cases[] = {
-      {"4096", "4.096"}, {"12,7", "12"}, {"abc", "0"},         {"", "0"},
-      {"-15", "-15"},    {"1-5", "15"},  {"1.234,9", "1.234"}, {"5000000000", "5.000.000.000"}};
+  } test_cases[] = {{"4096", "4.096"},
+                    {"12,7", "12"},
+                    {"abc", "0"},
+                    {"", "0"},
+                    {"-15", "-15"},
+                    {"1-5", "15"},
+                    {"1.234,9", "1.234"},
+                    {"5000000000", "5.000.000.000"},
+                    // Every digit typed, never rounded through a real.
+                    {"123456789012345678901234567890", "123.456.789.012.345.678.901.234.567.890"},
+                    {"12,9999999999999999", "12"},
+                    {"2147483646,9999999", "2.147.483.646"}};
   for (const auto& test_case : test_cases) {
     Type(Field(3), QString::fromUtf8(test_case.typed));
     EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor03");
@@ -231,6 +240,37 @@ TEST_F(TForm1Test, CalculateStoresTheInputsAsTypedAndResetsTooLargeValues) {
   EXPECT_EQ(Field(7)->text(), QStringLiteral("-3"));
   // A negative input makes the inputs invalid: the block holds the error text.
   EXPECT_NE(ViewText().find("The decomposition in prime factors can  not  be"), std::string::npos);
+}
+
+// Texts a real would round: the buffer keeps the digits typed, the working counts their whole
+// part, and "Go to..." shows every digit again.
+TEST_F(TForm1Test, CalculateAndGoToKeepTheDigitsTyped) {
+  const struct {
+    const char* typed;
+    const char* stored;
+    const char* shown_after;  // in the field once calculated
+    const char* shown_by_go_to;
+    const char* working;
+  } test_cases[] = {
+      {"7,999999999999999", "7,999999999999999", "7,999999999999999", "7", ":. d.p.f.(7) = 7"},
+      {"2147483647,9999999999", "2147483647,9999999999", "2147483647,9999999999", "2.147.483.647",
+       ":. d.p.f.(2.147.483.647) = 2.147.483.647"},
+      {"12,9999999999999999", "12,9999999999999999", "12,9999999999999999", "12",
+       ":. d.p.f.(12) = 2 \xD7 2 \xD7 3"},
+      {"123456789012345678901234567890", "123456789012345678901234567890", "0",
+       "123.456.789.012.345.678.901.234.567.890", "can  not  be  performed"},
+  };
+  Tick({"CheckBox_Fatoracao"});
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.typed);
+    Type(Field(1), QString::fromUtf8(test_case.typed));
+    Calculate();  // F5 in the field: the text as typed
+    EXPECT_EQ(BufferLines()[2], test_case.stored);
+    EXPECT_EQ(Field(1)->text(), QString::fromUtf8(test_case.shown_after));
+    EXPECT_NE(ViewText().find(test_case.working), std::string::npos) << ViewText();
+    Click(Child<QPushButton>("Button_Calculo_Ir"));
+    EXPECT_EQ(Field(1)->text(), QString::fromUtf8(test_case.shown_by_go_to));
+  }
 }
 
 TEST_F(TForm1Test, CalculatingAgainReplacesTheBlockInPlace) {
