@@ -21,6 +21,11 @@ std::string NormalizeField(std::string_view text, std::string_view settings_line
   return PFormatNumInt(settings_line, ReadTypedNumber(settings_line, text));
 }
 
+std::string RewriteInNewNotation(std::string_view text, std::string_view old_settings_line,
+                                 std::string_view new_settings_line) {
+  return FormatTypedNumber(new_settings_line, ReadTypedNumber(old_settings_line, text));
+}
+
 OrganizedValues OrganizarValores(const FieldTexts& texts, std::string_view settings_line) {
   OrganizedValues result;
   result.texts = texts;

@@ -28,4 +28,10 @@ OrganizedValues OrganizarValores(const FieldTexts& texts, std::string_view setti
 // its digits exactly however many there are, grouped with the current settings.
 std::string NormalizeField(std::string_view text, std::string_view settings_line);
 
+// A field's text, read with the settings line that was in force, written in the notation of the
+// new one: the same number (its fraction too, if it still has one), so that nothing reads it
+// differently once the new line takes effect.
+std::string RewriteInNewNotation(std::string_view text, std::string_view old_settings_line,
+                                 std::string_view new_settings_line);
+
 }  // namespace orvanta

@@ -294,6 +294,12 @@ std::string WriteTypedNumber(std::string_view settings_line, const TypedNumber& 
 }
 }  // namespace
 
+std::string FormatTypedNumber(std::string_view settings_line, const TypedNumber& number) {
+  const char symbol = StoredGroupingSymbol(settings_line);
+  return WriteTypedNumber(settings_line, number,
+                          GroupDigits(number.whole, Symbol(symbol), StoredGrouping(settings_line)));
+}
+
 std::string PlainNumberText(std::string_view settings_line, std::string_view text) {
   return PlainNumberText(settings_line, ReadTypedNumber(settings_line, text));
 }

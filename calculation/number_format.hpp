@@ -72,6 +72,10 @@ int32_t PCFormatNumInt(std::string_view settings_line, std::string_view text);
 TypedNumber ReadTypedNumber(std::string_view settings_line, std::string_view text);
 // The whole part, grouped as PFormatNumInt groups it: what a value field shows once left.
 std::string PFormatNumInt(std::string_view settings_line, const TypedNumber& number);
+// The whole number in the notation of the settings line: the whole part grouped as
+// PFormatNumInt groups it, then the fraction (if any) after the decimal symbol. It reads back
+// with the same settings as the same number.
+std::string FormatTypedNumber(std::string_view settings_line, const TypedNumber& number);
 
 // The plain number text that the Calculate command stores for a typed text: the digits typed,
 // with a leading "-" when negative, no grouping, and the fraction (if any) after the current

@@ -207,6 +207,10 @@ class TForm1 : public QMainWindow {
   void ShowTextsInFields(const FieldTexts& texts);
   OperationFlags FlagsOfBoxes() const;
   void ShowFlags(const OperationFlags& flags);
+  // Once a new settings line has taken effect: the numbers in the value fields and the inputs
+  // stored in the buffer, written with `old_settings_line`, are rewritten in the new notation,
+  // so each keeps its value.
+  void RewriteNumbersInNewNotation(const std::string& old_settings_line);
   // Label_CalculoAtual = Msg_CalculoAtual + text of ComboBox_Calculo + "]".
   void ShowCurrentCalculation();
   // Selects the block of calculation `number` in the result view, or leaves an empty selection

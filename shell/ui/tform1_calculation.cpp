@@ -50,6 +50,25 @@ void TForm1::Edit_ValorExit(std::size_t field) {
   edit->setText(ToQString(NormalizeField(ToCp1252(edit->text()), Linha_Config())));
 }
 
+void TForm1::RewriteNumbersInNewNotation(const std::string& old_settings_line) {
+  const std::string& new_settings_line = Linha_Config();
+  for (QLineEdit* edit : Edit_Valor) {
+    edit->setText(ToQString(
+        RewriteInNewNotation(ToCp1252(edit->text()), old_settings_line, new_settings_line)));
+  }
+  // Stored inputs carry the decimal symbol when they kept a fraction; a calculation never
+  // calculated keeps its empty lines.
+  for (int calculation = 1; calculation < ComboBox_Calculo->count(); ++calculation) {
+    CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
+    for (std::string& value : kept.values) {
+      if (!value.empty()) {
+        value = PlainNumberText(new_settings_line, ReadTypedNumber(old_settings_line, value));
+      }
+    }
+    Buffer_Calculos_.Gravar_Calculo(calculation, kept.values, kept.flags);
+  }
+}
+
 void TForm1::Button_CalcularClick() {
   const int calculation = Calculo_Atual();
   if (calculation <= 0) return;

@@ -121,7 +121,11 @@ void TForm1::Timer_Fechar_Form6Timer() {
   if (outcome == WindowOutcome::kPending) return;
   Form_Config_.CloseAndRelease();
   // Numbers already in the result view keep their format; the next ones use the new line.
-  if (outcome == WindowOutcome::kSaved) Lista_Config_.Recarregar_Config(folders_.ConfigFile());
+  if (outcome == WindowOutcome::kSaved) {
+    const std::string old_settings_line = Linha_Config();
+    Lista_Config_.Recarregar_Config(folders_.ConfigFile());
+    RewriteNumbersInNewNotation(old_settings_line);
+  }
   Timer_Fechar_Form6->stop();
 }
 

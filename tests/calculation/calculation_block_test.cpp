@@ -210,5 +210,28 @@ TEST(NormalizeFieldTest, LeavingAFieldShowsTheGroupedIntegerPart) {
   EXPECT_EQ(NormalizeField("9007199254740993", ".2N 10"), "9 007 199 254 740 993");
 }
 
+TEST(RewriteInNewNotationTest, KeepsTheNumberWhenTheSettingsChange) {
+  const struct {
+    const char* text;
+    const char* old_line;
+    const char* new_line;
+    const char* rewritten;
+  } test_cases[] = {
+      {"4.096", ",2N.10", ".2N,10", "4,096"},
+      {"1.296", ",2N.10", ".2N,10", "1,296"},
+      {"4,096", ".2N,10", ",2N.10", "4.096"},
+      {"12,5", ",2N.10", ".2N,10", "12.5"},  // typed and not yet left
+      {"2.147.483.647", ",2N.10", ",2N.30", "2.14.74.83.647"},
+      {"123.456.789.012.345.678.901", ",2N.10", ".2N 00", "123456789012345678901"},
+      {"-15", ",2N.10", ".2N,10", "-15"},
+      {"abc", ",2N.10", ".2N,10", "0"},
+  };
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(RewriteInNewNotation(test_case.text, test_case.old_line, test_case.new_line),
+              test_case.rewritten)
+        << test_case.text << " " << test_case.new_line;
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

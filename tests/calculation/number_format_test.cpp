@@ -220,5 +220,25 @@ TEST(PlainNumberTextTest, KeepsTheDigitsTypedWithoutGrouping) {
   }
 }
 
+TEST(FormatTypedNumberTest, WritesTheSameNumberInAnotherNotation) {
+  const struct {
+    const char* line;
+    const char* typed;
+    const char* written;
+  } test_cases[] = {
+      {",2N.10", "4096", "4.096"},
+      {".2N,10", "4096", "4,096"},
+      {".2N,10", "-1234567,5", "-1,234,567.5"},
+      {";2N 30", "1234567,25", "12 34 567;25"},
+      {",2N.00", "-0,5", "-0,5"},
+      {",2N.10", "123456789012345678901234567890", "123.456.789.012.345.678.901.234.567.890"},
+  };
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(FormatTypedNumber(test_case.line, ReadTypedNumber(test_case.typed, ".", ",")),
+              test_case.written)
+        << test_case.line << " " << test_case.typed;
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -309,6 +309,64 @@ TEST_F(WindowsTest, SavedSettingsChangeOnlyTheNumbersWrittenAfterwards) {
   EXPECT_NE(now.find("1234567", written.size()), std::string::npos);
 }
 
+// Decimal "." and grouping "," instead of "," and ".": the numbers in the fields and the
+// buffer are written anew, so nothing reads 4.096 as four.
+TEST_F(WindowsTest, ANewNotationRewritesTheNumbersInTheFieldsAndTheBuffer) {
+  folder_.Write("LC.INI", "EN\r\nBR\r\n");
+  Open();
+  auto* field1 = Child<QLineEdit>(form_.get(), "Edit_Valor01");
+  auto* field2 = Child<QLineEdit>(form_.get(), "Edit_Valor02");
+  auto* field3 = Child<QLineEdit>(form_.get(), "Edit_Valor03");
+  auto* field4 = Child<QLineEdit>(form_.get(), "Edit_Valor04");
+  Type(field1, U("4096"));
+  Type(field2, U("1296"));
+  Type(field3, U("7,5"));
+  Press(Qt::Key_F5);  // in the field: stored as typed, fraction and all
+  Type(field4, U("123456789012345678901"));
+  Type(field3, U("7,5"));
+  ASSERT_EQ(field1->text(), U("4.096"));
+  ASSERT_EQ(field3->text(), U("7,5"));
+  ASSERT_EQ(field4->text(), U("123.456.789.012.345.678.901"));
+  const std::vector<std::string> stored = {"4096", "1296", "7,5", "0"};
+  ASSERT_EQ(std::vector<std::string>(form_->Buffer_Calculos().Lines().begin() + 2,
+                                     form_->Buffer_Calculos().Lines().begin() + 6),
+            stored);
+
+  Action("MI_Config")->trigger();
+  TForm6* window = form_->Form_Config();
+  ASSERT_NE(window, nullptr);
+  auto* decimal = Child<QComboBox>(window, "ComboBox6_SimboloD");
+  auto* grouping = Child<QComboBox>(window, "ComboBox6_SimboloA");
+  grouping->setCurrentText(U(";"));  // never the two symbols equal on the way
+  decimal->setCurrentText(U("."));
+  grouping->setCurrentText(U(","));
+  Click(Child<QPushButton>(window, "Button6_Salvar"));
+  ASSERT_EQ(window->Tag_Button6_Salvar(), 1);
+  EXPECT_EQ(field1->text(), U("4.096")) << "nothing changes before the poll";
+
+  form_->Timer_Fechar_Form6Timer();
+  ASSERT_EQ(form_->Linha_Config(), ".2N,10");
+  EXPECT_EQ(field1->text(), U("4,096"));
+  EXPECT_EQ(field2->text(), U("1,296"));
+  EXPECT_EQ(field3->text(), U("7.5"));
+  EXPECT_EQ(field4->text(), U("123,456,789,012,345,678,901"));
+  EXPECT_EQ(Child<QLineEdit>(form_.get(), "Edit_Valor05")->text(), U("0"));
+  const std::vector<std::string>& lines = form_->Buffer_Calculos().Lines();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6),
+            (std::vector<std::string>{"4096", "1296", "7.5", "0"}));
+
+  Child<QCheckBox>(form_.get(), "CheckBox_MMC")->setChecked(true);
+  form_->Button_CalcularClick();
+  EXPECT_NE(ViewText().find(":. l.c.m.(4,096, 1,296, 7) = "), std::string::npos) << ViewText();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6),
+            (std::vector<std::string>{"4096", "1296", "7.5", "123456789012345678901"}));
+
+  // "Go to..." reads the stored inputs with the new symbols.
+  form_->Button_Calculo_IrClick();
+  EXPECT_EQ(field3->text(), U("7"));
+  EXPECT_EQ(field2->text(), U("1,296"));
+}
+
 TEST_F(WindowsTest, AnInvalidCountryLeavesTheMainWindowInEnglishButNotTheSettings) {
   folder_.Write("LC.INI", "PT\r\nXX\r\n");
   Open();
