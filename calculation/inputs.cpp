@@ -23,6 +23,7 @@ std::string NormalizeField(std::string_view text, std::string_view settings_line
 
 std::string RewriteInNewNotation(std::string_view text, std::string_view old_settings_line,
                                  std::string_view new_settings_line) {
+  if (SameNotation(old_settings_line, new_settings_line)) return std::string(text);
   return FormatTypedNumber(new_settings_line, ReadTypedNumber(old_settings_line, text));
 }
 

@@ -30,7 +30,7 @@ std::string NormalizeField(std::string_view text, std::string_view settings_line
 
 // A field's text, read with the settings line that was in force, written in the notation of the
 // new one: the same number (its fraction too, if it still has one), so that nothing reads it
-// differently once the new line takes effect.
+// differently once the new line takes effect. Lines of the same notation leave it as it is.
 std::string RewriteInNewNotation(std::string_view text, std::string_view old_settings_line,
                                  std::string_view new_settings_line);
 

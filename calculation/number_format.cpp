@@ -250,6 +250,14 @@ int StoredGrouping(std::string_view line) {
 }
 }  // namespace
 
+bool SameNotation(std::string_view settings_line, std::string_view other_settings_line) {
+  const Config_Numerica one = Ler_Config(settings_line);
+  const Config_Numerica other = Ler_Config(other_settings_line);
+  return one.SimboloD == other.SimboloD && one.SimboloA == other.SimboloA &&
+         one.Agrupamento == other.Agrupamento &&
+         StoredGroupingSymbol(settings_line) == StoredGroupingSymbol(other_settings_line);
+}
+
 std::string PFormatNumInt(std::string_view settings_line, double value) {
   const char symbol = StoredGroupingSymbol(settings_line);
   return FormatNumInt(value, Symbol(symbol), StoredGrouping(settings_line));

@@ -77,6 +77,11 @@ std::string PFormatNumInt(std::string_view settings_line, const TypedNumber& num
 // with the same settings as the same number.
 std::string FormatTypedNumber(std::string_view settings_line, const TypedNumber& number);
 
+// Whether two settings lines read and write whole numbers alike: the same reading symbols, the
+// same written grouping symbol and style. Lines that differ only in decimal places, hidden
+// decimals or the leading zero are alike.
+bool SameNotation(std::string_view settings_line, std::string_view other_settings_line);
+
 // The plain number text that the Calculate command stores for a typed text: the digits typed,
 // with a leading "-" when negative, no grouping, and the fraction (if any) after the current
 // decimal symbol, so the text reads back with the same settings as the number that was typed.

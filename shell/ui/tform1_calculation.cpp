@@ -52,6 +52,8 @@ void TForm1::Edit_ValorExit(std::size_t field) {
 
 void TForm1::RewriteNumbersInNewNotation(const std::string& old_settings_line) {
   const std::string& new_settings_line = Linha_Config();
+  // Decimal places, hidden decimals and the leading zero change nothing in the main window.
+  if (SameNotation(old_settings_line, new_settings_line)) return;
   for (QLineEdit* edit : Edit_Valor) {
     edit->setText(ToQString(
         RewriteInNewNotation(ToCp1252(edit->text()), old_settings_line, new_settings_line)));

@@ -225,6 +225,10 @@ TEST(RewriteInNewNotationTest, KeepsTheNumberWhenTheSettingsChange) {
       {"123.456.789.012.345.678.901", ",2N.10", ".2N 00", "123456789012345678901"},
       {"-15", ",2N.10", ".2N,10", "-15"},
       {"abc", ",2N.10", ".2N,10", "0"},
+      // Only the places, the hidden decimals or the leading zero changed: the text stays.
+      {"4096", ",2N.10", ",5S.11", "4096"},
+      {"12,5,3", ",2N.10", ",7N.11", "12,5,3"},
+      {"abc", ",2N.10", "xyz", "abc"},  // a short line falls back to the default notation
   };
   for (const auto& test_case : test_cases) {
     EXPECT_EQ(RewriteInNewNotation(test_case.text, test_case.old_line, test_case.new_line),
