@@ -95,4 +95,13 @@ std::string ToUtf8(std::string_view cp1252) {
   return out;
 }
 
+bool HoldsControl(std::string_view cp1252) {
+  for (char c : cp1252) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace orvanta::cp1252

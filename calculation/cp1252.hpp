@@ -13,4 +13,8 @@ std::string FromUtf8(std::string_view utf8);
 
 std::string ToUtf8(std::string_view cp1252);
 
+// Whether the text holds a control character: a byte below 0x20, 0x7F, or one of the five bytes
+// the code page leaves undefined (they pass through as C1 controls).
+bool HoldsControl(std::string_view cp1252);
+
 }  // namespace orvanta::cp1252

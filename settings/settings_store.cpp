@@ -1,5 +1,6 @@
 #include "settings/settings_store.hpp"
 
+#include "calculation/cp1252.hpp"
 #include "calculation/number_format.hpp"
 #include "document/text_file.hpp"
 
@@ -10,6 +11,9 @@ std::vector<std::string> LinesOrDefault(const std::optional<std::string>& conten
   std::vector<std::string> lines;
   if (content) lines = SplitLines(*content);
   if (lines.empty()) lines.emplace_back(kDefaultSettingsLine);
+  // The settings window never writes a control character; one put in by hand would reach every
+  // number as a symbol (a tab or an escape sequence in the working and the exports).
+  if (cp1252::HoldsControl(lines.front())) lines.front() = kDefaultSettingsLine;
   return lines;
 }
 

@@ -23,7 +23,8 @@ class Lista_Config {
   Lista_Config();
 
   // Start-up: the file's lines; the single default line when the file is missing or
-  // unreadable or has no line. The file is neither created nor changed.
+  // unreadable or has no line. A first line holding a control character is replaced by the
+  // default line (the other lines stay). The file is neither created nor changed.
   void Carregar_Config(const std::filesystem::path& file);
   // The same from the file's content (nothing: no file).
   void LoadContent(const std::optional<std::string>& content);

@@ -30,6 +30,20 @@ TEST(SettingsStore, LoadingFallsBackToTheDefaultLine) {
       {";2N 31\r\nsecond line\r\n", ";2N 31", 2},
       {"abc", "abc", 1},  // short: the readers use their fallbacks
       {"\r\nx", "", 2},   // an empty first line is a line
+      // A control character, wherever it stands, is never taken as a symbol.
+      {",2N\t10\r\nkeep\r\n", ",2N.10", 2},
+      {"\x1b"
+       "2N.10",
+       ",2N.10", 1},
+      {",2N.10\x7f", ",2N.10", 1},
+      {",2N\x81"
+       "10",
+       ",2N.10", 1},
+      {",2N\x80"
+       "10",
+       ",2N\x80"
+       "10",
+       1},  // the euro sign is a symbol like any other
   };
   for (const Case& c : test_cases) {
     Lista_Config list;
@@ -47,6 +61,11 @@ TEST(SettingsStore, ReloadReplacesTheLinesAndAlwaysLeavesOne) {
   EXPECT_EQ(list.Linha_Config(), ";5N.21");
   list.ReloadContent(std::nullopt);
   EXPECT_EQ(list.Linha_Config(), ",2N.10");
+  list.ReloadContent(
+      std::string(";5N\x1b"
+                  "21\r\nkeep\r\n"));
+  EXPECT_EQ(list.Linha_Config(), ",2N.10");
+  EXPECT_EQ(list.Lines().back(), "keep");
 }
 
 TEST(SettingsStore, ComposingTheLine) {
