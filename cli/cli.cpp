@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
@@ -171,6 +172,10 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
                                    : options.practice_document) = value;
     } else if (argument == "--config") {
       options.settings_line = cp1252::FromUtf8(value);
+      // A line feed or tab as a symbol would split or shift the rows of the working.
+      if (cp1252::HoldsControl(options.settings_line)) {
+        throw UsageError{"--config must not hold control characters, not '" + value + "'"};
+      }
     } else if (argument == "--ops") {
       if (!ValidFlags(value)) {
         throw UsageError{"--ops must be four letters S or N, not '" + value + "'"};
@@ -260,6 +265,57 @@ void WriteLines(const std::vector<std::string>& lines, bool cp1252, std::ostream
   output.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+// The message with every control character written as an escape ("\n", "\x1B", "\u009B"),
+// and every byte that is not part of well-formed UTF-8 as "\xHH": arguments and file names
+// reach the terminal as one line of plain text, never as line breaks or escape sequences.
+std::string OneLine(std::string_view message) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  const auto hex_byte = [&](unsigned char byte) {
+    return std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+  };
+  std::string line;
+  std::size_t i = 0;
+  while (i < message.size()) {
+    const auto lead = static_cast<unsigned char>(message[i]);
+    if (lead < 0x80) {
+      if (lead == '\n') {
+        line += "\\n";
+      } else if (lead == '\r') {
+        line += "\\r";
+      } else if (lead == '\t') {
+        line += "\\t";
+      } else if (lead < 0x20 || lead == 0x7F) {
+        line += hex_byte(lead);
+      } else {
+        line += message[i];
+      }
+      ++i;
+      continue;
+    }
+    const std::size_t length = (lead >> 5) == 0x6    ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    bool well_formed = length != 0 && i + length <= message.size();
+    for (std::size_t k = 1; well_formed && k < length; ++k) {
+      well_formed = (static_cast<unsigned char>(message[i + k]) & 0xC0) == 0x80;
+    }
+    if (!well_formed) {
+      line += hex_byte(lead);
+      ++i;
+      continue;
+    }
+    const auto second = static_cast<unsigned char>(message[i + 1]);
+    if (lead == 0xC2 && second < 0xA0) {  // U+0080 to U+009F, the C1 controls
+      line += "\\u00" + std::string{kHex[second >> 4], kHex[second & 0xF]};
+    } else {
+      line.append(message.substr(i, length));
+    }
+    i += length;
+  }
+  return line;
+}
+
 struct PdfJob {
   const PrintDocument* document;
   std::filesystem::path path;
@@ -340,7 +396,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
       }
     }
   } catch (const FileFailure& e) {
-    error << "orvanta-cli: " << e.message << "\n";
+    error << "orvanta-cli: " << OneLine(e.message) << "\n";
     return 1;
   }
   return 0;
@@ -365,7 +421,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
   try {
     options = ReadOptions(arguments);
   } catch (const UsageError& e) {
-    error << "orvanta-cli: " << e.message << " (see --help)\n";
+    error << "orvanta-cli: " << OneLine(e.message) << " (see --help)\n";
     return 2;
   }
   if (!options.worksheet.empty()) return WritePracticeSheet(options, pdf, error);
@@ -405,7 +461,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       WritePdfs(pdf, {{&document, options.pdf}});
     }
   } catch (const FileFailure& e) {
-    error << "orvanta-cli: " << e.message << "\n";
+    error << "orvanta-cli: " << OneLine(e.message) << "\n";
     return 1;
   }
   if (options.html.empty() && options.rtf.empty() && options.pdf.empty()) {

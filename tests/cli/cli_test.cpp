@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -131,6 +132,17 @@ TEST(CliTest, BadUsageSaysWhyOnOneLineAndPrintsNothing) {
       {"--worksheet", "s.pdf", "--answers", "k.pdf", "--number", "2"},
       {"--count", "5", "12"},
       {"--document", "d.orvanta_lcm_gcd", "12"},
+      // A control character as a symbol would split or shift the rows of the working.
+      {"--config", ",2N\n10", "12"},
+      {"--config", ",2N\t10", "12"},
+      {"--config",
+       "\x1b"
+       "2N.10",
+       "12"},
+      {"--config",
+       ",2N\u0081"
+       "10",
+       "12"},  // passes through code page 1252 as a C1 control
   };
   for (const auto& arguments : test_cases) {
     PdfRecorder pdf;
@@ -139,6 +151,47 @@ TEST(CliTest, BadUsageSaysWhyOnOneLineAndPrintsNothing) {
     EXPECT_EQ(result.status, 2) << arguments[0] << " " << arguments.back();
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(std::count(result.error.begin(), result.error.end(), '\n'), 1) << result.error;
+  }
+}
+
+// Arguments and file names come back escaped: a line feed never starts a second line and an
+// escape sequence never reaches the terminal.
+TEST(CliTest, MessagesShowControlCharactersEscapedOnOneLine) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string shown;
+  } test_cases[] = {
+      {{"--openopen\n\nline"}, 2, "'--openopen\\n\\nline'"},
+      {{"--lang", "E\x1b[31mN\r"}, 2, "'E\\x1B[31mN\\r'"},
+      {{"--ops", "S\tS\x7fS"}, 2, "'S\\tS\\x7FS'"},
+      {{"--number",
+        "\u009b"
+        "1"},
+       2,
+       "'\\u009B1'"},
+      {{"--number",
+        "\x9b"
+        "1\xff"},
+       2,
+       "'\\x9B1\\xFF'"},  // not UTF-8 at all
+      {{"--lang", "português"}, 2, "'português'"},
+      {{"--config", "\n"}, 2, "'\\n'"},
+      {{"--open", "missing\n\x1b[2J.orvanta_lcm_gcd"}, 1, "missing\\n\\x1B[2J.orvanta_lcm_gcd: "},
+  };
+  for (const auto& test_case : test_cases) {
+    const auto result = RunCli(test_case.arguments);
+    EXPECT_EQ(result.status, test_case.status) << test_case.shown;
+    EXPECT_EQ(result.output, "");
+    EXPECT_THAT(result.error, ::testing::HasSubstr(test_case.shown));
+    ASSERT_THAT(result.error, ::testing::EndsWith("\n"));
+    const std::string line = result.error.substr(0, result.error.size() - 1);
+    for (const char c : line) {
+      const auto byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << test_case.shown << ": " << int{byte};
+    }
+    EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("\u009b")));
+    EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("\x9b")));
   }
 }
 
