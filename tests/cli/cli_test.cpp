@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -423,6 +425,63 @@ TEST_F(CliFilesTest, PracticeDefaultsAreTenExercisesOfTwoNumbersUpToAHundredForL
   ASSERT_FALSE(drawn.documents.empty());
   EXPECT_THAT(AllLines(drawn.documents[0]),
               ::testing::Contains(::testing::MatchesRegex("Exercises: 10   Seed: [0-9]+")));
+}
+
+// The program itself, run as a script would run it, on files that are not regular files: it
+// must end (the time limit only turns a hang into a failure), say why on one line and leave the
+// target as it was.
+class CliProgramTest : public CliFilesTest {
+ protected:
+  Result RunProgram(const std::vector<std::string>& arguments) {
+    std::string command = "timeout 300 '" ORVANTA_CLI_PATH "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    const std::string output = (folder_ / "stdout").string();
+    const std::string error = (folder_ / "stderr").string();
+    command += " >'" + output + "' 2>'" + error + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(output).value_or("?"),
+            FileBytes(error).value_or("?")};
+  }
+};
+
+TEST_F(CliProgramTest, OpeningADeviceOrAPipeEndsAtOnceWithOneLine) {
+  const std::string fifo = (folder_ / "pipe.orvanta_lcm_gcd").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& name : {std::string("/dev/zero"), fifo}) {
+    const Result result = RunProgram({"--open", name});
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_EQ(result.output, "");
+    EXPECT_THAT(result.error, ::testing::StartsWith("orvanta-cli: " + name + ": "));
+    EXPECT_EQ(std::count(result.error.begin(), result.error.end(), '\n'), 1) << result.error;
+  }
+}
+
+TEST_F(CliProgramTest, ExportingOntoADeviceAPipeOrAFolderChangesNothing) {
+  namespace fs = std::filesystem;
+  const fs::path fifo = folder_ / "pipe.html";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(folder_ / "pasta");
+  const std::string targets[] = {"/dev/null", fifo.string(), (folder_ / "pasta").string(),
+                                 (folder_ / "pasta").string() + "/"};
+  for (const char* format : {"--html", "--rtf"}) {
+    for (const std::string& target : targets) {
+      const Result result = RunProgram({format, target, "12", "18"});
+      EXPECT_EQ(result.status, 1) << format << " " << target;
+      EXPECT_EQ(result.output, "");
+      EXPECT_EQ(std::count(result.error.begin(), result.error.end(), '\n'), 1) << result.error;
+    }
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_FALSE(fs::exists("/dev/null.bmp"));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_FALSE(fs::exists(folder_ / "pipe.bmp"));
+  EXPECT_TRUE(fs::is_empty(folder_ / "pasta"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"pasta", "pipe.html", "stderr", "stdout"}));
 }
 
 }  // namespace

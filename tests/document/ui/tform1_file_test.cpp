@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -354,12 +355,17 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
   }
   form_->PTraduzir("EN");
 
-  // Files that cannot be read at all.
+  // Files that cannot be read at all; a pipe or an endless device must not hang or fill memory.
+  const QString pipe = Path("cano.orvanta_lcm_gcd");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const char* not_a_file = "it is not a regular file (it is a device, a pipe or a socket)";
   const struct {
     QString file;
     const char* reason;
   } unreadable[] = {{Path("nao_existe.orvanta_lcm_gcd"), "the file or its folder does not exist"},
-                    {folder_.path(), "it is a folder"}};
+                    {folder_.path(), "it is a folder"},
+                    {pipe, not_a_file},
+                    {QStringLiteral("/dev/zero"), not_a_file}};
   for (const auto& test_case : unreadable) {
     dialogs_.question_answers.push_back(Answer::No);
     dialogs_.open_answers.push_back(test_case.file);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "build_config.hpp"
@@ -149,6 +151,18 @@ TEST_F(ExportWindowTest, AFailedWriteShowsTheErrorAndNoSuccess) {
   ASSERT_EQ(dialogs_.messages.size(), 3u);
   EXPECT_EQ(dialogs_.messages[2].icon, Dialogs::Icon::Error);
   EXPECT_TRUE(QFileInfo(document).isDir());
+
+  // A pipe for the page: refused the same way, never opened for writing (that would block).
+  const QString pipe = Path("cano.html");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  dialogs_.save_answers.push_back(pipe);
+  dialogs_.expected_messages = 4;
+  Press(Qt::Key_F7);
+  ASSERT_EQ(dialogs_.messages.size(), 4u);
+  EXPECT_TRUE(dialogs_.messages[3].text.startsWith(
+      QStringLiteral("The file %1 could not be written: ").arg(pipe)))
+      << dialogs_.messages[3].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path("cano.bmp")));
   EXPECT_EQ(FolderFiles(), (QStringList{"LC.INI", "doc.rtf", "outra.bmp", "pasta.html"}))
       << "no temporary file and no picture of a refused page is left behind";
 }
