@@ -66,7 +66,9 @@ std::vector<Replacement> ReadReplacementList(std::string_view body) {
   const auto count = WholeNumber(lines[0]);
   if (!count || *count <= 0 || *count % 2 != 0) return {};
   std::vector<Replacement> pairs;
-  for (long j = 1; j <= *count / 2; ++j) {
+  // Pairs beyond the body's lines would all be empty and fail; a count of a hundred million on a
+  // short body must not build them.
+  for (long j = 1; j <= *count / 2 && static_cast<std::size_t>(2 * j - 1) < lines.size(); ++j) {
     pairs.push_back({LineOr(lines, static_cast<std::size_t>(2 * j - 1)),
                      LineOr(lines, static_cast<std::size_t>(2 * j))});
   }

@@ -32,8 +32,8 @@ struct OnlineIndex {
 std::optional<OnlineIndex> ReadOnlineIndex(std::string_view body);
 
 // The replacement list Lista_Substituicao: line 0 an even count k > 0, then k / 2 pairs of
-// an address and a local path. Empty when line 0 is not such a count; lines missing at the end
-// give empty entries.
+// an address and a local path. Empty when line 0 is not such a count. A pair whose address line
+// is missing is left out; a missing destination line gives an empty destination.
 struct Replacement {
   std::string address;
   std::string destination;

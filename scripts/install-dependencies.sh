@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   qt6-base-dev libxkbcommon-dev
   qt6-translations-l10n
   fonts-dejavu-core

@@ -90,11 +90,14 @@ TEST(AdvertisingLists, ReplacementListNeedsAnEvenPositiveCount) {
                            "-2\r\na\r\nb", "two\r\na\r\nb"}) {
     EXPECT_TRUE(ReadReplacementList(body).empty()) << body;
   }
-  // A count beyond the lines gives empty entries, which then fail.
-  const auto pairs = ReadReplacementList("4\r\nhttp://h/a\r\nPubl\\a\r\n");
+  // A count beyond the lines gives no entries beyond them, however large it is; a pair cut short
+  // has an empty destination, which then fails.
+  const auto pairs = ReadReplacementList("4\r\nhttp://h/a\r\nPubl\\a\r\nhttp://h/b\r\n");
   ASSERT_EQ(pairs.size(), 2u);
-  EXPECT_EQ(pairs[1].address, "");
+  EXPECT_EQ(pairs[1].address, "http://h/b");
   EXPECT_EQ(pairs[1].destination, "");
+  EXPECT_TRUE(ReadReplacementList("151015100").empty());
+  EXPECT_EQ(ReadReplacementList("999999998\r\nhttp://h/a\r\nPubl\\a\r\n").size(), 1u);
 }
 
 TEST(AdvertisingLists, OfflineIndexCountsFromZeroToTen) {

@@ -114,6 +114,8 @@ TEST(CliTest, BadUsageSaysWhyOnOneLineAndPrintsNothing) {
       {"--ops", "SSXS"},
       {"--number", "0"},
       {"--number", "abc"},
+      {"--config", ",2N\r10"},  // a grouping symbol that would break the working's lines
+      {"--config", ",2N.10\n"},
       {"--bogus"},
       {"-15"},
       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},

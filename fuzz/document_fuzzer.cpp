@@ -1,0 +1,58 @@
+// Opening a document file; an accepted file, saved and opened again, gives the same
+// calculations. "Go to..." finds each calculation's block in the result text.
+#include "calculation/calculation_texts.hpp"
+#include "calculation/text_lines.hpp"
+#include "document/calculation_buffer.hpp"
+#include "document/document_file.hpp"
+#include "document/recalculation.hpp"
+#include "fuzz_input.hpp"
+#include "settings/settings_store.hpp"
+
+using namespace orvanta;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::Input input(data, size);
+  static const char* const kLanguages[] = {"EN", "ES", "PT"};
+  const CalculationTexts texts = *CalculationTextsFor(kLanguages[input.Byte() % 3]);
+  // The settings line as the program has it: line 1 of CONFIG.INI.
+  Lista_Config config;
+  config.LoadContent(std::string(input.Field()));
+  const std::string settings_line = config.Linha_Config();
+  const std::string_view bytes = input.Rest();
+
+  const DocumentReading reading = Ler_Documento(bytes);
+  if (reading.refusal) {
+    fuzz::Check(reading.lines.empty() && reading.count == 0, "nothing loaded from a refused file");
+    return 0;
+  }
+  const CalculationContext context{settings_line, texts};
+  const RecalculatedDocument opened = RecalculateDocument(reading, context);
+
+  const std::string saved = Gravar_Documento(opened.buffer.Lines());
+  const DocumentReading reread = Ler_Documento(saved);
+  fuzz::Check(!reread.refusal, "a saved document opens", saved);
+  fuzz::Check(reread.count == reading.count, "the same number of calculations");
+  const RecalculatedDocument reopened = RecalculateDocument(reread, context);
+  fuzz::Check(reopened.result_lines == opened.result_lines, "the same calculations", saved);
+  // The stored inputs read back as they were stored, unless a hand-edited settings line gives
+  // both symbols the same character: numbers are then grouped with the character that reads as
+  // the decimal mark, so a stored "2,418" comes back as 2.
+  const bool same_symbols = settings_line.size() >= 4 && settings_line[0] == settings_line[3];
+  if (!same_symbols) {
+    const auto& first = opened.buffer.Lines();
+    const auto& second = reopened.buffer.Lines();
+    fuzz::Check(first.size() == second.size(), "the same buffer", saved);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      fuzz::Check(first[i] == second[i], "the same buffer", first[i] + " | " + second[i]);
+    }
+  }
+
+  const std::string result = JoinLines(opened.result_lines);
+  for (int calculation = 1; calculation <= reading.count && calculation <= 3; ++calculation) {
+    const auto position = Localizar_Bloco(result, std::to_string(calculation));
+    fuzz::Check(position && position->start >= 1 && position->start <= position->end &&
+                    position->end <= result.size() + 1,
+                "each calculation's block is found within the text");
+  }
+  return 0;
+}

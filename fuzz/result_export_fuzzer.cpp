@@ -1,0 +1,68 @@
+// The HTML and RTF exports of arbitrary result lines: the RTF stays 7-bit with its groups
+// balanced, and no result text reaches the HTML page unescaped.
+#include "calculation/text_lines.hpp"
+#include "export/result_export.hpp"
+#include "fuzz_input.hpp"
+
+using namespace orvanta;
+
+namespace {
+
+// The braces of an RTF text that open and close groups (not escaped ones) balance.
+ORVANTA_FUZZ_CHECK_CODE bool GroupsBalance(const std::string& rtf) {
+  long depth = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;
+    } else if (rtf[i] == '{') {
+      ++depth;
+    } else if (rtf[i] == '}') {
+      if (--depth < 0) return false;
+    }
+  }
+  return depth == 0;
+}
+
+ORVANTA_FUZZ_CHECK_CODE bool SevenBit(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+ORVANTA_FUZZ_CHECK_CODE std::size_t Tags(const std::string& text) {
+  std::size_t count = 0;
+  for (const char c : text) count += c == '<' ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::Input input(data, size);
+  const uint8_t choice = input.Byte();
+  static const char* const kLanguages[] = {"EN", "ES", "PT", "??"};
+  const std::string language = kLanguages[choice % 4];
+  const std::string title(input.Field());
+  const std::vector<std::string> lines = SplitLines(input.Rest());
+
+  const std::vector<std::string> rtf =
+      Gerar_RTF_Resultado(lines, title, language, (choice & 4) != 0 ? Paper::Letter : Paper::A4);
+  const std::string rtf_text = JoinLines(rtf);
+  fuzz::Check(SevenBit(rtf_text), "the RTF is 7-bit", rtf_text);
+  fuzz::Check(GroupsBalance(rtf_text), "the RTF's groups balance", rtf_text);
+
+  const std::vector<std::string> html =
+      Gerar_HTML_Resultado(lines, title, language, "https://example.org/", "logo file.bmp");
+  const std::string html_text = JoinLines(html);
+  // Whatever the lines hold, the page has as many tags as it has with none of them.
+  std::vector<std::string> plain(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    plain[i] = IsCalculationHeader(lines[i]) ? "N\xBA[" : "";
+  }
+  const std::string plain_text =
+      JoinLines(Gerar_HTML_Resultado(plain, "", language, "https://example.org/", "logo file.bmp"));
+  fuzz::Check(Tags(html_text) == Tags(plain_text), "no text of a line becomes markup", html_text);
+  (void)DecidingWidth(lines, 200);
+  return 0;
+}
