@@ -171,10 +171,6 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
        : argument == "--answers"   ? options.answers
                                    : options.practice_document) = value;
     } else if (argument == "--config") {
-      // A line of CONFIG.INI never holds a line break; one would split the working's lines.
-      if (value.find_first_of("\r\n") != std::string::npos) {
-        throw UsageError{"--config must be a single line"};
-      }
       options.settings_line = cp1252::FromUtf8(value);
       // A line feed or tab as a symbol would split or shift the rows of the working.
       if (cp1252::HoldsControl(options.settings_line)) {

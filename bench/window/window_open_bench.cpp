@@ -37,6 +37,11 @@ class SilentDialogs : public Dialogs {
     return std::nullopt;
   }
   void OpenWebAddress(const QString&) override {}
+  void PrintPreview(QWidget*, const QString&, const std::function<void(QPrinter&)>&) override {}
+  std::optional<PracticeOptions> PracticeSheet(QWidget*, std::string_view,
+                                               const PracticeOptions&) override {
+    return std::nullopt;
+  }
 };
 
 struct Setting {
