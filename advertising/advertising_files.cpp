@@ -38,11 +38,11 @@ bool PrepareFolders(const fs::path& root, const fs::path& relative) {
 
 }  // namespace
 
-FolderFiles::FolderFiles(fs::path installed_folder, fs::path writable_folder)
-    : installed_(std::move(installed_folder)), writable_(std::move(writable_folder)) {}
+FolderFiles::FolderFiles(const ProgramFolders& folders)
+    : installed_(folders.data), writable_(folders.cache), language_file_(folders.LcFile()) {}
 
 std::optional<std::string> FolderFiles::ReadLanguageFile() const {
-  return LerLC(writable_ / kLcFile);
+  return LerLC(language_file_);
 }
 
 std::optional<std::string> FolderFiles::ReadDataFile(std::string_view path) const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/program_folders.hpp"
+
 // The files the advertising reads and writes. Paths are the lists' local paths, relative and
 // written with "\" ("Publ\TMP\Buffer(1).Html"); a path that is not a safe relative one
 // (SafeRelativePath) is never read or written.
@@ -23,13 +25,13 @@ class AdvertisingFiles {
   virtual bool Write(std::string_view path, std::string_view bytes) = 0;
 };
 
-// The program's two folders: the installed data (offline indexes, pages, pictures, the
-// placeholder picture) and the writable folder (LC.INI, "Publ\TMP", and files the site
-// replaces). Files of the offline set are looked up in the writable folder first, so that a
-// file replaced from the site takes the installed one's place. The two may be the same folder.
+// The program's folders: the installed data (offline indexes, pages, pictures, the placeholder
+// picture), the writable cache ("Publ\TMP", and files the site replaces) and LC.INI in the
+// settings folder. Files of the offline set are looked up in the cache first, so that a file
+// replaced from the site takes the installed one's place. The folders may be the same one.
 class FolderFiles final : public AdvertisingFiles {
  public:
-  FolderFiles(std::filesystem::path installed_folder, std::filesystem::path writable_folder);
+  explicit FolderFiles(const ProgramFolders& folders);
 
   std::optional<std::string> ReadLanguageFile() const override;
   std::optional<std::string> ReadDataFile(std::string_view path) const override;
@@ -48,6 +50,7 @@ class FolderFiles final : public AdvertisingFiles {
  private:
   std::filesystem::path installed_;
   std::filesystem::path writable_;
+  std::filesystem::path language_file_;
 };
 
 }  // namespace orvanta

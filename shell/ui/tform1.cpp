@@ -22,12 +22,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "advertising/ui/activation_runner.hpp"
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/dialogs.hpp"
+#include "widgets/html_panel.hpp"
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
@@ -45,7 +47,11 @@ constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), folders_(folders) {
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      folders_(folders),
+      advertising_files_(folders_),
+      advertising_requests_(std::make_unique<ActivationRunner>()) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(ToQString(kProgramTitle));
   CreateComponents();
@@ -59,6 +65,7 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectWindowCommands();
   ConnectSplash();
   ConnectPrintCommands();
+  ConnectAdvertising();
   DocumentSaved();
   setMinimumSize(kWindowWidth, kWindowHeight);
   resize(kWindowWidth, kWindowHeight);
@@ -138,8 +145,10 @@ void TForm1::CreateComponents() {
   // Advertising column; placed by FormResize, outside the layouts.
   Label_Publicidade = CreateLabel(central, "Label_Publicidade");
   Label_Publicidade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  IpHtmlPanel_Publicidade = Create<QFrame>(central, "IpHtmlPanel_Publicidade");
-  IpHtmlPanel_Publicidade->setFrameShape(QFrame::StyledPanel);
+  IpHtmlPanel_Publicidade = new HtmlPanel(central);
+  IpHtmlPanel_Publicidade->setObjectName(QStringLiteral("IpHtmlPanel_Publicidade"));
+  IpHtmlPanel_Publicidade->setFrameShape(QFrame::Box);
+  IpHtmlPanel_Publicidade->setLineWidth(1);
   IpHtmlPanel_Publicidade->raise();
 
   // Layout of everything left of the advertising column.
@@ -291,8 +300,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
-
-void TForm1::FormClose() {}
 
 void TForm1::MM_fecharClick() {
   close();

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "advertising/activation.hpp"
+#include "advertising/advertising_files.hpp"
 #include "calculation/calculation_block.hpp"
 #include "calculation/inputs.hpp"
 #include "calculation/number_format.hpp"
@@ -45,7 +49,9 @@ class QWindow;
 
 namespace orvanta::ui {
 
+class ActivationRunner;
 class Dialogs;
+class HtmlPanel;
 class ResultView;
 
 // The main window. Its components carry their names as objectName, so code and tests find
@@ -135,6 +141,11 @@ class TForm1 : public QMainWindow {
   void Timer_Fechar_Form3Timer();
   // Every 900 ms while the splash ends: raises its bar by 10, and closes it at 100.
   void Timer_Fim_ApresentacaoTimer();
+  // The advertising (tform1_advertising.cpp): its start once the window is up (and after a
+  // saved language change), and the steps of its online and offline rotations.
+  void Timer_Ini_PublTimer();
+  void HTML_Publ_On_Line_TimerTimer();
+  void HTML_Publ_Off_Line_TimerTimer();
 
  public:
   // Language and settings (tform1_windows.cpp).
@@ -156,6 +167,13 @@ class TForm1 : public QMainWindow {
   TForm5* Form_Topicos() const { return Form_Topicos_.Get(); }
   bool Form5_Aberto() const { return Form_Topicos_.IsOpen(); }
   const ProgramFolders& Folders() const { return folders_; }
+
+  // The advertising (tform1_advertising.cpp). URL_Publicidade is empty when there is no site
+  // address: the advertising is then offline only and makes no request.
+  const std::string& URL_Publicidade() const { return URL_Publicidade_; }
+  const AdvertisingState& Advertising() const { return advertising_; }
+  // What runs the activation's requests (its time-outs can be set).
+  ActivationRunner& AdvertisingRequests() const { return *advertising_requests_; }
 
   // The splash (tform1_splash.cpp). The start-up shows it, and so does a saved language change.
   // How it ends is decided by what follows: today Timer_Fim_Apresentacao fills its bar and
@@ -193,8 +211,16 @@ class TForm1 : public QMainWindow {
   void ConnectExportCommands();
   void ConnectWindowCommands();
   void ConnectSplash();
-  // What follows the splash once the start-up steps are done; see tform1_splash.cpp.
+  // What follows the splash once the start-up steps are done: the advertising's start timer
+  // (tform1_advertising.cpp).
   void RunPresentationStart();
+  // The advertising (tform1_advertising.cpp).
+  void ConnectAdvertising();
+  void Ativar_HTML_Publicidade();
+  void ApplyActivationAction(const ActivationAction& action);
+  void HTML_Publicidade_Abrir(const std::string& path);
+  QImage HTML_Publicidade_NovoGetImage(const QString& address) const;
+  void IpHtmlPanel_PublicidadeHotClick(const QString& address);
   // Another window of the program came to the front: an always-on-top splash would cover it.
   void FocusWindowChanged(const QWindow* window);
   void ConnectPrintCommands();
@@ -261,6 +287,15 @@ class TForm1 : public QMainWindow {
   QMetaObject::Connection focus_window_connection_;
   QTimer* Timer_Fechar_Form4 = nullptr;
   QTimer* Timer_Fechar_Form6 = nullptr;
+  // The advertising's state and files; the runner, declared after them, goes first.
+  std::string URL_Publicidade_;
+  std::string Pagina_Publicidade_;
+  AdvertisingState advertising_;
+  FolderFiles advertising_files_;
+  std::unique_ptr<ActivationRunner> advertising_requests_;
+  QTimer* Timer_Ini_Publ = nullptr;
+  QTimer* HTML_Publ_On_Line_Timer = nullptr;
+  QTimer* HTML_Publ_Off_Line_Timer = nullptr;
   CalculationBuffer Buffer_Calculos_;
   std::string Edit_Ativo_;
   bool Explicacao_Exibida_ = false;
@@ -301,7 +336,7 @@ class TForm1 : public QMainWindow {
   QLabel* Label_Resultado = nullptr;
   ResultView* SynEdit_Resultado = nullptr;
   QLabel* Label_Publicidade = nullptr;
-  QFrame* IpHtmlPanel_Publicidade = nullptr;
+  HtmlPanel* IpHtmlPanel_Publicidade = nullptr;
   QMenu* PopupMenu_Resultado = nullptr;
   QSpacerItem* result_gap_ = nullptr;  // above Label_Resultado; see Dimensoes_Iniciais
 };

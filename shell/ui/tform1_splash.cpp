@@ -48,13 +48,6 @@ void TForm1::ShowSplash() {
   Apresentacao_Ativa_ = true;
 }
 
-// Step 12 as it runs without the advertising: its offline outcome, so the timer ends the
-// splash. The advertising start (Timer_Ini_Publ) takes the place of this call.
-void TForm1::RunPresentationStart() {
-  if (Apresentacao_Ativa_) StartSplashEnding();
-  Apresentacao_Ativa_ = false;
-}
-
 void TForm1::StartSplashEnding() {
   if (Form_Apresentacao_ != nullptr) Timer_Fim_Apresentacao->start();
 }

@@ -21,9 +21,11 @@ class FolderFilesTest : public ::testing::Test {
              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     installed_ = root_ / "installed";
     writable_ = root_ / "writable";
+    settings_ = root_ / "settings";
     fs::remove_all(root_);
     fs::create_directories(installed_ / "Publ");
     fs::create_directories(writable_);
+    fs::create_directories(settings_);
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -38,10 +40,12 @@ class FolderFilesTest : public ::testing::Test {
   fs::path root_;
   fs::path installed_;
   fs::path writable_;
+  fs::path settings_;
+  ProgramFolders folders() const { return {installed_, settings_, writable_}; }
 };
 
 TEST_F(FolderFilesTest, WritingMakesPublTmpWhenMissing) {
-  FolderFiles files(installed_, writable_);
+  FolderFiles files(folders());
   ASSERT_TRUE(files.Write("Publ\\TMP\\Buffer(1).Html", "<p>1</p>\r\n"));
   EXPECT_EQ(Get(writable_ / "Publ" / "TMP" / "Buffer(1).Html"), "<p>1</p>\r\n");
   ASSERT_TRUE(files.Write("Publ\\TMP\\Buffer(1).Html", "again"));
@@ -53,7 +57,7 @@ TEST_F(FolderFilesTest, WritingMakesPublTmpWhenMissing) {
 }
 
 TEST_F(FolderFilesTest, PathsThatLeaveTheFolderAreNeverWritten) {
-  FolderFiles files(installed_, writable_);
+  FolderFiles files(folders());
   for (const char* path : {"..\\escaped.txt", "Publ\\..\\..\\escaped.txt", "/tmp/escaped.txt",
                            "C:\\escaped.txt", ""}) {
     EXPECT_FALSE(files.Write(path, "x")) << path;
@@ -66,7 +70,7 @@ TEST_F(FolderFilesTest, ALinkAtTheDestinationIsReplacedNotFollowed) {
   Put(outside, "precious");
   fs::create_directories(writable_ / "Publ");
   fs::create_symlink(outside, writable_ / "Publ" / "IndexEN.INI");
-  FolderFiles files(installed_, writable_);
+  FolderFiles files(folders());
   ASSERT_TRUE(files.Write("Publ\\IndexEN.INI", "1\r\nPubl\\X.Html\r\n"));
   EXPECT_EQ(Get(outside), "precious");
   EXPECT_FALSE(fs::is_symlink(writable_ / "Publ" / "IndexEN.INI"));
@@ -78,7 +82,7 @@ TEST_F(FolderFilesTest, AFolderThatIsALinkIsNotWrittenThrough) {
   fs::create_directories(outside);
   fs::create_directories(writable_ / "Publ");
   fs::create_directory_symlink(outside, writable_ / "Publ" / "TMP");
-  FolderFiles files(installed_, writable_);
+  FolderFiles files(folders());
   EXPECT_FALSE(files.Write("Publ\\TMP\\Buffer(1).Html", "x"));
   EXPECT_TRUE(fs::is_empty(outside));
   // A file where a folder is needed, or a folder where the file goes, fails too.
@@ -92,8 +96,10 @@ TEST_F(FolderFilesTest, TheOfflineSetIsReadFromTheWritableFolderFirst) {
   Put(installed_ / "Publ" / "IndexEN.INI", "installed");
   Put(installed_ / "Publ" / "IndexES.INI", "installed ES");
   Put(installed_ / "Publ" / "ErroOpenImagePubl.png", "placeholder");
-  Put(writable_ / "LC.INI", "EN\r\nOU\r\n");
-  FolderFiles files(installed_, writable_);
+  // LC.INI belongs to the settings folder, not to the cache.
+  Put(writable_ / "LC.INI", "PT\r\nOU\r\n");
+  Put(settings_ / "LC.INI", "EN\r\nOU\r\n");
+  FolderFiles files(folders());
   EXPECT_EQ(files.ReadLanguageFile(), "EN\r\nOU\r\n");
   EXPECT_EQ(files.ReadDataFile("Publ\\IndexEN.INI"), "installed");
   ASSERT_TRUE(files.Write("Publ\\IndexEN.INI", "replaced"));
@@ -108,7 +114,7 @@ TEST_F(FolderFilesTest, TheOfflineSetIsReadFromTheWritableFolderFirst) {
 }
 
 TEST_F(FolderFilesTest, BufferExcluirEmptiesTheRecordedFilesAndLeavesThemThere) {
-  FolderFiles files(installed_, writable_);
+  FolderFiles files(folders());
   StoredFiles stored;
   for (const char* path : {"Publ\\TMP\\Buffer(1).Html", "Publ\\TMP\\Buffer(1)Img(-2).png"}) {
     ASSERT_TRUE(files.Write(path, "content"));

@@ -28,7 +28,7 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
 }
 
 TEST(OfflinePages, EachLanguageListsUpToTenPagesThatShowLocalPicturesOnly) {
-  const FolderFiles files(kInstalled, kInstalled);
+  const FolderFiles files(ProgramFolders{kInstalled, kInstalled, kInstalled});
   const std::regex picture(R"re(<img[^>]*\ssrc="([^"]*)")re", std::regex::icase);
   const std::regex link(R"re(<a[^>]*\shref="([^"]*)")re", std::regex::icase);
   for (const char* language : {"EN", "ES", "PT"}) {

@@ -35,6 +35,8 @@ class SplashAndAboutTest : public ::testing::Test {
   void Open() {
     form_ = std::make_unique<TForm1>(dialogs_, folder_.Folders());
     ActivateWindow(form_.get());
+    // The advertising's start, offline (no site in tests), hands the splash to its timer.
+    if (Timer("Timer_Ini_Publ")->isActive()) form_->Timer_Ini_PublTimer();
     // Only the test's calls move the splash on.
     if (Timer("Timer_Fim_Apresentacao")->isActive()) Timer("Timer_Fim_Apresentacao")->stop();
   }
@@ -75,6 +77,12 @@ TEST_F(SplashAndAboutTest, TheSplashFillsInTenStepsAndClosesAtTheEleventh) {
   EXPECT_TRUE(splash->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), form_.get()) << "the splash takes no input";
   EXPECT_EQ(Timer("Timer_Fim_Apresentacao")->interval(), 900);
+  // The advertising's start decides how the splash ends; offline, its timer ends it.
+  if (Timer("Timer_Ini_Publ")->isActive()) {
+    EXPECT_FALSE(Timer("Timer_Fim_Apresentacao")->isActive());
+    EXPECT_TRUE(form_->Apresentacao_Ativa());
+    form_->Timer_Ini_PublTimer();
+  }
   EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive());
   EXPECT_FALSE(form_->Apresentacao_Ativa()) << "the start has run its course";
   Timer("Timer_Fim_Apresentacao")->stop();
@@ -132,6 +140,8 @@ TEST_F(SplashAndAboutTest, ASavedLanguageShowsTheSplashAgainInTheNewLanguage) {
   EXPECT_EQ(SplashText("Label_Versao"), U("Liberar 1.0.0.2"));
   EXPECT_EQ(SplashText("Label_Idioma2"), U("Español"));
   EXPECT_EQ(Progress(), 0);
+  EXPECT_TRUE(Timer("Timer_Ini_Publ")->isActive()) << "the advertising starts again";
+  form_->Timer_Ini_PublTimer();
   EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive());
   Timer("Timer_Fim_Apresentacao")->stop();
   EXPECT_EQ(TickUntilTheSplashCloses(), 11);

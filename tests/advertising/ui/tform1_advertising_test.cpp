@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "advertising/activation.hpp"
+#include "advertising/ui/activation_runner.hpp"
+#include "localization/ui/tform4.hpp"
+#include "shell/ui/result_view.hpp"
+#include "shell/ui/tform1.hpp"
+#include "support/text_and_data.hpp"
+#include "support/ui/events.hpp"
+#include "support/ui/local_http_server.hpp"
+#include "support/ui/qt_gtest.hpp"
+#include "support/ui/scripted_dialogs.hpp"
+#include "support/ui/temp_folder.hpp"
+#include "widgets/html_panel.hpp"
+#include "widgets/path_conversion.hpp"
+#include "widgets/text_conversion.hpp"
+
+namespace orvanta::ui {
+namespace {
+
+using namespace orvanta::ui::test;
+using namespace std::chrono_literals;
+
+const std::filesystem::path kInstalled = ORVANTA_INSTALLED_DATA_DIR;
+
+QByteArray PngOfSize(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The title of an installed offline page, as the panel reports it.
+QString InstalledPageTitle(const std::string& path) {
+  std::string relative = path;
+  for (char& c : relative) {
+    if (c == '\\') c = '/';
+  }
+  const std::string page = orvanta::test::FileBytes(kInstalled / relative).value_or("");
+  std::smatch title;
+  EXPECT_TRUE(std::regex_search(page, title, std::regex("<title>([^<]*)</title>"))) << path;
+  return ToQString(title[1].str());
+}
+
+// The main window with the installed offline set as its data and a temporary folder for its
+// settings and what it writes. The advertising's start timer is left to the test.
+class AdvertisingWindowTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    form_.reset();
+    EXPECT_EQ(static_cast<int>(dialogs_.messages.size()), 0) << "the advertising shows no message";
+  }
+
+  void Open(const char* lc_ini) {
+    folder_.Write("LC.INI", lc_ini);
+    const std::filesystem::path temp = PathFrom(folder_.Path());
+    form_ = std::make_unique<TForm1>(dialogs_, ProgramFolders{kInstalled, temp, temp});
+    form_->show();  // the start-up sequence runs here
+    ASSERT_TRUE(Timer("Timer_Ini_Publ")->isActive());
+    Timer("Timer_Ini_Publ")->stop();
+    ActivateWindow(form_.get());
+  }
+  // Timer_Ini_Publ's tick, then the activation's requests to their end.
+  void StartAdvertising() {
+    form_->Timer_Ini_PublTimer();
+    ASSERT_TRUE(
+        ProcessEventsUntil([this] { return !form_->AdvertisingRequests().Running(); }, 10000));
+  }
+
+  QTimer* Timer(const char* name) const { return Child<QTimer>(form_.get(), name); }
+  HtmlPanel* Panel() const { return Child<HtmlPanel>(form_.get(), "IpHtmlPanel_Publicidade"); }
+  QImage PanelPicture(const QString& address) const {
+    QTextBrowser* browser = Panel();
+    return browser->loadResource(QTextDocument::ImageResource, QUrl(address)).value<QImage>();
+  }
+  std::optional<std::string> Stored(const char* name) const {
+    return folder_.Read(QStringLiteral("Publ/TMP/") + QString::fromLatin1(name));
+  }
+  std::vector<std::string> OfflinePages(const char* language) const {
+    const std::string index =
+        orvanta::test::FileBytes(kInstalled / "Publ" / (std::string("Index") + language + ".INI"))
+            .value_or("");
+    std::vector<std::string> pages;
+    std::istringstream lines(index);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) pages.push_back(line);
+    }
+    return pages;
+  }
+  // One offline pass: each page's title in turn, then a new activation.
+  void ExpectOfflinePass(const char* language) {
+    for (const std::string& page : OfflinePages(language)) {
+      form_->HTML_Publ_Off_Line_TimerTimer();
+      EXPECT_EQ(Panel()->documentTitle(), InstalledPageTitle(page));
+    }
+    form_->HTML_Publ_Off_Line_TimerTimer();
+    EXPECT_TRUE(Timer("HTML_Publ_Off_Line_Timer")->isActive()) << "offline again, from page 1";
+    EXPECT_EQ(form_->Advertising().Pos_Publ_Off_Line, 1);
+  }
+
+  TempFolder folder_;
+  LocalHttpServer server_;
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(AdvertisingWindowTest, OnlineThePagesAreStoredRewrittenShownAndEmptiedAtExit) {
+  const SiteAddressForTest site(server_.Address());
+  const QByteArray picture = PngOfSize(7, 5);
+  const QByteArray index = "3\r\n\r\n" + server_.Address().toUtf8() + "/p/one.htm\r\n" +
+                           server_.Address().toUtf8() + "/p/two.htm\r\n" +
+                           server_.Address().toUtf8() + "/p/three.htm\r\n";
+  server_.Serve(QStringLiteral("/publ/va01/va01-br.htm"), index);
+  server_.Serve(QStringLiteral("/p/one.htm"),
+                "<html><head><title>One</title></head><body><p>First page</p>\n<img src=\"" +
+                    server_.Address().toUtf8() + "/i/one.png\"></body></html>\n");
+  server_.Serve(QStringLiteral("/p/two.htm"),
+                "<html><head><title>Two</title></head><body><img src=\"i/two.png\"></body>"
+                "</html>\n");
+  server_.Serve(QStringLiteral("/p/three.htm"),
+                "<html><head><title>Three</title></head><body><p>third</p></body></html>");
+  server_.Serve(QStringLiteral("/i/one.png"), picture);
+  Open("EN\r\nBR\r\n");
+  EXPECT_EQ(form_->URL_Publicidade(), (server_.Address() + QStringLiteral("/publ/")).toStdString());
+  std::vector<int> progress;
+  ASSERT_NE(form_->ProgressBar_Carregar(), nullptr);
+  QObject::connect(form_->ProgressBar_Carregar(), &QProgressBar::valueChanged,
+                   [&progress](int value) { progress.push_back(value); });
+
+  StartAdvertising();
+  EXPECT_EQ(progress, (std::vector<int>{33, 66, 99, 100})) << "33 a page, and 1 more at the end";
+  EXPECT_EQ(form_->Form_Apresentacao(), nullptr) << "the activation closes the splash";
+  EXPECT_FALSE(Timer("Timer_Fim_Apresentacao")->isActive());
+  EXPECT_FALSE(form_->Apresentacao_Ativa());
+  EXPECT_EQ(Timer("HTML_Publ_On_Line_Timer")->interval(), 15000);
+  EXPECT_TRUE(Timer("HTML_Publ_On_Line_Timer")->isActive());
+  EXPECT_FALSE(Timer("HTML_Publ_Off_Line_Timer")->isActive());
+  EXPECT_EQ(Stored("Buffer(1).Html"),
+            "<html><head><title>One</title></head><body><p>First page</p>\r\n<img "
+            "src=\"Publ\\TMP\\Buffer(1)Img(-2).png\"></body></html>\r\n");
+  EXPECT_EQ(Stored("Buffer(1)Img(-2).png"), picture.toStdString());
+  EXPECT_EQ(Stored("Buffer(2).Html"),
+            "<html><head><title>Two</title></head><body><img "
+            "src=\"Publ\\TMP\\ErroOpenImagePubl.png\"></body></html>\r\n")
+      << "a relative picture address cannot be fetched";
+
+  EXPECT_EQ(Panel()->toPlainText(), QString()) << "nothing before the first step";
+  form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("One"));
+  EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\Buffer(1)Img(-2).png")).size(), QSize(7, 5));
+  EXPECT_FALSE(PanelPicture(QStringLiteral("Publ\\TMP\\ErroOpenImagePubl.png")).isNull())
+      << "the installed placeholder";
+  form_->HTML_Publ_On_Line_TimerTimer();
+  form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Three"));
+  form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Three")) << "the step that starts again";
+  form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("One"));
+
+  form_->close();
+  for (const char* name :
+       {"Buffer(1).Html", "Buffer(1)Img(-2).png", "Buffer(2).Html", "Buffer(3).Html"}) {
+    EXPECT_EQ(Stored(name), "") << name << " stays, empty";
+  }
+  EXPECT_FALSE(Timer("HTML_Publ_On_Line_Timer")->isActive());
+}
+
+TEST_F(AdvertisingWindowTest, OfflineTheInstalledPagesRotateAndTheSiteIsTriedAfterEachPass) {
+  Open("PT\r\nBR\r\n");
+  EXPECT_EQ(form_->URL_Publicidade(), "") << "no site: no request, ever";
+  StartAdvertising();
+  EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive()) << "the offline ending of the splash";
+  EXPECT_EQ(Timer("HTML_Publ_Off_Line_Timer")->interval(), 10000);
+  EXPECT_TRUE(Timer("HTML_Publ_Off_Line_Timer")->isActive());
+  EXPECT_FALSE(Timer("HTML_Publ_On_Line_Timer")->isActive());
+  ASSERT_EQ(OfflinePages("PT").size(), 10u);
+  ExpectOfflinePass("PT");
+  ExpectOfflinePass("PT");
+  EXPECT_FALSE(QDir(folder_.Path() + QStringLiteral("/Publ/TMP")).exists())
+      << "offline, nothing is stored";
+}
+
+TEST_F(AdvertisingWindowTest, ASavedLanguageChangeShowsTheNewLanguagesPages) {
+  Open("EN\r\nBR\r\n");
+  StartAdvertising();
+  form_->HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), InstalledPageTitle(OfflinePages("EN").front()));
+
+  form_->MI_IdiomaClick();
+  TForm4* window = form_->Form_Idioma();
+  ASSERT_NE(window, nullptr);
+  ActivateWindow(window);
+  auto* language = Child<QComboBox>(window, "ComboBox_Idioma");
+  Focus(language);
+  Press(Qt::Key_Down, Qt::NoModifier, language);
+  auto* countries = Child<QComboBox>(window, "ComboBox_Pais");
+  Focus(countries);
+  countries->setEditText(U("Argentina"));
+  Click(Child<QPushButton>(window, "Button_Salvar"));
+  form_->Timer_Fechar_Form4Timer();
+  EXPECT_TRUE(Timer("Timer_Ini_Publ")->isActive()) << "the advertising starts again";
+  EXPECT_EQ(form_->Sufixo_Publicidade(), "-ar");
+  Timer("Timer_Ini_Publ")->stop();
+
+  StartAdvertising();
+  EXPECT_EQ(Panel()->documentTitle(), InstalledPageTitle(OfflinePages("EN").front()))
+      << "the panel keeps its page until the first step";
+  ExpectOfflinePass("ES");
+}
+
+TEST_F(AdvertisingWindowTest, WhileTheSiteIsSilentTheWindowAnswersAndThenGoesOffline) {
+  const SiteAddressForTest site(server_.Address());
+  server_.Serve(QStringLiteral("/publ/va01/va01-ou-en.htm"), {200, {}, true, true});
+  Open("EN\r\nOU\r\n");
+  form_->AdvertisingRequests().SetStallTimeout(400ms);
+  form_->Timer_Ini_PublTimer();
+  ASSERT_TRUE(ProcessEventsUntil([this] { return server_.RequestedPaths().size() == 1; }));
+  ASSERT_TRUE(form_->AdvertisingRequests().Running());
+
+  // Typing and a menu command are answered at once, with the request still open.
+  Type(Child<QLineEdit>(form_.get(), "Edit_Valor01"), QStringLiteral("12"));
+  Child<QLineEdit>(form_.get(), "Edit_Valor02")->setText(QStringLiteral("18"));
+  Child<QCheckBox>(form_.get(), "CheckBox_MMC")->setChecked(true);
+  Press(Qt::Key_F5);
+  EXPECT_NE(Child<ResultView>(form_.get(), "SynEdit_Resultado")->Text().find("36"),
+            std::string::npos);
+  EXPECT_TRUE(form_->AdvertisingRequests().Running());
+
+  ASSERT_TRUE(
+      ProcessEventsUntil([this] { return !form_->AdvertisingRequests().Running(); }, 10000));
+  EXPECT_EQ(form_->Advertising().phase, AdvertisingPhase::Offline);
+  EXPECT_TRUE(Timer("HTML_Publ_Off_Line_Timer")->isActive());
+  EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive());
+}
+
+TEST_F(AdvertisingWindowTest, ASiteThatAnswers404FallsBackToTheInstalledPages) {
+  const SiteAddressForTest site(server_.Address());
+  Open("ES\r\nMX\r\n");
+  StartAdvertising();
+  EXPECT_EQ(server_.RequestedPaths(), QStringList{QStringLiteral("/publ/va01/va01-mx.htm")});
+  EXPECT_EQ(form_->Advertising().phase, AdvertisingPhase::Offline);
+  EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive());
+  form_->HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), InstalledPageTitle(OfflinePages("ES").front()));
+}
+
+TEST_F(AdvertisingWindowTest, OnlyWebLinksReachTheBrowser) {
+  Open("EN\r\nOU\r\n");
+  struct Case {
+    const char* address;
+    const char* opened;  // nullptr: nothing happens
+  };
+  const Case cases[] = {
+      {"www.orvanta-lcm-gcd.example", "http://www.orvanta-lcm-gcd.example"},
+      {"http://example.org/a", "http://example.org/a"},
+      {"HTTPS://example.org/b", "HTTPS://example.org/b"},
+      {"mailto:someone@example.org", nullptr},
+      {"ftp://example.org/file", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"Publ\\OfflineEuclidEN.Html", nullptr},
+      {"/etc/passwd", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    dialogs_.opened_addresses.clear();
+    emit Panel()->LinkClicked(QString::fromLatin1(c.address));
+    if (c.opened == nullptr) {
+      EXPECT_TRUE(dialogs_.opened_addresses.isEmpty());
+    } else {
+      EXPECT_EQ(dialogs_.opened_addresses, QStringList{QString::fromLatin1(c.opened)});
+    }
+  }
+  EXPECT_EQ(Panel()->toPlainText(), QString()) << "the panel follows no link itself";
+}
+
+TEST_F(AdvertisingWindowTest, PicturesComeFromLocalFilesUnderPublOnly) {
+  Open("EN\r\nOU\r\n");
+  folder_.CreateFolder("help");
+  folder_.Write("help/Local.png", PngOfSize(3, 3).toStdString());
+  folder_.Write("Outside.png", PngOfSize(3, 3).toStdString());
+  const QSize placeholder =
+      QImage(QString::fromStdString((kInstalled / "Publ" / "ErroOpenImagePubl.png").string()))
+          .size();
+  ASSERT_FALSE(placeholder.isEmpty());
+  const QSize installed =
+      QImage(QString::fromStdString((kInstalled / "Publ" / "LcmOneToTen.png").string())).size();
+  ASSERT_NE(installed, placeholder);
+  EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\LcmOneToTen.png")).size(), installed);
+  for (const char* address :
+       {"help\\Local.png", "Outside.png", "Publ\\..\\Outside.png", "/etc/hosts",
+        "http://127.0.0.1:9/remote.png", "Publ\\TMP\\Missing.png"}) {
+    EXPECT_EQ(PanelPicture(QString::fromLatin1(address)).size(), placeholder) << address;
+  }
+}
+
+}  // namespace
+}  // namespace orvanta::ui
