@@ -1,7 +1,5 @@
 #include "help/ui/tform2.hpp"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "build_config.hpp"
 #include "localization/lc_ini.hpp"
