@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const double value = PCFormatNum(line, typed);
   (void)PCFormatNumInt(line, typed);
   (void)PFormatNumInt(line, value);
-  (void)PlainNumberText(line, value);
+  (void)PlainNumberText(line, typed);
+  const TypedNumber number = ReadTypedNumber(line, typed);
+  (void)PFormatNumInt(line, number);
+  (void)FormatTypedNumber(line, number);
   (void)FormatNum(value, std::string(1, decoded.SimboloA), std::string(1, decoded.SimboloD),
                   shape % 4, shape % 16, (shape >> 4) & 1, (shape & 32) != 0);
 
