@@ -33,12 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Check(!reread.refusal, "a saved document opens", saved);
   fuzz::Check(reread.count == reading.count, "the same number of calculations");
   const RecalculatedDocument reopened = RecalculateDocument(reread, context);
-  fuzz::Check(reopened.result_lines == opened.result_lines, "the same calculations", saved);
   // The stored inputs read back as they were stored, unless a hand-edited settings line gives
-  // both symbols the same character: numbers are then grouped with the character that reads as
-  // the decimal mark, so a stored "2,418" comes back as 2.
+  // both symbols the same character (the settings window never writes one): a stored fraction's
+  // decimal mark then also reads as grouping, so a stored "2,418" may come back as 2418 or 2
+  // and the calculations may differ. Such a line is left as it is read.
   const bool same_symbols = settings_line.size() >= 4 && settings_line[0] == settings_line[3];
   if (!same_symbols) {
+    fuzz::Check(reopened.result_lines == opened.result_lines, "the same calculations", saved);
     const auto& first = opened.buffer.Lines();
     const auto& second = reopened.buffer.Lines();
     fuzz::Check(first.size() == second.size(), "the same buffer", saved);
