@@ -1,5 +1,5 @@
 // The in-page help search: outside the marks the page keeps every byte, and there is one mark
-// for each occurrence counted.
+// for each occurrence counted (pieces of one where the shown text runs across a tag).
 #include "fuzz_input.hpp"
 #include "help/help_topics.hpp"
 
@@ -40,9 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       keyword.find("</Font>") != std::string::npos) {
     return 0;
   }
-  fuzz::Check(CountOf(marked.page, kMarkOpening) == marked.count &&
-                  CountOf(marked.page, kMarkClosing) == marked.count,
-              "one mark for each occurrence counted");
+  // An occurrence whose shown text runs across a tag or a comment is marked in pieces, one on
+  // each side, so there is at least one mark for each occurrence counted, and none without one.
+  const std::size_t openings = CountOf(marked.page, kMarkOpening);
+  fuzz::Check(openings == CountOf(marked.page, kMarkClosing), "every mark is closed");
+  fuzz::Check(openings >= marked.count && (openings == 0) == (marked.count == 0),
+              "a mark for each occurrence counted");
   fuzz::Check(WithoutMarks(marked.page) == page, "the page keeps every byte outside the marks",
               marked.page);
   if (keyword.size() <= 2) fuzz::Check(marked.count == 0, "a short keyword is not searched");
