@@ -7,8 +7,9 @@
 namespace orvanta {
 namespace {
 
-using Operation = std::string (*)(const CalculationState&, const CalculationContext&);
-constexpr Operation kOperations[] = {Fatoracao, MMC, MDC, DS};
+using Operation = void (*)(Lines&, const CalculationState&, const CalculationContext&);
+constexpr Operation kOperations[] = {AppendFactorization, AppendLcm, AppendGcd,
+                                     AppendSuccessiveDivision};
 
 }  // namespace
 
@@ -39,9 +40,7 @@ CalculationBlock Montar_Bloco(std::string_view number, const FieldTexts& texts,
     for (std::size_t i = 0; i < flags.size(); ++i) {
       if (!flags[i]) continue;
       block.lines.emplace_back();
-      for (auto& line : SplitLines(kOperations[i](organized.state, context))) {
-        block.lines.push_back(std::move(line));
-      }
+      kOperations[i](block.lines, organized.state, context);
     }
   }
   block.lines.emplace_back(kSeparatorLine);

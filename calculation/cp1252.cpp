@@ -88,10 +88,21 @@ std::string FromUtf8(std::string_view utf8) {
   return out;
 }
 
+void AppendAsUtf8(std::string_view cp1252, std::string& utf8) {
+  for (char c : cp1252) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      AppendUtf8(utf8, CodePointOf(byte));
+    }
+  }
+}
+
 std::string ToUtf8(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size() + cp1252.size() / 4);
-  for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+  AppendAsUtf8(cp1252, out);
   return out;
 }
 

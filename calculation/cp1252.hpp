@@ -12,6 +12,7 @@ namespace orvanta::cp1252 {
 std::string FromUtf8(std::string_view utf8);
 
 std::string ToUtf8(std::string_view cp1252);
+void AppendAsUtf8(std::string_view cp1252, std::string& utf8);
 
 // Whether the text holds a control character: a byte below 0x20, 0x7F, or one of the five bytes
 // the code page leaves undefined (they pass through as C1 controls).

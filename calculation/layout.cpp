@@ -7,6 +7,7 @@ namespace orvanta {
 std::string RepetirCaract(std::string_view text, int n) {
   std::string result;
   if (n <= 0) return result;
+  if (text.size() == 1) return std::string(static_cast<std::size_t>(n), text[0]);
   result.reserve(text.size() * static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) result += text;
   return result;

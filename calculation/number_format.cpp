@@ -91,9 +91,13 @@ std::string GroupDigits(std::string_view digits, std::string_view symbol, int st
   result.reserve(n + n * symbol.size() / 2 + 1);
   auto group_in = [&](std::string_view part, std::size_t size) {
     std::string text;
-    for (std::size_t i = 0; i < part.size(); ++i) {
-      if (i > 0 && (part.size() - i) % size == 0) text += symbol;
-      text += part[i];
+    text.reserve(part.size() + (part.size() / size + 1) * symbol.size());
+    std::size_t first = part.size() % size;
+    if (first == 0) first = size;
+    text.append(part.substr(0, first));
+    for (std::size_t i = first; i < part.size(); i += size) {
+      text.append(symbol);
+      text.append(part.substr(i, size));
     }
     return text;
   };

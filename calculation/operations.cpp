@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view kTimes = " \xD7 ";  // the multiplication sign between factors
 
-using Lines = std::vector<std::string>;
-
 std::string Join(std::span<const int32_t> numbers, std::string_view separator,
                  std::string_view settings_line) {
   std::string text;
@@ -53,20 +51,30 @@ std::span<const int32_t> ValuesOf(const CalculationState& state) {
 
 DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line) {
   DivisionTable table;
+  const auto format = [&](int32_t v) {
+    return PFormatNumInt(settings_line, static_cast<double>(v));
+  };
   std::vector<int32_t> current(values.begin(), values.end());
-  std::vector<std::size_t> widths;
+  // Each value's text, written again only when a division changes it.
+  std::vector<std::string> shown;
+  std::size_t row_size = 2;
   for (int32_t v : values) {
-    widths.push_back(PFormatNumInt(settings_line, static_cast<double>(v)).size());
+    shown.push_back(format(v));
+    row_size += shown.back().size() + 2;
   }
+  std::vector<std::size_t> widths;
+  for (const std::string& text : shown) widths.push_back(text.size());
   auto row_text = [&] {
-    std::string line = current.size() > 1 ? " " : "";
+    std::string line;
+    line.reserve(row_size + 16);
+    if (current.size() > 1) line += ' ';
     for (std::size_t k = 0; k < current.size(); ++k) {
       if (k > 0) line += ", ";
-      const std::string number = PFormatNumInt(settings_line, static_cast<double>(current[k]));
-      line += RepetirCaract(".", static_cast<int>(widths[k] - number.size()));
-      line += number;
+      line.append(widths[k] - shown[k].size(), '.');
+      line += shown[k];
     }
-    return line + " |";
+    line += " |";
+    return line;
   };
 
   // Each row's divisor is the least prime dividing a remaining value; the primes that can
@@ -81,9 +89,11 @@ DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view s
   table.lines.push_back(row_text());
   for (int32_t prime : primes) {
     while (std::any_of(current.begin(), current.end(), [&](int32_t u) { return u % prime == 0; })) {
-      table.lines.back() += PFormatNumInt(settings_line, static_cast<double>(prime));
-      for (int32_t& u : current) {
-        if (u % prime == 0) u /= prime;
+      table.lines.back() += format(prime);
+      for (std::size_t k = 0; k < current.size(); ++k) {
+        if (current[k] % prime != 0) continue;
+        current[k] /= prime;
+        shown[k] = format(current[k]);
       }
       table.lines.push_back(row_text());
       table.divisors.push_back(prime);
@@ -92,14 +102,14 @@ DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view s
   return table;
 }
 
-std::string Fatoracao(const CalculationState& state, const CalculationContext& context) {
+void AppendFactorization(Lines& lines, const CalculationState& state,
+                         const CalculationContext& context) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
   const DivisionTable table = Tabela_Divisao(values, context.settings_line);
   const std::string numbers = Join(values, ", ", context.settings_line);
   const std::string factors = Join(table.divisors, kTimes, context.settings_line);
 
-  Lines lines;
   AppendTitle(lines, texts.FactorizationTitle);
   lines.insert(lines.end(), table.lines.begin(), table.lines.end());
   AppendResult(lines, texts, ":. " + texts.Msg_DPF + numbers + ") = " + factors);
@@ -107,10 +117,9 @@ std::string Fatoracao(const CalculationState& state, const CalculationContext& c
   AppendSentence(
       lines, start + numbers + texts.Msg_IgualA + factors + (table.divisors.empty() ? "" : "."));
   lines.emplace_back();
-  return JoinLines(lines);
 }
 
-std::string MMC(const CalculationState& state, const CalculationContext& context) {
+void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
   const DivisionTable table = Tabela_Divisao(values, context.settings_line);
@@ -119,7 +128,6 @@ std::string MMC(const CalculationState& state, const CalculationContext& context
   const std::string numbers = Join(values, ", ", context.settings_line);
   const std::string lcm = PFormatNumInt(context.settings_line, product);
 
-  Lines lines;
   AppendTitle(lines, texts.LcmTitle);
   lines.insert(lines.end(), table.lines.begin(), table.lines.end());
   AppendResult(lines, texts,
@@ -129,16 +137,14 @@ std::string MMC(const CalculationState& state, const CalculationContext& context
                             ? texts.Msg_MMCUnico
                             : texts.Msg_MMCNumeros + numbers + texts.Msg_IgualA + lcm + ".");
   lines.emplace_back();
-  return JoinLines(lines);
 }
 
-std::string MDC(const CalculationState& state, const CalculationContext& context) {
+void AppendGcd(Lines& lines, const CalculationState& state, const CalculationContext& context) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
   std::vector<int32_t> sorted(values.begin(), values.end());
   std::sort(sorted.begin(), sorted.end(), std::greater<>());
 
-  Lines lines;
   AppendTitle(lines, texts.GcdTitle);
   Lines dpf_lines;
   struct CommonFactor {
@@ -195,21 +201,20 @@ std::string MDC(const CalculationState& state, const CalculationContext& context
                             ? texts.Msg_MDCUnico
                             : texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + gcd_text + ".");
   lines.emplace_back();
-  return JoinLines(lines);
 }
 
-std::string DS(const CalculationState& state, const CalculationContext& context) {
+void AppendSuccessiveDivision(Lines& lines, const CalculationState& state,
+                              const CalculationContext& context) {
   const auto& texts = context.texts;
   const auto fmt = [&](int32_t n) {
     return PFormatNumInt(context.settings_line, static_cast<double>(n));
   };
-  Lines lines;
   AppendTitle(lines, texts.Msg_DSTitulo);
   if (state.Qtd_Valores != 2) {
     lines.emplace_back();
     AppendSentence(lines, texts.Msg_DSDoisNumeros);
     lines.emplace_back();
-    return JoinLines(lines);
+    return;
   }
   const int32_t x = state.Valores[0];
   const int32_t y = state.Valores[1];
@@ -231,6 +236,29 @@ std::string DS(const CalculationState& state, const CalculationContext& context)
   AppendResult(lines, texts, ":. " + texts.Msg_MDC + numbers + ") = " + fmt(b));
   AppendSentence(lines, texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + fmt(b) + ".");
   lines.emplace_back();
+}
+
+std::string Fatoracao(const CalculationState& state, const CalculationContext& context) {
+  Lines lines;
+  AppendFactorization(lines, state, context);
+  return JoinLines(lines);
+}
+
+std::string MMC(const CalculationState& state, const CalculationContext& context) {
+  Lines lines;
+  AppendLcm(lines, state, context);
+  return JoinLines(lines);
+}
+
+std::string MDC(const CalculationState& state, const CalculationContext& context) {
+  Lines lines;
+  AppendGcd(lines, state, context);
+  return JoinLines(lines);
+}
+
+std::string DS(const CalculationState& state, const CalculationContext& context) {
+  Lines lines;
+  AppendSuccessiveDivision(lines, state, context);
   return JoinLines(lines);
 }
 

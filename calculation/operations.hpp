@@ -26,7 +26,17 @@ struct DivisionTable {
 // The joint division table; each row's divisor is the least prime dividing a remaining value.
 DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line);
 
-// Each operation returns its lines joined by CR LF, with CR LF after the last (empty) line.
+using Lines = std::vector<std::string>;
+
+// Each operation appends its lines to `lines`, the last of them empty.
+void AppendFactorization(Lines& lines, const CalculationState& state,
+                         const CalculationContext& context);
+void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context);
+void AppendGcd(Lines& lines, const CalculationState& state, const CalculationContext& context);
+void AppendSuccessiveDivision(Lines& lines, const CalculationState& state,
+                              const CalculationContext& context);
+
+// The same lines as one text, joined by CR LF, with CR LF after the last (empty) line.
 std::string Fatoracao(const CalculationState& state, const CalculationContext& context);
 std::string MMC(const CalculationState& state, const CalculationContext& context);
 std::string MDC(const CalculationState& state, const CalculationContext& context);

@@ -20,18 +20,37 @@ const std::vector<int32_t>& SmallPrimes() {
   return primes;
 }
 
-uint64_t ModularPower(uint64_t base, uint64_t exponent, uint64_t modulus) {
-  uint64_t result = 1;
-  base %= modulus;
-  while (exponent > 0) {
-    if (exponent & 1) result = result * base % modulus;
-    base = base * base % modulus;
-    exponent >>= 1;
+// Arithmetic modulo an odd n below 2^31 in Montgomery form (R = 2^32), which needs no division
+// inside the loops: a product stays below n * 2^32, and the reduction's sum below 2^64.
+class Montgomery {
+ public:
+  explicit Montgomery(uint32_t n) : n_(n), inverse_(n) {
+    for (int i = 0; i < 5; ++i) inverse_ *= 2 - n * inverse_;  // n * inverse_ = 1 mod 2^32
   }
-  return result;
-}
+  uint32_t In(uint32_t a) const { return static_cast<uint32_t>((uint64_t{a} << 32) % n_); }
+  uint32_t Multiply(uint32_t a, uint32_t b) const { return Reduce(uint64_t{a} * b); }
+  uint32_t Power(uint32_t base, uint32_t exponent) const {
+    uint32_t result = In(1);
+    while (exponent > 0) {
+      if (exponent & 1) result = Multiply(result, base);
+      base = Multiply(base, base);
+      exponent >>= 1;
+    }
+    return result;
+  }
 
-// Miller-Rabin with the bases 2, 7 and 61, which is exact for every value below 4759123141.
+ private:
+  uint32_t Reduce(uint64_t t) const {
+    const uint32_t m = static_cast<uint32_t>(t) * (0u - inverse_);
+    const auto reduced = static_cast<uint32_t>((t + uint64_t{m} * n_) >> 32);
+    return reduced >= n_ ? reduced - n_ : reduced;
+  }
+  uint32_t n_;
+  uint32_t inverse_;
+};
+
+// Miller-Rabin with the bases 2, 7 and 61, which is exact for every value below 4759123141;
+// here n is a positive int32_t.
 bool IsPrime(uint32_t n) {
   if (n < 2) return false;
   for (uint32_t p : {2u, 3u, 5u, 7u, 61u}) {
@@ -43,13 +62,16 @@ bool IsPrime(uint32_t n) {
     d >>= 1;
     ++s;
   }
-  for (uint64_t a : {2u, 7u, 61u}) {
-    uint64_t x = ModularPower(a, d, n);
-    if (x == 1 || x == n - 1) continue;
+  const Montgomery modular(n);
+  const uint32_t one = modular.In(1);
+  const uint32_t minus_one = modular.In(n - 1);
+  for (uint32_t a : {2u, 7u, 61u}) {
+    uint32_t x = modular.Power(modular.In(a), d);
+    if (x == one || x == minus_one) continue;
     bool composite = true;
     for (int r = 1; r < s && composite; ++r) {
-      x = x * x % n;
-      if (x == n - 1) composite = false;
+      x = modular.Multiply(x, x);
+      if (x == minus_one) composite = false;
     }
     if (composite) return false;
   }

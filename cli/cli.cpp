@@ -246,23 +246,49 @@ const char* RefusalReason(DocumentRefusal refusal) {
   return "it is not an Orvanta document";
 }
 
-std::vector<std::string> DocumentLines(const std::string& name, const CalculationContext& context) {
+DocumentReading ReadDocument(const std::string& name) {
   const FileRead read = ReadFile(name, kDocumentFileLimit);
   if (!read.ok()) throw FileFailure{DescribeFileError(*read.error)};
-  const DocumentReading reading = Ler_Documento(read.bytes);
+  DocumentReading reading = Ler_Documento(read.bytes);
   if (reading.refusal) {
     throw FileFailure{name + ": not an Orvanta document: " + RefusalReason(*reading.refusal)};
   }
-  return RecalculateDocument(reading, context).result_lines;
+  return reading;
+}
+
+std::vector<std::string> DocumentLines(const std::string& name, const CalculationContext& context) {
+  return RecalculateDocument(ReadDocument(name), context).result_lines;
+}
+
+void AppendLines(const std::vector<std::string>& lines, bool cp1252, std::string& text) {
+  for (const auto& line : lines) {
+    if (cp1252) {
+      text += line;
+      text += "\r\n";
+    } else {
+      cp1252::AppendAsUtf8(line, text);
+      text += '\n';
+    }
+  }
 }
 
 void WriteLines(const std::vector<std::string>& lines, bool cp1252, std::ostream& output) {
   std::string text;
-  for (const auto& line : lines) {
-    text += cp1252 ? line : cp1252::ToUtf8(line);
-    text += cp1252 ? "\r\n" : "\n";
-  }
+  AppendLines(lines, cp1252, text);
   output.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// A document's working written block by block as it is calculated: only one block's text is
+// held at a time, however large the document.
+void WriteDocument(const std::string& name, const CalculationContext& context, bool cp1252,
+                   std::ostream& output) {
+  const DocumentReading reading = ReadDocument(name);
+  std::string text;
+  RecalculateEachBlock(reading, context, [&](std::vector<std::string>& lines) {
+    text.clear();
+    AppendLines(lines, cp1252, text);
+    output.write(text.data(), static_cast<std::streamsize>(text.size()));
+  });
 }
 
 // The message with every control character written as an escape ("\n", "\x1B", "\u009B"),
@@ -431,8 +457,13 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
   for (std::size_t i = 0; i < options.texts.size(); ++i) texts[i] = options.texts[i];
   const CalculationTexts calculation_texts = *CalculationTextsFor(options.language);
   const CalculationContext context{options.settings_line, calculation_texts};
+  const bool exports = !options.html.empty() || !options.rtf.empty() || !options.pdf.empty();
   std::vector<std::string> lines;
   try {
+    if (!exports && !options.document.empty()) {
+      WriteDocument(options.document, context, options.cp1252, output);
+      return 0;
+    }
     lines = options.document.empty()
                 ? Montar_Bloco(options.number, texts, options.flags, context).lines
                 : DocumentLines(options.document, context);
@@ -464,9 +495,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
     error << "orvanta-cli: " << OneLine(e.message) << "\n";
     return 1;
   }
-  if (options.html.empty() && options.rtf.empty() && options.pdf.empty()) {
-    WriteLines(lines, options.cp1252, output);
-  }
+  if (!exports) WriteLines(lines, options.cp1252, output);
   return 0;
 }
 

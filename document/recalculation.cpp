@@ -1,15 +1,18 @@
 #include "document/recalculation.hpp"
 
+#include <iterator>
+
 #include "calculation/number_format.hpp"
 
 namespace orvanta {
 
-RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
-                                         const CalculationContext& context) {
-  RecalculatedDocument document;
-  document.buffer.ReplaceLines(reading.lines);
+CalculationBuffer RecalculateEachBlock(const DocumentReading& reading,
+                                       const CalculationContext& context,
+                                       const BlockLines& each_block) {
+  CalculationBuffer buffer;
+  buffer.ReplaceLines(reading.lines);
   for (int calculation = 1; calculation <= reading.count; ++calculation) {
-    const CalculationBuffer::Calculation kept = document.buffer.Ler_Calculo(calculation);
+    const CalculationBuffer::Calculation kept = buffer.Ler_Calculo(calculation);
     FieldTexts fields;
     FieldTexts stored;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -17,12 +20,21 @@ RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
       stored[i] = PlainNumberText(context.settings_line, fields[i]);
     }
     const OperationFlags flags = ChekBox_Mostrar(kept.flags);
-    document.buffer.Gravar_Calculo(calculation, stored, ChekBox_Gravar(flags));
-    const CalculationBlock block =
-        Montar_Bloco(std::to_string(calculation), fields, flags, context);
-    document.result_lines.insert(document.result_lines.end(), block.lines.begin(),
-                                 block.lines.end());
+    buffer.Gravar_Calculo(calculation, stored, ChekBox_Gravar(flags));
+    CalculationBlock block = Montar_Bloco(std::to_string(calculation), fields, flags, context);
+    each_block(block.lines);
   }
+  return buffer;
+}
+
+RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
+                                         const CalculationContext& context) {
+  RecalculatedDocument document;
+  document.buffer = RecalculateEachBlock(reading, context, [&](std::vector<std::string>& lines) {
+    document.result_lines.insert(document.result_lines.end(),
+                                 std::make_move_iterator(lines.begin()),
+                                 std::make_move_iterator(lines.end()));
+  });
   return document;
 }
 

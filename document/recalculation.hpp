@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,12 @@ struct RecalculatedDocument {
 
 RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
                                          const CalculationContext& context);
+
+// The same, handing each calculation's lines to `each_block` as soon as they are made, so that
+// a large document's text need not be held whole; returns the buffer.
+using BlockLines = std::function<void(std::vector<std::string>& lines)>;
+CalculationBuffer RecalculateEachBlock(const DocumentReading& reading,
+                                       const CalculationContext& context,
+                                       const BlockLines& each_block);
 
 }  // namespace orvanta

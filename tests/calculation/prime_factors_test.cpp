@@ -17,8 +17,9 @@ TEST(PrimeFactorsTest, KnownFactorizations) {
   EXPECT_THAT(PrimeFactors(2147483647), ElementsAre(2147483647));
 }
 
-// Products of primes compared with plain trial division, including squares of large primes
-// and strong pseudoprimes to small bases.
+// Products of primes compared with plain trial division, including squares of large primes,
+// strong pseudoprimes to small bases and every value of the top of the range, where the
+// primality test's modular products come nearest to overflowing.
 TEST(PrimeFactorsTest, AgreesWithPlainTrialDivision) {
   auto naive = [](int32_t n) {
     std::vector<int32_t> factors;
@@ -37,6 +38,7 @@ TEST(PrimeFactorsTest, AgreesWithPlainTrialDivision) {
   std::mt19937 generator(7);
   std::uniform_int_distribution<int32_t> distribution(1, 2147483647);
   for (int i = 0; i < 300; ++i) test_cases.push_back(distribution(generator));
+  for (int32_t n = 2147483647; n > 2147483647 - 600; --n) test_cases.push_back(n);
   for (int32_t n : test_cases) EXPECT_EQ(PrimeFactors(n), naive(n)) << n;
 }
 
