@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation/operations.hpp"
@@ -21,8 +22,15 @@ struct RecalculatedDocument {
 RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
                                          const CalculationContext& context);
 
-// The same, handing each calculation's lines to `each_block` as soon as they are made, so that
-// a large document's text need not be held whole; returns the buffer.
+// The parts of opening a document, for callers that calculate a piece at a time: the buffer that
+// holds every calculation's inputs as Calculate stores them, and the lines of calculation
+// `number` of the document as read (a buffer holding the read lines).
+CalculationBuffer StoredDocument(const DocumentReading& reading, std::string_view settings_line);
+std::vector<std::string> RecalculateBlock(const CalculationBuffer& document, int number,
+                                          const CalculationContext& context);
+
+// The whole document, handing each calculation's lines to `each_block` as soon as they are made, so
+// that a large document's text need not be held whole; returns the buffer.
 using BlockLines = std::function<void(std::vector<std::string>& lines)>;
 CalculationBuffer RecalculateEachBlock(const DocumentReading& reading,
                                        const CalculationContext& context,

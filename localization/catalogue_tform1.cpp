@@ -102,6 +102,10 @@ constexpr Line kErrorMessages[] = {
      {"it holds fewer lines than its number of calculations needs",
       "tiene menos líneas de las que necesita su número de cálculos",
       "tem menos linhas do que o seu número de cálculos precisa"}},
+    {"Msg_AbrindoDocumento",
+     M,
+     {"Opening the document: %1 of %2 calculations", "Abriendo el documento: %1 de %2 cálculos",
+      "Abrindo o documento: %1 de %2 cálculos"}},
 };
 
 constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};

@@ -33,6 +33,8 @@ struct MainWindowMessages {
   std::string Msg_DocumentoVazio;
   std::string Msg_DocumentoContagem;
   std::string Msg_DocumentoIncompleto;
+  // The status line while a large document opens: "%1" calculations of "%2" are shown.
+  std::string Msg_AbrindoDocumento;
   // Printing, the PDF export and the practice sheets.
   PrintTexts print;
 

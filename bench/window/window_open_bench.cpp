@@ -97,7 +97,9 @@ void BM_WindowOpen(benchmark::State& state) {
   QCoreApplication::processEvents();
   const QString name = QString::fromStdString(setting.document.string());
   for (auto _ : state) {
+    // The view fills a piece at a time from the event loop, painting in between.
     form.OpenDocument(name);
+    while (form.FillingResults()) QCoreApplication::processEvents();
     form.repaint();
     QCoreApplication::processEvents();
   }

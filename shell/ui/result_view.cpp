@@ -105,6 +105,16 @@ void ResultView::SetText(std::string_view cp1252) {
   CursorAtStart();
 }
 
+void ResultView::AppendText(std::string_view cp1252) {
+  QString text = ToViewText(cp1252);
+  if (text.isEmpty()) return;
+  if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  if (!document()->isEmpty() && !EmptyFinalBlock(document())) cursor.insertBlock();
+  cursor.insertText(text);
+}
+
 std::size_t ResultView::Size() const {
   const QTextDocument* text_document = document();
   const std::size_t characters = static_cast<std::size_t>(text_document->characterCount());

@@ -26,6 +26,9 @@ class ResultView : public QPlainTextEdit {
   // Replaces the whole text. CR LF, LF and CR all end a line; a last line without a line
   // break is kept as a line. The caret goes to the start.
   void SetText(std::string_view cp1252);
+  // Adds lines in the core form after the last line, leaving the caret, the selection and the
+  // scrolling as they are.
+  void AppendText(std::string_view cp1252);
   // Length of Text(), without building it.
   std::size_t Size() const;
 

@@ -26,6 +26,7 @@
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/dialogs.hpp"

@@ -52,6 +52,7 @@ namespace orvanta::ui {
 class ActivationRunner;
 class Dialogs;
 class HtmlPanel;
+class ResultFill;
 class ResultView;
 
 // The main window. Its components carry their names as objectName, so code and tests find
@@ -89,6 +90,14 @@ class TForm1 : public QMainWindow {
   int Calculo_Atual() const;
   // The file the document was last opened from or saved to; empty for an untitled document.
   const QString& Arquivo_Atual() const { return Arquivo_Atual_; }
+  // An opened document's working is still being written into the result view.
+  bool FillingResults() const { return result_fill_ != nullptr; }
+  // The pace of that writing, in milliseconds: how long each piece goes on (at least one
+  // calculation), and how long opening may take before the status line shows how far it is.
+  void SetOpeningPace(int piece, int quiet) {
+    opening_piece_ms_ = piece;
+    quiet_opening_ms_ = quiet;
+  }
   // The buffer holds calculations that the last Open or Save did not see (a blank document
   // and one just opened or saved have none).
   bool UnsavedChanges() const;
@@ -146,6 +155,9 @@ class TForm1 : public QMainWindow {
   void Timer_Ini_PublTimer();
   void HTML_Publ_On_Line_TimerTimer();
   void HTML_Publ_Off_Line_TimerTimer();
+  // While an opened document's working is still being written into the result view: the next
+  // piece of it (tform1_file.cpp).
+  void Timer_PreencherTimer();
 
  public:
   // Language and settings (tform1_windows.cpp).
@@ -258,6 +270,12 @@ class TForm1 : public QMainWindow {
   bool AskToSaveBeforeClosing();
   // The document as the file now holds it: Open and Save have just seen it.
   void DocumentSaved();
+  // A command that reads or changes the result view first lets an opened document's working
+  // be written whole; New and Open drop what is left of it.
+  void FinishFillingResults();
+  void StopFillingResults();
+  // Go to's work (Button_Calculo_IrClick), also done by Open while the view is still filling.
+  void GoToCurrentCalculation();
   void ClearFieldsAndBoxes();
   // The one place where the main window shows a file error: the message template ("%1" the
   // file, "%2" the reason) in the language in force.
@@ -296,6 +314,10 @@ class TForm1 : public QMainWindow {
   QTimer* Timer_Ini_Publ = nullptr;
   QTimer* HTML_Publ_On_Line_Timer = nullptr;
   QTimer* HTML_Publ_Off_Line_Timer = nullptr;
+  std::unique_ptr<ResultFill> result_fill_;
+  QTimer* Timer_Preencher = nullptr;
+  int opening_piece_ms_ = 15;
+  int quiet_opening_ms_ = 300;
   CalculationBuffer Buffer_Calculos_;
   std::string Edit_Ativo_;
   bool Explicacao_Exibida_ = false;

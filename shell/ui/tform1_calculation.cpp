@@ -72,6 +72,7 @@ void TForm1::RewriteNumbersInNewNotation(const std::string& old_settings_line) {
 }
 
 void TForm1::Button_CalcularClick() {
+  FinishFillingResults();
   const int calculation = Calculo_Atual();
   if (calculation <= 0) return;
 
@@ -117,6 +118,11 @@ void TForm1::Button_Calculo_NovoClick() {
 }
 
 void TForm1::Button_Calculo_IrClick() {
+  FinishFillingResults();
+  GoToCurrentCalculation();
+}
+
+void TForm1::GoToCurrentCalculation() {
   const int calculation = Calculo_Atual();
   if (calculation <= 0) return;
   ShowCurrentCalculation();

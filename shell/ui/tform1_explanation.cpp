@@ -11,6 +11,7 @@ namespace orvanta::ui {
 void TForm1::ConnectExplanationCommands() {}
 
 void TForm1::Button_ExplicacaoClick() {
+  FinishFillingResults();
   if (!Explicacao_Exibida_) {
     const std::string block = ExplanationBlock(ToCp1252(Button_Explicacao->text()), messages_.Txt);
     SynEdit_Resultado->SetText(WithExplanation(block, SynEdit_Resultado->Text()));

@@ -39,6 +39,7 @@ std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* 
 }
 
 void TForm1::MenuItem_ConverterHTMLClick() {
+  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (const std::optional<FileError> error =
@@ -52,6 +53,7 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
+  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (const std::optional<FileError> error = ExportRtf(

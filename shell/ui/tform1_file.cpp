@@ -3,12 +3,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QTimer>
 #include <filesystem>
 
 #include "calculation/calculation_block.hpp"
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
 #include "document/text_file.hpp"
+#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
@@ -28,9 +31,54 @@ QString DocumentExtension() {
                              static_cast<qsizetype>(kDocumentExtension.size()));
 }
 
+// An opened document's first calculations are written at once, so that the view shows its top
+// and Open's Go to finds calculation 1; a small document is then whole. The rest follows a piece
+// at a time from the event loop, which takes input in between.
+constexpr int kCalculationsAtOnce = 40;
 }  // namespace
 
-void TForm1::ConnectFileCommands() {}
+void TForm1::ConnectFileCommands() {
+  // Shown only while a large document opens.
+  auto* status = new QStatusBar(this);
+  status->setObjectName(QStringLiteral("StatusBar_Progresso"));
+  setStatusBar(status);
+  status->hide();
+  Timer_Preencher = new QTimer(this);
+  Timer_Preencher->setObjectName(QStringLiteral("Timer_Preencher"));
+  Timer_Preencher->setInterval(0);
+  connect(Timer_Preencher, &QTimer::timeout, this, &TForm1::Timer_PreencherTimer);
+}
+
+void TForm1::Timer_PreencherTimer() {
+  if (!result_fill_) {
+    Timer_Preencher->stop();
+    return;
+  }
+  result_fill_->Fill(1, opening_piece_ms_);
+  if (result_fill_->Done()) {
+    StopFillingResults();
+    return;
+  }
+  if (result_fill_->Elapsed() >= quiet_opening_ms_) {
+    statusBar()->show();
+    statusBar()->showMessage(ToQString(messages_.Msg_AbrindoDocumento)
+                                 .arg(result_fill_->Filled())
+                                 .arg(result_fill_->Count()));
+  }
+}
+
+void TForm1::FinishFillingResults() {
+  if (!result_fill_) return;
+  result_fill_->FillAll();
+  StopFillingResults();
+}
+
+void TForm1::StopFillingResults() {
+  Timer_Preencher->stop();
+  result_fill_.reset();
+  statusBar()->clearMessage();
+  statusBar()->hide();
+}
 
 void TForm1::ShowFileError(const std::string& template_text, const FileError& error) {
   dialogs_.Message(this, windowTitle(), FileErrorMessage(template_text, error, CodigoIdioma_),
@@ -122,6 +170,7 @@ void TForm1::ClearFieldsAndBoxes() {
 
 void TForm1::MI_NovoClick() {
   if (!AskToSaveFirst()) return;
+  StopFillingResults();
   Buffer_Calculos_.Reiniciar_Buffer();
   ClearFieldsAndBoxes();
   ComboBox_Calculo->clear();
@@ -167,16 +216,20 @@ void TForm1::OpenDocument(const QString& name) {
     return;
   }
 
-  // Every calculation calculated again, as the command-line companion does; the buffer then
-  // holds the inputs as Calculate stores them.
-  RecalculatedDocument document =
-      RecalculateDocument(reading, CalculationContext{Linha_Config(), messages_.calculation});
-  Buffer_Calculos_ = std::move(document.buffer);
+  // Every calculation calculated again, as the command-line companion does; the buffer holds
+  // the inputs as Calculate stores them.
+  StopFillingResults();
+  Buffer_Calculos_ = StoredDocument(reading, Linha_Config());
   ClearFieldsAndBoxes();
   ComboBox_Calculo->clear();
   ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
   for (int i = 1; i <= reading.count; ++i) ComboBox_Calculo->addItem(QString::number(i));
-  SynEdit_Resultado->SetText(BlockText(document.result_lines));
+  SynEdit_Resultado->SetText({});
+  CalculationBuffer opened;
+  opened.ReplaceLines(reading.lines);
+  result_fill_ = std::make_unique<ResultFill>(*SynEdit_Resultado, std::move(opened), reading.count,
+                                              Linha_Config(), messages_.calculation);
+  result_fill_->Fill(kCalculationsAtOnce, 0);
   Explicacao_Exibida_ = false;
   Arquivo_Atual_ = name;
   DocumentSaved();
@@ -184,7 +237,12 @@ void TForm1::OpenDocument(const QString& name) {
   // Calculation 1 when there is one; otherwise no entry is selected and the label still names 1.
   ComboBox_Calculo->setCurrentIndex(ComboBox_Calculo->findText(QStringLiteral("1")));
   Label_CalculoAtual->setText(ToQString(messages_.Msg_CalculoAtual) + QStringLiteral("1]"));
-  Button_Calculo_IrClick();
+  GoToCurrentCalculation();
+  if (result_fill_->Done()) {
+    StopFillingResults();
+  } else {
+    Timer_Preencher->start();
+  }
 }
 
 }  // namespace orvanta::ui

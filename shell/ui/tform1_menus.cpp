@@ -98,6 +98,7 @@ void TForm1::CreateMenus() {
 }
 
 void TForm1::MenuItem_SelecionarClick() {
+  FinishFillingResults();
   SynEdit_Resultado->SelectAll();
 }
 
