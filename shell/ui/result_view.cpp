@@ -147,9 +147,36 @@ std::size_t ResultView::PositionInText(int document_position) const {
 }
 
 void ResultView::Select(std::size_t start, std::size_t end) {
+  SelectInDocument(PositionInDocument(start), PositionInDocument(std::max(start, end)));
+}
+
+bool ResultView::SelectSpan(std::string_view start_text, std::string_view last_line) {
+  const QTextDocument* text_document = document();
+  const QTextCursor start =
+      text_document->find(ToQString(start_text), 0, QTextDocument::FindCaseSensitively);
+  if (start.isNull()) return false;
+  // In Text() every line but the final empty block's ends with a line break; the line break
+  // counts, so the search goes on from the character after the start.
+  const QString last = ToQString(last_line);
+  const QTextBlock final_block = text_document->lastBlock();
+  const bool skip_final = EmptyFinalBlock(text_document);
+  for (QTextCursor found = text_document->find(last, start.selectionStart() + 1,
+                                               QTextDocument::FindCaseSensitively);
+       !found.isNull(); found = text_document->find(last, found.selectionStart() + 1,
+                                                    QTextDocument::FindCaseSensitively)) {
+    const QTextBlock block = found.block();
+    if (found.selectionEnd() != block.position() + block.length() - 1) continue;
+    if (skip_final && block == final_block) break;
+    const int end =
+        block == final_block ? block.position() + block.length() - 1 : block.next().position();
+    SelectInDocument(start.selectionStart(), end);
+    return true;
+  }
+  return false;
+}
+
+void ResultView::SelectInDocument(int anchor, int position) {
   QTextCursor cursor(document());
-  const int anchor = PositionInDocument(start);
-  const int position = PositionInDocument(std::max(start, end));
   // Show the start of the range first, so that a long block is seen from its header line.
   cursor.setPosition(anchor);
   setTextCursor(cursor);

@@ -36,6 +36,11 @@ class ResultView : public QPlainTextEdit {
   // `start` leaves an empty selection there). Positions beyond the end go to the end; a
   // position between CR and LF counts as the end of its line. The view scrolls to it.
   void Select(std::size_t start, std::size_t end);
+  // Selects, as Select does, from the first occurrence of `start_text` to the end of the first
+  // line after it that ends with `last_line`, its line break included: the range that
+  // finding both in Text() gives, without building Text(). False, changing nothing, when
+  // either is missing.
+  bool SelectSpan(std::string_view start_text, std::string_view last_line);
   std::size_t SelectionStart() const;
   std::size_t SelectionEnd() const;
   std::string SelectedText() const;
@@ -71,6 +76,7 @@ class ResultView : public QPlainTextEdit {
   friend class LineNumberMargin;
 
   int PositionInDocument(std::size_t position) const;
+  void SelectInDocument(int anchor, int position);
   std::size_t PositionInText(int document_position) const;
   void PaintLineNumberMargin(QPaintEvent* event);
   void UpdateMarginWidth();

@@ -96,9 +96,9 @@ void TForm1::Button_CalcularClick() {
 }
 
 void TForm1::SelectBlock(std::string_view number) {
-  if (const auto position = Localizar_Bloco(SynEdit_Resultado->Text(), number)) {
-    SynEdit_Resultado->Select(position->start, position->end);
-  } else {
+  // The view finds the block itself, as Localizar_Bloco finds it in the view's text: a large
+  // document's text is not built for it.
+  if (!SynEdit_Resultado->SelectSpan(Marcador_Calculo(number), kSeparatorLine)) {
     const std::size_t end = SynEdit_Resultado->Size() + 1;
     SynEdit_Resultado->Select(end, end);
   }

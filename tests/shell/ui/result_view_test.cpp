@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <string>
 
+#include "calculation/calculation_block.hpp"
+#include "document/calculation_buffer.hpp"
 #include "support/text_and_data.hpp"
 #include "support/ui/qt_gtest.hpp"
 
@@ -61,6 +63,51 @@ TEST(ResultView, PositionsCountEachLineBreakAsTwoCharacters) {
     EXPECT_EQ(view.SelectedText(), test_case.selected) << test_case.start << "-" << test_case.end;
     EXPECT_EQ(view.SelectionStart(), test_case.read_start) << test_case.start;
     EXPECT_EQ(view.SelectionEnd(), test_case.read_end) << test_case.end;
+  }
+}
+
+// The view's own search selects what finding the block in its text selects.
+TEST(ResultView, SelectsABlockAsFindingItInTheTextDoes) {
+  const std::string separator(kSeparatorLine);
+  const struct {
+    std::string text;
+    const char* number;
+  } test_cases[] = {
+      {Cp("Nº[1] A\r\nx\r\n") + separator + "\r\nNº[2] B\r\n" + separator + "\r\n", "2"},
+      {Cp("Nº[1] A\r\n") + separator + "\r\n", "1"},
+      // A line that only ends with the separator ends the block too.
+      {Cp("Nº[1] A\r\nxx") + separator + "\r\n" + separator + "\r\n", "1"},
+      // A longer run of the same character, and a separator not at a line's end, do not.
+      {Cp("Nº[1] A\r\n") + separator + "=\r\n" + separator + "x\r\n" + separator + "\r\n", "1"},
+      // The last line without a line break still counts as ending with one.
+      {Cp("Nº[3] C\r\n") + separator, "3"},
+      // No block, or no separator after it.
+      {Cp("Nº[1] A\r\n") + separator + "\r\n", "2"},
+      {Cp("Nº[1] A\r\nB\r\n"), "1"},
+      {"", "1"},
+  };
+  ResultView view;
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.text);
+    const std::string marker = Marcador_Calculo(test_case.number);
+    if (test_case.text.find('\n', test_case.text.size() - 1) == std::string::npos &&
+        !test_case.text.empty()) {
+      // A view whose last line has no line break: only text added after a selection makes one.
+      view.SetText(test_case.text + "\r\n");
+      view.Select(view.Size() - 1, view.Size() + 1);
+      view.ReplaceSelection("");
+      ASSERT_EQ(view.Text(), test_case.text + "\r\n");
+    } else {
+      view.SetText(test_case.text);
+    }
+    const auto expected = Localizar_Bloco(view.Text(), test_case.number);
+    if (expected) view.Select(expected->start, expected->end);
+    const std::size_t start = expected ? view.SelectionStart() : 1;
+    const std::size_t end = expected ? view.SelectionEnd() : 1;
+    view.Select(1, 1);
+    EXPECT_EQ(view.SelectSpan(marker, kSeparatorLine), expected.has_value());
+    EXPECT_EQ(view.SelectionStart(), start);
+    EXPECT_EQ(view.SelectionEnd(), end);
   }
 }
 
