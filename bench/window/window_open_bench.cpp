@@ -86,7 +86,16 @@ void BM_CliOpen(benchmark::State& state) {
     benchmark::DoNotOptimize(output);
   }
 }
-BENCHMARK(BM_CliOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Both are run the same fixed number of times and reported as medians: the first opening pays
+// for caches the later ones find filled, and an adaptive count weighs that differently.
+void Repeated(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(3)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_CliOpen)->Apply(Repeated);
 
 void BM_WindowOpen(benchmark::State& state) {
   const Setting& setting = TheSetting();
@@ -104,7 +113,7 @@ void BM_WindowOpen(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
 }
-BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowOpen)->Apply(Repeated);
 
 }  // namespace
 }  // namespace orvanta::ui

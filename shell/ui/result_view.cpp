@@ -101,6 +101,7 @@ std::string ResultView::Text() const {
 void ResultView::SetText(std::string_view cp1252) {
   QString text = ToViewText(cp1252);
   if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+  reserved_lines_ = 0;
   setPlainText(text);
   CursorAtStart();
 }
@@ -230,7 +231,10 @@ void ResultView::CursorAtStart() {
 
 int ResultView::LineNumberMarginWidth() const {
   int digits = 1;
-  for (int largest = std::max(1, blockCount() - 1); largest >= 10; largest /= 10) ++digits;
+  for (int largest = std::max({1, blockCount() - 1, reserved_lines_}); largest >= 10;
+       largest /= 10) {
+    ++digits;
+  }
   digits = std::max(digits, 2);
   return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
 }
@@ -240,6 +244,11 @@ int ResultView::RightEdgePosition() const {
   const qreal x = contentOffset().x() + document()->documentMargin() +
                   measures.horizontalAdvance(QLatin1Char('M')) * kRightEdgeColumn;
   return static_cast<int>(x + 0.5);
+}
+
+void ResultView::ReserveLineNumbers(int lines) {
+  reserved_lines_ = lines;
+  UpdateMarginWidth();
 }
 
 void ResultView::UpdateMarginWidth() {

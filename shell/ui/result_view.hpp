@@ -55,6 +55,10 @@ class ResultView : public QPlainTextEdit {
   void SetContextMenu(QMenu* menu) { context_menu_ = menu; }
 
   int LineNumberMarginWidth() const;
+  // Makes the margin wide enough for line numbers up to `lines` already, so that it need not
+  // widen while lines are being added: a wider margin narrows the text, and the whole text is
+  // then laid out again. SetText drops the reservation.
+  void ReserveLineNumbers(int lines);
   // What the margin beside the text shows, top to bottom, between two heights of the view:
   // each line's number on its first screen line, and a continuation mark on each further
   // screen line of a line wider than the view.
@@ -84,6 +88,7 @@ class ResultView : public QPlainTextEdit {
 
   QWidget* line_number_margin_;
   QMenu* context_menu_ = nullptr;
+  int reserved_lines_ = 0;
 };
 
 }  // namespace orvanta::ui

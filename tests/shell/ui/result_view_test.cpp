@@ -170,6 +170,21 @@ TEST(ResultView, ALineWiderThanTheViewGoesOnInTheNextScreenLineMarkedInTheMargin
   EXPECT_EQ(margin, expected);
 }
 
+// Lines still to come can have their numbers' room in the margin beforehand; new text gives
+// the room back.
+TEST(ResultView, TheMarginCanMakeRoomForLinesStillToCome) {
+  ResultView view;
+  view.SetText("a\r\nb\r\n");
+  const int small = view.LineNumberMarginWidth();
+  const int digit = view.fontMetrics().horizontalAdvance(QLatin1Char('9'));
+  view.ReserveLineNumbers(123456);
+  EXPECT_EQ(view.LineNumberMarginWidth(), small + 4 * digit);  // six digits instead of two
+  view.AppendText("c\r\n");
+  EXPECT_EQ(view.LineNumberMarginWidth(), small + 4 * digit);
+  view.SetText("a\r\n");
+  EXPECT_EQ(view.LineNumberMarginWidth(), small);
+}
+
 TEST(ResultView, CopiesTheSelectionAsUnicode) {
   ResultView view;
   view.SetText(Cp("2 × 3\r\n= 6\r\n"));
