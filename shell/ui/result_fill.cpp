@@ -39,7 +39,7 @@ bool ResultFill::Fill(int least, int milliseconds) {
     }
     ++filled_;
     ++done;
-    if (text.size() >= kTextAtOnce || filled_ == count_) {
+    if (text.size() >= kTextAtOnce) {
       view_.AppendText(text);
       text.clear();
     }

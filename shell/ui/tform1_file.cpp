@@ -35,6 +35,7 @@ QString DocumentExtension() {
 // and Open's Go to finds calculation 1; a small document is then whole. The rest follows a piece
 // at a time from the event loop, which takes input in between.
 constexpr int kCalculationsAtOnce = 40;
+
 }  // namespace
 
 void TForm1::ConnectFileCommands() {
