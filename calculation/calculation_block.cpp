@@ -7,9 +7,8 @@
 namespace orvanta {
 namespace {
 
-using Operation = void (*)(Lines&, const CalculationState&, const CalculationContext&);
-constexpr Operation kOperations[] = {AppendFactorization, AppendLcm, AppendGcd,
-                                     AppendSuccessiveDivision};
+constexpr AppendOperation kOperations[] = {AppendFactorization, AppendLcm, AppendGcd,
+                                           AppendSuccessiveDivision};
 
 }  // namespace
 

@@ -238,28 +238,31 @@ void AppendSuccessiveDivision(Lines& lines, const CalculationState& state,
   lines.emplace_back();
 }
 
-std::string Fatoracao(const CalculationState& state, const CalculationContext& context) {
+namespace {
+
+std::string Joined(AppendOperation append, const CalculationState& state,
+                   const CalculationContext& context) {
   Lines lines;
-  AppendFactorization(lines, state, context);
+  append(lines, state, context);
   return JoinLines(lines);
+}
+
+}  // namespace
+
+std::string Fatoracao(const CalculationState& state, const CalculationContext& context) {
+  return Joined(AppendFactorization, state, context);
 }
 
 std::string MMC(const CalculationState& state, const CalculationContext& context) {
-  Lines lines;
-  AppendLcm(lines, state, context);
-  return JoinLines(lines);
+  return Joined(AppendLcm, state, context);
 }
 
 std::string MDC(const CalculationState& state, const CalculationContext& context) {
-  Lines lines;
-  AppendGcd(lines, state, context);
-  return JoinLines(lines);
+  return Joined(AppendGcd, state, context);
 }
 
 std::string DS(const CalculationState& state, const CalculationContext& context) {
-  Lines lines;
-  AppendSuccessiveDivision(lines, state, context);
-  return JoinLines(lines);
+  return Joined(AppendSuccessiveDivision, state, context);
 }
 
 }  // namespace orvanta

@@ -35,6 +35,7 @@ void AppendLcm(Lines& lines, const CalculationState& state, const CalculationCon
 void AppendGcd(Lines& lines, const CalculationState& state, const CalculationContext& context);
 void AppendSuccessiveDivision(Lines& lines, const CalculationState& state,
                               const CalculationContext& context);
+using AppendOperation = void (*)(Lines&, const CalculationState&, const CalculationContext&);
 
 // The same lines as one text, joined by CR LF, with CR LF after the last (empty) line.
 std::string Fatoracao(const CalculationState& state, const CalculationContext& context);

@@ -47,26 +47,25 @@ std::vector<std::string> RecalculateBlock(const CalculationBuffer& document, int
   return Montar_Bloco(std::to_string(number), shown.fields, shown.flags, context).lines;
 }
 
-CalculationBuffer RecalculateEachBlock(const DocumentReading& reading,
-                                       const CalculationContext& context,
-                                       const BlockLines& each_block) {
+void RecalculateEachBlock(const DocumentReading& reading, const CalculationContext& context,
+                          const BlockLines& each_block) {
   CalculationBuffer opened;
   opened.ReplaceLines(reading.lines);
   for (int calculation = 1; calculation <= reading.count; ++calculation) {
     std::vector<std::string> lines = RecalculateBlock(opened, calculation, context);
     each_block(lines);
   }
-  return StoredDocument(reading, context.settings_line);
 }
 
 RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
                                          const CalculationContext& context) {
   RecalculatedDocument document;
-  document.buffer = RecalculateEachBlock(reading, context, [&](std::vector<std::string>& lines) {
+  RecalculateEachBlock(reading, context, [&](std::vector<std::string>& lines) {
     document.result_lines.insert(document.result_lines.end(),
                                  std::make_move_iterator(lines.begin()),
                                  std::make_move_iterator(lines.end()));
   });
+  document.buffer = StoredDocument(reading, context.settings_line);
   return document;
 }
 

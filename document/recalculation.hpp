@@ -29,11 +29,10 @@ CalculationBuffer StoredDocument(const DocumentReading& reading, std::string_vie
 std::vector<std::string> RecalculateBlock(const CalculationBuffer& document, int number,
                                           const CalculationContext& context);
 
-// The whole document, handing each calculation's lines to `each_block` as soon as they are made, so
-// that a large document's text need not be held whole; returns the buffer.
+// Every calculation calculated again, its lines handed to `each_block` as soon as they are made,
+// so that a large document's text need not be held whole.
 using BlockLines = std::function<void(std::vector<std::string>& lines)>;
-CalculationBuffer RecalculateEachBlock(const DocumentReading& reading,
-                                       const CalculationContext& context,
-                                       const BlockLines& each_block);
+void RecalculateEachBlock(const DocumentReading& reading, const CalculationContext& context,
+                          const BlockLines& each_block);
 
 }  // namespace orvanta
