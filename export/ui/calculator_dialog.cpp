@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "widgets/fixed_pitch_font.hpp"
+
 namespace orvanta::ui {
 
 namespace {
@@ -45,8 +47,8 @@ CalculatorDialog::CalculatorDialog(QChar decimal_symbol, QWidget* parent)
   Label_Visor->setFrameShadow(QFrame::Sunken);
   Label_Visor->setTextFormat(Qt::PlainText);
   Label_Visor->setMinimumHeight(32);
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(font.pointSize() + 4);
+  QFont font = FixedPitchFont();
+  font.setPointSize(QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSize() + 4);
   Label_Visor->setFont(font);
   Label_Visor->setAutoFillBackground(true);
   QPalette display_palette = Label_Visor->palette();

@@ -1,6 +1,5 @@
 #include "help/ui/tform3.hpp"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include "build_config.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/dialogs.hpp"
+#include "widgets/fixed_pitch_font.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 
@@ -27,12 +27,7 @@ constexpr int kLicencePixels = 14;
 }  // namespace
 
 QFont LicenceFont() {
-  // Asked for by name alone, a missing "Lucida Console" is replaced by a proportional type on
-  // many desktops, which spoils the agreement's layout.
-  const QString lucida = QStringLiteral("Lucida Console");
-  QFont font = QFontDatabase::families().contains(lucida, Qt::CaseInsensitive)
-                   ? QFont(lucida)
-                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = FixedPitchFont(QStringLiteral("Lucida Console"));
   font.setPixelSize(kLicencePixels);
   return font;
 }

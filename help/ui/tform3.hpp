@@ -50,7 +50,7 @@ class TForm3 : public SecondaryWindow {
 };
 
 // The licence box's type: "Lucida Console" of 14 pixels where the desktop has it, else the
-// desktop's fixed-width type at that size.
+// fixed-pitch type of FixedPitchFont at that size.
 QFont LicenceFont();
 
 }  // namespace orvanta::ui

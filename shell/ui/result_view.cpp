@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "widgets/fixed_pitch_font.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
@@ -31,14 +31,7 @@ class LineNumberMargin : public QWidget {
 namespace {
 
 QFont ResultFont() {
-  const QString preferred = QStringLiteral("Lucida Console");
-  if (QFontDatabase::families().contains(preferred)) {
-    QFont font(preferred, 9);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-  }
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::TypeWriter);
+  QFont font = FixedPitchFont(QStringLiteral("Lucida Console"));
   font.setPointSize(9);
   return font;
 }

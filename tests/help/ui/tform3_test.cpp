@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -55,10 +56,18 @@ TEST_F(TForm3Test, OpensWithTheLicenceFocusedReadOnlyAndScrollable) {
   EXPECT_NE(Memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(Memo()->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(Memo()->palette().color(QPalette::Text), QColor(Qt::black));
-  // Lucida Console where the desktop has it; a fixed-width type of 14 pixels in any case.
+  // Lucida Console where the desktop has it, else DejaVu Sans Mono, whatever other monospaced
+  // families the machine has; 14 pixels, every character as wide as another.
   EXPECT_EQ(Memo()->font().pixelSize(), 14);
-  EXPECT_TRUE(QFontInfo(Memo()->font()).fixedPitch())
-      << QFontInfo(Memo()->font()).family().toStdString();
+  const QString family = QFontInfo(Memo()->font()).family();
+  EXPECT_TRUE(family == QStringLiteral("Lucida Console") ||
+              family == QStringLiteral("DejaVu Sans Mono"))
+      << family.toStdString();
+  const QFontMetricsF measures(Memo()->font());
+  for (const QChar character : QStringLiteral("il.,W ")) {
+    EXPECT_EQ(measures.horizontalAdvance(character), measures.horizontalAdvance(QLatin1Char('M')))
+        << family.toStdString() << ": '" << QString(character).toStdString() << "'";
+  }
   EXPECT_GT(Memo()->verticalScrollBar()->maximum(), 0) << "the agreement is longer than the box";
 
   const auto* bar = Child<QFrame>("Panel1");
