@@ -20,6 +20,18 @@ if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
     grep -qF -- "${option//-/\\-}" "$window_page" || fail "orvanta.1 lacks $option"
   done
 fi
+# The window program keeps the user's files in the config and cache folders, never in the data
+# folder: the page must send the reader where they really are.
+if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
+  files="$(sed -n '/^\.SH FILES/,/^\.SH /p' "$window_page")"
+  # shellcheck disable=SC2016,SC2088  # the page's own words, not to be expanded
+  for folder in '$XDG_CONFIG_HOME/orvanta/' '~/.config/orvanta/' '$XDG_CACHE_HOME/orvanta/' \
+    '~/.cache/orvanta/'; do
+    grep -qF -- "$folder" <<<"$files" || fail "orvanta.1 FILES does not name $folder"
+  done
+  ! grep -qE 'XDG_DATA_HOME|\.local/share' <<<"$files" ||
+    fail "orvanta.1 FILES names the data folder, where the program writes nothing"
+fi
 for status in 0 1 2; do
   grep -q "^\.B $status$" "$cli_page" || fail "orvanta-cli.1 does not explain exit status $status"
 done
