@@ -32,10 +32,14 @@ if(NOT CPACK_TEMPORARY_DIRECTORY)
   set(CPACK_DEBIAN_PACKAGE_SECTION "education")
   set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Qt loads its display plugins at run time, so no linked library brings them in.
+  # The dependencies on the linked libraries are found by the staging step below.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  # Qt loads its display plugins at run time, so no linked library brings them in. Qt's own
+  # translations (the buttons of its dialogs in Spanish and Portuguese) and the fonts the
+  # program asks for by name make it look as meant, but it works without them.
   if(TARGET orvanta)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
   endif()
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
@@ -60,13 +64,39 @@ function(orvanta_gzip file)
   execute_process(COMMAND ${gzip} -9 -n -f ${file} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# cpack strips the programs; Debian also drops the compiler's notes, as dh_strip does.
+# cpack strips the programs and the PDF module; Debian also drops the compiler's notes, and the
+# symbols a shared object needs only for linking, as dh_strip does.
 find_program(strip strip REQUIRED)
 file(GLOB programs "${usr}/bin/*")
+file(GLOB_RECURSE modules "${usr}/lib/*.so")
 foreach(program IN LISTS programs)
   execute_process(COMMAND ${strip} --remove-section=.comment --remove-section=.note ${program}
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+foreach(module IN LISTS modules)
+  execute_process(COMMAND ${strip} --strip-unneeded --remove-section=.comment
+                          --remove-section=.note ${module} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# Depends on the libraries the programs and the module link, as dpkg-shlibdeps finds them.
+# cpack's own search (CPACK_DEBIAN_PACKAGE_SHLIBDEPS) would also add maintainer scripts that
+# run ldconfig for any shared object under /usr/lib, which the private module does not need.
+find_program(shlibdeps dpkg-shlibdeps REQUIRED)
+file(MAKE_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}/debian")
+file(WRITE "${CPACK_TEMPORARY_DIRECTORY}/debian/control" "")
+execute_process(COMMAND ${shlibdeps} -O ${programs} ${modules}
+                WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}"
+                OUTPUT_VARIABLE shlibdeps_output OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE "${CPACK_TEMPORARY_DIRECTORY}/debian")
+if(NOT shlibdeps_output MATCHES "shlibs:Depends=([^\n]+)")
+  message(FATAL_ERROR "dpkg-shlibdeps found no dependencies: ${shlibdeps_output}")
+endif()
+if(CPACK_DEBIAN_PACKAGE_DEPENDS)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
+endif()
 
 file(GLOB man_pages "${usr}/share/man/man*/*.[1-9]")
 foreach(page IN LISTS man_pages)
