@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the project needs to build, test and run.
+# Installs every Debian 12 package the project needs to build, test, package and run, on a
+# machine that has nothing else (scripts/test-fresh-root.sh proves it in a new Debian root).
 # Idempotent: when everything is already there it installs nothing and says nothing.
 set -euo pipefail
 
@@ -14,6 +15,8 @@ PACKAGES=(
   poppler-utils
   xvfb xauth
   dpkg-dev desktop-file-utils appstream shared-mime-info groff-base
+  file lintian
+  locales
 )
 
 missing=()
