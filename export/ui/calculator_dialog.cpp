@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "widgets/fixed_pitch_font.hpp"
+#include "widgets/program_fonts.hpp"
 
 namespace orvanta::ui {
 

@@ -10,7 +10,7 @@
 #include "build_config.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/dialogs.hpp"
-#include "widgets/fixed_pitch_font.hpp"
+#include "widgets/program_fonts.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 

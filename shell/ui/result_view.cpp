@@ -10,7 +10,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "widgets/fixed_pitch_font.hpp"
+#include "widgets/program_fonts.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "widgets/program_fonts.hpp"
 #include "widgets/resources.hpp"
 
 // Window tests need one application object for the whole run.
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
   qputenv("ORVANTA_ENDERECO_SITE", "");
   QApplication application(argc, argv);
   orvanta::ui::InitResources();
+  // The windows' type, as the program sets it.
+  orvanta::ui::UseProgramFont();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,8 @@
-#include "widgets/fixed_pitch_font.hpp"
+#include "widgets/program_fonts.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QString>
@@ -45,6 +46,20 @@ TEST(FixedPitchFont, ThePreferredFamilyWhereInstalledElseDejaVuSansMono) {
   QFont small = FixedPitchFont();
   small.setPixelSize(14);
   ExpectColumnsKeep(small);
+}
+
+// The windows' own type is DejaVu Sans at the desktop's size, whatever family fontconfig would
+// give for the generic name.
+TEST(ProgramFont, DejaVuSansAtTheSizeTheDesktopGives) {
+  const QFont before = QApplication::font();
+  for (const int points : {9, 11}) {
+    SCOPED_TRACE(points);
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), points));
+    UseProgramFont();
+    EXPECT_EQ(DrawnFamily(QApplication::font()), "DejaVu Sans");
+    EXPECT_EQ(QApplication::font().pointSize(), points);
+  }
+  QApplication::setFont(before);
 }
 
 }  // namespace
