@@ -64,6 +64,55 @@ for path in "${expected_paths[@]}"; do
   grep -qxF -- "$path" <<<"$paths" || fail "the package lacks ${path#.}"
 done
 
+# What the program uses but can do without is recommended, not required.
+if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
+  recommends_names="$(field Recommends | tr ',' '\n' | awk '{print $1}')"
+  for recommended in qt6-translations-l10n fonts-dejavu-core; do
+    grep -qxF -- "$recommended" <<<"$recommends_names" || fail "Recommends lacks $recommended"
+    ! grep -qxF -- "$recommended" <<<"$depends_names" || fail "Depends requires $recommended"
+  done
+fi
+
+# The PDF module is private to orvanta-cli, in no folder the dynamic linker searches: no
+# maintainer script runs ldconfig for it.
+dpkg-deb -e "$package" "$work/control"
+for script in preinst postinst prerm postrm; do
+  if [ -e "$work/control/$script" ] && grep -q ldconfig "$work/control/$script"; then
+    fail "$script runs ldconfig"
+  fi
+done
+
+# Every program and the module are stripped as dh_strip does it, and linked alike: a hardened
+# build (the README's recipe) gives the module the same relocation hardening as the programs.
+dpkg-deb -x "$package" "$work/root"
+link_hardening() {
+  local relro=no now=no
+  readelf -lW "$1" | grep -q GNU_RELRO && relro=yes
+  readelf -dW "$1" | grep -qE 'FLAGS.*\bNOW\b|BIND_NOW' && now=yes
+  echo "relro=$relro now=$now"
+}
+reference="$(link_hardening "$work/root/usr/bin/orvanta-cli")"
+while IFS= read -r -d '' elf; do
+  name="${elf#"$work/root"}"
+  sections="$(readelf -SW "$elf" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p')"
+  [ -n "$sections" ] || fail "$name: readelf lists no sections"
+  for section in .symtab .comment .note; do
+    ! grep -qxF -- "$section" <<<"$sections" || fail "$name keeps its $section section"
+  done
+  [ "$(link_hardening "$elf")" = "$reference" ] ||
+    fail "$name is linked with $(link_hardening "$elf"), orvanta-cli with $reference"
+done < <(find "$work/root" -type f \( -path '*/bin/*' -o -name '*.so' \) -print0)
+
+# lintian, as a Debian packager would run it, has nothing to say.
+if have lintian; then
+  # As root lintian first says that it should not be run so; that is no remark on the package.
+  remarks="$(lintian "$package" 2>&1 | grep -v 'running with root privileges is not recommended' ||
+    true)"
+  [ -z "$remarks" ] || fail "lintian: $remarks"
+else
+  fail "lintian is not installed (scripts/install-dependencies.sh installs it)"
+fi
+
 outside="$(grep -v -e '^\./$' -e '^\./usr/' <<<"$paths" || true)"
 [ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
 not_root="$(awk '$2 != "root/root"' <<<"$contents")"
