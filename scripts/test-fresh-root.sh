@@ -113,8 +113,8 @@ fresh() {  # fresh TARBALL: true when it is there, young enough and not to be ig
 
 save_root() {  # save_root TARBALL: packs the root (nothing may be mounted in it)
   find "$cache" -maxdepth 1 -name "$(basename "$1" | cut -d- -f1)-*.tar.zst" ! -name "$(basename "$1")" -delete
-  tar -C "$root" --numeric-owner --xattrs -cf - . | zstd -q -T0 -3 -o "$1.part"
-  mv -f "$1.part" "$1"
+  tar -C "$root" --numeric-owner --xattrs -cf - . | zstd -q -T0 -3 -o "$1.part$$"
+  mv -f "$1.part$$" "$1"
 }
 
 unpack_root() {
