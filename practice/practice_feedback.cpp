@@ -126,9 +126,8 @@ std::string HintText(Mistake mistake, const PracticeStep& step, const PracticeEx
 
 std::string GuidanceText(const PracticeChecker& checker, const PracticeTexts& texts) {
   const std::optional<std::size_t> next = checker.NextStep();
-  if (checker.Finished() || !next) {
-    return checker.Completed() ? texts["Summary.Done"] : texts["Summary.Ended"];
-  }
+  // Once finished, the summary speaks.
+  if (checker.Finished() || !next) return {};
   return texts[GuideName(checker.Exercise(), checker.Exercise().steps[*next])];
 }
 
@@ -139,7 +138,9 @@ std::string FeedbackText(const Verdict& verdict, const PracticeChecker& checker,
   const PracticeExercise& exercise = checker.Exercise();
   if (verdict.right) {
     const bool after_tries = checker.Records()[verdict.step].wrong_tries > 0;
-    return texts[after_tries ? "RightAfterTries" : "Right"] + " " + GuidanceText(checker, texts);
+    const std::string guidance = GuidanceText(checker, texts);
+    const std::string& praise = texts[after_tries ? "RightAfterTries" : "Right"];
+    return guidance.empty() ? praise : praise + " " + guidance;
   }
   const PracticeStep& step = exercise.steps[verdict.step];
   if (verdict.level == HintLevel::kNudge) return texts[NudgeName(verdict.mistake, step.kind)];

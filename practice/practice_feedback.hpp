@@ -15,7 +15,7 @@ namespace orvanta {
 std::string FeedbackText(const Verdict& verdict, const PracticeChecker& checker,
                          const PracticeTexts& texts);
 
-// What to do at the next step; the summary's opening once the exercise is finished.
+// What to do at the next step; nothing once the exercise is finished.
 std::string GuidanceText(const PracticeChecker& checker, const PracticeTexts& texts);
 
 // The hint that names the mistake (empty for kNone).
