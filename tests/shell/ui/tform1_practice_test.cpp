@@ -127,6 +127,13 @@ TEST_F(PracticeWindowTest, APupilWorksTheLcmByKeyboardWithHintsAndGetsTheSummary
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_EQ(Feedback(window), U("Saved as PDF: work.pdf"));
+
+  // Printing paints the same pages.
+  dialogs_.print_preview_file = Path("printed.pdf");
+  Click(In<QPushButton>(window, "Button_Print"));
+  ASSERT_EQ(dialogs_.print_previews.size(), 1u);
+  EXPECT_EQ(dialogs_.print_previews.front(), U("Print"));
+  EXPECT_EQ(orvanta::test::PdfText(PathFrom(dialogs_.print_preview_file)), text);
 }
 
 TEST_F(PracticeWindowTest, DrawnNumbersComeFromTheSeedAndTheSuccessiveDivisionReadsTheGcd) {
