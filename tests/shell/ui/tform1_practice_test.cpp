@@ -214,6 +214,12 @@ TEST_F(PracticeWindowTest, TheMenuItemAndEveryControlSpeakTheLanguageInForce) {
       }
       EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
     }
+    // Finishing early: the summary counts the steps left.
+    Click(In<QPushButton>(window, "Button_Finish"));
+    EXPECT_TRUE(In<QLabel>(window, "Label_Summary")->isVisible());
+    EXPECT_EQ(window->Checker()->Summary().not_done, window->Checker()->Exercise().steps.size());
+    EXPECT_FALSE(In<QPushButton>(window, "Button_ShowStep")->isEnabled());
+    EXPECT_TRUE(window->Field(0)->isReadOnly());
     window->close();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
