@@ -221,6 +221,7 @@ PracticeSummary PracticeChecker::Summary() const {
   }
   summary.working_shown = working_shown_;
   summary.completed = Completed();
+  summary.ended_early = finished_ && !summary.completed;
   return summary;
 }
 

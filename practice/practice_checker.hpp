@@ -78,7 +78,8 @@ struct PracticeSummary {
   std::size_t not_done = 0;
   int hints = 0;  // wrong tries answered with a nudge or a hint
   bool working_shown = false;
-  bool completed = false;  // every step done
+  bool completed = false;    // every step done
+  bool ended_early = false;  // ended by the pupil before every step was done
 };
 
 class PracticeChecker {

@@ -180,7 +180,9 @@ std::string StepName(const PracticeStep& step, const PracticeExercise& exercise,
 std::vector<std::string> SummaryLines(const PracticeSummary& summary, const PracticeTexts& texts) {
   const auto count = [](std::size_t n) { return std::to_string(n); };
   std::vector<std::string> lines = {
-      texts[summary.completed ? "Summary.Done" : "Summary.Ended"],
+      texts[summary.completed     ? "Summary.Done"
+            : summary.ended_early ? "Summary.Ended"
+                                  : "Summary.InProgress"],
       texts.Fill("Summary.Steps", count(summary.steps)),
       texts.Fill("Summary.FirstTry", count(summary.right_first_try)),
       texts.Fill("Summary.AfterHints", count(summary.right_after_hints)),

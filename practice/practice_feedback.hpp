@@ -27,8 +27,9 @@ std::string HintText(Mistake mistake, const PracticeStep& step, const PracticeEx
 std::string StepName(const PracticeStep& step, const PracticeExercise& exercise,
                      const PracticeTexts& texts, std::string_view settings_line);
 
-// The summary, one line each: steps, right at the first try, right after a hint, hints, shown,
-// not done (when any), and whether the working was shown or the exercise ended early.
+// The summary, one line each: whether the exercise is finished, ended early or still in
+// progress, then steps, right at the first try, right after a hint, hints, shown, not done (when
+// any), and whether the working was shown.
 std::vector<std::string> SummaryLines(const PracticeSummary& summary, const PracticeTexts& texts);
 
 }  // namespace orvanta

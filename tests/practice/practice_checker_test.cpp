@@ -339,6 +339,7 @@ TEST(PracticeChecker, HintsComeInStepsAndTheSummaryCountsThem) {
   EXPECT_TRUE(checker.Records()[1].shown);
   EXPECT_TRUE(checker.Check(2, "9").right);
 
+  EXPECT_EQ(SummaryLines(checker.Summary(), texts).front(), "Not finished yet.");
   checker.NoteWorkingShown();
   checker.FinishEarly();
   EXPECT_TRUE(checker.Finished());
