@@ -51,6 +51,9 @@ class PracticeWindow : public QWidget {
   void SavePdf();
 
   const PracticeChecker* Checker() const { return checker_.get(); }
+  const std::string& LanguageCode() const { return language_code_; }
+  // Whether an exercise is started and not finished.
+  bool InProgress() const { return checker_ && !checker_->Finished(); }
   // The entry field of a step; null before an exercise starts.
   QLineEdit* Field(std::size_t step) const;
 

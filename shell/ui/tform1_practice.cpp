@@ -25,10 +25,16 @@ void TForm1::ApplyPracticeCaption(std::string_view language_code) {
   }
 }
 
+// A window left from before a change of language is opened anew in the new one, unless the
+// pupil is in the middle of an exercise there.
 void TForm1::MI_PraticaClick() {
+  const std::string language = CodigoIdioma_.empty() ? "EN" : CodigoIdioma_;
+  if (practice_window_ != nullptr && practice_window_->LanguageCode() != language &&
+      !practice_window_->InProgress()) {
+    delete practice_window_;
+  }
   if (practice_window_ == nullptr) {
-    practice_window_ = new PracticeWindow(dialogs_, CodigoIdioma_.empty() ? "EN" : CodigoIdioma_,
-                                          Linha_Config(), this);
+    practice_window_ = new PracticeWindow(dialogs_, language, Linha_Config(), this);
     practice_window_->setAttribute(Qt::WA_DeleteOnClose);
   }
   practice_window_->show();

@@ -220,10 +220,17 @@ TEST_F(PracticeWindowTest, TheMenuItemAndEveryControlSpeakTheLanguageInForce) {
     EXPECT_EQ(window->Checker()->Summary().not_done, window->Checker()->Exercise().steps.size());
     EXPECT_FALSE(In<QPushButton>(window, "Button_ShowStep")->isEnabled());
     EXPECT_TRUE(window->Field(0)->isReadOnly());
-    window->close();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Left open, it makes way for one in the next language.
   }
+  ASSERT_EQ(form_->findChildren<PracticeWindow*>().size(), 1);
+  // One in the middle of an exercise keeps its language and the pupil's work.
+  PracticeWindow* working = form_->findChild<PracticeWindow*>();
+  Type(In<QLineEdit>(working, "Edit_Numbers"), QStringLiteral("12, 18"));
+  Click(In<QPushButton>(working, "Button_Start"));
+  ASSERT_TRUE(working->InProgress());
+  form_->PTraduzir("ES");
+  EXPECT_EQ(Open(), working);
+  EXPECT_EQ(working->LanguageCode(), "EN");
 }
 
 }  // namespace
