@@ -453,7 +453,10 @@ void PracticeWindow::FocusNextField() {
 }
 
 void PracticeWindow::CheckField(std::size_t step, bool by_enter) {
-  if (!checker_ || step >= fields_.size() || checker_->Records()[step].done) return;
+  if (!checker_ || step >= fields_.size() || fields_[step] == nullptr ||
+      checker_->Records()[step].done) {
+    return;
+  }
   QLineEdit* field = fields_[step];
   const QString typed = field->text();
   if (!by_enter && typed.trimmed().isEmpty()) return;
