@@ -23,14 +23,13 @@ void UseProgramFont() {
 }
 
 QFont FixedPitchFont(const QString& preferred) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (const QString& family : {preferred, QStringLiteral("DejaVu Sans Mono")}) {
     if (Installed(family)) {
-      QFont font(family);
-      font.setStyleHint(QFont::TypeWriter);
-      return font;
+      font.setFamily(family);
+      break;
     }
   }
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleHint(QFont::TypeWriter);
   return font;
 }

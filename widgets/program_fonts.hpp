@@ -12,10 +12,11 @@ namespace orvanta::ui {
 // object exists and before the first window.
 void UseProgramFont();
 
-// The type for text laid out in columns: `preferred` where the desktop has it, else DejaVu Sans
-// Mono, and only on a desktop with neither the desktop's own fixed-pitch type. Asking
-// fontconfig for "monospace" instead gives whichever such family the machine lists first, and
-// some (Noto Sans Mono among them) are not fixed-pitch for Qt.
+// The type for text laid out in columns, at the size of the desktop's fixed-pitch type:
+// `preferred` where the desktop has it, else DejaVu Sans Mono, and only on a desktop with
+// neither the desktop's own fixed-pitch family. Asking fontconfig for "monospace" instead gives
+// whichever such family the machine lists first, and some (Noto Sans Mono among them) are not
+// fixed-pitch for Qt.
 QFont FixedPitchFont(const QString& preferred = {});
 
 }  // namespace orvanta::ui

@@ -1,7 +1,6 @@
 #include "export/ui/calculator_dialog.hpp"
 
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +47,7 @@ CalculatorDialog::CalculatorDialog(QChar decimal_symbol, QWidget* parent)
   Label_Visor->setTextFormat(Qt::PlainText);
   Label_Visor->setMinimumHeight(32);
   QFont font = FixedPitchFont();
-  font.setPointSize(QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSize() + 4);
+  font.setPointSize(font.pointSize() + 4);
   Label_Visor->setFont(font);
   Label_Visor->setAutoFillBackground(true);
   QPalette display_palette = Label_Visor->palette();

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +31,7 @@
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/path_conversion.hpp"
+#include "widgets/program_fonts.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
@@ -161,7 +161,7 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
 
   PlainTextEdit_Working = Create<QPlainTextEdit>(this, "PlainTextEdit_Working");
   PlainTextEdit_Working->setReadOnly(true);
-  PlainTextEdit_Working->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  PlainTextEdit_Working->setFont(FixedPitchFont());
   PlainTextEdit_Working->setAccessibleName(text("WorkingName"));
   PlainTextEdit_Working->setVisible(false);
 
@@ -267,7 +267,7 @@ void PracticeWindow::BuildExercise() {
   Panel_Work = new QWidget;
   Panel_Work->setObjectName(QStringLiteral("Panel_Work"));
   Panel_Work->setAccessibleName(ToQString(texts_["WorkArea"]));
-  Panel_Work->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Panel_Work->setFont(FixedPitchFont());
   const PracticeExercise& e = checker_->Exercise();
   fields_.assign(e.steps.size(), nullptr);
   decorations_.assign(e.steps.size(), {});

@@ -164,7 +164,9 @@ TEST_F(PracticeWindowTest, DrawnNumbersComeFromTheSeedAndTheSuccessiveDivisionRe
   }
   // Each division in the order the working writes it, typed field after field with Enter.
   for (std::size_t step = 0; step < gcd_step; ++step) {
-    if (step > 0) ASSERT_EQ(QApplication::focusWidget(), window->Field(step)) << step;
+    if (step > 0) {
+      ASSERT_EQ(QApplication::focusWidget(), window->Field(step)) << step;
+    }
     Type(window->Field(step), QString::number(checker->Exercise().steps[step].expected.front()));
     Press(Qt::Key_Return);
   }
