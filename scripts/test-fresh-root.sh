@@ -101,9 +101,12 @@ mount_into() {  # mount_into TARGET MOUNT-ARGUMENTS...
   mounted+=("$target")
 }
 
+# Runs a command inside the root. Waited for in the background, so that a signal to this
+# script stops it at once (bash runs a trap only after the command in the foreground ends).
 in_root() {
   chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" &
+  wait "$!"
 }
 
 fresh() {  # fresh TARBALL: true when it is there, young enough and not to be ignored
