@@ -104,6 +104,7 @@ void Activation::Handle(const FetchResult& result) {
         return;
       }
       rewriting_.emplace(JoinLines(SplitLines(result.body)), page_);
+      page_pictures_ = 0;
       ContinuePage();
       return;
     case Step::Picture: {
@@ -165,7 +166,12 @@ void Activation::StartPage() {
 }
 
 void Activation::ContinuePage() {
-  if (auto picture = rewriting_->NextPicture()) {
+  while (auto picture = rewriting_->NextPicture()) {
+    if (page_pictures_ == kMostPicturesPerPage) {
+      rewriting_->Replace(kPlaceholderPicture);
+      continue;
+    }
+    ++page_pictures_;
     picture_file_name_ = std::move(picture->file_name);
     step_ = Step::Picture;
     Request(std::move(picture->address), FetchPurpose::Picture);
