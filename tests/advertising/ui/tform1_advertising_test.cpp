@@ -91,9 +91,10 @@ class AdvertisingWindowTest : public ::testing::Test {
 
   QTimer* Timer(const char* name) const { return Child<QTimer>(form_.get(), name); }
   HtmlPanel* Panel() const { return Child<HtmlPanel>(form_.get(), "IpHtmlPanel_Publicidade"); }
+  // The picture the panel draws for an address of its page, once its pictures are read.
   QImage PanelPicture(const QString& address) const {
-    QTextBrowser* browser = Panel();
-    return browser->loadResource(QTextDocument::ImageResource, QUrl(address)).value<QImage>();
+    EXPECT_TRUE(ProcessEventsUntil([this] { return !Panel()->ReadingPictures(); }));
+    return Panel()->ShownPicture(address);
   }
   std::optional<std::string> Stored(const char* name) const {
     return folder_.Read(QStringLiteral("Publ/TMP/") + QString::fromLatin1(name));
@@ -173,9 +174,9 @@ TEST_F(AdvertisingWindowTest, OnlineThePagesAreStoredRewrittenShownAndEmptiedAtE
   form_->HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("One"));
   EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\Buffer(1)Img(-2).png")).size(), QSize(7, 5));
-  EXPECT_FALSE(PanelPicture(QStringLiteral("Publ\\TMP\\ErroOpenImagePubl.png")).isNull())
-      << "the installed placeholder";
   form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\ErroOpenImagePubl.png")).size(), QSize(100, 60))
+      << "the installed placeholder";
   form_->HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Three"));
   form_->HTML_Publ_On_Line_TimerTimer();
@@ -281,7 +282,12 @@ TEST_F(AdvertisingWindowTest, OnlyWebLinksReachTheBrowser) {
       {"http://example.org/a", "http://example.org/a"},
       {"HTTPS://example.org/b", "HTTPS://example.org/b"},
       {"mailto:someone@example.org", nullptr},
-      {"ftp://example.org/file", nullptr},
+      {"ftp://example.org/file", "ftp://example.org/file"},
+      {"ftp.example.org/pub", "ftp://ftp.example.org/pub"},
+      {"http://", nullptr},
+      {"https:///etc/passwd", nullptr},
+      {"htt", nullptr},
+      {"ftpx://example.org", nullptr},
       {"file:///etc/passwd", nullptr},
       {"javascript:alert(1)", nullptr},
       {"Publ\\OfflineEuclidEN.Html", nullptr},
@@ -300,23 +306,41 @@ TEST_F(AdvertisingWindowTest, OnlyWebLinksReachTheBrowser) {
   EXPECT_EQ(Panel()->toPlainText(), QString()) << "the panel follows no link itself";
 }
 
+// Pictures come from local files under "Publ" only; a picture that is missing, outside "Publ"
+// or not a picture gets the default picture. The page rewriting's placeholder is an installed
+// picture like any other.
 TEST_F(AdvertisingWindowTest, PicturesComeFromLocalFilesUnderPublOnly) {
   Open("EN\r\nOU\r\n");
   folder_.CreateFolder("help");
+  folder_.CreateFolder("Publ");
   folder_.Write("help/Local.png", PngOfSize(3, 3).toStdString());
   folder_.Write("Outside.png", PngOfSize(3, 3).toStdString());
-  const QSize placeholder =
-      QImage(QString::fromStdString((kInstalled / "Publ" / "ErroOpenImagePubl.png").string()))
-          .size();
-  ASSERT_FALSE(placeholder.isEmpty());
-  const QSize installed =
-      QImage(QString::fromStdString((kInstalled / "Publ" / "LcmOneToTen.png").string())).size();
-  ASSERT_NE(installed, placeholder);
-  EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\LcmOneToTen.png")).size(), installed);
-  for (const char* address :
-       {"help\\Local.png", "Outside.png", "Publ\\..\\Outside.png", "/etc/hosts",
-        "http://127.0.0.1:9/remote.png", "Publ\\TMP\\Missing.png"}) {
-    EXPECT_EQ(PanelPicture(QString::fromLatin1(address)).size(), placeholder) << address;
+  folder_.Write("Publ/Broken.png", "not a picture");
+  const QSize default_picture =
+      QImage(QString::fromStdString((kInstalled / "ErroOpenImagem.xpm").string())).size();
+  ASSERT_EQ(default_picture, QSize(32, 32));
+  const struct {
+    const char* address;
+    QSize size;
+  } test_cases[] = {
+      {"Publ\\LcmOneToTen.png", {100, 100}},
+      {"Publ\\TMP\\ErroOpenImagePubl.png", {100, 60}},
+      {"help\\Local.png", default_picture},
+      {"Outside.png", default_picture},
+      {"Publ\\..\\Outside.png", default_picture},
+      {"/etc/hosts", default_picture},
+      {"http://127.0.0.1:9/remote.png", default_picture},
+      {"Publ\\TMP\\Missing.png", default_picture},
+      {"Publ\\Broken.png", default_picture},
+  };
+  std::string page = "<p>";
+  for (const auto& test_case : test_cases) {
+    page += std::string("<img src=\"") + test_case.address + "\">";
+  }
+  Panel()->ShowPage(page + "</p>");
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(PanelPicture(QString::fromLatin1(test_case.address)).size(), test_case.size)
+        << test_case.address;
   }
 }
 
