@@ -63,4 +63,7 @@ class PageRewriting {
   std::optional<AddressSpan> found_;
 };
 
+// How many pictures a rewriting finds in its page from where it stands (it is run on a copy).
+int CountPictures(PageRewriting rewriting);
+
 }  // namespace orvanta

@@ -321,7 +321,7 @@ TEST_F(ActivationTest, PicturesThatFailOrCannotBeStoredShowThePlaceholder) {
             std::vector<std::string>{"Publ\\TMP\\Buffer(1).Html"});
 }
 
-// A page with many pictures fetches only so many; the placeholder stands for the others.
+// A page with many pictures fetches only its first ones; the placeholder stands for the others.
 TEST_F(ActivationTest, APageFetchesAtMostSoManyPictures) {
   const int count = kMostPicturesPerPage + 8;
   std::string page;
@@ -337,12 +337,16 @@ TEST_F(ActivationTest, APageFetchesAtMostSoManyPictures) {
     return line.starts_with("get http://site/i");
   });
   EXPECT_EQ(pictures, kMostPicturesPerPage);
-  EXPECT_EQ(std::count(trace.begin(), trace.end(), "get http://site/i1.png"), 0)
-      << "the page's last pictures are fetched first";
-  EXPECT_EQ(
-      std::count(trace.begin(), trace.end(), "get http://site/i" + std::to_string(count) + ".png"),
-      1);
+  const auto fetched = [&trace](int picture) {
+    return std::count(trace.begin(), trace.end(),
+                      "get http://site/i" + std::to_string(picture) + ".png");
+  };
+  EXPECT_EQ(fetched(1), 1);
+  EXPECT_EQ(fetched(kMostPicturesPerPage), 1);
+  EXPECT_EQ(fetched(kMostPicturesPerPage + 1), 0);
   const std::string& stored = files_.written["Publ\\TMP\\Buffer(1).Html"];
+  EXPECT_EQ(stored.rfind(kPlaceholderPicture), stored.size() - kPlaceholderPicture.size() - 4)
+      << "the page's last picture";
   std::size_t placeholders = 0;
   for (std::size_t at = stored.find(kPlaceholderPicture); at != std::string::npos;
        at = stored.find(kPlaceholderPicture, at + 1)) {
