@@ -60,11 +60,10 @@ QImage HtmlPanel::DefaultPicture() const {
   return default_picture_.isNull() ? Blank({1, 1}) : default_picture_;
 }
 
-// The room a picture has: the panel inside its frame and the document's margins. Scroll bars
-// are not taken off, so that one coming or going never changes it.
+// The room a picture has: the panel's view, less the document's margins.
 QSize HtmlPanel::Fit() const {
   const int margins = 2 * static_cast<int>(document()->documentMargin());
-  return (contentsRect().size() - QSize(margins, margins)).expandedTo(QSize(1, 1));
+  return (viewport()->size() - QSize(margins, margins)).expandedTo(QSize(1, 1));
 }
 
 QVariant HtmlPanel::loadResource(int type, const QUrl& name) {
@@ -95,9 +94,11 @@ void HtmlPanel::showEvent(QShowEvent* event) {
   if (unread_ > 0) ScheduleReading();
 }
 
+// Only the panel's own size counts: a scroll bar coming or going as pictures arrive must not
+// start another reading, which could bring it back.
 void HtmlPanel::resizeEvent(QResizeEvent* event) {
   QTextBrowser::resizeEvent(event);
-  if (read_fit_.isValid() && Fit() != read_fit_) ScheduleReading();
+  if (read_fit_.isValid()) ScheduleReading();
 }
 
 void HtmlPanel::ScheduleReading() {
