@@ -192,6 +192,40 @@ TEST_F(AdvertisingWindowTest, OnlineThePagesAreStoredRewrittenShownAndEmptiedAtE
   EXPECT_FALSE(Timer("HTML_Publ_On_Line_Timer")->isActive());
 }
 
+// Twelve copies of a picture whose file is small but which would take 125 MB once decoded: the
+// page shows at once, with the default picture in their places, and none of them is decoded.
+TEST_F(AdvertisingWindowTest, APageOfHugePicturesShowsTheDefaultPictureInTheirPlaces) {
+  const SiteAddressForTest site(server_.Address());
+  QImage huge(5600, 5600, QImage::Format_Mono);
+  huge.fill(0);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(huge.save(&buffer, "PNG"));
+  huge = QImage();
+  QByteArray page = "<html><head><title>Huge</title></head><body><p>";
+  for (int i = 0; i < 12; ++i) {
+    const QString path = QStringLiteral("/i/huge%1.png").arg(i);
+    server_.Serve(path, bytes);
+    page += "<img src=\"" + (server_.Address() + path).toUtf8() + "\">";
+  }
+  server_.Serve(QStringLiteral("/p/huge.htm"), page + "</p></body></html>");
+  server_.Serve(QStringLiteral("/publ/va01/va01-br.htm"),
+                "1\r\n\r\n" + server_.Address().toUtf8() + "/p/huge.htm\r\n");
+  Open("EN\r\nBR\r\n");
+  StartAdvertising();
+  ASSERT_EQ(Stored("Buffer(1)Img(9).png"), bytes.toStdString());
+
+  form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Huge"));
+  for (int number = -2; number < 10; ++number) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\Buffer(1)Img(%1).png").arg(number)).size(),
+              QSize(32, 32));
+  }
+  EXPECT_FALSE(Panel()->ReadingPictures());
+}
+
 TEST_F(AdvertisingWindowTest, OfflineTheInstalledPagesRotateAndTheSiteIsTriedAfterEachPass) {
   Open("PT\r\nBR\r\n");
   EXPECT_EQ(form_->URL_Publicidade(), "") << "no site: no request, ever";
