@@ -66,6 +66,18 @@ std::vector<std::string> WorkedExamples(const std::string& page, const std::stri
   return examples;
 }
 
+// The number claims a page makes (each data-check's arguments), wherever they stand.
+std::set<std::string> NumberClaims(const std::string& page) {
+  std::set<std::string> claims;
+  constexpr std::string_view kAttribute = "data-check=\"";
+  for (auto at = page.find(kAttribute); at != std::string::npos;
+       at = page.find(kAttribute, at + 1)) {
+    const auto start = at + kAttribute.size();
+    claims.insert(page.substr(start, page.find('"', start) - start));
+  }
+  return claims;
+}
+
 TEST(HelpPages, EachLanguageListsTheSameTopicsAndEveryPageIsInstalled) {
   const std::optional<std::string> index = test::FileBytes(kHelp / "Topics.INI");
   ASSERT_TRUE(index);
@@ -154,21 +166,26 @@ TEST(HelpPages, EveryLinkToATopicShowsThatTopicsTitleInItsOwnLanguage) {
   EXPECT_GT(links, 100u);  // the links were found
 }
 
-TEST(HelpPages, EachTopicWorksTheSameExamplesInEveryLanguage) {
+TEST(HelpPages, EachTopicWorksTheSameExamplesAndNumbersInEveryLanguage) {
   const std::map<std::string, std::string> english = TitlesByPage("EN");
   std::size_t examples = 0;
+  std::size_t claims = 0;
   for (const auto& [name, title] : english) {
     const std::string stem = name.substr(0, name.size() - std::string("EN.Html").size());
     SCOPED_TRACE(stem);
-    const std::vector<std::string> worked =
-        WorkedExamples(PageBytes(kHelp / (stem + "EN.Html")), "EN");
+    const std::string page = PageBytes(kHelp / (stem + "EN.Html"));
+    const std::vector<std::string> worked = WorkedExamples(page, "EN");
+    const std::set<std::string> numbers = NumberClaims(page);
     for (const char* language : {"ES", "PT"}) {
-      EXPECT_EQ(WorkedExamples(PageBytes(kHelp / (stem + language + ".Html")), language), worked)
-          << language;
+      const std::string translation = PageBytes(kHelp / (stem + language + ".Html"));
+      EXPECT_EQ(WorkedExamples(translation, language), worked) << language;
+      EXPECT_EQ(NumberClaims(translation), numbers) << language;
     }
     examples += worked.size();
+    claims += numbers.size();
   }
   EXPECT_GT(examples, 10u);
+  EXPECT_GT(claims, 50u);
 }
 
 TEST(HelpPages, PagesNamingTheSettingsFilesSayWhereAnInstalledProgramKeepsThem) {
