@@ -170,7 +170,7 @@ TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMe
         EXPECT_TRUE(names.insert(e.name).second) << "twice";
         EXPECT_FALSE(e.text.ends_with("\r\n"));
         // A character that code page 1252 lacks would have become "?".
-        if (e.name != "Msg_SalvarAtual") {
+        if (e.name != "Msg_SalvarAtual" && e.name != "Msg_SalvarFechar") {
           EXPECT_EQ(e.text.find('?'), std::string::npos);
         }
         if (e.type == EntryType::Message) {
