@@ -284,7 +284,7 @@ void WriteDocument(const std::string& name, const CalculationContext& context, b
                    std::ostream& output) {
   const DocumentReading reading = ReadDocument(name);
   std::string text;
-  RecalculateEachBlock(reading, context, [&](std::vector<std::string>& lines) {
+  RecalculateEachBlock(reading.document, context, [&](std::vector<std::string>& lines) {
     text.clear();
     AppendLines(lines, cp1252, text);
     output.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -417,7 +417,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
     if (!options.practice_document.empty()) {
       if (const std::optional<FileError> failure = WriteFileAtomically(
               options.practice_document,
-              Gravar_Documento(PracticeDocumentLines(sheet.exercises, practice.operations)))) {
+              Gravar_Documento(PracticeDocument(sheet.exercises, practice.operations)))) {
         throw FileFailure{DescribeFileError(*failure)};
       }
     }

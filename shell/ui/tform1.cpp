@@ -52,7 +52,8 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
       dialogs_(dialogs),
       folders_(folders),
       advertising_files_(folders_),
-      advertising_requests_(std::make_unique<ActivationRunner>()) {
+      advertising_requests_(std::make_unique<ActivationRunner>()),
+      document_(WorkingSettings{}) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(ToQString(kProgramTitle));
   CreateComponents();
@@ -67,7 +68,7 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectSplash();
   ConnectPrintCommands();
   ConnectAdvertising();
-  DocumentSaved();
+  ApplyWorkingSettings();
   setMinimumSize(kWindowWidth, kWindowHeight);
   resize(kWindowWidth, kWindowHeight);
   // The position is the frame's, title bar included, so the whole window is on the screen.
@@ -248,10 +249,9 @@ void TForm1::FormShow() {
   ShowSplash();
   Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
   Lista_Config_.Carregar_Config(folders_.ConfigFile());
-  Buffer_Calculos_.Reiniciar_Buffer();
-  DocumentSaved();
+  document_.New();
+  ApplyWorkingSettings();
   Edit_Ativo_.clear();
-  Explicacao_Exibida_ = false;
   ShowCurrentCalculation();
   SynEdit_Resultado->setFocus();
   FormResize();
@@ -373,6 +373,21 @@ void TForm1::PTraduzir(std::string_view language_code) {
   AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
   qt_translations_.Apply(language_code);
   CodigoIdioma_ = std::string(language_code);
+  ApplyWorkingSettings();
+}
+
+void TForm1::SetSettingsLine(std::string settings_line) {
+  Lista_Config_.LoadContent(std::move(settings_line));
+  ApplyWorkingSettings();
+}
+
+void TForm1::ApplyWorkingSettings() {
+  const std::string key = CodigoIdioma_ + '\n' + Linha_Config();
+  if (key == working_key_) return;
+  working_key_ = key;
+  document_.SetSettings(WorkingSettings{Linha_Config(), messages_.calculation,
+                                        ToCp1252(Button_Explicacao->text()), messages_.Txt});
+  if (!document_.Result().Empty()) ShowWholeWorking();
 }
 
 QString TForm1::MenuCaption(const char* name) const {

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "calculation/number_format.hpp"
 #include "shell/ui/result_view.hpp"
@@ -58,41 +59,22 @@ void TForm1::RewriteNumbersInNewNotation(const std::string& old_settings_line) {
     edit->setText(ToQString(
         RewriteInNewNotation(ToCp1252(edit->text()), old_settings_line, new_settings_line)));
   }
-  // Stored inputs carry the decimal symbol when they kept a fraction; a calculation never
-  // calculated keeps its empty lines.
-  for (int calculation = 1; calculation < ComboBox_Calculo->count(); ++calculation) {
-    CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
-    for (std::string& value : kept.values) {
-      if (!value.empty()) {
-        value = PlainNumberText(new_settings_line, ReadTypedNumber(old_settings_line, value));
-      }
-    }
-    Buffer_Calculos_.Gravar_Calculo(calculation, kept.values, kept.flags);
-  }
 }
 
 void TForm1::Button_CalcularClick() {
   FinishFillingResults();
-  const int calculation = Calculo_Atual();
-  if (calculation <= 0) return;
-
-  // The buffer gets the inputs as typed, before they are organized.
-  const FieldTexts texts = CurrentFieldTexts();
-  FieldTexts saved;
+  document_.SelectCalculation(Calculo_Atual());
+  const std::optional<FieldTexts> shown = document_.Calculate(CurrentFieldTexts(), FlagsOfBoxes());
+  if (!shown) return;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    saved[i] = PlainNumberText(Linha_Config(), texts[i]);
+    if (ToCp1252(Edit_Valor[i]->text()) != (*shown)[i])
+      Edit_Valor[i]->setText(ToQString((*shown)[i]));
   }
-  const OperationFlags flags = FlagsOfBoxes();
-  Buffer_Calculos_.Gravar_Calculo(calculation, saved, ChekBox_Gravar(flags));
-
-  const std::string number = ToCp1252(ComboBox_Calculo->currentText());
-  const CalculationBlock block =
-      Montar_Bloco(number, texts, flags, CalculationContext{Linha_Config(), messages_.calculation});
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    if (block.texts[i] != texts[i]) Edit_Valor[i]->setText(ToQString(block.texts[i]));
-  }
-  SelectBlock(number);
-  SynEdit_Resultado->ReplaceSelection(BlockText(block.lines));
+  const int calculation = document_.Calculo_Atual();
+  const Working& working = document_.Result();
+  const auto section = static_cast<std::size_t>(working.SectionOf(calculation));
+  SelectBlock(std::to_string(calculation));
+  SynEdit_Resultado->ReplaceSelection(BlockText(*working.SectionLines(section)));
 }
 
 void TForm1::SelectBlock(std::string_view number) {
@@ -105,9 +87,8 @@ void TForm1::SelectBlock(std::string_view number) {
 }
 
 void TForm1::Button_Calculo_NovoClick() {
-  const int number = ComboBox_Calculo->count();
+  const int number = document_.AddNew();
   ComboBox_Calculo->addItem(QString::number(number));
-  Buffer_Calculos_.Acrescentar_Calculo(number);
   ComboBox_Calculo->setCurrentIndex(number);
   ShowCurrentCalculation();
   for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -125,15 +106,14 @@ void TForm1::Button_Calculo_IrClick() {
 void TForm1::GoToCurrentCalculation() {
   const int calculation = Calculo_Atual();
   if (calculation <= 0) return;
+  document_.SelectCalculation(calculation);
   ShowCurrentCalculation();
 
-  const CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    Edit_Valor[i]->setText(ToQString(NormalizeField(kept.values[i], Linha_Config())));
-  }
-  ShowFlags(ChekBox_Mostrar(kept.flags));
+  const DocumentController::Shown shown = document_.GoTo();
+  ShowTextsInFields(shown.fields);
+  ShowFlags(shown.flags);
 
-  SelectBlock(ToCp1252(ComboBox_Calculo->currentText()));
+  SelectBlock(std::to_string(calculation));
 }
 
 }  // namespace orvanta::ui

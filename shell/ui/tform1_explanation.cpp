@@ -1,5 +1,6 @@
 #include <QPushButton>
 
+#include "calculation/calculation_block.hpp"
 #include "document/explanation.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
@@ -12,10 +13,10 @@ void TForm1::ConnectExplanationCommands() {}
 
 void TForm1::Button_ExplicacaoClick() {
   FinishFillingResults();
-  if (!Explicacao_Exibida_) {
-    const std::string block = ExplanationBlock(ToCp1252(Button_Explicacao->text()), messages_.Txt);
+  if (!document_.Explicacao_Exibida()) {
+    document_.ShowExplanation();
+    const std::string block = BlockText(*document_.Result().SectionLines(0));
     SynEdit_Resultado->SetText(WithExplanation(block, SynEdit_Resultado->Text()));
-    Explicacao_Exibida_ = true;
   }
   SynEdit_Resultado->CursorAtStart();
 }

@@ -18,7 +18,12 @@ namespace orvanta::ui {
 void TForm1::ConnectExportCommands() {}
 
 std::vector<std::string> TForm1::ResultLines() const {
-  return SplitLines(SynEdit_Resultado->Text());
+  std::vector<std::string> lines;
+  document_.Result().ForEachLine([&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  return lines;
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes

@@ -68,7 +68,8 @@ void TForm1::ConnectPrintCommands() {
 }
 
 PrintDocument TForm1::ResultPrintDocument() const {
-  const QString name = Arquivo_Atual_.isEmpty() ? QString() : QFileInfo(Arquivo_Atual_).fileName();
+  const QString file = Arquivo_Atual();
+  const QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
   return ResultDocument(ResultLines(), ToCp1252(windowTitle()), ToCp1252(name),
                         messages_.print.Msg_Pagina);
 }
@@ -156,7 +157,7 @@ void TForm1::MI_FolhaPraticaClick() {
     return;
   }
   if (options->with_document &&
-      !write(document, WriteFileAtomically(document, Gravar_Documento(PracticeDocumentLines(
+      !write(document, WriteFileAtomically(document, Gravar_Documento(PracticeDocument(
                                                          sheet.exercises, options->operations))))) {
     return;
   }

@@ -65,7 +65,7 @@ TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) 
   const std::string top = ViewText();
   EXPECT_LT(top.size(), whole.size());
   EXPECT_EQ(whole.substr(0, top.size()), top);
-  EXPECT_EQ(BufferLines(), companion_.buffer.Lines());
+  EXPECT_EQ(BufferLines(), DocumentLines(companion_.buffer));
   EXPECT_EQ(List()->count(), kCalculations + 1);
   EXPECT_EQ(ShownFields(), (QStringList{"12", "19", "1.000", "0", "0", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(View()->SelectionStart(), block1->start);
