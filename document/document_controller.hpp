@@ -21,6 +21,9 @@ namespace orvanta {
 class DocumentController {
  public:
   explicit DocumentController(WorkingSettings settings);
+  // The working refers to the buffer it renders.
+  DocumentController(const DocumentController&) = delete;
+  DocumentController& operator=(const DocumentController&) = delete;
 
   const CalculationBuffer& Buffer_Calculos() const { return Buffer_Calculos_; }
   const Working& Result() const { return working_; }
