@@ -11,8 +11,7 @@ constexpr std::size_t kTextAtOnce = 16 * 1024;
 
 }  // namespace
 
-ResultFill::ResultFill(ResultView& view, const Working& working)
-    : view_(view), working_(working), count_(working.Sections()) {
+ResultFill::ResultFill(ResultView& view, const Working& working) : view_(view), working_(working) {
   started_.start();
 }
 
@@ -23,7 +22,7 @@ bool ResultFill::Fill(int least, int milliseconds) {
   int done = 0;
   // Putting lines into the view costs more than calculating them, and the piece's time counts
   // both: the blocks go into the view a few at a time, as they are made.
-  while (filled_ < count_ && (done < least || slice.elapsed() < milliseconds)) {
+  while (!Done() && (done < least || slice.elapsed() < milliseconds)) {
     for (const std::string& line : *working_.SectionLines(filled_)) {
       text += line;
       text += "\r\n";
@@ -40,7 +39,8 @@ bool ResultFill::Fill(int least, int milliseconds) {
     // As many lines as the sections so far make, for every section.
     const double per_section =
         static_cast<double>(view_.blockCount()) / static_cast<double>(filled_);
-    view_.ReserveLineNumbers(static_cast<int>(per_section * static_cast<double>(count_)));
+    view_.ReserveLineNumbers(
+        static_cast<int>(per_section * static_cast<double>(working_.Sections())));
   }
   return !Done();
 }

@@ -22,15 +22,19 @@ class ResultFill {
   void FillAll() { Fill(Count(), 0); }
 
   int Filled() const { return static_cast<int>(filled_); }
-  int Count() const { return static_cast<int>(count_); }
-  bool Done() const { return filled_ >= count_; }
+  int Count() const { return static_cast<int>(working_.Sections()); }
+  bool Done() const { return filled_ >= working_.Sections(); }
+  // Whether the view holds the section already; a later section (a block calculated anew, one
+  // added at the end) is written when the fill reaches it.
+  bool InView(std::size_t section) const { return section < filled_; }
+  // The explanation went in above everything the view holds.
+  void SectionAddedOnTop() { ++filled_; }
   // Milliseconds since the fill began.
   qint64 Elapsed() const { return started_.elapsed(); }
 
  private:
   ResultView& view_;
   const Working& working_;
-  const std::size_t count_;
   std::size_t filled_ = 0;
   QElapsedTimer started_;
 };

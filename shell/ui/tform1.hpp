@@ -277,6 +277,8 @@ class TForm1 : public QMainWindow {
   // be written whole; New and Open drop what is left of it.
   void FinishFillingResults();
   void StopFillingResults();
+  // Selects the block Go to asked for once the view holds it.
+  void SelectPendingBlock();
   // Go to's work (Button_Calculo_IrClick), also done by Open while the view is still filling.
   void GoToCurrentCalculation();
   void ClearFieldsAndBoxes();
@@ -319,6 +321,8 @@ class TForm1 : public QMainWindow {
   QTimer* HTML_Publ_Off_Line_Timer = nullptr;
   std::unique_ptr<ResultFill> result_fill_;
   QTimer* Timer_Preencher = nullptr;
+  // The calculation whose block Go to selects once the view holds it; 0 for none.
+  int pending_block_ = 0;
   int opening_piece_ms_ = 15;
   int quiet_opening_ms_ = 300;
   DocumentController document_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calculation/number_format.hpp"
+#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/text_conversion.hpp"
@@ -62,7 +63,6 @@ void TForm1::RewriteNumbersInNewNotation(const std::string& old_settings_line) {
 }
 
 void TForm1::Button_CalcularClick() {
-  FinishFillingResults();
   document_.SelectCalculation(Calculo_Atual());
   const std::optional<FieldTexts> shown = document_.Calculate(CurrentFieldTexts(), FlagsOfBoxes());
   if (!shown) return;
@@ -73,6 +73,9 @@ void TForm1::Button_CalcularClick() {
   const int calculation = document_.Calculo_Atual();
   const Working& working = document_.Result();
   const auto section = static_cast<std::size_t>(working.SectionOf(calculation));
+  // While an opened document is still being written into the view, a block it has not reached
+  // yet is written from the inputs just stored when it gets there.
+  if (result_fill_ && !result_fill_->InView(section)) return;
   SelectBlock(std::to_string(calculation));
   SynEdit_Resultado->ReplaceSelection(BlockText(*working.SectionLines(section)));
 }
@@ -99,7 +102,6 @@ void TForm1::Button_Calculo_NovoClick() {
 }
 
 void TForm1::Button_Calculo_IrClick() {
-  FinishFillingResults();
   GoToCurrentCalculation();
 }
 
@@ -113,6 +115,13 @@ void TForm1::GoToCurrentCalculation() {
   ShowTextsInFields(shown.fields);
   ShowFlags(shown.flags);
 
+  // A block the view does not hold yet is selected once it is written.
+  const std::ptrdiff_t section = document_.Result().SectionOf(calculation);
+  if (result_fill_ && section >= 0 && !result_fill_->InView(static_cast<std::size_t>(section))) {
+    pending_block_ = calculation;
+    return;
+  }
+  pending_block_ = 0;
   SelectBlock(std::to_string(calculation));
 }
 

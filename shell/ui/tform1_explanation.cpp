@@ -1,7 +1,7 @@
 #include <QPushButton>
 
 #include "calculation/calculation_block.hpp"
-#include "document/explanation.hpp"
+#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/text_conversion.hpp"
@@ -12,11 +12,12 @@ namespace orvanta::ui {
 void TForm1::ConnectExplanationCommands() {}
 
 void TForm1::Button_ExplicacaoClick() {
-  FinishFillingResults();
   if (!document_.Explicacao_Exibida()) {
     document_.ShowExplanation();
-    const std::string block = BlockText(*document_.Result().SectionLines(0));
-    SynEdit_Resultado->SetText(WithExplanation(block, SynEdit_Resultado->Text()));
+    // Above whatever the view holds; an opened document still being written goes on below.
+    SynEdit_Resultado->Select(1, 1);
+    SynEdit_Resultado->ReplaceSelection(BlockText(*document_.Result().SectionLines(0)));
+    if (result_fill_) result_fill_->SectionAddedOnTop();
   }
   SynEdit_Resultado->CursorAtStart();
 }

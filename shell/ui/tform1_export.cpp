@@ -44,7 +44,6 @@ std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* 
 }
 
 void TForm1::MenuItem_ConverterHTMLClick() {
-  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (const std::optional<FileError> error =
@@ -58,7 +57,6 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
-  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (const std::optional<FileError> error = ExportRtf(

@@ -55,6 +55,7 @@ void TForm1::Timer_PreencherTimer() {
     return;
   }
   result_fill_->Fill(1, opening_piece_ms_);
+  SelectPendingBlock();
   if (result_fill_->Done()) {
     StopFillingResults();
     return;
@@ -70,10 +71,20 @@ void TForm1::Timer_PreencherTimer() {
 void TForm1::FinishFillingResults() {
   if (!result_fill_) return;
   result_fill_->FillAll();
+  SelectPendingBlock();
   StopFillingResults();
 }
 
+void TForm1::SelectPendingBlock() {
+  if (pending_block_ == 0 || !result_fill_) return;
+  const std::ptrdiff_t section = document_.Result().SectionOf(pending_block_);
+  if (section >= 0 && !result_fill_->InView(static_cast<std::size_t>(section))) return;
+  SelectBlock(std::to_string(pending_block_));
+  pending_block_ = 0;
+}
+
 void TForm1::StopFillingResults() {
+  pending_block_ = 0;
   Timer_Preencher->stop();
   result_fill_.reset();
   statusBar()->clearMessage();

@@ -75,7 +75,6 @@ PrintDocument TForm1::ResultPrintDocument() const {
 }
 
 void TForm1::MI_ImprimirClick() {
-  FinishFillingResults();
   const PrintDocument document = ResultPrintDocument();
   dialogs_.PrintPreview(this, DialogTitle(MenuCaption("MI_Imprimir")),
                         [&document](QPrinter& printer) { PaintDocument(printer, document); });
@@ -83,7 +82,6 @@ void TForm1::MI_ImprimirClick() {
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
 void TForm1::MI_ExportarPDFClick() {
-  FinishFillingResults();
   const std::optional<QString> name = dialogs_.SaveFile(
       this, DialogTitle(MenuCaption("MI_ExportarPDF")), PdfFilter(messages_.Msg_Formato),
       QStringLiteral(".pdf"), WithPdfExtension(result_file_));
