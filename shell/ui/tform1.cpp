@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
@@ -96,8 +98,12 @@ void TForm1::CreateComponents() {
   Label_Calculo = CreateLabel(central, "Label_Calculo");
   ComboBox_Calculo = Create<QComboBox>(central, "ComboBox_Calculo");
   ComboBox_Calculo->setEditable(false);
-  ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
-  ComboBox_Calculo->addItem(QStringLiteral("1"));
+  calculation_list_ = new CalculationList(ComboBox_Calculo);
+  ComboBox_Calculo->setModel(calculation_list_);
+  if (auto* entries = qobject_cast<QListView*>(ComboBox_Calculo->view())) {
+    entries->setUniformItemSizes(true);  // a long list is laid out without measuring each entry
+  }
+  calculation_list_->SetCount(1);
   ComboBox_Calculo->setCurrentIndex(1);
   ComboBox_Calculo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   Button_Calculo_Ir = CreateWithText<QPushButton>(central, "Button_Calculo_Ir");

@@ -51,6 +51,7 @@ class QWindow;
 namespace orvanta::ui {
 
 class ActivationRunner;
+class CalculationList;
 class Dialogs;
 class HtmlPanel;
 class ResultFill;
@@ -346,6 +347,7 @@ class TForm1 : public QMainWindow {
   QLabel* Image_logo = nullptr;
   QLabel* Label_Calculo = nullptr;
   QComboBox* ComboBox_Calculo = nullptr;
+  CalculationList* calculation_list_ = nullptr;  // ComboBox_Calculo's entries
   QPushButton* Button_Calculo_Ir = nullptr;
   QPushButton* Button_Calculo_Novo = nullptr;
   QLabel* Label_CalculoAtual = nullptr;

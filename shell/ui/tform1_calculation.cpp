@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calculation/number_format.hpp"
+#include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
@@ -91,7 +92,7 @@ void TForm1::SelectBlock(std::string_view number) {
 
 void TForm1::Button_Calculo_NovoClick() {
   const int number = document_.AddNew();
-  ComboBox_Calculo->addItem(QString::number(number));
+  calculation_list_->Append();
   ComboBox_Calculo->setCurrentIndex(number);
   ShowCurrentCalculation();
   for (std::size_t i = 0; i < kFieldCount; ++i) {

@@ -10,6 +10,7 @@
 #include "calculation/calculation_block.hpp"
 #include "document/document_file.hpp"
 #include "document/text_file.hpp"
+#include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
@@ -178,9 +179,7 @@ void TForm1::MI_NovoClick() {
   StopFillingResults();
   document_.New();
   ClearFieldsAndBoxes();
-  ComboBox_Calculo->clear();
-  ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
-  ComboBox_Calculo->addItem(QStringLiteral("1"));
+  calculation_list_->SetCount(1);
   ComboBox_Calculo->setCurrentIndex(1);
   ShowCurrentCalculation();
   SynEdit_Resultado->SetText({});
@@ -218,9 +217,7 @@ void TForm1::OpenDocument(const QString& name) {
   // Every calculation calculated again, as the command-line companion does.
   ClearFieldsAndBoxes();
   const int count = document_.Buffer_Calculos().Count();
-  ComboBox_Calculo->clear();
-  ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
-  for (int i = 1; i <= count; ++i) ComboBox_Calculo->addItem(QString::number(i));
+  calculation_list_->SetCount(count);
   ShowWholeWorking();
 
   // Calculation 1 when there is one; otherwise no entry is selected and the label still names 1.
