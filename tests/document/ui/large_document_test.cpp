@@ -149,6 +149,20 @@ TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWai
   EXPECT_TRUE(form_->FillingResults()) << "the export did not wait for the view";
 }
 
+// The explanation goes in above what the view holds, and the fill goes on below it.
+TEST_F(LargeDocumentTest, TheExplanationDuringTheFillStandsAboveTheWholeWorking) {
+  Open();
+  ASSERT_TRUE(form_->FillingResults());
+  form_->Button_ExplicacaoClick();
+  EXPECT_TRUE(form_->FillingResults());
+  EXPECT_TRUE(form_->Explicacao_Exibida());
+  EXPECT_EQ(View()->SelectionStart(), 1u);
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string explanation = BlockText(*form_->Document().Result().SectionLines(0));
+  EXPECT_TRUE(explanation.starts_with("=============================\r\n"));
+  EXPECT_EQ(ViewText(), explanation + JoinLines(companion_.result_lines));
+}
+
 TEST_F(LargeDocumentTest, NewAndOpenDropWhatIsLeftOfTheFill) {
   Open();
   ASSERT_TRUE(form_->FillingResults());
