@@ -171,7 +171,7 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowAndTheWorking) {
   const std::string spanish = DecompositionBlock("1", "1234567", "ES", ",2N.10");
   EXPECT_NE(spanish, written);
   EXPECT_EQ(ViewText(), spanish);
-  EXPECT_EQ(CurrentCalculationLabel(), U("Current calculation [1]"));
+  EXPECT_EQ(CurrentCalculationLabel(), U("Cálculo actual [1]")) << "at once, like every text";
 
   // The next result is written in the new language too, below the first.
   form_->Button_Calculo_NovoClick();
