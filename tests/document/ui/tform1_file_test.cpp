@@ -120,7 +120,7 @@ TEST_F(FileTest, ASavedDocumentOpensAgainWithTheSameViewAndBuffer) {
   const RecalculatedDocument companion = RecalculateDocument(
       Ler_Documento(*Bytes(file)), CalculationContext{kDefaultSettingsLine, en});
   EXPECT_EQ(JoinLines(companion.result_lines), view);
-  EXPECT_EQ(companion.buffer.Lines(), buffer);
+  EXPECT_EQ(DocumentLines(companion.buffer), buffer);
 
   // Save now writes back to the opened file without asking.
   Save();
@@ -340,7 +340,10 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
 
   for (const Case& test_case : test_cases) {
     SCOPED_TRACE(test_case.file);
+    // The working follows the language; the refused file changes nothing of what it shows.
     form_->PTraduzir(test_case.language);
+    const State in_language = CurrentState();
+    EXPECT_EQ(in_language.buffer, before.buffer);
     const QString file = Path(test_case.file);
     WriteBytes(file, test_case.bytes);
     dialogs_.question_answers.push_back(Answer::No);
@@ -351,9 +354,10 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QString::fromUtf8(test_case.message).arg(file));
     EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
-    EXPECT_TRUE(CurrentState() == before);
+    EXPECT_TRUE(CurrentState() == in_language);
   }
   form_->PTraduzir("EN");
+  EXPECT_EQ(ViewText(), before.view) << "rendered again in English";
 
   // Files that cannot be read at all; a pipe or an endless device must not hang or fill memory.
   const QString pipe = Path("cano.orvanta_lcm_gcd");
@@ -489,7 +493,7 @@ TEST_F(FileTest, ClosingAsksToSaveOnlyWhatTheLastOpenOrSaveDidNotSee) {
     if (!dialogs_.questions.empty()) {
       EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Information System"));
       EXPECT_EQ(dialogs_.questions[0].text,
-                QStringLiteral("Want to save the current file, before creating a new one?"));
+                QStringLiteral("Want to save the current file before closing the program?"));
     }
     EXPECT_EQ(dialogs_.save_requests.size() - dialogs_before, test_case.save.size());
     EXPECT_EQ(form_->isVisible(), !test_case.closes);
@@ -499,6 +503,44 @@ TEST_F(FileTest, ClosingAsksToSaveOnlyWhatTheLastOpenOrSaveDidNotSee) {
       EXPECT_FALSE(QFileInfo::exists(saved));
     }
   }
+}
+
+// Closing asks about closing, not New's question about a new file, in the language in force.
+TEST_F(FileTest, ClosingAsksAboutClosingInEachLanguage) {
+  const struct {
+    const char* lc_ini;
+    const char* title;
+    const char* question;
+  } test_cases[] = {
+      {"EN\r\nOU\r\n", "Information System",
+       "Want to save the current file before closing the program?"},
+      {"ES\r\nAR\r\n", "Información del Sistema",
+       "¿Desea guardar el archivo actual antes de cerrar el programa?"},
+      {"PT\r\nBR\r\n", "Informação de Sistema",
+       "Deseja salvar o arquivo atual antes de fechar o programa?"},
+  };
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.lc_ini);
+    WriteBytes(Path("LC.INI"), test_case.lc_ini);
+    form_ = std::make_unique<TForm1>(dialogs_, Folders());
+    ActivateWindow(form_.get());
+    Fill(1, QStringLiteral("30"));
+    Calculate();
+    dialogs_.questions.clear();
+    dialogs_.question_answers.push_back(Answer::Cancel);
+    EXPECT_FALSE(form_->close());
+    ASSERT_EQ(dialogs_.questions.size(), 1u);
+    EXPECT_EQ(dialogs_.questions[0].title, QString::fromUtf8(test_case.title));
+    EXPECT_EQ(dialogs_.questions[0].text, QString::fromUtf8(test_case.question));
+    EXPECT_TRUE(form_->isVisible());
+  }
+  // New keeps its own question.
+  dialogs_.questions.clear();
+  dialogs_.question_answers.push_back(Answer::Cancel);
+  New();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0].text,
+            QString::fromUtf8("Deseja salvar o arquivo atual, antes de criar um novo?"));
 }
 
 TEST_F(FileTest, AFailedSaveOnClosingKeepsTheProgramOpen) {
