@@ -10,8 +10,8 @@
 #include "build_config.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/dialogs.hpp"
-#include "widgets/program_fonts.hpp"
 #include "widgets/named_components.hpp"
+#include "widgets/program_fonts.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
