@@ -158,4 +158,30 @@ void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
   PrintMessagesTForm1(language, output);
 }
 
+// What a screen reader says for the components without a caption of their own; the result view
+// and the advertising take their labels' captions.
+constexpr AccessibleLine kAccessible[] = {
+    {"Edit_Valor", {"Natural number %1", "Número natural %1", "Número natural %1"}, {"", "", ""}},
+    {"ComboBox_Calculo",
+     {"Calculation number", "Número de cálculo", "Número do cálculo"},
+     {"The calculation shown in the number fields.",
+      "El cálculo que muestran los campos de números.",
+      "O cálculo exibido nos campos de números."}},
+    {"SynEdit_Resultado",
+     {"", "", ""},
+     {"The working of the document's calculations.", "El desarrollo de los cálculos del documento.",
+      "O desenvolvimento dos cálculos do documento."}},
+    {"MainMenu", {"Main menu", "Menú principal", "Menu principal"}, {"", "", ""}},
+    // The menu bar's button for the menus that do not fit beside each other.
+    {"qt_menubar_ext_button", {"More menus", "Más menús", "Mais menus"}, {"", "", ""}},
+    {"PopupMenu_Resultado",
+     {"Results menu", "Menú de resultados", "Menu de resultados"},
+     {"", "", ""}},
+    kMakerLogoLink,
+};
+
+void AccessibleTForm1(Language language, std::vector<AccessibleText>& output) {
+  Append(output, kAccessible, language);
+}
+
 }  // namespace orvanta::catalogue

@@ -1,6 +1,8 @@
 #include "widgets/secondary_window.hpp"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
 
 namespace orvanta::ui {
 
@@ -11,6 +13,18 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
   FormClose();
   emit Closed();
   QWidget::closeEvent(event);
+}
+
+QPoint CentredOn(const QWidget* owner, QSize size) {
+  QPoint place = owner->geometry().center() - QRect(QPoint(0, 0), size).center();
+  if (const QScreen* screen = owner->screen()) {
+    const QRect free = screen->availableGeometry();
+    place.setX(
+        std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - size.width())));
+    place.setY(
+        std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height())));
+  }
+  return place;
 }
 
 void FocusWindow(QWidget* window) {

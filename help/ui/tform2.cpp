@@ -10,9 +10,11 @@
 #include <algorithm>
 
 #include "build_config.hpp"
+#include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 
@@ -30,6 +32,8 @@ TForm2::TForm2(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
                           Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("TForm2"));
+  // Never shown on a title bar (there is none), but what a screen reader names the window.
+  setWindowTitle(ToQString(kProgramTitle));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   setFixedSize(kWidth, kHeight);
