@@ -15,6 +15,7 @@
 #include "widgets/dialogs.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
+#include "widgets/type_growth.hpp"
 
 namespace orvanta::ui {
 
@@ -109,13 +110,15 @@ void TForm2::FormCreate(const ProgramFolders& folders) {
 void TForm2::PTraduzir(std::string_view language_code) {
   ApplyCatalogue(this, Window::TForm2, language_code);
   FitTexts();
-  // The width stays; a language whose sentences wrap to more lines gets the height they need.
-  setFixedSize(kWidth, std::max(kHeight, layout()->totalHeightForWidth(kWidth)));
+  // The width stays (wider only for large type); a language whose sentences wrap to more lines
+  // gets the height they need.
+  const int width = Grown(kWidth, TypeGrowth(this));
+  setFixedSize(width, std::max(kHeight, layout()->totalHeightForWidth(width)));
 }
 
 void TForm2::FitTexts() {
   const QMargins margins = layout()->contentsMargins();
-  const int inner = kWidth - margins.left() - margins.right();
+  const int inner = Grown(kWidth, TypeGrowth(this)) - margins.left() - margins.right();
   const PresentationComponents& p = presentation_;
   KeepAddressWhole(p.Label_Convite, inner);
   // The lines beside the logos do not wrap: on a desktop whose type runs wide they get

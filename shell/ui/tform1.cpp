@@ -179,8 +179,9 @@ void TForm1::CreateComponents() {
   calculation_line->addWidget(ComboBox_Calculo);
   calculation_line->addWidget(Button_Calculo_Ir);
   calculation_line->addWidget(Button_Calculo_Novo);
-  calculation_line->addStretch(1);
-  calculation_line->addWidget(Label_CalculoAtual);
+  // The label takes all the room left (its text kept to the right edge) and wraps only when
+  // that is not enough.
+  calculation_line->addWidget(Label_CalculoAtual, 1);
 
   // The value fields take the whole width left of the advertising column, so that every
   // value the calculation accepts (ten digits and their grouping symbols) shows whole; the

@@ -290,9 +290,11 @@ TEST_F(AccessibleWindowsTest, AFourDigitCalculationNumberStaysBesideTheButtonsIn
   for (const char* language : kLanguages) {
     SCOPED_TRACE(language);
     auto* form = static_cast<TForm1*>(Show("main", language));
+    auto* label = test::Child<QLabel>(form, "Label_CalculoAtual");
+    // A short number keeps the caption on one line.
+    EXPECT_LT(label->heightForWidth(label->width()), 2 * label->fontMetrics().height());
     for (int i = 1; i < 1000; ++i) form->Button_Calculo_NovoClick();
     QApplication::processEvents();
-    auto* label = test::Child<QLabel>(form, "Label_CalculoAtual");
     ASSERT_TRUE(label->text().endsWith(QStringLiteral("[1000]"))) << label->text().toStdString();
     EXPECT_FALSE(label->geometry().intersects(
         test::Child<QWidget>(form, "Button_Calculo_Novo")->geometry()));
