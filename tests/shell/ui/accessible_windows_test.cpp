@@ -326,6 +326,30 @@ TEST_F(AccessibleWindowsTest, TheHelpsWorkedExamplesReadAtTheSizeOfTheText) {
   EXPECT_GT(examples, 0);
 }
 
+TEST_F(AccessibleWindowsTest, TheFirstRunIsWorkedFromTheKeyboard) {
+  // No language file: after the splash the language window asks, ready for typing.
+  const ProgramFolders folders{ORVANTA_INSTALLED_DATA_DIR, PathFrom(folder_.Path()),
+                               PathFrom(folder_.Path())};
+  auto form = std::make_unique<TForm1>(dialogs_, folders);
+  ActivateWindow(form.get());
+  ASSERT_NE(form->Form_Apresentacao(), nullptr);
+  for (int tick = 0; tick < 11; ++tick) form->Timer_Fim_ApresentacaoTimer();
+  TForm4* language = form->Form_Idioma();
+  ASSERT_NE(language, nullptr);
+  ActivateWindow(language);
+  auto* country = test::Child<QComboBox>(language, "ComboBox_Pais");
+  ASSERT_TRUE(QApplication::focusWidget() == country ||
+              QApplication::focusWidget() == country->lineEdit());
+  Type(country->lineEdit(), QStringLiteral("Brazil"));
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), test::Child<QWidget>(language, "Button_Salvar"));
+  Press(Qt::Key_Space);
+  EXPECT_EQ(language->Tag_Button_Salvar(), 1);
+  EXPECT_EQ(folder_.Read(QStringLiteral("LC.INI")), std::string("EN\r\nBR\r\n"));
+  form->Timer_Fechar_Form4Timer();
+  form.reset();
+}
+
 // Twice the desktop's type: every window grows instead of cutting a text or drawing one text
 // over another.
 class LargeTypeTest : public AccessibleWindowsTest {
