@@ -82,6 +82,7 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectWindowCommands();
   ConnectSplash();
   ConnectPrintCommands();
+  ConnectPracticeCommands();
   ConnectAdvertising();
   DocumentSaved();
   setMinimumSize(kWindowWidth, kWindowHeight);
@@ -403,6 +404,7 @@ void TForm1::PTraduzir(std::string_view language_code) {
         break;
     }
   }
+  ApplyPracticeCaption(language_code);
   AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
   for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm1, language_code)) {
     if (text.name != "Edit_Valor") continue;
