@@ -27,6 +27,7 @@
 #include "practice/practice_draw.hpp"
 #include "practice/practice_feedback.hpp"
 #include "practice/practice_report.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
 #include "widgets/leave_handler.hpp"
@@ -186,6 +187,8 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
           [this] { SpinBox_Count->setEnabled(ComboBox_Kind->currentIndex() != 3); });
 
+  // The drop-downs and text parts of the lists and spin boxes carry their owners' names.
+  NameFromCaptions(this);
   Say(texts_["Guide.Start"]);
   Refresh();
   resize(760, 620);

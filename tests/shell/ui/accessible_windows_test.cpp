@@ -20,6 +20,7 @@
 
 #include "export/ui/calculator_dialog.hpp"
 #include "export/ui/practice_sheet_dialog.hpp"
+#include "export/ui/practice_window.hpp"
 #include "help/ui/tform2.hpp"
 #include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
@@ -73,6 +74,13 @@ OpenWindow Open(const std::string& which, Dialogs& dialogs, const TempFolder& se
     calculator->setWindowTitle(QStringLiteral("Calculator"));
     return {std::move(calculator), {}};
   }
+  if (which == "practice") {
+    // With an exercise under way, so that its entry fields are there too.
+    auto practice = std::make_unique<PracticeWindow>(dialogs, language, ",2N.10");
+    practice->Draw();
+    EXPECT_TRUE(practice->Start());
+    return {std::move(practice), {}};
+  }
   PracticeOptions options;
   options.language = language;
   return {std::make_unique<PracticeSheetDialog>(language, options), {}};
@@ -101,8 +109,8 @@ class AccessibleWindowsTest : public ::testing::Test {
 
 TEST_F(AccessibleWindowsTest, EveryWindowHasARoleATitleAndANameForEachControlInEachLanguage) {
   for (const char* language : kLanguages) {
-    for (const char* which :
-         {"main", "splash", "about", "language", "help", "settings", "calculator", "worksheet"}) {
+    for (const char* which : {"main", "splash", "about", "language", "help", "settings",
+                              "calculator", "worksheet", "practice"}) {
       SCOPED_TRACE(std::string(language) + " " + which);
       QWidget* window = Show(which, language);
       EXPECT_EQ(AccessibilityWalk::Faults(*window), QStringList{});
@@ -366,7 +374,8 @@ class LargeTypeTest : public AccessibleWindowsTest {
 
 TEST_F(LargeTypeTest, NoTextIsCutOrDrawnOverInAnyWindowOrLanguage) {
   for (const char* language : kLanguages) {
-    for (const char* which : {"main", "splash", "about", "language", "help", "settings"}) {
+    for (const char* which :
+         {"main", "splash", "about", "language", "help", "settings", "practice"}) {
       SCOPED_TRACE(std::string(language) + " " + which);
       QWidget* window = Show(which, language);
       EXPECT_EQ(ClippedTexts(*window), QStringList{});
