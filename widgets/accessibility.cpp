@@ -86,11 +86,17 @@ QAccessibleInterface* ProgramInterfaces(const QString& class_name, QObject* obje
   if (class_name == QLatin1String("QComboBox")) {
     if (auto* list = qobject_cast<QComboBox*>(object)) return new AccessibleList(list);
   } else if (class_name == QLatin1String("QWidget")) {
+    // Only the program's own windows; pop-ups and tool tips keep Qt's roles.
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && widget->isWindow()) {
-      return new QAccessibleWidget(widget, widget->windowType() == Qt::SplashScreen
-                                               ? QAccessible::Window
-                                               : QAccessible::Dialog);
+    if (widget == nullptr || !widget->isWindow()) return nullptr;
+    switch (widget->windowType()) {
+      case Qt::SplashScreen:
+        return new QAccessibleWidget(widget, QAccessible::Window);
+      case Qt::Window:
+      case Qt::Dialog:
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+      default:
+        return nullptr;
     }
   }
   return nullptr;

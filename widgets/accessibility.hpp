@@ -15,7 +15,8 @@ namespace orvanta::ui {
 // Teaches Qt's accessibility two things it does not know by itself, once for the whole run:
 // a window made from a plain widget is a dialog (the splash a plain window), not a bare client
 // area; and a drop-down list is named after its label, not after the entry it shows (which
-// may be empty or a lone space).
+// may be empty or a lone space). Qt keeps the first description it makes of a component, so
+// this comes before the first window is made; the windows call it too, for safety.
 void InstallAccessibility();
 
 // Links a label to the field it names: the label's access key moves the focus there, and the

@@ -4,10 +4,14 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "widgets/accessibility.hpp"
+
 namespace orvanta::ui {
 
 SecondaryWindow::SecondaryWindow(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags | Qt::Window) {}
+    : QWidget(parent, flags | Qt::Window) {
+  InstallAccessibility();
+}
 
 void SecondaryWindow::closeEvent(QCloseEvent* event) {
   FormClose();

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "build_config.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/resources.hpp"
 
 namespace orvanta::ui {
@@ -14,6 +15,7 @@ void SetUpApplication() {
   QApplication::setApplicationVersion(QLatin1String(build_config::kVersion));
   QGuiApplication::setDesktopFileName(QLatin1String(build_config::kApplicationId));
   InitResources();
+  InstallAccessibility();
   // The desktop finds the installed icon through the desktop entry named above; the window
   // carries the same picture from the resources, since looking it up in the icon theme costs
   // a tenth of the start-up.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "widgets/accessibility.hpp"
 #include "widgets/resources.hpp"
 
 // Window tests need one application object for the whole run.
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   qputenv("ORVANTA_ENDERECO_SITE", "");
   QApplication application(argc, argv);
   orvanta::ui::InitResources();
+  orvanta::ui::InstallAccessibility();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
