@@ -440,6 +440,36 @@ TEST_F(ExportFileTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
   EXPECT_EQ(FileBytes(page), "old page");
 }
 
+// The page is written beside its place before the picture takes its own: a page that cannot be
+// written (here its temporary file's name would be too long, while the picture's is not) leaves
+// no picture behind, and an old picture as it was.
+TEST_F(ExportFileTest, AFailedPageLeavesNoNewPictureBehind) {
+  const std::string stem(200, 'r');
+  const fs::path page = folder_ / (stem + "." + std::string(49, 'h'));
+
+  const std::optional<FileError> error = ExportHtml(ResultLines(), kTitle, "en", kSite, page);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path, page);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{});
+
+  WriteBytes(folder_ / (stem + ".bmp"), "old picture");
+  EXPECT_TRUE(ExportHtml(ResultLines(), kTitle, "en", kSite, page));
+  EXPECT_EQ(FileBytes(folder_ / (stem + ".bmp")), "old picture");
+}
+
+// A page named with the picture's extension would be written over by its own picture.
+TEST_F(ExportFileTest, APageNamedAsItsPictureIsRefused) {
+  const fs::path page = folder_ / "logo.bmp";
+  const std::optional<FileError> error = ExportHtml(ResultLines(), kTitle, "en", kSite, page);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, make_error_code(FileProblem::kPictureName));
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
 TEST_F(ExportFileTest, RtfWritesTheDocument) {
   const fs::path document = folder_ / "resultado.rtf";
   WriteBytes(document, "old document");
