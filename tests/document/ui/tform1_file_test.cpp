@@ -7,6 +7,7 @@
 
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
+#include "localization/file_error_texts.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 
 namespace orvanta::ui::test {
@@ -326,6 +327,12 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
       {"lixo.orvanta_lcm_gcd", "abc\r\n", "PT",
        "O arquivo %1 não é um documento válido do Orvanta: sua primeira linha não é um número "
        "inteiro de cálculos"},
+      // "1", a NUL and "2" as a value, which would otherwise be read as 12.
+      {"nulo.orvanta_lcm_gcd", TestData("documents/null_in_value.orvanta_lcm_gcd"), "EN",
+       "The file %1 is not a valid Orvanta document: it is damaged (it holds a null character)"},
+      {"nulo.orvanta_lcm_gcd", TestData("documents/null_in_value.orvanta_lcm_gcd"), "ES",
+       "El archivo %1 no es un documento válido de Orvanta: está dañado (contiene un carácter "
+       "nulo)"},
   };
 
   // A titled document with two calculations and the explanation on top.
@@ -377,6 +384,27 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
                   .arg(test_case.file, QString::fromUtf8(test_case.reason)));
     EXPECT_TRUE(CurrentState() == before);
   }
+
+  // A 20,000-character name: the message shows its start and its end, and the reason in the
+  // language in force.
+  const QString long_name = Path("x") + QString(20000, QLatin1Char('n')) + QStringLiteral(".doc");
+  const QString shown = QString::fromStdString(ShortenedName(long_name.toStdString()));
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(kLongestNameShown));
+  for (const auto& [language, message] :
+       {std::pair{"EN", "The file %1 could not be read: the name is too long"},
+        std::pair{"ES", "No se pudo leer el archivo %1: el nombre es demasiado largo"},
+        std::pair{"PT", "Não foi possível ler o arquivo %1: o nome é longo demais"}}) {
+    SCOPED_TRACE(language);
+    form_->PTraduzir(language);
+    dialogs_.question_answers.push_back(Answer::No);
+    dialogs_.open_answers.push_back(long_name);
+    dialogs_.messages.clear();
+    Open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QString::fromUtf8(message).arg(shown));
+    EXPECT_TRUE(CurrentState() == before);
+  }
+  form_->PTraduzir("EN");
   EXPECT_EQ(Bytes(current), JoinLines(before.buffer));
 }
 
