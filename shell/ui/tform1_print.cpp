@@ -88,6 +88,7 @@ void TForm1::MI_ExportarPDFClick() {
       QStringLiteral(".pdf"), WithPdfExtension(result_file_));
   if (!name) return;
   result_file_ = *name;
+  if (WouldReplaceOpenDocument({PathFrom(*name)})) return;
   if (const std::optional<FileError> error =
           WritePdf(ResultPrintDocument(), PathFrom(*name), LocalePaper())) {
     ShowFileError(messages_.Msg_ErroGravar, *error);
@@ -134,6 +135,7 @@ void TForm1::MI_FolhaPraticaClick() {
   // Every target is checked before anything is written.
   std::vector<std::filesystem::path> targets = {worksheet, key};
   if (options->with_document) targets.push_back(document);
+  if (WouldReplaceOpenDocument(targets)) return;
   for (const std::filesystem::path& path : targets) {
     if (const std::optional<FileError> error = CheckWritableTarget(path)) {
       ShowFileError(messages_.Msg_ErroGravar, *error);
