@@ -295,12 +295,15 @@ bool SameFile(const std::filesystem::path& one, const std::filesystem::path& oth
     return one_status.st_dev == other_status.st_dev && one_status.st_ino == other_status.st_ino;
   }
   if (one_exists || other_exists) return false;
-  std::error_code one_error;
-  std::error_code other_error;
-  const std::filesystem::path one_full = std::filesystem::weakly_canonical(one, one_error);
-  const std::filesystem::path other_full = std::filesystem::weakly_canonical(other, other_error);
-  if (one_error || other_error) return one.lexically_normal() == other.lexically_normal();
-  return one_full == other_full;
+  // Made absolute first: a relative name with no folder part is left relative otherwise.
+  const auto full = [](const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) absolute = path;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : resolved;
+  };
+  return full(one) == full(other);
 }
 
 }  // namespace orvanta

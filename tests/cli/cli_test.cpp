@@ -536,8 +536,11 @@ TEST_F(CliFilesTest, PracticeDefaultsAreTenExercisesOfTwoNumbersUpToAHundredForL
 // target as it was.
 class CliProgramTest : public CliFilesTest {
  protected:
-  Result RunProgram(const std::vector<std::string>& arguments) {
+  // Run in `working_folder` when one is given.
+  Result RunProgram(const std::vector<std::string>& arguments,
+                    const std::filesystem::path& working_folder = {}) {
     std::string command = "timeout 300 '" ORVANTA_CLI_PATH "'";
+    if (!working_folder.empty()) command = "cd '" + working_folder.string() + "' && " + command;
     for (const std::string& argument : arguments) command += " '" + argument + "'";
     const std::string output = (folder_ / "stdout").string();
     const std::string error = (folder_ / "stderr").string();
@@ -586,6 +589,26 @@ TEST_F(CliProgramTest, ExportingOntoADeviceAPipeOrAFolderChangesNothing) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"pasta", "pipe.html", "stderr", "stdout"}));
+}
+
+// Names as a user types them, relative to the working folder: a bare name and the same name
+// with "./" are one file, and so are the page's picture and a bare name with its extension.
+TEST_F(CliProgramTest, BareAndDottedNamesOfOneFileAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path work = folder_ / "work";
+  fs::create_directory(work);
+  const std::vector<std::string> cases[] = {
+      {"--worksheet", "w.pdf", "--answers", "./w.pdf"},
+      {"--html", "a.html", "--rtf", "a.bmp", "12"},
+      {"--html", "./a.html", "--rtf", "../work/a.bmp", "12"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    const Result result = RunProgram(arguments, work);
+    EXPECT_EQ(result.status, 2) << result.error;
+    EXPECT_THAT(result.error, ::testing::HasSubstr("same file"));
+    EXPECT_TRUE(fs::is_empty(work));
+  }
 }
 
 }  // namespace
