@@ -28,6 +28,8 @@ class FileProblemCategoryImpl : public std::error_category {
         return "it is the document that is open";
       case FileProblem::kPictureName:
         return "the page's picture takes that name";
+      case FileProblem::kWrittenTwice:
+        return "two of the files written have that name";
     }
     return "unknown file problem";
   }

@@ -19,6 +19,7 @@ enum class FileProblem {
   kTooLarge,            // larger than the bound for its kind of file
   kOpenDocument,        // the document that is open, which an export must not replace
   kPictureName,         // an HTML page named as the picture written beside it (".bmp")
+  kWrittenTwice,        // two files of one export or practice sheet named as one file
 };
 const std::error_category& FileProblemCategory();
 std::error_code make_error_code(FileProblem problem);

@@ -81,6 +81,10 @@ const std::vector<Reason>& Reasons() {
        {"that name is taken by the page's own picture (.bmp)",
         "ese nombre es el de la imagen de la propia página (.bmp)",
         "esse nome é o da imagem da própria página (.bmp)"}},
+      {Own(FileProblem::kWrittenTwice),
+       {"two of the files being written have that name",
+        "dos de los archivos que se escriben tienen ese nombre",
+        "dois dos arquivos que estão sendo gravados têm esse nome"}},
   };
   return reasons;
 }

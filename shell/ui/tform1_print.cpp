@@ -136,6 +136,12 @@ void TForm1::MI_FolhaPraticaClick() {
   std::vector<std::filesystem::path> targets = {worksheet, key};
   if (options->with_document) targets.push_back(document);
   if (WouldReplaceOpenDocument(targets)) return;
+  // A worksheet named with the document's extension: the document would replace it.
+  if (options->with_document && SameFile(worksheet, document)) {
+    ShowFileError(messages_.Msg_ErroGravar,
+                  FileError{document, make_error_code(FileProblem::kWrittenTwice)});
+    return;
+  }
   for (const std::filesystem::path& path : targets) {
     if (const std::optional<FileError> error = CheckWritableTarget(path)) {
       ShowFileError(messages_.Msg_ErroGravar, *error);

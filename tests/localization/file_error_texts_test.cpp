@@ -50,6 +50,9 @@ TEST(FileErrorTexts, ReasonsAUserCanMeetAreInTheLanguageInForce) {
        "não é um arquivo comum (é um dispositivo, um pipe ou um socket)"},
       {make_error_code(FileProblem::kOpenDocument), "it is the document that is open",
        "es el documento que está abierto", "é o documento que está aberto"},
+      {make_error_code(FileProblem::kWrittenTwice), "two of the files being written have that name",
+       "dos de los archivos que se escriben tienen ese nombre",
+       "dois dos arquivos que estão sendo gravados têm esse nome"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.english);

@@ -211,6 +211,18 @@ TEST_F(PrintWindowTest, ExportsAndPracticeSheetsNeverReplaceTheOpenDocument) {
     EXPECT_EQ(Bytes(document), saved);
   }
   EXPECT_EQ(FolderFiles(), (QStringList{"LC.INI", "aula.orvanta_lcm_gcd", "hard.pdf", "page.bmp"}));
+
+  // A worksheet named with the document's extension would be replaced by its own document.
+  dialogs_.practice_answers.push_back(options);
+  dialogs_.save_answers.push_back(Path("folha.orvanta_lcm_gcd"));
+  dialogs_.messages.clear();
+  Child<QAction>("MI_FolhaPratica")->trigger();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            QStringLiteral("The file %1 could not be written: two of the files being written "
+                           "have that name")
+                .arg(Path("folha.orvanta_lcm_gcd")));
+  EXPECT_FALSE(QFileInfo::exists(Path("folha.orvanta_lcm_gcd")));
 }
 
 TEST_F(PrintWindowTest, PracticeSheetKeepsTheOptionsAndStopsWhenCancelled) {
