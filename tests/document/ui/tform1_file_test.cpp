@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -300,6 +302,26 @@ TEST_F(FileTest, TheSaveFirstQuestionsAnswers) {
   dialogs_.open_answers.push_back(std::nullopt);
   Open();
   EXPECT_TRUE(CurrentState() == before);
+}
+
+// A document refuses a NUL byte, so none may reach one: a value pasted with a NUL inside is
+// saved as a document that opens again.
+TEST_F(FileTest, AValuePastedWithANulSavesADocumentThatOpensAgain) {
+  Fill(2, QStringLiteral("18"));
+  Tick({"CheckBox_MMC"});
+  // Calculated while the pasted text is still in its field, as typed.
+  QApplication::clipboard()->setText(QStringLiteral("1") + QChar(0) + QStringLiteral("2"));
+  Focus(Field(1));
+  Field(1)->selectAll();
+  Field(1)->paste();
+  Calculate();
+  const QString file = Path("colado.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  Save();
+  const std::optional<std::string> saved = Bytes(file);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->find('\0'), std::string::npos);
+  EXPECT_FALSE(Ler_Documento(*saved).refusal);
 }
 
 TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
