@@ -83,14 +83,23 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 
 constexpr std::string_view kTemporaryMark = ".tmp";
 constexpr std::size_t kTemporaryDigits = 9;
+// The longest part of the target's name a temporary name holds, so that the temporary name
+// fits where the target's does (a name has at most 255 bytes).
+constexpr std::size_t kLongestNameInTemporary = 255 - 1 - kTemporaryMark.size() - kTemporaryDigits;
+
+std::string_view NameInTemporary(std::string_view target_name) {
+  return target_name.substr(0, kLongestNameInTemporary);
+}
 
 // A new file beside the target, created exclusively so that nothing already there is reused.
 // Its name is one IsTemporaryLeftover recognises.
 int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
   std::random_device seed;
+  const std::string name = target.filename().string();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = FolderOf(target) / ("." + target.filename().string() + std::string(kTemporaryMark) +
-                                    std::to_string(seed() % 1000000000u));
+    temporary =
+        FolderOf(target) / ("." + std::string(NameInTemporary(name)) + std::string(kTemporaryMark) +
+                            std::to_string(seed() % 1000000000u));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -277,7 +286,9 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
   return staged.Commit();
 }
 
+// Of a name longer than kLongestNameInTemporary, only its start is in the temporary name.
 bool IsTemporaryLeftover(std::string_view name, std::string_view target_name) {
+  target_name = NameInTemporary(target_name);
   if (target_name.empty() || !name.starts_with('.')) return false;
   name.remove_prefix(1);
   if (!name.starts_with(target_name)) return false;

@@ -173,6 +173,24 @@ TEST_F(TextFileTest, ASuccessfulWriteRemovesWhatKilledWritesOfItLeft) {
   EXPECT_EQ(ReadFileIfPresent(target, 100), "new");
 }
 
+// A name of up to 255 bytes is written, though its temporary name could not hold it whole; what
+// a killed write of it left is still recognised.
+TEST_F(TextFileTest, TheLongestNamesAreWrittenAndTheirLeftoversRemoved) {
+  for (const std::size_t length : {std::size_t{241}, std::size_t{242}, std::size_t{255}}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    const std::string leftover = "." + name.substr(0, 241) + ".tmp123";
+    Put(folder_ / leftover, "left");
+    EXPECT_FALSE(WriteFileAtomically(folder_ / name, "new"));
+    EXPECT_EQ(ReadFileIfPresent(folder_ / name, 100), "new");
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
+    fs::remove(folder_ / name);
+  }
+  // Another long name that starts the same way shares the shortened part.
+  EXPECT_TRUE(IsTemporaryLeftover("." + std::string(241, 'n') + ".tmp5", std::string(300, 'n')));
+  EXPECT_FALSE(IsTemporaryLeftover("." + std::string(240, 'n') + ".tmp5", std::string(241, 'n')));
+}
+
 TEST_F(TextFileTest, AStagedFileTakesItsPlaceOnlyWhenCommitted) {
   const fs::path file = folder_ / "page.html";
   Put(file, "old");

@@ -441,11 +441,12 @@ TEST_F(ExportFileTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
 }
 
 // The page is written beside its place before the picture takes its own: a page that cannot be
-// written (here its temporary file's name would be too long, while the picture's is not) leaves
-// no picture behind, and an old picture as it was.
+// written (here a link to a file in a folder where no file can be made) leaves no picture
+// behind, and an old picture as it was.
 TEST_F(ExportFileTest, AFailedPageLeavesNoNewPictureBehind) {
-  const std::string stem(200, 'r');
-  const fs::path page = folder_ / (stem + "." + std::string(49, 'h'));
+  const std::string stem = "resultado";
+  const fs::path page = folder_ / (stem + ".html");
+  fs::create_symlink("/proc/self/environ", page);
 
   const std::optional<FileError> error = ExportHtml(ResultLines(), kTitle, "en", kSite, page);
   ASSERT_TRUE(error);
@@ -454,7 +455,7 @@ TEST_F(ExportFileTest, AFailedPageLeavesNoNewPictureBehind) {
   for (const auto& entry : fs::directory_iterator(folder_)) {
     names.push_back(entry.path().filename().string());
   }
-  EXPECT_EQ(names, std::vector<std::string>{});
+  EXPECT_EQ(names, std::vector<std::string>{"resultado.html"});
 
   WriteBytes(folder_ / (stem + ".bmp"), "old picture");
   EXPECT_TRUE(ExportHtml(ResultLines(), kTitle, "en", kSite, page));
