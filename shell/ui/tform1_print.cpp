@@ -18,6 +18,7 @@
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
+#include "widgets/file_error_message.hpp"
 #include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
 
@@ -169,7 +170,8 @@ void TForm1::MI_FolhaPraticaClick() {
     return;
   }
   QString files;
-  for (const std::filesystem::path& path : written) files += QLatin1Char('\n') + NameOf(path);
+  for (const std::filesystem::path& path : written)
+    files += QLatin1Char('\n') + ShownName(NameOf(path));
   dialogs_.Message(this, windowTitle(), ToQString(messages_.print.Msg_FolhaGravada) + files,
                    Dialogs::Icon::Information);
 }
