@@ -18,7 +18,12 @@ namespace orvanta::ui {
 void TForm1::ConnectExportCommands() {}
 
 std::vector<std::string> TForm1::ResultLines() const {
-  return SplitLines(SynEdit_Resultado->Text());
+  std::vector<std::string> lines;
+  document_.Result().ForEachLine([&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  return lines;
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
@@ -39,8 +44,8 @@ std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* 
 }
 
 bool TForm1::WouldReplaceOpenDocument(const std::vector<std::filesystem::path>& targets) {
-  if (Arquivo_Atual_.isEmpty()) return false;
-  const std::filesystem::path document = PathFrom(Arquivo_Atual_);
+  const std::filesystem::path& document = document_.Arquivo_Atual();
+  if (document.empty()) return false;
   for (const std::filesystem::path& target : targets) {
     if (SameFile(target, document)) {
       ShowFileError(messages_.Msg_ErroGravar,
@@ -52,7 +57,6 @@ bool TForm1::WouldReplaceOpenDocument(const std::vector<std::filesystem::path>& 
 }
 
 void TForm1::MenuItem_ConverterHTMLClick() {
-  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
@@ -67,7 +71,6 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
-  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (WouldReplaceOpenDocument({PathFrom(*name)})) return;

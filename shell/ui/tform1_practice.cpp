@@ -5,7 +5,6 @@
 #include "export/ui/practice_window.hpp"
 #include "localization/practice_texts.hpp"
 #include "shell/ui/tform1.hpp"
-#include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
 
 // The practice window: the pupil works an exercise and Orvanta checks each step.
@@ -36,9 +35,7 @@ void TForm1::MI_PraticaClick() {
   }
   if (practice_window_ == nullptr) {
     practice_window_ = new PracticeWindow(dialogs_, language, Linha_Config(), this);
-    practice_window_->SetProtectedFile([this] {
-      return Arquivo_Atual_.isEmpty() ? std::filesystem::path() : PathFrom(Arquivo_Atual_);
-    });
+    practice_window_->SetProtectedFile([this] { return document_.Arquivo_Atual(); });
     practice_window_->setAttribute(Qt::WA_DeleteOnClose);
   }
   practice_window_->show();
