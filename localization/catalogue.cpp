@@ -17,6 +17,15 @@ void Append(std::vector<CatalogueEntry>& output, const Line* lines, std::size_t 
   }
 }
 
+void Append(std::vector<AccessibleText>& output, const AccessibleLine* lines, std::size_t how_many,
+            Language language) {
+  const auto index = static_cast<std::size_t>(language);
+  for (std::size_t i = 0; i < how_many; ++i) {
+    output.push_back({std::string(lines[i].name), cp1252::FromUtf8(lines[i].texts[index]),
+                      cp1252::FromUtf8(lines[i].descriptions[index])});
+  }
+}
+
 }  // namespace catalogue
 
 namespace {
@@ -55,6 +64,33 @@ std::vector<CatalogueEntry> WindowEntries(Window window, std::string_view langua
       break;
   }
   return entries;
+}
+
+std::vector<AccessibleText> AccessibleTexts(Window window, std::string_view language_code) {
+  std::vector<AccessibleText> texts;
+  const int language = LanguageIndex(language_code);
+  if (language < 0) return texts;
+  switch (window) {
+    case Window::TForm1:
+      catalogue::AccessibleTForm1(language, texts);
+      break;
+    case Window::TForm2:
+      catalogue::AccessibleTForm2(language, texts);
+      break;
+    case Window::TForm3:
+      catalogue::AccessibleTForm3(language, texts);
+      break;
+    case Window::TForm4:
+      catalogue::AccessibleTForm4(language, texts);
+      break;
+    case Window::TForm5:
+      catalogue::AccessibleTForm5(language, texts);
+      break;
+    case Window::TForm6:
+      catalogue::AccessibleTForm6(language, texts);
+      break;
+  }
+  return texts;
 }
 
 std::optional<std::string> BuscarTexto(Window window, std::string_view name,

@@ -79,6 +79,20 @@ std::optional<std::string> BuscarTexto(Window window, std::string_view name,
 std::optional<std::vector<std::string>> FindList(Window window, std::string_view name,
                                                  std::string_view language_code);
 
+// What a screen reader says for a component of a window that shows no caption of its own (a
+// field, a list, a picture, a menu), with a description where the name alone does not tell
+// what the component does. A field linked to a label is named by the label and needs no entry.
+struct AccessibleText {
+  std::string name;         // the component's objectName
+  std::string text;         // code page 1252
+  std::string description;  // code page 1252; may be empty
+};
+
+// The window's accessible texts in the language; empty for a code other than "EN", "ES" and
+// "PT". TForm1's "Edit_Valor" names the ten value fields, "%1" standing for the field's number;
+// TForm6's "Espaco" is the spoken name of the space entry of its symbol lists.
+std::vector<AccessibleText> AccessibleTexts(Window window, std::string_view language_code);
+
 // Stores every message entry of the window in `store` (any type with
 // `bool Set(std::string_view name, std::string text)`), in order. Returns false and
 // changes nothing for a code other than "EN", "ES" and "PT".

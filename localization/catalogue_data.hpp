@@ -29,6 +29,42 @@ inline constexpr Line kWriteErrorMessage = {
     {"The file %1 could not be written: %2", "No se pudo guardar el archivo %1: %2",
      "Não foi possível gravar o arquivo %1: %2"}};
 
+// One component's accessible name and description, English, Spanish, Portuguese (UTF-8).
+struct AccessibleLine {
+  std::string_view name;
+  std::array<std::string_view, 3> texts;
+  std::array<std::string_view, 3> descriptions;
+};
+
+// The makers' logo, shared by the windows that show it.
+inline constexpr AccessibleLine kMakerLogo = {
+    "Image_logo",
+    {"Maker's logo", "Logotipo del fabricante", "Logotipo do fabricante"},
+    {"", "", ""}};
+
+// The same, where a click on it opens the maker's web site.
+inline constexpr AccessibleLine kMakerLogoLink = {
+    "Image_logo",
+    {"Maker's logo", "Logotipo del fabricante", "Logotipo do fabricante"},
+    {"Opens the maker's web site.", "Abre el sitio web del fabricante.",
+     "Abre o site do fabricante."}};
+
+void Append(std::vector<AccessibleText>& output, const AccessibleLine* lines, std::size_t how_many,
+            Language language);
+
+template <std::size_t N>
+void Append(std::vector<AccessibleText>& output, const AccessibleLine (&lines)[N],
+            Language language) {
+  Append(output, lines, N, language);
+}
+
+void AccessibleTForm1(Language language, std::vector<AccessibleText>& output);
+void AccessibleTForm2(Language language, std::vector<AccessibleText>& output);
+void AccessibleTForm3(Language language, std::vector<AccessibleText>& output);
+void AccessibleTForm4(Language language, std::vector<AccessibleText>& output);
+void AccessibleTForm5(Language language, std::vector<AccessibleText>& output);
+void AccessibleTForm6(Language language, std::vector<AccessibleText>& output);
+
 // Appends the rows' entries of one language, in order.
 void Append(std::vector<CatalogueEntry>& output, const Line* lines, std::size_t how_many,
             Language language);

@@ -108,6 +108,10 @@ constexpr Line kErrorMessages[] = {
      {"it holds fewer lines than its number of calculations needs",
       "tiene menos líneas de las que necesita su número de cálculos",
       "tem menos linhas do que o seu número de cálculos precisa"}},
+    {"Msg_DocumentoDanificado",
+     M,
+     {"it is damaged (it holds a null character)", "está dañado (contiene un carácter nulo)",
+      "está danificado (contém um caractere nulo)"}},
     {"Msg_AbrindoDocumento",
      M,
      {"Opening the document: %1 of %2 calculations", "Abriendo el documento: %1 de %2 cálculos",
@@ -162,6 +166,32 @@ void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
   message("CaptionDS", calculation.CaptionDS);
   Append(output, kErrorMessages, language);
   PrintMessagesTForm1(language, output);
+}
+
+// What a screen reader says for the components without a caption of their own; the result view
+// and the advertising take their labels' captions.
+constexpr AccessibleLine kAccessible[] = {
+    {"Edit_Valor", {"Natural number %1", "Número natural %1", "Número natural %1"}, {"", "", ""}},
+    {"ComboBox_Calculo",
+     {"Calculation number", "Número de cálculo", "Número do cálculo"},
+     {"The calculation shown in the number fields.",
+      "El cálculo que muestran los campos de números.",
+      "O cálculo exibido nos campos de números."}},
+    {"SynEdit_Resultado",
+     {"", "", ""},
+     {"The working of the document's calculations.", "El desarrollo de los cálculos del documento.",
+      "O desenvolvimento dos cálculos do documento."}},
+    {"MainMenu", {"Main menu", "Menú principal", "Menu principal"}, {"", "", ""}},
+    // The menu bar's button for the menus that do not fit beside each other.
+    {"qt_menubar_ext_button", {"More menus", "Más menús", "Mais menus"}, {"", "", ""}},
+    {"PopupMenu_Resultado",
+     {"Results menu", "Menú de resultados", "Menu de resultados"},
+     {"", "", ""}},
+    kMakerLogoLink,
+};
+
+void AccessibleTForm1(Language language, std::vector<AccessibleText>& output) {
+  Append(output, kAccessible, language);
 }
 
 }  // namespace orvanta::catalogue

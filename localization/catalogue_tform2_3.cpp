@@ -86,4 +86,28 @@ void EntriesTForm3(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kClose, language);
 }
 
+constexpr AccessibleLine kAccessiblePresentation[] = {
+    {"Image_logo_Software",
+     {"Program logo", "Logotipo del programa", "Logotipo do programa"},
+     {"", "", ""}},
+    kMakerLogoLink,
+    {"Label_Convite",
+     {"", "", ""},
+     {"Opens the maker's web site.", "Abre el sitio web del fabricante.",
+      "Abre o site do fabricante."}},
+};
+
+constexpr AccessibleLine kAccessibleSplash[] = {
+    {"ProgressBar_Carregar", {"Loading", "Cargando", "Carregando"}, {"", "", ""}},
+};
+
+void AccessibleTForm2(Language language, std::vector<AccessibleText>& output) {
+  Append(output, kAccessiblePresentation, language);
+  Append(output, kAccessibleSplash, language);
+}
+
+void AccessibleTForm3(Language language, std::vector<AccessibleText>& output) {
+  Append(output, kAccessiblePresentation, language);
+}
+
 }  // namespace orvanta::catalogue

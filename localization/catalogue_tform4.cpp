@@ -62,4 +62,8 @@ void LooseEntriesTForm4(Language language, std::vector<CatalogueEntry>& output) 
   Append(output, &language_choice, 1, language);
 }
 
+void AccessibleTForm4(Language language, std::vector<AccessibleText>& output) {
+  Append(output, &kMakerLogo, 1, language);
+}
+
 }  // namespace orvanta::catalogue

@@ -84,4 +84,19 @@ void EntriesTForm5(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kMessages, language);
 }
 
+// The topics, the page and the keyword take their labels' captions.
+constexpr AccessibleLine kAccessible[] = {
+    kMakerLogo,
+    {"Edit_Pesquisar",
+     {"", "", ""},
+     {"The word to search for.", "La palabra que se busca.", "A palavra a pesquisar."}},
+    {"ListBox_Endereco",
+     {"Topic pages", "Páginas de los temas", "Páginas dos tópicos"},
+     {"", "", ""}},
+};
+
+void AccessibleTForm5(Language language, std::vector<AccessibleText>& output) {
+  Append(output, kAccessible, language);
+}
+
 }  // namespace orvanta::catalogue

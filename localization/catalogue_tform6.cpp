@@ -47,4 +47,14 @@ void EntriesTForm6(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kEntries, language);
 }
 
+// The lists and fields take their labels' captions; the space entry of the symbol lists is
+// spoken as a word.
+constexpr AccessibleLine kAccessible[] = {
+    {"Espaco", {"Space", "Espacio", "Espaço"}, {"", "", ""}},
+};
+
+void AccessibleTForm6(Language language, std::vector<AccessibleText>& output) {
+  Append(output, kAccessible, language);
+}
+
 }  // namespace orvanta::catalogue

@@ -40,6 +40,10 @@ class SecondaryWindow : public QWidget {
   WindowOutcome outcome_ = WindowOutcome::kPending;
 };
 
+// Where a window of `size` stands centred on `owner`, moved as little as needed to be whole on
+// the owner's screen (a window larger than its owner, with large type, would start off it).
+QPoint CentredOn(const QWidget* owner, QSize size);
+
 // Brings a window to the front and gives it the focus.
 void FocusWindow(QWidget* window);
 
@@ -69,7 +73,7 @@ class SecondaryWindowSlot {
       if (window_ == window) open_ = false;
     });
     window->setWindowTitle(title);
-    window->move(owner->geometry().center() - window->rect().center());
+    window->move(CentredOn(owner, window->size()));
     open_ = true;
     FocusWindow(window);
   }

@@ -17,6 +17,7 @@
 #include "calculation/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 
@@ -101,23 +102,28 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   buttons->addWidget(Button_Cancelar);
 
   auto* form = new QFormLayout;
-  const auto label = [&](const char* name, const std::string& caption) {
+  // Each label names its field, also for screen readers.
+  const auto label = [&](const char* name, const std::string& caption, QWidget* field) {
     QLabel* created = CreateLabel(this, name);
     created->setText(text(caption));
+    created->setBuddy(field);
     return created;
   };
-  form->addRow(label("Label_Exercicios", texts.Msg_FolhaQuantidade), SpinBox_Exercicios);
-  form->addRow(label("Label_Numeros", texts.Msg_FolhaNumeros), SpinBox_Numeros);
-  form->addRow(label("Label_Maior", texts.Msg_FolhaMaior), ComboBox_Maior);
+  form->addRow(label("Label_Exercicios", texts.Msg_FolhaQuantidade, SpinBox_Exercicios),
+               SpinBox_Exercicios);
+  form->addRow(label("Label_Numeros", texts.Msg_FolhaNumeros, SpinBox_Numeros), SpinBox_Numeros);
+  form->addRow(label("Label_Maior", texts.Msg_FolhaMaior, ComboBox_Maior), ComboBox_Maior);
   form->addRow(operations_box);
-  form->addRow(label("Label_Idioma", texts.Msg_FolhaIdioma), ComboBox_Idioma);
-  form->addRow(label("Label_Semente", texts.Msg_FolhaSemente), seed_line);
+  form->addRow(label("Label_Idioma", texts.Msg_FolhaIdioma, ComboBox_Idioma), ComboBox_Idioma);
+  form->addRow(label("Label_Semente", texts.Msg_FolhaSemente, SpinBox_Semente), seed_line);
   form->addRow(CheckBox_Documento);
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
   column->addWidget(Label_Problema);
   column->addLayout(buttons);
+
+  NameFromCaptions(this);
 
   ShowOptions(initial);
   connect(Button_NovaSemente, &QPushButton::clicked, this, &PracticeSheetDialog::NewSeed);

@@ -26,6 +26,7 @@
 #include "practice/practice_draw.hpp"
 #include "practice/practice_feedback.hpp"
 #include "practice/practice_report.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
 #include "widgets/leave_handler.hpp"
@@ -186,6 +187,8 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
           [this] { SpinBox_Count->setEnabled(ComboBox_Kind->currentIndex() != 3); });
 
+  // The drop-downs and text parts of the lists and spin boxes carry their owners' names.
+  NameFromCaptions(this);
   Say(texts_["Guide.Start"]);
   Refresh();
   resize(760, 620);
@@ -544,6 +547,10 @@ void PracticeWindow::Print() {
                         [&document](QPrinter& printer) { PaintDocument(printer, document); });
 }
 
+void PracticeWindow::SetProtectedFile(std::function<std::filesystem::path()> protected_file) {
+  protected_file_ = std::move(protected_file);
+}
+
 void PracticeWindow::SavePdf() {
   if (!checker_) return;
   QString title = ToQString(texts_["SavePdf"]);
@@ -555,12 +562,20 @@ void PracticeWindow::SavePdf() {
                         QStringLiteral(".pdf"), pdf_file_);
   if (!name) return;
   pdf_file_ = *name;
+  const std::string message =
+      BuscarTexto(Window::TForm1, "Msg_ErroGravar", language_code_).value_or("%1: %2");
+  if (const std::filesystem::path kept =
+          protected_file_ ? protected_file_() : std::filesystem::path();
+      !kept.empty() && SameFile(PathFrom(*name), kept)) {
+    const FileError error{PathFrom(*name), make_error_code(FileProblem::kOpenDocument)};
+    dialogs_.Message(this, windowTitle(), FileErrorMessage(message, error, language_code_),
+                     Dialogs::Icon::Error);
+    return;
+  }
   const PrintDocument document =
       PracticeDocument(*checker_, calculation_, texts_,
                        PrintTextsFor(language_code_).value_or(PrintTexts{}).Msg_Pagina);
   if (const std::optional<FileError> error = WritePdf(document, PathFrom(*name), LocalePaper())) {
-    const std::string message =
-        BuscarTexto(Window::TForm1, "Msg_ErroGravar", language_code_).value_or("%1: %2");
     dialogs_.Message(this, windowTitle(), FileErrorMessage(message, *error, language_code_),
                      Dialogs::Icon::Error);
     return;

@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
 #include "build_config.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 
@@ -55,6 +57,19 @@ class ClickFilter : public QObject {
 
   bool eventFilter(QObject* object, QEvent* event) override {
     if (object != target_) return false;
+    // A target the keyboard reaches shows its focus by underlining, and Enter or Space acts.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      QFont font = target_->font();
+      font.setUnderline(event->type() == QEvent::FocusIn);
+      target_->setFont(font);
+      return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+      action_();
+      return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
       return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     }
@@ -88,6 +103,7 @@ PresentationComponents CreatePresentation(QWidget* window) {
   c.Label_Convite = Emphasised(window, "Label_Convite", QColor(0, 0, 255));
   c.Label_Convite->setAlignment(Qt::AlignCenter);
   c.Label_Convite->setCursor(Qt::PointingHandCursor);
+  c.Label_Convite->setFocusPolicy(Qt::TabFocus);
   c.Label_Direito = Bold(window, "Label_Direito");
   c.Label_Desenvolvedor = Bold(window, "Label_Desenvolvedor");
   c.Label_Documentacao = Bold(window, "Label_Documentacao");
@@ -111,6 +127,7 @@ void ApplyCatalogue(QWidget* window, Window which, std::string_view language_cod
     SetCaption(window->findChild<QObject*>(QString::fromStdString(entry.name)),
                ToQString(entry.text));
   }
+  ApplyAccessibleTexts(window, which, language_code);
 }
 
 void FitWidth(QLabel* label, int width) {

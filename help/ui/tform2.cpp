@@ -9,9 +9,12 @@
 #include <algorithm>
 
 #include "build_config.hpp"
+#include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
+#include "widgets/type_growth.hpp"
 
 namespace orvanta::ui {
 
@@ -29,6 +32,8 @@ TForm2::TForm2(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
                           Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("TForm2"));
+  // Never shown on a title bar (there is none), but what a screen reader names the window.
+  setWindowTitle(ToQString(kProgramTitle));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   setFixedSize(kWidth, kHeight);
@@ -111,13 +116,15 @@ void TForm2::FormCreate(const ProgramFolders& folders) {
 void TForm2::PTraduzir(std::string_view language_code) {
   ApplyCatalogue(this, Window::TForm2, language_code);
   FitTexts();
-  // The width stays; a language whose sentences wrap to more lines gets the height they need.
-  setFixedSize(kWidth, std::max(kHeight, layout()->totalHeightForWidth(kWidth)));
+  // The width stays (wider only for large type); a language whose sentences wrap to more lines
+  // gets the height they need.
+  const int width = Grown(kWidth, TypeGrowth(this));
+  setFixedSize(width, std::max(kHeight, layout()->totalHeightForWidth(width)));
 }
 
 void TForm2::FitTexts() {
   const QMargins margins = layout()->contentsMargins();
-  const int inner = kWidth - margins.left() - margins.right();
+  const int inner = Grown(kWidth, TypeGrowth(this)) - margins.left() - margins.right();
   const PresentationComponents& p = presentation_;
   KeepAddressWhole(p.Label_Convite, inner);
   // The lines beside the logos do not wrap: on a desktop whose type runs wide they get

@@ -9,6 +9,7 @@
 
 #include "build_config.hpp"
 #include "localization/lc_ini.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/program_fonts.hpp"
@@ -126,7 +127,9 @@ void TForm3::CreateComponents() {
   CallOnClick(p.Label_Convite, [this] { Label_ConviteClick(); });
   CallOnClick(p.Image_logo, [this] { Image_logoClick(); });
   connect(Button_Fechar, &QPushButton::clicked, this, &TForm3::Button_FecharClick);
+  LinkLabel(Label_Licensa, Memo_Licensa);
   setTabOrder(Memo_Licensa, Button_Fechar);
+  setTabOrder(Button_Fechar, p.Label_Convite);
 }
 
 void TForm3::FormCreate(const ProgramFolders& folders) {
@@ -141,6 +144,9 @@ void TForm3::PTraduzir(std::string_view language_code) {
         ToQString(entry.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return true;
   });
+  // Never smaller than the texts of the language need.
+  layout()->activate();
+  setMinimumSize(layout()->minimumSize().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
 }
 
 void TForm3::Label_ConviteClick() {

@@ -14,12 +14,14 @@
 #include "document/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
 #include "widgets/html_panel.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
+#include "widgets/type_growth.hpp"
 
 namespace orvanta::ui {
 
@@ -109,14 +111,17 @@ void TForm5::CreateComponents() {
   ListBox_Topico = Create<QListWidget>(this, "ListBox_Topico");
   ListBox_Topico->setWordWrap(true);
   ListBox_Topico->setSpacing(2);  // a title on two lines still reads as one topic
-  ListBox_Topico->setFixedWidth(kTopicListWidth);
+  ListBox_Topico->setFixedWidth(Grown(kTopicListWidth, TypeGrowth(this)));
   Label_Conteudo = CreateLabel(this, "Label_Conteudo");
   IpHtmlPanel_Conteudo = new HtmlPanel(this);
   IpHtmlPanel_Conteudo->setObjectName(QStringLiteral("IpHtmlPanel_Conteudo"));
   IpHtmlPanel_Conteudo->setFrameShape(QFrame::Box);
   IpHtmlPanel_Conteudo->setLineWidth(1);
+  // The worked examples read at the size of the text around them, whatever size the page
+  // gives the block that holds them.
   IpHtmlPanel_Conteudo->document()->setDefaultStyleSheet(
-      QStringLiteral("pre, code, tt { font-family: \"Courier New\", monospace; }"));
+      QStringLiteral("pre, code, tt { font-family: \"Courier New\", monospace; font-size: %1pt; }")
+          .arg(IpHtmlPanel_Conteudo->font().pointSizeF()));
   IpHtmlPanel_Conteudo->SetPictureSource(
       [this](const QString& address) { return NovoGetImage(address); });
   IpHtmlPanel_Conteudo->SetDefaultPicture(DefaultPictureOf(folders_.data));
@@ -150,6 +155,11 @@ void TForm5::CreateComponents() {
   window->addWidget(Button_Erro_Topics);
   window->addWidget(Button_Erro_Topics2);
   window->addLayout(body, 1);
+
+  LinkLabel(Label_Pesquisar, Edit_Pesquisar);
+  LinkLabel(Label_Tipo, ComboBox_Tipo);
+  LinkLabel(Label_Topico, ListBox_Topico);
+  LinkLabel(Label_Conteudo, IpHtmlPanel_Conteudo);
 
   setTabOrder(Edit_Pesquisar, Button_Pesquisar);
   setTabOrder(Button_Pesquisar, ComboBox_Tipo);
@@ -219,6 +229,7 @@ void TForm5::PTraduzir(std::string_view language_code) {
   } else {
     ShowIndexError();
   }
+  ApplyAccessibleTexts(this, Window::TForm5, language_code);
   FitMinimumSize();
 }
 

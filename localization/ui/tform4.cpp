@@ -11,11 +11,13 @@
 #include "localization/catalogue.hpp"
 #include "localization/countries.hpp"
 #include "localization/lc_ini.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
+#include "widgets/type_growth.hpp"
 
 namespace orvanta::ui {
 
@@ -74,7 +76,6 @@ TForm4::TForm4(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
       folders_(folders) {
   setObjectName(QStringLiteral("TForm4"));
   setWindowTitle(QStringLiteral("TForm4"));
-  setFixedSize(kWidth, kHeight);
   CreateComponents();
   FormCreate();
 }
@@ -83,36 +84,33 @@ TForm4::~TForm4() = default;
 
 void TForm4::CreateComponents() {
   Image_logo = Create<QLabel>(this, "Image_logo");
-  Image_logo->setGeometry(3, 3, 136, 40);
   Image_logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image_logo->setPixmap(QPixmap(QStringLiteral(":/logo_orvanta.bmp")));
 
   Label_Idioma = Create<QLabel>(this, "Label_Idioma");
   Label_Idioma->setTextFormat(Qt::PlainText);
   Label_Idioma->setText(QStringLiteral("Label_Idioma"));
-  Label_Idioma->setGeometry(148, 8, 88, 16);
 
   ComboBox_Idioma = CreateList(this, "ComboBox_Idioma");
   for (const std::string& entry : LanguageEntries()) ComboBox_Idioma->addItem(ToQString(entry));
   ComboBox_Idioma->setCurrentIndex(0);
-  ComboBox_Idioma->setGeometry(148, 24, 88, kListHeight);
-  FitItemsToWidth(ComboBox_Idioma);  // its items are never translated
 
   Label_Pais = Create<QLabel>(this, "Label_Pais");
   Label_Pais->setTextFormat(Qt::PlainText);
   Label_Pais->setText(QStringLiteral("Label_Pais"));
-  Label_Pais->setGeometry(3, 48, 233, 16);
 
   ComboBox_Pais = CreateList(this, "ComboBox_Pais");
-  ComboBox_Pais->setGeometry(3, 64, 233, kListHeight);
   ComboBox_Pais->setMaxVisibleItems(16);
 
   Button_Salvar = Create<QPushButton>(this, "Button_Salvar");
   Button_Salvar->setText(QStringLiteral("Button_Salvar"));
-  Button_Salvar->setGeometry(3, 88, 114, 28);
   Button_N_Salvar = Create<QPushButton>(this, "Button_N_Salvar");
   Button_N_Salvar->setText(QStringLiteral("Button_N_Salvar"));
-  Button_N_Salvar->setGeometry(121, 88, 114, 28);
+
+  LinkLabel(Label_Idioma, ComboBox_Idioma);
+  LinkLabel(Label_Pais, ComboBox_Pais);
+  PlaceComponents();
+  FitItemsToWidth(ComboBox_Idioma);  // its items are never translated
 
   setTabOrder(ComboBox_Pais, Button_Salvar);
   setTabOrder(Button_Salvar, Button_N_Salvar);
@@ -122,6 +120,20 @@ void TForm4::CreateComponents() {
   connect(Button_Salvar, &QPushButton::clicked, this, &TForm4::Button_SalvarClick);
   connect(Button_N_Salvar, &QPushButton::clicked, this, &TForm4::Button_N_SalvarClick);
   CallOnLeave(ComboBox_Idioma, [this] { ComboBox_IdiomaExit(); });
+}
+
+// The places of the design, for type of the design's size; larger type moves and widens
+// everything but the logo by as much, so that nothing is cut.
+void TForm4::PlaceComponents() {
+  const double g = TypeGrowth(this);
+  setFixedSize(Grown(kWidth, g), Grown(kHeight, g));
+  Image_logo->setGeometry(3, 3, 136, 40);
+  Label_Idioma->setGeometry(Grown(148, g), Grown(8, g), Grown(88, g), Grown(16, g));
+  ComboBox_Idioma->setGeometry(Grown(148, g), Grown(24, g), Grown(88, g), Grown(kListHeight, g));
+  Label_Pais->setGeometry(3, Grown(48, g), Grown(233, g), Grown(16, g));
+  ComboBox_Pais->setGeometry(3, Grown(64, g), Grown(233, g), Grown(kListHeight, g));
+  Button_Salvar->setGeometry(3, Grown(88, g), Grown(114, g), Grown(28, g));
+  Button_N_Salvar->setGeometry(Grown(121, g), Grown(88, g), Grown(114, g), Grown(28, g));
 }
 
 void TForm4::FormCreate() {
@@ -169,6 +181,7 @@ void TForm4::PTraduzir(std::string_view language_code) {
     }
   }
   FitTexts();
+  ApplyAccessibleTexts(this, Window::TForm4, language_code);
 }
 
 void TForm4::FitTexts() {

@@ -48,6 +48,7 @@ class TForm4 : public SecondaryWindow {
  private:
   void FormCreate();
   void CreateComponents();
+  void PlaceComponents();
   // Keeps every caption whole inside the window's fixed places.
   void FitTexts();
   void Warn(const std::string& cp1252_text);

@@ -11,16 +11,19 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calculation/number_format.hpp"
 #include "document/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
+#include "widgets/type_growth.hpp"
 
 namespace orvanta::ui {
 
@@ -64,7 +67,6 @@ TForm6::TForm6(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   setObjectName(QStringLiteral("TForm6"));
   setWindowTitle(QStringLiteral("TForm6"));
   CreateComponents();
-  setFixedSize(kWidth, kHeight);
   FormCreate();
 }
 
@@ -121,11 +123,19 @@ void TForm6::CreateComponents() {
        {Label6_SimboloD, Label6_CasasD, Label6_SimboloA, Label6_Agrupamento, Label6_Zero}) {
     label->setWordWrap(true);
   }
-  ComboBox6_SimboloD->setFixedWidth(56);
-  SpinEdit6_CasasD->setFixedWidth(56);
-  ComboBox6_SimboloA->setFixedWidth(56);
-  ComboBox6_Agrupamento->setFixedWidth(112);
-  ComboBox6_Zero->setFixedWidth(72);
+  const double growth = TypeGrowth(this);
+  ComboBox6_SimboloD->setFixedWidth(Grown(56, growth));
+  SpinEdit6_CasasD->setFixedWidth(Grown(56, growth));
+  ComboBox6_SimboloA->setFixedWidth(Grown(56, growth));
+  ComboBox6_Agrupamento->setFixedWidth(Grown(112, growth));
+  ComboBox6_Zero->setFixedWidth(Grown(72, growth));
+  LinkLabel(Label6_Positivo, Edit6_Positivo);
+  LinkLabel(Label6_Negativo, Edit6_Negativo);
+  LinkLabel(Label6_SimboloD, ComboBox6_SimboloD);
+  LinkLabel(Label6_CasasD, SpinEdit6_CasasD);
+  LinkLabel(Label6_SimboloA, ComboBox6_SimboloA);
+  LinkLabel(Label6_Agrupamento, ComboBox6_Agrupamento);
+  LinkLabel(Label6_Zero, ComboBox6_Zero);
 
   auto* example_grid = new QGridLayout(GroupBox6_Exemplo);
   example_grid->setContentsMargins(8, 4, 8, 8);
@@ -226,6 +236,28 @@ void TForm6::PTraduzir(std::string_view language_code) {
         break;
     }
   }
+  for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm6, language_code)) {
+    if (text.name == "Espaco") space_name_ = ToQString(text.text);
+  }
+  NameSpaceEntries();
+  FitToContents();
+}
+
+// A lone space says nothing to a screen reader: the entry is spoken as the word.
+void TForm6::NameSpaceEntries() {
+  for (QComboBox* list : {ComboBox6_SimboloD, ComboBox6_SimboloA}) {
+    const int space = list->findText(QStringLiteral(" "), Qt::MatchExactly);
+    if (space >= 0) list->setItemData(space, space_name_, Qt::AccessibleTextRole);
+  }
+}
+
+// The window keeps its design size unless larger type or longer captions need more room.
+void TForm6::FitToContents() {
+  const int width = std::max(kWidth, minimumSizeHint().width());
+  const int height =
+      std::max(kHeight, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                      : minimumSizeHint().height());
+  setFixedSize(width, height);
 }
 
 SettingsChoice TForm6::Choice() const {

@@ -74,11 +74,14 @@ class TForm6 : public SecondaryWindow {
   void ShowControls(const SettingsControls& controls);
   void SymbolMessages(const QComboBox* changed);
   void Warn(const QString& text);
+  void NameSpaceEntries();
+  void FitToContents();
 
   Dialogs& dialogs_;
   SettingsMessages messages_;
   const ProgramFolders folders_;
   std::string language_code_ = "EN";
+  QString space_name_;
 
   QTabWidget* PageControl6_Configuracoes = nullptr;
   QWidget* TabSheet6_Numerica = nullptr;

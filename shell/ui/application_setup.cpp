@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "build_config.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/program_fonts.hpp"
 #include "widgets/resources.hpp"
 
@@ -15,6 +16,7 @@ void SetUpApplication() {
   QApplication::setApplicationVersion(QLatin1String(build_config::kVersion));
   QGuiApplication::setDesktopFileName(QLatin1String(build_config::kApplicationId));
   InitResources();
+  InstallAccessibility();
   UseProgramFont();
   // The desktop finds the installed icon through the desktop entry named above; the window
   // carries the same picture from the resources, since looking it up in the icon theme costs

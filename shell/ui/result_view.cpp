@@ -30,11 +30,30 @@ class LineNumberMargin : public QWidget {
 
 namespace {
 
+// Nine points, or the desktop's size when that is larger.
 QFont ResultFont() {
   QFont font = FixedPitchFont(QStringLiteral("Lucida Console"));
-  font.setPointSize(9);
+  font.setPointSizeF(std::max(9.0, QGuiApplication::font().pointSizeF()));
   return font;
 }
+
+// Keeps the view's type at ResultFont when the desktop's type changes while it runs (the
+// application hears of it; the view, with a type of its own, does not).
+class FollowsDesktopType : public QObject {
+ public:
+  explicit FollowsDesktopType(QWidget* view) : QObject(view), view_(view) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object == QCoreApplication::instance() && event->type() == QEvent::ApplicationFontChange) {
+      view_->setFont(ResultFont());
+    }
+    return false;
+  }
+
+ private:
+  QWidget* view_;
+};
 
 // The view's own text: lines separated by paragraph separators; the core form uses CR LF.
 QString ToViewText(std::string_view cp1252) {
@@ -74,6 +93,7 @@ ResultView::ResultView(QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFont(ResultFont());
+  new FollowsDesktopType(this);
 
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this](int) { UpdateMarginWidth(); });
   connect(this, &QPlainTextEdit::updateRequest, this, &ResultView::UpdateMarginArea);

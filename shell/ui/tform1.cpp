@@ -31,11 +31,13 @@
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/html_panel.hpp"
 #include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
+#include "widgets/type_growth.hpp"
 
 namespace orvanta::ui {
 
@@ -46,6 +48,20 @@ constexpr int kWindowHeight = 500;
 constexpr int kResultViewHeight = 285;
 constexpr int kAdvertisingWidth = 120;
 constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
+
+// The advertising column's width: the design's, wider for larger type.
+int AdvertisingWidth(const QWidget* window) {
+  return Grown(kAdvertisingWidth, TypeGrowth(window));
+}
+
+// The window never gets smaller than its design, nor than larger type or longer captions
+// need, so that nothing is cut or drawn over.
+void FitMinimumSize(QMainWindow* window) {
+  window->centralWidget()->layout()->activate();
+  window->layout()->activate();
+  window->setMinimumSize(
+      QSize(kWindowWidth, kWindowHeight).expandedTo(window->layout()->minimumSize()));
+}
 
 }  // namespace
 
@@ -111,6 +127,8 @@ void TForm1::CreateComponents() {
   Button_Calculo_Novo = CreateWithText<QPushButton>(central, "Button_Calculo_Novo");
   Label_CalculoAtual = CreateLabel(central, "Label_CalculoAtual");
   Label_CalculoAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A long caption or a large number goes on to a second line rather than under the buttons.
+  Label_CalculoAtual->setWordWrap(true);
 
   Panel_Divisoria = Create<QFrame>(central, "Panel_Divisoria");
   Panel_Divisoria->setFixedHeight(2);
@@ -169,8 +187,9 @@ void TForm1::CreateComponents() {
   calculation_line->addWidget(ComboBox_Calculo);
   calculation_line->addWidget(Button_Calculo_Ir);
   calculation_line->addWidget(Button_Calculo_Novo);
-  calculation_line->addStretch(1);
-  calculation_line->addWidget(Label_CalculoAtual);
+  // The label takes all the room left (its text kept to the right edge) and wraps only when
+  // that is not enough.
+  calculation_line->addWidget(Label_CalculoAtual, 1);
 
   // The value fields take the whole width left of the advertising column, so that every
   // value the calculation accepts (ten digits and their grouping symbols) shows whole; the
@@ -210,7 +229,7 @@ void TForm1::CreateComponents() {
   operations_line->addLayout(buttons);
 
   auto* column = new QVBoxLayout(central);
-  column->setContentsMargins(4, 2, kAdvertisingWidth + 12, 3);
+  column->setContentsMargins(4, 2, AdvertisingWidth(this) + 12, 3);
   column->setSpacing(3);
   column->addLayout(calculation_line);
   column->addWidget(Panel_Divisoria);
@@ -220,6 +239,12 @@ void TForm1::CreateComponents() {
   column->addItem(result_gap_);
   column->addWidget(Label_Resultado);
   column->addWidget(SynEdit_Resultado, 1);
+
+  LinkLabel(Label_Calculo, ComboBox_Calculo);
+  LinkLabel(Label_Valor01, Edit_Valor[0]);
+  LinkLabel(Label_Valor02, Edit_Valor[5]);
+  LinkLabel(Label_Resultado, SynEdit_Resultado);
+  LinkLabel(Label_Publicidade, IpHtmlPanel_Publicidade);
 }
 
 void TForm1::ConnectButtons() {
@@ -266,7 +291,8 @@ void TForm1::FormShow() {
 }
 
 void TForm1::Dimensoes_Iniciais() {
-  Label_Resultado->setFixedHeight(16);
+  // 16 high, or as high as the desktop's type needs.
+  Label_Resultado->setFixedHeight(std::max(16, Label_Resultado->fontMetrics().height()));
   Label_Publicidade->resize(Label_Publicidade->width(), 16);
   IpHtmlPanel_Publicidade->resize(IpHtmlPanel_Publicidade->width(), 460);
   // The result view is 285 high at the starting size and grows with the window; what the
@@ -293,11 +319,18 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormResize() {
   const QWidget* central = centralWidget();
   if (central == nullptr || Label_Publicidade == nullptr) return;
-  const int left = central->width() - kAdvertisingWidth - 4;
-  const int panel_height = std::max(central->height() - 17 - 3, 0);
-  Label_Publicidade->setGeometry(left, 3, kAdvertisingWidth, panel_height - kAdvertisingPanelGap);
-  IpHtmlPanel_Publicidade->setGeometry(Label_Publicidade->x(), 17, kAdvertisingWidth,
-                                       Label_Publicidade->height() + kAdvertisingPanelGap);
+  const int width = AdvertisingWidth(this);
+  const int left = central->width() - width - 4;
+  // Type larger than the design's makes the label taller and moves the panel's top down.
+  const int extra = std::max(0, Label_Publicidade->sizeHint().height() - 16);
+  const int panel_top = 17 + extra;
+  const int panel_height = std::max(central->height() - panel_top - 3, 0);
+  const int label_height = panel_height - kAdvertisingPanelGap;
+  Label_Publicidade->setGeometry(left, 3, width,
+                                 extra > 0 ? std::max(16 + extra, label_height) : label_height);
+  IpHtmlPanel_Publicidade->setGeometry(
+      Label_Publicidade->x(), panel_top, width,
+      std::min(Label_Publicidade->height() + kAdvertisingPanelGap, panel_height));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -379,6 +412,13 @@ void TForm1::PTraduzir(std::string_view language_code) {
   }
   ApplyPracticeCaption(language_code);
   AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
+  for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm1, language_code)) {
+    if (text.name != "Edit_Valor") continue;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+      Edit_Valor[i]->setAccessibleName(ToQString(text.text).arg(i + 1));
+    }
+  }
+  FitMinimumSize(this);
   qt_translations_.Apply(language_code);
   CodigoIdioma_ = std::string(language_code);
   ApplyWorkingSettings();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "widgets/accessibility.hpp"
 #include "widgets/program_fonts.hpp"
 #include "widgets/resources.hpp"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
   qputenv("ORVANTA_ENDERECO_SITE", "");
   QApplication application(argc, argv);
   orvanta::ui::InitResources();
+  orvanta::ui::InstallAccessibility();
   // The windows' type, as the program sets it.
   orvanta::ui::UseProgramFont();
   ::testing::InitGoogleTest(&argc, argv);
