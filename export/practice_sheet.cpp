@@ -54,21 +54,6 @@ std::string WorkingNumbers(const Exercise& exercise, std::string_view settings_l
   return text;
 }
 
-// "%1" and "%2" replaced.
-std::string Fill(std::string_view pattern, std::string_view first, std::string_view second) {
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() &&
-        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-      text += pattern[i + 1] == '1' ? first : second;
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
-}
-
 // Word wrap without justification; continuation lines start with `indent`.
 std::vector<std::string> Wrap(std::string_view text, std::size_t width, std::string_view indent) {
   std::vector<std::string> lines;
@@ -137,8 +122,8 @@ std::vector<PrintLine> SummaryLines(const std::string& title, const PracticeOpti
                      texts.print.Msg_FolhaData + " " + std::string(14, '_')});
     lines.emplace_back();
   }
-  lines.push_back({Fill(texts.print.Msg_FolhaResumo, std::to_string(options.seed),
-                        std::to_string(options.exercises))});
+  lines.push_back({FillPlaceholders(texts.print.Msg_FolhaResumo, std::to_string(options.seed),
+                                    std::to_string(options.exercises))});
   lines.emplace_back();
   return lines;
 }
@@ -212,7 +197,7 @@ std::string PracticeRefusalText(PracticeRefusal refusal, const PracticeOptions& 
       return texts.Msg_FolhaMaior + " " + std::to_string(kMinLargestNumber) + " - " +
              std::to_string(kMaxLargestNumber);
     default:
-      return Fill(texts.Msg_FolhaPoucas, std::to_string(options.exercises), "");
+      return FillPlaceholders(texts.Msg_FolhaPoucas, std::to_string(options.exercises), "");
   }
 }
 
@@ -271,8 +256,8 @@ std::string ExerciseStatement(const Exercise& exercise, const OperationFlags& op
   for (std::size_t i = 0; i < operations.size(); ++i) {
     if (operations[i]) asked.push_back(*tasks[i]);
   }
-  return Fill(texts.print.Msg_FolhaEnunciado, ListText(asked, texts.print.Msg_FolhaE),
-              NumbersText(exercise, texts));
+  return FillPlaceholders(texts.print.Msg_FolhaEnunciado, ListText(asked, texts.print.Msg_FolhaE),
+                          NumbersText(exercise, texts));
 }
 
 std::vector<std::string> ExerciseWorking(int number, const Exercise& exercise,

@@ -113,4 +113,19 @@ std::optional<std::vector<std::string>> FindList(Window window, std::string_view
   return std::nullopt;
 }
 
+std::string FillPlaceholders(std::string_view pattern, std::string_view first,
+                             std::string_view second) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() &&
+        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+      text += pattern[i + 1] == '1' ? first : second;
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace orvanta

@@ -93,6 +93,10 @@ struct AccessibleText {
 // TForm6's "Espaco" is the spoken name of the space entry of its symbol lists.
 std::vector<AccessibleText> AccessibleTexts(Window window, std::string_view language_code);
 
+// The catalogue text `pattern` with "%1" replaced by `first` and "%2" by `second`.
+std::string FillPlaceholders(std::string_view pattern, std::string_view first,
+                             std::string_view second);
+
 // Stores every message entry of the window in `store` (any type with
 // `bool Set(std::string_view name, std::string text)`), in order. Returns false and
 // changes nothing for a code other than "EN", "ES" and "PT".

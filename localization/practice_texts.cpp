@@ -1,5 +1,6 @@
 #include "localization/practice_texts.hpp"
 
+#include "localization/catalogue.hpp"
 #include "localization/catalogue_data.hpp"
 
 namespace orvanta {
@@ -21,18 +22,7 @@ bool PracticeTexts::Has(std::string_view name) const {
 
 std::string PracticeTexts::Fill(std::string_view name, std::string_view first,
                                 std::string_view second) const {
-  const std::string& pattern = (*this)[name];
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() &&
-        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-      text += pattern[i + 1] == '1' ? first : second;
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return FillPlaceholders((*this)[name], first, second);
 }
 
 std::optional<PracticeTexts> PracticeTextsFor(std::string_view language_code) {
