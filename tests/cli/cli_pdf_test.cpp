@@ -148,5 +148,57 @@ TEST_F(CliPdfTest, AMissingModuleIsReportedByName) {
   EXPECT_EQ(Program(alone.string(), "12 18").status, 0);
 }
 
+// A module from an older build, whose entry point took other arguments, is refused by name and
+// never called.
+TEST_F(CliPdfTest, AModuleOfAnotherBuildIsRefused) {
+  const fs::path alone = folder_ / "orvanta-cli";
+  fs::copy_file(ORVANTA_CLI_PATH, alone);
+  fs::copy_file(ORVANTA_OLD_PDF_MODULE_PATH, folder_ / kPdfModuleFile);
+  const ProgramRun pdf =
+      Program(alone.string(), "--pdf " + (folder_ / "x.pdf").string() + " 12 18");
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_THAT(pdf.error, testing::HasSubstr("is not the PDF module of this version"));
+  EXPECT_FALSE(fs::exists(folder_ / "x.pdf"));
+}
+
+// The names a binary's dynamic symbol table defines, as nm lists them.
+std::vector<std::string> ExportedSymbols(const std::string& binary) {
+  const std::string command = "nm -D --defined-only " + binary;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::vector<std::string> names;
+  if (pipe == nullptr) return names;
+  char buffer[4096];
+  std::string listing;
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) listing += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  std::istringstream lines(listing);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t space = line.rfind(' ');
+    const std::string name = space == std::string::npos ? line : line.substr(space + 1);
+    // The linker's marks of the data's end, in every shared library.
+    if (name != "__bss_start" && name != "_edata" && name != "_end") names.push_back(name);
+  }
+  return names;
+}
+
+// The program carries its own C++ runtime and GMP while the module uses the system's through
+// Qt. Neither may bind to the other's copies: the program exports nothing of them, and the
+// module nothing but its C entry point.
+TEST_F(CliPdfTest, ProgramAndModuleShareNothingButTheEntryPoint) {
+#ifndef ORVANTA_STATIC_RUNTIME
+  GTEST_SKIP() << "built with the shared C++ runtime";
+#else
+  const std::vector<std::string> program = ExportedSymbols(ORVANTA_CLI_PATH);
+  EXPECT_THAT(program, testing::Each(testing::Not(testing::StartsWith("_Z"))));
+  EXPECT_THAT(program, testing::Each(testing::Not(testing::HasSubstr("gmp"))));
+  EXPECT_THAT(program, testing::Each(testing::Not(testing::StartsWith("_Unwind"))));
+  if (!WithModule()) return;
+#ifdef ORVANTA_PDF_MODULE_PATH
+  EXPECT_THAT(ExportedSymbols(ORVANTA_PDF_MODULE_PATH), testing::ElementsAre(kPdfModuleEntry));
+#endif
+#endif
+}
+
 }  // namespace
 }  // namespace orvanta
