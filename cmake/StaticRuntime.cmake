@@ -37,6 +37,7 @@ function(orvanta_static_runtime target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES ORVANTA_STATIC_RUNTIME ON)
+  # --gc-sections leaves out what the program never calls of them: fewer pages to map.
   target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc
-                      LINKER:--exclude-libs,ALL)
+                      LINKER:--exclude-libs,ALL LINKER:--gc-sections)
 endfunction()
