@@ -161,19 +161,25 @@ TEST_F(CliPdfTest, AModuleOfAnotherBuildIsRefused) {
   EXPECT_FALSE(fs::exists(folder_ / "x.pdf"));
 }
 
+// The lines a command prints.
+std::vector<std::string> OutputLines(const std::string& command) {
+  std::vector<std::string> lines;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return lines;
+  char buffer[4096];
+  std::string output;
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  std::istringstream stream(output);
+  std::string line;
+  while (std::getline(stream, line)) lines.push_back(line);
+  return lines;
+}
+
 // The names a binary's dynamic symbol table defines, as nm lists them.
 std::vector<std::string> ExportedSymbols(const std::string& binary) {
-  const std::string command = "nm -D --defined-only " + binary;
-  std::FILE* pipe = popen(command.c_str(), "r");
   std::vector<std::string> names;
-  if (pipe == nullptr) return names;
-  char buffer[4096];
-  std::string listing;
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) listing += buffer;
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  std::istringstream lines(listing);
-  std::string line;
-  while (std::getline(lines, line)) {
+  for (const std::string& line : OutputLines("nm -D --defined-only " + binary)) {
     const std::size_t space = line.rfind(' ');
     const std::string name = space == std::string::npos ? line : line.substr(space + 1);
     // The linker's marks of the data's end, in every shared library.
@@ -182,16 +188,18 @@ std::vector<std::string> ExportedSymbols(const std::string& binary) {
   return names;
 }
 
-// The program carries its own C++ runtime and GMP while the module uses the system's through
-// Qt. Neither may bind to the other's copies: the program exports nothing of them, and the
-// module nothing but its C entry point.
+// The program carries its own C++ runtime while the module uses the system's through Qt. The
+// program must not load the shared one as well (through a C++ library such as the shared
+// gmpxx), and neither may bind to the other's copy: the program exports nothing of its
+// runtime, and the module nothing but its C entry point.
 TEST_F(CliPdfTest, ProgramAndModuleShareNothingButTheEntryPoint) {
 #ifndef ORVANTA_STATIC_RUNTIME
   GTEST_SKIP() << "built with the shared C++ runtime";
 #else
+  EXPECT_THAT(OutputLines(std::string("readelf -d ") + ORVANTA_CLI_PATH),
+              testing::Each(testing::Not(testing::HasSubstr("libstdc++"))));
   const std::vector<std::string> program = ExportedSymbols(ORVANTA_CLI_PATH);
   EXPECT_THAT(program, testing::Each(testing::Not(testing::StartsWith("_Z"))));
-  EXPECT_THAT(program, testing::Each(testing::Not(testing::HasSubstr("gmp"))));
   EXPECT_THAT(program, testing::Each(testing::Not(testing::StartsWith("_Unwind"))));
   if (!WithModule()) return;
 #ifdef ORVANTA_PDF_MODULE_PATH
