@@ -104,9 +104,14 @@ DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view s
 
 void AppendFactorization(Lines& lines, const CalculationState& state,
                          const CalculationContext& context) {
+  AppendFactorization(lines, state, context,
+                      Tabela_Divisao(ValuesOf(state), context.settings_line));
+}
+
+void AppendFactorization(Lines& lines, const CalculationState& state,
+                         const CalculationContext& context, const DivisionTable& table) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
-  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
   const std::string numbers = Join(values, ", ", context.settings_line);
   const std::string factors = Join(table.divisors, kTimes, context.settings_line);
 
@@ -120,9 +125,13 @@ void AppendFactorization(Lines& lines, const CalculationState& state,
 }
 
 void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context) {
+  AppendLcm(lines, state, context, Tabela_Divisao(ValuesOf(state), context.settings_line));
+}
+
+void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context,
+               const DivisionTable& table) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
-  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
   mpz_class product = 1;
   for (int32_t d : table.divisors) product *= d;
   const std::string numbers = Join(values, ", ", context.settings_line);
