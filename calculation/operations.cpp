@@ -49,12 +49,40 @@ std::span<const int32_t> ValuesOf(const CalculationState& state) {
 
 }  // namespace
 
+std::vector<DivisionRow> DivisionRows(std::span<const int32_t> values) {
+  std::vector<DivisionRow> rows;
+  rows.push_back({std::vector<int32_t>(values.begin(), values.end()), 0});
+  // Each row's divisor is the least prime dividing a remaining value; the primes that can
+  // ever divide are exactly the prime factors of the values, so only those are tried.
+  std::vector<int32_t> primes;
+  for (int32_t v : values) {
+    for (int32_t factor : PrimeFactors(v)) primes.push_back(factor);
+  }
+  std::sort(primes.begin(), primes.end());
+  primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
+  for (int32_t prime : primes) {
+    for (;;) {
+      const std::vector<int32_t>& current = rows.back().values;
+      if (std::none_of(current.begin(), current.end(), [&](int32_t u) { return u % prime == 0; })) {
+        break;
+      }
+      std::vector<int32_t> next = current;
+      for (int32_t& u : next) {
+        if (u % prime == 0) u /= prime;
+      }
+      rows.back().divisor = prime;
+      rows.push_back({std::move(next), 0});
+    }
+  }
+  return rows;
+}
+
 DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line) {
   DivisionTable table;
   const auto format = [&](int32_t v) {
     return PFormatNumInt(settings_line, static_cast<double>(v));
   };
-  std::vector<int32_t> current(values.begin(), values.end());
+  const std::vector<DivisionRow> rows = DivisionRows(values);
   // Each value's text, written again only when a division changes it.
   std::vector<std::string> shown;
   std::size_t row_size = 2;
@@ -67,8 +95,8 @@ DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view s
   auto row_text = [&] {
     std::string line;
     line.reserve(row_size + 16);
-    if (current.size() > 1) line += ' ';
-    for (std::size_t k = 0; k < current.size(); ++k) {
+    if (shown.size() > 1) line += ' ';
+    for (std::size_t k = 0; k < shown.size(); ++k) {
       if (k > 0) line += ", ";
       line.append(widths[k] - shown[k].size(), '.');
       line += shown[k];
@@ -77,29 +105,63 @@ DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view s
     return line;
   };
 
-  // Each row's divisor is the least prime dividing a remaining value; the primes that can
-  // ever divide are exactly the prime factors of the values, so only those are tried.
-  std::vector<int32_t> primes;
-  for (int32_t v : values) {
-    for (int32_t factor : PrimeFactors(v)) primes.push_back(factor);
-  }
-  std::sort(primes.begin(), primes.end());
-  primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
-
-  table.lines.push_back(row_text());
-  for (int32_t prime : primes) {
-    while (std::any_of(current.begin(), current.end(), [&](int32_t u) { return u % prime == 0; })) {
-      table.lines.back() += format(prime);
-      for (std::size_t k = 0; k < current.size(); ++k) {
-        if (current[k] % prime != 0) continue;
-        current[k] /= prime;
-        shown[k] = format(current[k]);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (r > 0) {
+      for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (rows[r].values[k] != rows[r - 1].values[k]) shown[k] = format(rows[r].values[k]);
       }
-      table.lines.push_back(row_text());
-      table.divisors.push_back(prime);
     }
+    table.lines.push_back(row_text());
+    if (rows[r].divisor == 0) continue;
+    table.lines.back() += format(rows[r].divisor);
+    table.divisors.push_back(rows[r].divisor);
   }
   return table;
+}
+
+std::vector<int32_t> SharedFactors(std::span<const std::vector<int32_t>> factor_lists) {
+  if (factor_lists.empty()) return {};
+  struct CommonFactor {
+    int32_t prime;
+    std::size_t counter;
+  };
+  std::vector<CommonFactor> common_entries;
+  for (int32_t factor : factor_lists[0]) common_entries.push_back({factor, 1});
+  for (std::size_t k = 1; k < factor_lists.size(); ++k) {
+    const std::vector<int32_t>& factors = factor_lists[k];
+    // The j-th occurrence of a prime matches the j-th common entry of that prime.
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+      const int32_t prime = factors[i];
+      const auto occurrence =
+          std::count(factors.begin(), factors.begin() + static_cast<std::ptrdiff_t>(i), prime);
+      std::ptrdiff_t seen = 0;
+      for (CommonFactor& common_entry : common_entries) {
+        if (common_entry.prime != prime) continue;
+        if (seen++ == occurrence) {
+          ++common_entry.counter;
+          break;
+        }
+      }
+    }
+  }
+  std::vector<int32_t> shared;
+  for (const CommonFactor& common_entry : common_entries) {
+    if (common_entry.counter == factor_lists.size()) shared.push_back(common_entry.prime);
+  }
+  return shared;
+}
+
+std::vector<DivisionStep> SuccessiveDivisions(int32_t x, int32_t y) {
+  int32_t a = y < x ? x : y;
+  int32_t b = y < x ? y : x;
+  std::vector<DivisionStep> steps;
+  for (;;) {
+    steps.push_back({a, b, a / b, a % b});
+    if (a % b == 0) return steps;
+    const int32_t remainder = a % b;
+    a = b;
+    b = remainder;
+  }
 }
 
 void AppendFactorization(Lines& lines, const CalculationState& state,
@@ -156,49 +218,23 @@ void AppendGcd(Lines& lines, const CalculationState& state, const CalculationCon
 
   AppendTitle(lines, texts.GcdTitle);
   Lines dpf_lines;
-  struct CommonFactor {
-    int32_t prime;
-    std::size_t counter;
-  };
-  std::vector<CommonFactor> common_entries;
-  for (std::size_t k = 0; k < sorted.size(); ++k) {
-    const int32_t value = sorted[k];
-    const DivisionTable table =
+  std::vector<std::vector<int32_t>> factor_lists;
+  for (const int32_t value : sorted) {
+    DivisionTable table =
         Tabela_Divisao(std::span<const int32_t>(&value, 1), context.settings_line);
     lines.insert(lines.end(), table.lines.begin(), table.lines.end());
     lines.emplace_back();
     dpf_lines.push_back(texts.Msg_DPF +
                         PFormatNumInt(context.settings_line, static_cast<double>(value)) +
                         ") = " + Join(table.divisors, kTimes, context.settings_line));
-    if (k == 0) {
-      for (int32_t factor : table.divisors) common_entries.push_back({factor, 1});
-      continue;
-    }
-    // The j-th occurrence of a prime matches the j-th common entry of that prime.
-    for (std::size_t i = 0; i < table.divisors.size(); ++i) {
-      const int32_t prime = table.divisors[i];
-      const auto occurrence = std::count(
-          table.divisors.begin(), table.divisors.begin() + static_cast<std::ptrdiff_t>(i), prime);
-      std::ptrdiff_t seen = 0;
-      for (CommonFactor& common_entry : common_entries) {
-        if (common_entry.prime != prime) continue;
-        if (seen++ == occurrence) {
-          ++common_entry.counter;
-          break;
-        }
-      }
-    }
+    factor_lists.push_back(std::move(table.divisors));
   }
   lines.emplace_back();
   lines.insert(lines.end(), dpf_lines.begin(), dpf_lines.end());
 
-  std::vector<int32_t> shared;
+  const std::vector<int32_t> shared = SharedFactors(factor_lists);
   int64_t gcd = 1;
-  for (const CommonFactor& common_entry : common_entries) {
-    if (common_entry.counter != sorted.size()) continue;
-    shared.push_back(common_entry.prime);
-    gcd *= common_entry.prime;
-  }
+  for (const int32_t factor : shared) gcd *= factor;
   const std::string numbers = Join(values, ", ", context.settings_line);
   const std::string gcd_text = PFormatNumInt(context.settings_line, static_cast<double>(gcd));
   std::string result = ":. " + texts.Msg_MDC + numbers + ") = ";
@@ -227,20 +263,13 @@ void AppendSuccessiveDivision(Lines& lines, const CalculationState& state,
   }
   const int32_t x = state.Valores[0];
   const int32_t y = state.Valores[1];
-  int32_t a = y < x ? x : y;
-  int32_t b = y < x ? y : x;
-  auto step = [&] {
+  const std::vector<DivisionStep> steps = SuccessiveDivisions(x, y);
+  for (const DivisionStep& step : steps) {
     lines.emplace_back();
-    lines.push_back(" " + fmt(a) + " \xF7 " + fmt(b) + " = " + fmt(a / b) + texts.Msg_Resto +
-                    fmt(a % b));
-  };
-  step();
-  while (a % b != 0) {
-    const int32_t remainder = a % b;
-    a = b;
-    b = remainder;
-    step();
+    lines.push_back(" " + fmt(step.dividend) + " \xF7 " + fmt(step.divisor) + " = " +
+                    fmt(step.quotient) + texts.Msg_Resto + fmt(step.remainder));
   }
+  const int32_t b = steps.back().divisor;
   const std::string numbers = fmt(x) + ", " + fmt(y);
   AppendResult(lines, texts, ":. " + texts.Msg_MDC + numbers + ") = " + fmt(b));
   AppendSentence(lines, texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + fmt(b) + ".");

@@ -26,6 +26,31 @@ struct DivisionTable {
 // The joint division table; each row's divisor is the least prime dividing a remaining value.
 DivisionTable Tabela_Divisao(std::span<const int32_t> values, std::string_view settings_line);
 
+// The same table as numbers: each row's working values and the divisor written after its bar
+// (0 on the last row, whose values are all 1).
+struct DivisionRow {
+  std::vector<int32_t> values;
+  int32_t divisor = 0;
+};
+std::vector<DivisionRow> DivisionRows(std::span<const int32_t> values);
+
+// The factors that the GCD working finds shared by every value, in ascending order.
+// `factor_lists` holds each value's prime factors (ascending, with repetitions), the largest
+// value's first: the j-th occurrence of a prime in a later list matches the j-th occurrence of
+// that prime in the first list.
+std::vector<int32_t> SharedFactors(std::span<const std::vector<int32_t>> factor_lists);
+
+// One line of the successive division: dividend = quotient * divisor + remainder.
+struct DivisionStep {
+  int32_t dividend = 0;
+  int32_t divisor = 0;
+  int32_t quotient = 0;
+  int32_t remainder = 0;
+};
+// The divisions of the GCD by successive division of two values from 1 up: the larger divided
+// by the smaller first, the last step's remainder 0 and its divisor the GCD.
+std::vector<DivisionStep> SuccessiveDivisions(int32_t x, int32_t y);
+
 using Lines = std::vector<std::string>;
 
 // Each operation appends its lines to `lines`, the last of them empty.

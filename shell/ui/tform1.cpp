@@ -66,6 +66,7 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectWindowCommands();
   ConnectSplash();
   ConnectPrintCommands();
+  ConnectPracticeCommands();
   ConnectAdvertising();
   DocumentSaved();
   setMinimumSize(kWindowWidth, kWindowHeight);
@@ -372,6 +373,7 @@ void TForm1::PTraduzir(std::string_view language_code) {
         break;
     }
   }
+  ApplyPracticeCaption(language_code);
   AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
   qt_translations_.Apply(language_code);
   CodigoIdioma_ = std::string(language_code);

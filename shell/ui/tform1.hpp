@@ -33,6 +33,9 @@
 #include "widgets/secondary_window.hpp"
 
 class QAction;
+namespace orvanta::ui {
+class PracticeWindow;
+}
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -138,6 +141,9 @@ class TForm1 : public QMainWindow {
   void MI_ImprimirClick();
   void MI_ExportarPDFClick();
   void MI_FolhaPraticaClick();
+  // The practice window (tform1_practice.cpp), opened in the language and number format in
+  // force; one at a time.
+  void MI_PraticaClick();
   // Secondary windows (tform1_windows.cpp).
   void MI_IdiomaClick();
   void MI_ConfigClick();
@@ -236,6 +242,8 @@ class TForm1 : public QMainWindow {
   // Another window of the program came to the front: an always-on-top splash would cover it.
   void FocusWindowChanged(const QWindow* window);
   void ConnectPrintCommands();
+  void ConnectPracticeCommands();
+  void ApplyPracticeCaption(std::string_view language_code);
 
   void ApplyComponentText(const std::string& name, const QString& text);
   QAction* Action(const char* name) const;
@@ -332,6 +340,7 @@ class TForm1 : public QMainWindow {
   // is drawn when the dialog is first opened.
   std::optional<PracticeOptions> practice_options_;
   QString practice_file_;
+  QPointer<PracticeWindow> practice_window_;
   MainWindowMessages messages_;
   std::string CodigoIdioma_;
   QtTranslations qt_translations_;

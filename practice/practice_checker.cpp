@@ -1,0 +1,228 @@
+#include "practice/practice_checker.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "calculation/prime_factors.hpp"
+#include "practice/practice_entry.hpp"
+
+namespace orvanta {
+namespace {
+
+bool IsPrime(int64_t n) {
+  if (n < 2 || n > std::numeric_limits<int32_t>::max()) return false;
+  return PrimeFactors(static_cast<int32_t>(n)).size() == 1;
+}
+
+std::vector<int64_t> Sorted(std::vector<int64_t> numbers) {
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+template <typename T>
+std::vector<int64_t> SortedWide(const std::vector<T>& numbers) {
+  return Sorted(std::vector<int64_t>(numbers.begin(), numbers.end()));
+}
+
+// Whether `part` (sorted) is a smaller part of `whole` (sorted), repetitions counted.
+bool StrictPartOf(const std::vector<int64_t>& part, const std::vector<int64_t>& whole) {
+  return part.size() < whole.size() &&
+         std::includes(whole.begin(), whole.end(), part.begin(), part.end());
+}
+
+bool IsFactorStep(StepKind kind) {
+  return kind == StepKind::kFactors || kind == StepKind::kNumberFactors;
+}
+
+}  // namespace
+
+PracticeChecker::PracticeChecker(PracticeExercise exercise, std::string settings_line)
+    : exercise_(std::move(exercise)),
+      settings_line_(std::move(settings_line)),
+      records_(exercise_.steps.size()) {}
+
+std::optional<std::size_t> PracticeChecker::NextStep() const {
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    if (!records_[i].done) return i;
+  }
+  return std::nullopt;
+}
+
+bool PracticeChecker::IsOpen(std::size_t step) const {
+  const std::size_t group = exercise_.steps[step].group;
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    if (exercise_.steps[i].group < group && !records_[i].done) return false;
+  }
+  return true;
+}
+
+Verdict PracticeChecker::Right(std::size_t step) {
+  records_[step].done = true;
+  return {step, true, Mistake::kNone, HintLevel::kNone, false, 0};
+}
+
+Verdict PracticeChecker::Wrong(std::size_t step, Mistake mistake, int64_t typed_number) {
+  const int tries = ++records_[step].wrong_tries;
+  const HintLevel level = tries == 1 ? HintLevel::kNudge : HintLevel::kHint;
+  return {step, false, mistake, level, level == HintLevel::kHint, typed_number};
+}
+
+Verdict PracticeChecker::Check(std::size_t step, std::string_view typed) {
+  if (Finished() || step >= records_.size()) return {step, false, Mistake::kNotOpenYet};
+  if (records_[step].done) return {step, true, Mistake::kNone};
+  const PracticeStep& expected = exercise_.steps[step];
+  const bool empty = typed.find_first_not_of(' ') == std::string_view::npos;
+
+  if (!IsOpen(step)) {
+    // Reading the GCD while a division still leaves a remainder.
+    if (exercise_.kind == PracticeKind::kSuccessiveDivision && expected.kind == StepKind::kValue &&
+        !empty) {
+      return Wrong(step, Mistake::kStoppedEarly);
+    }
+    return {step, false, Mistake::kNotOpenYet};
+  }
+  if (empty) {
+    if (expected.kind == StepKind::kTableEnd) return Right(step);
+    if (expected.kind == StepKind::kDivisor) return Wrong(step, Mistake::kNotFinished);
+    if (expected.kind == StepKind::kFactors && expected.expected.empty()) return Right(step);
+    return {step, false, Mistake::kNothingTyped};
+  }
+
+  std::optional<std::vector<int64_t>> numbers;
+  if (IsFactorStep(expected.kind)) {
+    numbers = ReadEntryFactors(typed, settings_line_);
+    if (!numbers) return Wrong(step, Mistake::kNotFactors);
+  } else {
+    const std::optional<int64_t> number = ReadEntryNumber(typed, settings_line_);
+    if (!number) return Wrong(step, Mistake::kNotANumber);
+    numbers = std::vector<int64_t>{*number};
+  }
+  const Mistake mistake = Classify(expected, *numbers);
+  if (mistake == Mistake::kNone) return Right(step);
+  return Wrong(step, mistake, numbers->front());
+}
+
+Mistake PracticeChecker::Classify(const PracticeStep& step,
+                                  const std::vector<int64_t>& numbers) const {
+  const PracticeExercise& e = exercise_;
+  const int64_t n = numbers.front();
+  switch (step.kind) {
+    case StepKind::kDivisor: {
+      if (n == step.expected.front()) return Mistake::kNone;
+      if (!IsPrime(n)) return Mistake::kNotPrime;
+      const std::vector<int32_t>& row = e.rows[step.row].values;
+      if (std::none_of(row.begin(), row.end(), [&](int32_t u) { return u % n == 0; })) {
+        return Mistake::kDividesNone;
+      }
+      return Mistake::kSmallerPrimeFirst;
+    }
+    case StepKind::kTableEnd:
+      return Mistake::kPastTheEnd;
+    case StepKind::kRowNumber: {
+      if (n == step.expected.front()) return Mistake::kNone;
+      const int32_t above = e.rows[step.row - 1].values[step.column];
+      const int32_t divisor = e.rows[step.row - 1].divisor;
+      if (above % divisor != 0) return Mistake::kCarryDown;
+      return n == above ? Mistake::kDivideThisOne : Mistake::kNotQuotient;
+    }
+    case StepKind::kNumberFactors: {
+      const std::vector<int64_t> typed = Sorted(numbers);
+      const std::vector<int64_t> factors = Sorted(step.expected);
+      if (typed == factors) return Mistake::kNone;
+      // A lone 1 is no factor at all; the factors of a prime are the prime alone.
+      if (!std::all_of(typed.begin(), typed.end(), IsPrime)) return Mistake::kFactorNotPrime;
+      if (StrictPartOf(typed, factors)) return Mistake::kFactorMissing;
+      return Mistake::kProductNotNumber;
+    }
+    case StepKind::kFactors: {
+      const std::vector<int64_t> typed = Sorted(numbers);
+      const std::vector<int64_t> factors = Sorted(step.expected);
+      if (typed == factors) return Mistake::kNone;
+      if (factors.empty() && typed == std::vector<int64_t>{1}) return Mistake::kNone;
+      if (!std::all_of(typed.begin(), typed.end(), IsPrime)) return Mistake::kFactorNotPrime;
+      const std::vector<int64_t> lcm = SortedWide(e.lcm_factors);
+      const std::vector<int64_t> shared = SortedWide(e.shared_factors);
+      if (e.kind == PracticeKind::kLcm) {
+        if (typed == shared) return Mistake::kTookGcdFactors;
+        if (StrictPartOf(typed, factors)) return Mistake::kFactorMissing;
+        return Mistake::kNotTheDivisors;
+      }
+      if (typed == lcm) return Mistake::kTookLcmFactors;
+      if (StrictPartOf(typed, factors)) return Mistake::kFactorMissing;
+      return Mistake::kFactorNotShared;
+    }
+    case StepKind::kValue:
+      if (n == step.expected.front()) return Mistake::kNone;
+      switch (e.kind) {
+        case PracticeKind::kLcm:
+          return n == e.gcd ? Mistake::kTookGcd : Mistake::kProductSlip;
+        case PracticeKind::kGcdFromFactors:
+          return n == e.lcm ? Mistake::kTookLcm : Mistake::kProductSlip;
+        default:
+          return Mistake::kWrongGcd;
+      }
+    case StepKind::kDividend:
+      if (n == step.expected.front()) return Mistake::kNone;
+      return step.row == 0 ? Mistake::kLargerFirst : Mistake::kNewDividend;
+    case StepKind::kDivisionDivisor:
+      if (n == step.expected.front()) return Mistake::kNone;
+      return step.row == 0 ? Mistake::kLargerFirst : Mistake::kNewDivisor;
+    case StepKind::kQuotient: {
+      if (n == step.expected.front()) return Mistake::kNone;
+      const DivisionStep& division = e.divisions[step.row];
+      return n * division.divisor > division.dividend ? Mistake::kQuotientTooLarge
+                                                      : Mistake::kQuotientTooSmall;
+    }
+    case StepKind::kRemainder: {
+      if (n == step.expected.front()) return Mistake::kNone;
+      const DivisionStep& division = e.divisions[step.row];
+      return n >= division.divisor ? Mistake::kRemainderTooLarge : Mistake::kWrongRemainder;
+    }
+  }
+  return Mistake::kNone;
+}
+
+Verdict PracticeChecker::ClaimEnd() {
+  const std::optional<std::size_t> next = NextStep();
+  if (Finished() || !next) return {0, false, Mistake::kNotOpenYet};
+  const StepKind kind = exercise_.steps[*next].kind;
+  if (kind == StepKind::kTableEnd) return Right(*next);
+  if (kind == StepKind::kDivisor || kind == StepKind::kRowNumber) {
+    return Wrong(*next, Mistake::kNotFinished);
+  }
+  if (exercise_.kind == PracticeKind::kSuccessiveDivision && kind != StepKind::kValue) {
+    return Wrong(*next, Mistake::kStoppedEarly);
+  }
+  return {*next, false, Mistake::kNotOpenYet};
+}
+
+std::optional<std::size_t> PracticeChecker::ShowNextStep() {
+  const std::optional<std::size_t> next = NextStep();
+  if (Finished() || !next) return std::nullopt;
+  records_[*next].done = true;
+  records_[*next].shown = true;
+  return next;
+}
+
+PracticeSummary PracticeChecker::Summary() const {
+  PracticeSummary summary;
+  summary.steps = records_.size();
+  for (const StepRecord& record : records_) {
+    summary.hints += record.wrong_tries;
+    if (!record.done) {
+      ++summary.not_done;
+    } else if (record.shown) {
+      ++summary.shown;
+    } else if (record.wrong_tries == 0) {
+      ++summary.right_first_try;
+    } else {
+      ++summary.right_after_hints;
+    }
+  }
+  summary.working_shown = working_shown_;
+  summary.completed = Completed();
+  summary.ended_early = finished_ && !summary.completed;
+  return summary;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "practice/practice_exercise.hpp"
+
+// Checks a pupil's entries against the exercise's steps, names the mistake of a wrong entry,
+// shows a step when asked and counts how the work went.
+namespace orvanta {
+
+enum class Mistake {
+  kNone,
+  kNothingTyped,  // an empty entry: not checked, not counted
+  kNotOpenYet,    // an entry whose turn has not come: not checked, not counted
+  kNotANumber,
+  kNotFactors,  // not a list of whole numbers
+  // The division table.
+  kNotPrime,           // the divisor is not prime
+  kDividesNone,        // the divisor divides none of the numbers
+  kSmallerPrimeFirst,  // a smaller prime divides one of them
+  kNotQuotient,        // not the number above divided by the divisor
+  kDivideThisOne,      // the number above was carried down, but the divisor divides it
+  kCarryDown,          // the divisor does not divide the number above: it is carried down
+  kNotFinished,        // the table is said to end while a number is not 1
+  kPastTheEnd,         // a divisor after the row of ones
+  // Factors and results.
+  kFactorNotPrime,
+  kFactorMissing,
+  kProductNotNumber,  // a number's factors do not multiply to it
+  kTookGcdFactors,    // the GCD's factors given for the LCM
+  kTookLcmFactors,    // the LCM's factors given for the GCD
+  kNotTheDivisors,    // not the table's divisors
+  kFactorNotShared,   // a factor that not every number has
+  kTookGcd,           // the GCD given as the LCM
+  kTookLcm,           // the LCM given as the GCD
+  kProductSlip,       // the value is not the product of the factors
+  // The successive division.
+  kLargerFirst,        // the first division divides the larger number by the smaller
+  kNewDividend,        // the new dividend is the divisor above
+  kNewDivisor,         // the new divisor is the remainder above
+  kQuotientTooLarge,   // quotient times divisor exceeds the dividend
+  kQuotientTooSmall,   // the divisor fits more times
+  kRemainderTooLarge,  // not smaller than the divisor
+  kWrongRemainder,     // not the dividend minus quotient times divisor
+  kStoppedEarly,       // the GCD read before a remainder of 0
+  kWrongGcd,           // the GCD is the last divisor
+};
+
+// A counted wrong try first gets a nudge, the second and later ones the mistake's hint and the
+// offer to show the step.
+enum class HintLevel { kNone, kNudge, kHint };
+
+struct Verdict {
+  std::size_t step = 0;  // the step the entry was counted on
+  bool right = false;
+  Mistake mistake = Mistake::kNone;
+  HintLevel level = HintLevel::kNone;
+  bool offer_to_show = false;
+  // A number of the entry a hint may name (the divisor typed that is not prime).
+  int64_t typed_number = 0;
+};
+
+struct StepRecord {
+  bool done = false;
+  bool shown = false;  // filled by "Show the next step"
+  int wrong_tries = 0;
+};
+
+struct PracticeSummary {
+  std::size_t steps = 0;
+  std::size_t right_first_try = 0;
+  std::size_t right_after_hints = 0;
+  std::size_t shown = 0;
+  std::size_t not_done = 0;
+  int hints = 0;  // wrong tries answered with a nudge or a hint
+  bool working_shown = false;
+  bool completed = false;    // every step done
+  bool ended_early = false;  // ended by the pupil before every step was done
+};
+
+class PracticeChecker {
+ public:
+  PracticeChecker(PracticeExercise exercise, std::string settings_line);
+
+  const PracticeExercise& Exercise() const { return exercise_; }
+  const std::vector<StepRecord>& Records() const { return records_; }
+  std::string_view SettingsLine() const { return settings_line_; }
+
+  // The first step not done yet; nothing when every step is done.
+  std::optional<std::size_t> NextStep() const;
+  // Whether every step of the groups before the step's own is done.
+  bool IsOpen(std::size_t step) const;
+  bool Completed() const { return !NextStep(); }
+  // Finished: completed, or ended early by the pupil.
+  bool Finished() const { return finished_ || Completed(); }
+
+  // Checks what the pupil typed for a step. A right entry marks the step done.
+  Verdict Check(std::size_t step, std::string_view typed);
+  // The pupil says the table (or the divisions) end here.
+  Verdict ClaimEnd();
+  // Fills the next step as the working has it and counts it as shown; nothing when done.
+  std::optional<std::size_t> ShowNextStep();
+  void NoteWorkingShown() { working_shown_ = true; }
+  // Ends the exercise with the steps done so far.
+  void FinishEarly() { finished_ = true; }
+
+  PracticeSummary Summary() const;
+
+ private:
+  Verdict Wrong(std::size_t step, Mistake mistake, int64_t typed_number = 0);
+  Verdict Right(std::size_t step);
+  Mistake Classify(const PracticeStep& step, const std::vector<int64_t>& numbers) const;
+
+  PracticeExercise exercise_;
+  std::string settings_line_;
+  std::vector<StepRecord> records_;
+  bool working_shown_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace orvanta

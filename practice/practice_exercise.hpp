@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/operations.hpp"
+
+// A practice exercise: the entries a pupil fills in, in working order, each with the value the
+// engine's own working gives for it.
+namespace orvanta {
+
+enum class PracticeKind {
+  kTable,               // the joint prime factor division table
+  kLcm,                 // the joint table, then the LCM's factors and value
+  kGcdFromFactors,      // each number's prime factors, then the shared factors and the GCD
+  kSuccessiveDivision,  // the divisions of the GCD by successive division, then the GCD
+};
+
+inline constexpr PracticeKind kPracticeKinds[] = {PracticeKind::kTable, PracticeKind::kLcm,
+                                                  PracticeKind::kGcdFromFactors,
+                                                  PracticeKind::kSuccessiveDivision};
+
+enum class StepKind {
+  kDivisor,        // the prime after the bar of table row `row`
+  kTableEnd,       // the bar of the last row, where every number is 1: nothing more to write
+  kRowNumber,      // number `column` of table row `row` (from 1)
+  kNumberFactors,  // the prime factors of value `row` of the GCD working (largest value first)
+  kFactors,        // the result's factors: the LCM's divisors, or the GCD's shared factors
+  kValue,          // the result: LCM or GCD
+  kDividend,       // the four numbers of division `row` of the successive division
+  kDivisionDivisor,
+  kQuotient,
+  kRemainder,
+};
+
+struct PracticeStep {
+  StepKind kind = StepKind::kDivisor;
+  std::size_t row = 0;
+  std::size_t column = 0;
+  // One number, or a list of factors (kFactors, kNumberFactors); empty for kTableEnd and for
+  // a GCD without shared factors.
+  std::vector<int64_t> expected;
+  // Steps of one group may be filled in any order; a group opens once every step of the groups
+  // before it is done.
+  std::size_t group = 0;
+};
+
+// Typed numbers: 2 or 3 of them, each from kMinPracticeNumber to kMaxPracticeNumber (two for
+// the successive division).
+inline constexpr int32_t kMinPracticeNumber = 2;
+inline constexpr int32_t kMaxPracticeNumber = 100000;
+inline constexpr std::size_t kMinPracticeNumbers = 2;
+inline constexpr std::size_t kMaxPracticeNumbers = 3;
+
+struct PracticeExercise {
+  PracticeKind kind = PracticeKind::kTable;
+  std::vector<int32_t> values;                     // in the order typed or drawn
+  std::vector<DivisionRow> rows;                   // the joint table (table, LCM)
+  std::vector<int32_t> lcm_factors;                // the joint table's divisors
+  std::vector<int32_t> sorted;                     // the values, largest first (GCD)
+  std::vector<std::vector<int32_t>> factor_lists;  // each sorted value's prime factors
+  std::vector<int32_t> shared_factors;             // the GCD's factors
+  std::vector<DivisionStep> divisions;             // successive division
+  int64_t lcm = 1;
+  int64_t gcd = 1;
+  std::vector<PracticeStep> steps;
+};
+
+// Whether the numbers make an exercise of that kind (count and range as above).
+bool PracticeNumbersFit(PracticeKind kind, std::span<const int32_t> values);
+
+// The exercise; the numbers must fit.
+PracticeExercise MakePracticeExercise(PracticeKind kind, std::span<const int32_t> values);
+
+// Reads "12, 18" or "12 18 30" with the settings' grouping symbol; nothing when a part is not
+// a whole number.
+std::vector<int32_t> ReadPracticeNumbers(std::string_view text, std::string_view settings_line);
+
+// What the working writes for a step: a number, or factors joined by " × " (code page 1252).
+std::string StepText(const PracticeStep& step, std::string_view settings_line);
+
+}  // namespace orvanta

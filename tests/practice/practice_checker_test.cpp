@@ -1,0 +1,527 @@
+#include "practice/practice_checker.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calculation/calculation_block.hpp"
+#include "calculation/calculation_texts.hpp"
+#include "calculation/number_format.hpp"
+#include "calculation/operations.hpp"
+#include "localization/practice_texts.hpp"
+#include "practice/practice_draw.hpp"
+#include "practice/practice_feedback.hpp"
+#include "practice/practice_report.hpp"
+#include "support/text_and_data.hpp"
+
+namespace orvanta {
+namespace {
+
+using test::Cp;
+
+const std::string kSettings(kDefaultSettingsLine);
+
+PracticeChecker Checker(PracticeKind kind, std::vector<int32_t> values) {
+  return PracticeChecker(MakePracticeExercise(kind, values), kSettings);
+}
+
+// Index of the step of that kind, row and column.
+std::size_t StepAt(const PracticeChecker& checker, StepKind kind, std::size_t row,
+                   std::size_t column = 0) {
+  const auto& steps = checker.Exercise().steps;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].kind == kind && steps[i].row == row && steps[i].column == column) return i;
+  }
+  ADD_FAILURE() << "no such step";
+  return 0;
+}
+
+// Fills every step before `step` rightly, as a pupil types the working's own text.
+void WorkUpTo(PracticeChecker& checker, std::size_t step) {
+  for (std::size_t i = 0; i < step; ++i) {
+    const PracticeStep& s = checker.Exercise().steps[i];
+    const std::string answer = s.kind == StepKind::kTableEnd ? "" : StepText(s, kSettings);
+    ASSERT_TRUE(checker.Check(i, answer).right) << i << " " << answer;
+  }
+}
+
+void WorkToTheEnd(PracticeChecker& checker) {
+  WorkUpTo(checker, checker.Exercise().steps.size());
+  ASSERT_TRUE(checker.Completed());
+}
+
+// The engine's working of one operation as lines.
+Lines EngineWorking(AppendOperation append, const std::vector<int32_t>& values) {
+  CalculationState state;
+  for (std::size_t i = 0; i < values.size(); ++i) state.Valores[i] = values[i];
+  state.Qtd_Valores = static_cast<uint8_t>(values.size());
+  const CalculationTexts texts = *CalculationTextsFor("EN");
+  Lines lines;
+  append(lines, state, CalculationContext{kSettings, texts});
+  return lines;
+}
+
+TEST(PracticeEngineSteps, TheTableRowsAndDivisionsAreTheWorkingsOwn) {
+  const std::vector<int32_t> values = {12, 18};
+  const std::vector<DivisionRow> rows = DivisionRows(values);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[1].values, (std::vector<int32_t>{6, 9}));
+  EXPECT_EQ(rows[3].values, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(rows[3].divisor, 3);
+  EXPECT_EQ(rows[4].divisor, 0);
+  EXPECT_EQ(Tabela_Divisao(values, kSettings).lines,
+            (std::vector<std::string>{" 12, 18 |2", " .6, .9 |2", " .3, .9 |3", " .1, .3 |3",
+                                      " .1, .1 |"}));
+
+  const std::vector<DivisionStep> divisions = SuccessiveDivisions(4096, 1296);
+  ASSERT_EQ(divisions.size(), 4u);
+  EXPECT_EQ(divisions[0].quotient, 3);
+  EXPECT_EQ(divisions[0].remainder, 208);
+  EXPECT_EQ(divisions[3].dividend, 48);
+  EXPECT_EQ(divisions[3].divisor, 16);
+  EXPECT_EQ(divisions[3].remainder, 0);
+
+  // The j-th 2 of a later value matches the j-th 2 of the largest one's.
+  EXPECT_EQ(SharedFactors(std::vector<std::vector<int32_t>>{{2, 2, 3, 3}, {2, 2, 2, 3}}),
+            (std::vector<int32_t>{2, 2, 3}));
+  EXPECT_TRUE(SharedFactors(std::vector<std::vector<int32_t>>{{3, 3}, {2, 2}}).empty());
+}
+
+struct Case {
+  const char* name;
+  PracticeKind kind;
+  std::vector<int32_t> values;
+  StepKind step;
+  std::size_t row;
+  std::size_t column;
+  const char* typed;  // UTF-8
+  Mistake mistake;    // kNone: right
+};
+
+class PracticeCheck : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PracticeCheck, NamesTheMistakeOfTheEntry) {
+  const Case& c = GetParam();
+  PracticeChecker checker = Checker(c.kind, c.values);
+  const std::size_t step = StepAt(checker, c.step, c.row, c.column);
+  WorkUpTo(checker, step);
+  const Verdict verdict = checker.Check(step, Cp(c.typed));
+  EXPECT_EQ(verdict.right, c.mistake == Mistake::kNone);
+  EXPECT_EQ(verdict.mistake, c.mistake);
+  EXPECT_EQ(checker.Records()[step].done, c.mistake == Mistake::kNone);
+}
+
+using K = PracticeKind;
+using S = StepKind;
+using E = Mistake;
+
+// 12, 18: rows 12 18 |2, 6 9 |2, 3 9 |3, 1 3 |3, 1 1 |. Its GCD working takes 18 = 2 3 3 and
+// 12 = 2 2 3, shared 2 3; the successive division is 18 / 12 = 1 rest 6, 12 / 6 = 2 rest 0.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PracticeCheck,
+    ::testing::Values(
+        Case{"DivisorRight", K::kTable, {12, 18}, S::kDivisor, 0, 0, "2", E::kNone},
+        Case{"DivisorNotPrime", K::kTable, {12, 18}, S::kDivisor, 0, 0, "6", E::kNotPrime},
+        Case{"DivisorOne", K::kTable, {12, 18}, S::kDivisor, 0, 0, "1", E::kNotPrime},
+        Case{"DivisorZero", K::kTable, {12, 18}, S::kDivisor, 0, 0, "0", E::kNotPrime},
+        Case{"DividesNone", K::kTable, {12, 18}, S::kDivisor, 0, 0, "5", E::kDividesNone},
+        Case{"SmallerFirst", K::kTable, {12, 18}, S::kDivisor, 0, 0, "3", E::kSmallerPrimeFirst},
+        Case{"DivisorText", K::kTable, {12, 18}, S::kDivisor, 0, 0, "two", E::kNotANumber},
+        Case{"DivisorEmpty", K::kTable, {12, 18}, S::kDivisor, 2, 0, "", E::kNotFinished},
+        Case{"LaterRowDivisor", K::kTable, {12, 18}, S::kDivisor, 2, 0, "3", E::kNone},
+        Case{"LaterRowSmaller", K::kTable, {12, 18}, S::kDivisor, 1, 0, "3", E::kSmallerPrimeFirst},
+        Case{"Quotient", K::kTable, {12, 18}, S::kRowNumber, 1, 0, "6", E::kNone},
+        Case{"NotQuotient", K::kTable, {12, 18}, S::kRowNumber, 1, 0, "5", E::kNotQuotient},
+        Case{"CarriedButDivisible",
+             K::kTable,
+             {12, 18},
+             S::kRowNumber,
+             1,
+             0,
+             "12",
+             E::kDivideThisOne},
+        Case{"CarryDown", K::kTable, {12, 18}, S::kRowNumber, 2, 1, "9", E::kNone},
+        Case{"DividedWhatItDoesNot", K::kTable, {12, 18}, S::kRowNumber, 2, 1, "4", E::kCarryDown},
+        Case{"PastTheEnd", K::kTable, {12, 18}, S::kTableEnd, 4, 0, "3", E::kPastTheEnd},
+        Case{"EndsHere", K::kTable, {12, 18}, S::kTableEnd, 4, 0, "", E::kNone},
+        Case{"Grouped", K::kTable, {4096, 1296}, S::kRowNumber, 1, 0, "2.048", E::kNone},
+        Case{"LcmFactors", K::kLcm, {12, 18}, S::kFactors, 0, 0, "2 × 2 × 3 × 3", E::kNone},
+        Case{"LcmFactorsAnyWay", K::kLcm, {12, 18}, S::kFactors, 0, 0, "3*2x3 2", E::kNone},
+        Case{"LcmTookGcd", K::kLcm, {12, 18}, S::kFactors, 0, 0, "2 × 3", E::kTookGcdFactors},
+        Case{"LcmMissing", K::kLcm, {12, 18}, S::kFactors, 0, 0, "2 × 2 × 3", E::kFactorMissing},
+        Case{"LcmNotPrime", K::kLcm, {12, 18}, S::kFactors, 0, 0, "4 × 9", E::kFactorNotPrime},
+        Case{"LcmOther", K::kLcm, {12, 18}, S::kFactors, 0, 0, "2 × 5", E::kNotTheDivisors},
+        Case{"LcmGarbled", K::kLcm, {12, 18}, S::kFactors, 0, 0, "2 + 3", E::kNotFactors},
+        Case{"LcmValue", K::kLcm, {12, 18}, S::kValue, 0, 0, "36", E::kNone},
+        Case{"LcmValueIsGcd", K::kLcm, {12, 18}, S::kValue, 0, 0, "6", E::kTookGcd},
+        Case{"LcmSlip", K::kLcm, {12, 18}, S::kValue, 0, 0, "32", E::kProductSlip},
+        Case{"NumberFactors",
+             K::kGcdFromFactors,
+             {12, 18},
+             S::kNumberFactors,
+             0,
+             0,
+             "3 × 2 × 3",
+             E::kNone},
+        Case{"NumberMissing",
+             K::kGcdFromFactors,
+             {12, 18},
+             S::kNumberFactors,
+             0,
+             0,
+             "2 × 3",
+             E::kFactorMissing},
+        Case{"NumberNotPrime",
+             K::kGcdFromFactors,
+             {12, 18},
+             S::kNumberFactors,
+             0,
+             0,
+             "2 × 9",
+             E::kFactorNotPrime},
+        Case{"NumberWrong",
+             K::kGcdFromFactors,
+             {12, 18},
+             S::kNumberFactors,
+             1,
+             0,
+             "2 × 5",
+             E::kProductNotNumber},
+        Case{"GcdFactors", K::kGcdFromFactors, {12, 18}, S::kFactors, 0, 0, "2 × 3", E::kNone},
+        Case{"GcdTookLcm",
+             K::kGcdFromFactors,
+             {12, 18},
+             S::kFactors,
+             0,
+             0,
+             "2 × 2 × 3 × 3",
+             E::kTookLcmFactors},
+        Case{"GcdMissing", K::kGcdFromFactors, {12, 18}, S::kFactors, 0, 0, "3", E::kFactorMissing},
+        Case{"GcdNotShared",
+             K::kGcdFromFactors,
+             {12, 18},
+             S::kFactors,
+             0,
+             0,
+             "2 × 3 × 3",
+             E::kFactorNotShared},
+        Case{"GcdValue", K::kGcdFromFactors, {12, 18}, S::kValue, 0, 0, "6", E::kNone},
+        Case{"GcdValueIsLcm", K::kGcdFromFactors, {12, 18}, S::kValue, 0, 0, "36", E::kTookLcm},
+        Case{"GcdSlip", K::kGcdFromFactors, {12, 18}, S::kValue, 0, 0, "9", E::kProductSlip},
+        Case{"NoSharedFactorIsOne", K::kGcdFromFactors, {4, 9}, S::kFactors, 0, 0, "1", E::kNone},
+        Case{"NoSharedFactorEmpty", K::kGcdFromFactors, {4, 9}, S::kFactors, 0, 0, "", E::kNone},
+        Case{"NoSharedFactorValue", K::kGcdFromFactors, {4, 9}, S::kValue, 0, 0, "1", E::kNone},
+        Case{"Dividend", K::kSuccessiveDivision, {12, 18}, S::kDividend, 0, 0, "18", E::kNone},
+        Case{"SmallerDivided",
+             K::kSuccessiveDivision,
+             {12, 18},
+             S::kDividend,
+             0,
+             0,
+             "12",
+             E::kLargerFirst},
+        Case{"DivisorLarger",
+             K::kSuccessiveDivision,
+             {12, 18},
+             S::kDivisionDivisor,
+             0,
+             0,
+             "18",
+             E::kLargerFirst},
+        Case{"QuotientLarge",
+             K::kSuccessiveDivision,
+             {12, 18},
+             S::kQuotient,
+             0,
+             0,
+             "2",
+             E::kQuotientTooLarge},
+        Case{"QuotientSmall",
+             K::kSuccessiveDivision,
+             {4096, 1296},
+             S::kQuotient,
+             0,
+             0,
+             "2",
+             E::kQuotientTooSmall},
+        Case{"RemainderLarge",
+             K::kSuccessiveDivision,
+             {12, 18},
+             S::kRemainder,
+             0,
+             0,
+             "12",
+             E::kRemainderTooLarge},
+        Case{"RemainderWrong",
+             K::kSuccessiveDivision,
+             {12, 18},
+             S::kRemainder,
+             0,
+             0,
+             "5",
+             E::kWrongRemainder},
+        Case{"NewDividend",
+             K::kSuccessiveDivision,
+             {12, 18},
+             S::kDividend,
+             1,
+             0,
+             "18",
+             E::kNewDividend},
+        Case{"NewDivisor",
+             K::kSuccessiveDivision,
+             {12, 18},
+             S::kDivisionDivisor,
+             1,
+             0,
+             "12",
+             E::kNewDivisor},
+        Case{"GcdRead", K::kSuccessiveDivision, {12, 18}, S::kValue, 0, 0, "6", E::kNone},
+        Case{"GcdMisread", K::kSuccessiveDivision, {12, 18}, S::kValue, 0, 0, "2", E::kWrongGcd}),
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(PracticeChecker, StoppingEarlyIsNamedWhereverThePupilStops) {
+  // The table said to end at a divisor and at a number of a row not yet written.
+  PracticeChecker table = Checker(K::kTable, {12, 18});
+  WorkUpTo(table, StepAt(table, S::kDivisor, 1));
+  EXPECT_EQ(table.ClaimEnd().mistake, E::kNotFinished);
+  WorkUpTo(table, StepAt(table, S::kRowNumber, 2, 1));
+  const Verdict in_row = table.ClaimEnd();
+  EXPECT_EQ(in_row.mistake, E::kNotFinished);
+  EXPECT_EQ(in_row.step, StepAt(table, S::kRowNumber, 2, 1));
+
+  // The GCD read, or the divisions said to end, while the last remainder is 6.
+  PracticeChecker divisions = Checker(K::kSuccessiveDivision, {12, 18});
+  const std::size_t gcd = StepAt(divisions, S::kValue, 0);
+  WorkUpTo(divisions, StepAt(divisions, S::kDividend, 1));
+  const Verdict early = divisions.Check(gcd, "6");
+  EXPECT_FALSE(early.right);
+  EXPECT_EQ(early.mistake, E::kStoppedEarly);
+  EXPECT_FALSE(divisions.Records()[gcd].done);
+  EXPECT_EQ(divisions.ClaimEnd().mistake, E::kStoppedEarly);
+
+  // Entries whose turn has not come are neither checked nor counted.
+  PracticeChecker fresh = Checker(K::kTable, {12, 18});
+  const std::size_t later = StepAt(fresh, S::kRowNumber, 1, 0);
+  EXPECT_EQ(fresh.Check(later, "6").mistake, E::kNotOpenYet);
+  EXPECT_EQ(fresh.Check(0, "   ").mistake, E::kNotFinished);
+  EXPECT_EQ(fresh.Check(later - 1, "").mistake, E::kNotFinished);
+  EXPECT_EQ(fresh.Summary().hints, 2);
+  EXPECT_EQ(fresh.Records()[later].wrong_tries, 0);
+}
+
+TEST(PracticeChecker, HintsComeInStepsAndTheSummaryCountsThem) {
+  const PracticeTexts texts = *PracticeTextsFor("EN");
+  PracticeChecker checker = Checker(K::kTable, {12, 18});
+
+  const Verdict first = checker.Check(0, "4");
+  EXPECT_EQ(first.level, HintLevel::kNudge);
+  EXPECT_FALSE(first.offer_to_show);
+  EXPECT_EQ(FeedbackText(first, checker, texts), "Not yet: look at this divisor again.");
+
+  const Verdict second = checker.Check(0, "4");
+  EXPECT_EQ(second.level, HintLevel::kHint);
+  EXPECT_TRUE(second.offer_to_show);
+  EXPECT_EQ(FeedbackText(second, checker, texts),
+            "4 is not a prime number: the divisors of the table are primes. If you like, press "
+            "\x93Show the next step\x94 to see it.");
+
+  const Verdict right = checker.Check(0, "2");
+  EXPECT_TRUE(right.right);
+  EXPECT_EQ(FeedbackText(right, checker, texts).rfind("Right! Well done", 0), 0u);
+
+  // Two numbers of the next row: one shown, one right at once.
+  const std::optional<std::size_t> shown = checker.ShowNextStep();
+  ASSERT_EQ(shown, std::optional<std::size_t>(1));
+  EXPECT_TRUE(checker.Records()[1].shown);
+  EXPECT_TRUE(checker.Check(2, "9").right);
+
+  EXPECT_EQ(SummaryLines(checker.Summary(), texts).front(), "Not finished yet.");
+  checker.NoteWorkingShown();
+  checker.FinishEarly();
+  EXPECT_TRUE(checker.Finished());
+  EXPECT_FALSE(checker.Completed());
+  EXPECT_EQ(checker.Check(3, "2").mistake, E::kNotOpenYet);
+  EXPECT_EQ(checker.ShowNextStep(), std::nullopt);
+
+  const PracticeSummary summary = checker.Summary();
+  EXPECT_EQ(summary.steps, checker.Exercise().steps.size());
+  EXPECT_EQ(summary.right_first_try, 1u);
+  EXPECT_EQ(summary.right_after_hints, 1u);
+  EXPECT_EQ(summary.shown, 1u);
+  EXPECT_EQ(summary.hints, 2);
+  EXPECT_EQ(summary.not_done, summary.steps - 3);
+  EXPECT_TRUE(summary.working_shown);
+  EXPECT_EQ(SummaryLines(summary, texts),
+            (std::vector<std::string>{"Ended before the last step.", "Steps: 13",
+                                      "Right at the first try: 1", "Right after a hint: 1",
+                                      "Hints: 2", "Steps shown by Orvanta: 1", "Steps not done: 10",
+                                      "Orvanta's working was shown."}));
+}
+
+// Worked to the end with the expected entries, each kind's work reads as the engine's working.
+TEST(PracticeChecker, AFinishedExerciseReadsAsTheEnginesWorking) {
+  const CalculationTexts texts = *CalculationTextsFor("EN");
+  const auto engine_lines_from = [](const Lines& lines, std::string_view start) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+      if (line.rfind(start, 0) == 0) found.push_back(line);
+    }
+    return found;
+  };
+  for (const std::vector<int32_t>& values :
+       std::vector<std::vector<int32_t>>{{12, 18}, {4096, 1296, 729}, {8, 12, 20}, {4, 9}}) {
+    SCOPED_TRACE(values.front());
+    PracticeChecker table = Checker(K::kTable, values);
+    WorkToTheEnd(table);
+    EXPECT_EQ(PupilWorkLines(table, texts), Tabela_Divisao(values, kSettings).lines);
+    EXPECT_EQ(table.Summary().right_first_try, table.Exercise().steps.size());
+
+    PracticeChecker lcm = Checker(K::kLcm, values);
+    WorkToTheEnd(lcm);
+    EXPECT_EQ(PupilWorkLines(lcm, texts).back(),
+              engine_lines_from(EngineWorking(AppendLcm, values), ":. ").front());
+
+    PracticeChecker gcd = Checker(K::kGcdFromFactors, values);
+    WorkToTheEnd(gcd);
+    const Lines gcd_working = EngineWorking(AppendGcd, values);
+    std::vector<std::string> expected = engine_lines_from(gcd_working, "d.p.f.(");
+    expected.emplace_back();
+    expected.push_back(engine_lines_from(gcd_working, ":. ").front());
+    EXPECT_EQ(PupilWorkLines(gcd, texts), expected);
+  }
+  for (const std::vector<int32_t>& values :
+       std::vector<std::vector<int32_t>>{{4096, 1296}, {12, 18}, {7, 1}, {5, 5}}) {
+    if (!PracticeNumbersFit(K::kSuccessiveDivision, values)) continue;
+    PracticeChecker divisions = Checker(K::kSuccessiveDivision, values);
+    WorkToTheEnd(divisions);
+    const Lines working = EngineWorking(AppendSuccessiveDivision, values);
+    std::vector<std::string> expected = engine_lines_from(working, " ");
+    expected.emplace_back();
+    expected.push_back(engine_lines_from(working, ":. ").front());
+    EXPECT_EQ(PupilWorkLines(divisions, texts), expected);
+  }
+}
+
+TEST(PracticeChecker, HalfDoneWorkShowsBlanksAndMarksShownSteps) {
+  const CalculationTexts texts = *CalculationTextsFor("EN");
+  PracticeChecker checker = Checker(K::kTable, {12, 18});
+  ASSERT_TRUE(checker.Check(0, "2").right);
+  ASSERT_TRUE(checker.ShowNextStep());
+  EXPECT_EQ(PupilWorkLines(checker, texts),
+            (std::vector<std::string>{" 12, 18 |2", " .6, ._ |   *"}));
+
+  PracticeChecker divisions = Checker(K::kSuccessiveDivision, {12, 18});
+  ASSERT_TRUE(divisions.Check(0, "18").right);
+  EXPECT_EQ(PupilWorkLines(divisions, texts),
+            (std::vector<std::string>{" 18 \xF7 _ = _ Rest = _", "", ":. g.c.d.(12, 18) = _"}));
+}
+
+TEST(PracticeNumbers, TypedNumbersAreReadStrictlyAndMustFit) {
+  EXPECT_EQ(ReadPracticeNumbers("12, 18", kSettings), (std::vector<int32_t>{12, 18}));
+  EXPECT_EQ(ReadPracticeNumbers(" 4.096;1.296  729 ", kSettings),
+            (std::vector<int32_t>{4096, 1296, 729}));
+  EXPECT_TRUE(ReadPracticeNumbers("12, 1a", kSettings).empty());
+  EXPECT_TRUE(ReadPracticeNumbers("", kSettings).empty());
+  EXPECT_TRUE(ReadPracticeNumbers("12, 100001", kSettings).empty());
+
+  EXPECT_TRUE(PracticeNumbersFit(K::kTable, std::vector<int32_t>{12, 18, 30}));
+  EXPECT_FALSE(PracticeNumbersFit(K::kTable, std::vector<int32_t>{12}));
+  EXPECT_FALSE(PracticeNumbersFit(K::kTable, std::vector<int32_t>{12, 18, 30, 42}));
+  EXPECT_FALSE(PracticeNumbersFit(K::kLcm, std::vector<int32_t>{1, 18}));
+  EXPECT_FALSE(PracticeNumbersFit(K::kSuccessiveDivision, std::vector<int32_t>{12, 18, 30}));
+}
+
+TEST(PracticeDraw, SeededDrawsRepeatAndStayWithinTheirLevel) {
+  for (const PracticeKind kind : kPracticeKinds) {
+    for (const int32_t level : kPracticeLevels) {
+      for (const int count : {2, 3}) {
+        std::set<std::vector<int32_t>> different;
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+          const std::vector<int32_t> drawn = DrawPracticeNumbers(kind, count, level, seed);
+          EXPECT_EQ(drawn, DrawPracticeNumbers(kind, count, level, seed));
+          const std::size_t expected_count =
+              kind == K::kSuccessiveDivision ? 2u : static_cast<std::size_t>(count);
+          ASSERT_EQ(drawn.size(), expected_count);
+          for (const int32_t n : drawn) {
+            EXPECT_GE(n, 2);
+            EXPECT_LE(n, level);
+          }
+          EXPECT_TRUE(PracticeNumbersFit(kind, drawn));
+          different.insert(drawn);
+        }
+        EXPECT_GT(different.size(), 3u);
+      }
+    }
+  }
+}
+
+TEST(PracticeTexts, EveryTextIsThereInEachLanguageWithTheSamePlaceholders) {
+  const PracticeTexts english = *PracticeTextsFor("EN");
+  EXPECT_FALSE(PracticeTextsFor("en"));
+  for (const std::string_view code : {"ES", "PT"}) {
+    const PracticeTexts texts = *PracticeTextsFor(code);
+    ASSERT_EQ(texts.Entries().size(), english.Entries().size());
+    for (std::size_t i = 0; i < texts.Entries().size(); ++i) {
+      const auto& [name, text] = texts.Entries()[i];
+      SCOPED_TRACE(name);
+      EXPECT_EQ(name, english.Entries()[i].first);
+      EXPECT_FALSE(text.empty());
+      // A question ends with its mark; any other "?" is a character code page 1252 lacks.
+      EXPECT_EQ(text.find('?'), text.ends_with('?') ? text.size() - 1 : std::string::npos);
+      for (const char* placeholder : {"%1", "%2"}) {
+        EXPECT_EQ(text.find(placeholder) == std::string::npos,
+                  english.Entries()[i].second.find(placeholder) == std::string::npos);
+      }
+    }
+  }
+  // Every mistake has a hint of its own and every step a name, in each language.
+  const PracticeExercise lcm = MakePracticeExercise(K::kLcm, std::vector<int32_t>{12, 18});
+  const PracticeExercise gcd = MakePracticeExercise(K::kGcdFromFactors, std::vector<int32_t>{12});
+  for (const std::string_view code : {"EN", "ES", "PT"}) {
+    const PracticeTexts texts = *PracticeTextsFor(code);
+    for (int m = static_cast<int>(E::kNotANumber); m <= static_cast<int>(E::kWrongGcd); ++m) {
+      for (const PracticeStep& step : {lcm.steps.front(), lcm.steps.back()}) {
+        const std::string hint = HintText(static_cast<Mistake>(m), step, lcm, 4, texts, kSettings);
+        EXPECT_FALSE(hint.empty()) << m;
+        EXPECT_NE(hint.rfind("Hint.", 0), 0u) << hint;
+      }
+    }
+    for (const PracticeExercise* exercise : {&lcm, &gcd}) {
+      for (const PracticeStep& step : exercise->steps) {
+        const std::string name = StepName(step, *exercise, texts, kSettings);
+        EXPECT_EQ(name.find('.'), std::string::npos) << name;
+        EXPECT_FALSE(name.empty());
+      }
+    }
+  }
+}
+
+TEST(PracticeReport, ThePrintedWorkEndsWithTheSummary) {
+  const PracticeTexts texts = *PracticeTextsFor("PT");
+  const CalculationTexts calculation = *CalculationTextsFor("PT");
+  PracticeChecker checker = Checker(K::kLcm, {12, 18});
+  WorkUpTo(checker, 3);
+  ASSERT_TRUE(checker.ShowNextStep());
+  checker.FinishEarly();
+  const PrintDocument document = PracticeDocument(checker, calculation, texts, "%1/%2");
+  ASSERT_EQ(document.groups.size(), 2u);
+  const std::vector<PrintLine>& work = document.groups[0].lines;
+  EXPECT_EQ(work[0].text, Cp("Prática: m.m.c. e m.d.c."));
+  EXPECT_EQ(work[2].text, Cp("O m.m.c. a partir da tabela: 12, 18"));
+  EXPECT_EQ(work[4].text, " 12, 18 |2");
+  EXPECT_EQ(work[5].text, " .6, .9 |2   *");
+  EXPECT_EQ(work[6].text, " ._, ._ |");
+  EXPECT_EQ(work[8].text, ":. m.m.c.(12, 18) = _ = _");
+  const std::vector<PrintLine>& summary = document.groups[1].lines;
+  EXPECT_EQ(summary[0].text, "Resumo");
+  EXPECT_EQ(summary[1].text, Cp("Encerrado antes do último passo."));
+  EXPECT_EQ(summary[3].text, Cp("Certos na primeira tentativa: 3"));
+  EXPECT_EQ(summary[6].text, "Passos mostrados pelo Orvanta: 1");
+}
+
+}  // namespace
+}  // namespace orvanta
