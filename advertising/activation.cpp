@@ -1,5 +1,7 @@
 #include "advertising/activation.hpp"
 
+#include <algorithm>
+
 #include "advertising/advertising_addresses.hpp"
 #include "calculation/text_lines.hpp"
 #include "localization/lc_ini.hpp"
@@ -104,6 +106,7 @@ void Activation::Handle(const FetchResult& result) {
         return;
       }
       rewriting_.emplace(JoinLines(SplitLines(result.body)), page_);
+      pictures_to_skip_ = std::max(0, CountPictures(*rewriting_) - kMostPicturesPerPage);
       ContinuePage();
       return;
     case Step::Picture: {
@@ -165,7 +168,14 @@ void Activation::StartPage() {
 }
 
 void Activation::ContinuePage() {
-  if (auto picture = rewriting_->NextPicture()) {
+  while (auto picture = rewriting_->NextPicture()) {
+    // The rewriting runs from the end of the page: the pictures past the first ones of the
+    // page come first.
+    if (pictures_to_skip_ > 0) {
+      --pictures_to_skip_;
+      rewriting_->Replace(kPlaceholderPicture);
+      continue;
+    }
     picture_file_name_ = std::move(picture->file_name);
     step_ = Step::Picture;
     Request(std::move(picture->address), FetchPurpose::Picture);

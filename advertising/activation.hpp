@@ -152,6 +152,7 @@ class Activation {
   int progress_remainder_ = 0;
   std::optional<PageRewriting> rewriting_;
   std::string picture_file_name_;
+  int pictures_to_skip_ = 0;  // pictures of the page past kMostPicturesPerPage
   std::vector<Replacement> replacements_;
   std::size_t replacement_ = 0;
 };

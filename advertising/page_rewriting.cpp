@@ -89,4 +89,13 @@ void PageRewriting::Replace(std::string_view local_name) {
   found_.reset();
 }
 
+int CountPictures(PageRewriting rewriting) {
+  int count = 0;
+  while (const std::optional<PictureRequest> picture = rewriting.NextPicture()) {
+    rewriting.Replace(picture->address);
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace orvanta

@@ -16,6 +16,8 @@ std::string PageFileName(int page);
 std::string PictureFileName(int page, int number, std::string_view extension);
 // Shown in place of a picture that could not be downloaded or stored.
 inline constexpr std::string_view kPlaceholderPicture = "Publ\\TMP\\ErroOpenImagePubl.png";
+// The most pictures fetched for one page; the placeholder stands for any further ones.
+inline constexpr int kMostPicturesPerPage = 32;
 
 // The extension of a picture address: it starts at the lowest "." among the address's last six
 // characters and runs to its end; empty when none of them is a ".".
@@ -60,5 +62,8 @@ class PageRewriting {
   int picture_number_ = -2;
   std::optional<AddressSpan> found_;
 };
+
+// How many pictures a rewriting finds in its page from where it stands (it is run on a copy).
+int CountPictures(PageRewriting rewriting);
 
 }  // namespace orvanta

@@ -79,6 +79,12 @@ constexpr std::string_view kTxtNames[8] = {
 // reason.
 constexpr Line kErrorMessages[] = {
     kWriteErrorMessage,
+    // Asked when the window closes with unsaved work (New and Open ask Msg_SalvarAtual).
+    {"Msg_SalvarFechar",
+     M,
+     {"Want to save the current file before closing the program?",
+      "¿Desea guardar el archivo actual antes de cerrar el programa?",
+      "Deseja salvar o arquivo atual antes de fechar o programa?"}},
     {"Msg_ErroLer",
      M,
      {"The file %1 could not be read: %2", "No se pudo leer el archivo %1: %2",

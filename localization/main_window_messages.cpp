@@ -26,6 +26,8 @@ bool MainWindowMessages::Set(std::string_view name, std::string text) {
     target = &Msg_TituloSistema;
   else if (name == "Msg_SalvarAtual")
     target = &Msg_SalvarAtual;
+  else if (name == "Msg_SalvarFechar")
+    target = &Msg_SalvarFechar;
   else if (name == "Msg_CalculoAtual")
     target = &Msg_CalculoAtual;
   else if (name == "Msg_ErroGravar")

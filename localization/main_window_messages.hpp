@@ -17,6 +17,7 @@ struct MainWindowMessages {
   std::string Msg_IdiomaHTML;
   std::string Msg_TituloSistema;
   std::string Msg_SalvarAtual;
+  std::string Msg_SalvarFechar;  // the question asked on closing with unsaved work
   std::string Msg_CalculoAtual;
   // Txt_NumerosPrimos, Txt_NumerosCompostos, Txt_Decomposicao, Txt_ExemploDecomposicao,
   // Txt_MMC, Txt_ExemploMMC, Txt_MDC, Txt_ExemploMDC, in that order.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QUrl>
 #include <QVariant>
 #include <filesystem>
@@ -14,32 +17,84 @@
 namespace orvanta::ui {
 
 // The panel that shows the help and advertising pages. It shows a page handed to it as text,
-// asks its owner for every picture by the address written in the page, never loads anything by
-// itself (no network, no style sheets, no scripts) and never follows a link: it reports the
-// address of a clicked link and the owner decides.
+// asks its owner for every picture's file by the address written in the page, never loads
+// anything by itself (no network, no style sheets, no scripts) and never follows a link: it
+// reports the address of a clicked link and the owner decides.
+//
+// A page cannot make it hold much memory or hold up the window: a page shows at most
+// kMostPicturesPerPage pictures; a picture too large for ReadPicture is refused from its
+// header; the others are read no larger than the panel, on a thread of the panel's own, and
+// drawn as they arrive (their place is kept empty until then).
 class HtmlPanel : public QTextBrowser {
   Q_OBJECT
 
  public:
-  // Gives the picture for an address as written in the page; a null image when there is none.
-  using PictureSource = std::function<QImage(const QString& address)>;
+  // The file holding the picture for an address as written in the page; nothing when there is
+  // none.
+  using PictureSource = std::function<std::optional<std::filesystem::path>(const QString&)>;
+
+  // Pictures of one page beyond this many get the default picture.
+  static constexpr int kMostPicturesPerPage = 32;
 
   explicit HtmlPanel(QWidget* parent);
+  ~HtmlPanel() override;
 
   void SetPictureSource(PictureSource source) { picture_source_ = std::move(source); }
+  // Drawn where a picture is missing, cannot be read, is refused or passes the page's count; a
+  // null picture draws nothing there.
+  void SetDefaultPicture(QImage picture) { default_picture_ = std::move(picture); }
   // Shows a page from its code page 1252 text, in place of the previous one.
   void ShowPage(std::string_view cp1252_html);
+
+  // True while pictures of the page shown are still being read.
+  bool ReadingPictures() const { return unread_ > 0; }
+  // The picture drawn for an address of the page shown (a null image for one the page does not
+  // show); while it is being read, an empty picture of the size it will have.
+  QImage ShownPicture(const QString& address) const;
 
  signals:
   // A link was clicked; `address` is the address as written in the page.
   void LinkClicked(const QString& address);
+  // Every picture of the page shown has been read and drawn.
+  void PicturesRead();
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The round of a picture whose first reading waits for the panel to be shown.
+  static constexpr int kNotQueued = -1;
+
+  struct Picture {
+    QString file;     // the picture's file; empty when the default picture stands for it
+    QSize full_size;  // as the file's header gives it
+    QSize read_size;  // the size of the last reading asked for
+    QImage shown;
+    int round = 0;  // the round of the reading awaited (kNotQueued); 0 when none is
+  };
+
+  QImage DefaultPicture() const;
+  QSize Fit() const;
+  void ScheduleReading();
+  void StartReading();
+  void PictureReady(int page, int round, const QUrl& name, const QImage& picture);
+
   PictureSource picture_source_;
+  QImage default_picture_;
+  QHash<QUrl, Picture> pictures_;
+  int page_ = 0;   // counts the pages shown; a picture read for an earlier one is dropped
+  int round_ = 0;  // counts the readings started for the page shown
+  int unread_ = 0;
+  bool reading_scheduled_ = false;
+  QSize read_fit_;  // the size the page's pictures were last read to fit
+  QThreadPool readers_;
 };
+
+// The picture drawn where a page's picture is missing: "ErroOpenImagem.xpm" of the data folder,
+// read no larger than 128 x 128; a null picture when it is not there.
+QImage DefaultPictureOf(const std::filesystem::path& data_folder);
 
 // The address as the page wrote it, from the URL the panel made of it ("help%5CA.png" is
 // "help\A.png").
@@ -50,10 +105,5 @@ QString AddressAsWritten(const QUrl& url);
 // ".." part names nothing. The first folder holding the file wins; nothing when none does.
 std::optional<std::filesystem::path> LocalFileOf(const QString& address,
                                                  const std::vector<std::filesystem::path>& folders);
-
-// The picture a page names, from the first of `folders` that holds it; otherwise
-// `default_picture` (which may be null: no picture at all).
-QImage LocalPicture(const QString& address, const std::vector<std::filesystem::path>& folders,
-                    const QImage& default_picture);
 
 }  // namespace orvanta::ui

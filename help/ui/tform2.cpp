@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -52,6 +51,13 @@ void TForm2::CreateComponents() {
   ProgressBar_Carregar_->setValue(0);
   ProgressBar_Carregar_->setTextVisible(false);
   ProgressBar_Carregar_->setFixedHeight(kBarHeight);
+
+  // Here the country and the year are bold as well (the About window keeps them plain).
+  for (QLabel* label : {p.Label_Pais, p.Label_Ano}) {
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+  }
 
   for (QLabel* label : {p.Label_Software, p.Label_Distribuicao, p.Label_Convite, p.Label_Direito,
                         p.Label_Desenvolvedor, p.Label_Documentacao}) {
@@ -132,14 +138,6 @@ void TForm2::showEvent(QShowEvent* event) {
   if (const QScreen* shown_on = screen()) {
     move(shown_on->availableGeometry().center() - rect().center());
   }
-}
-
-void TForm2::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    close();
-    return;
-  }
-  QWidget::mousePressEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

@@ -14,8 +14,8 @@ class Dialogs;
 
 // The splash: a borderless window on top of the others, centred on the screen, presenting the
 // program and its maker while the program starts. It never takes the keyboard from the main
-// window. The main window fills its progress bar and closes it; a click on it (outside the
-// invitation and the logo, which open the maker's site) closes it early.
+// window. The main window fills its progress bar and closes it; of its parts only the invitation
+// and the maker's logo answer a click (they open the maker's site).
 class TForm2 : public QWidget {
   Q_OBJECT
 
@@ -40,7 +40,6 @@ class TForm2 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -30,7 +30,6 @@ constexpr int kMinimumHeight = 416;
 constexpr int kStartWidth = 760;
 constexpr int kStartHeight = 520;
 constexpr int kTopicListWidth = 200;
-constexpr char kDefaultPicture[] = "ErroOpenImagem.xpm";
 
 // An index or page address ("help\Topics.INI") as a file of `folder`.
 std::filesystem::path FileIn(const std::filesystem::path& folder, std::string_view address) {
@@ -68,11 +67,6 @@ TForm5::TForm5(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   setObjectName(QStringLiteral("TForm5"));
   setWindowTitle(QStringLiteral("Topics for Help"));
   resize(kStartWidth, kStartHeight);
-  const std::filesystem::path default_picture = folders_.data / kDefaultPicture;
-  std::error_code error;
-  if (std::filesystem::is_regular_file(default_picture, error)) {
-    default_picture_.load(NameOf(default_picture));
-  }
   CreateComponents();
   FormCreate();
 }
@@ -125,6 +119,7 @@ void TForm5::CreateComponents() {
       QStringLiteral("pre, code, tt { font-family: \"Courier New\", monospace; }"));
   IpHtmlPanel_Conteudo->SetPictureSource(
       [this](const QString& address) { return NovoGetImage(address); });
+  IpHtmlPanel_Conteudo->SetDefaultPicture(DefaultPictureOf(folders_.data));
   ListBox_Endereco = Create<QListWidget>(this, "ListBox_Endereco");
   ListBox_Endereco->hide();
 
@@ -280,8 +275,8 @@ bool TForm5::OpenPageFile(const std::filesystem::path& file,
   return true;
 }
 
-QImage TForm5::NovoGetImage(const QString& address) const {
-  return LocalPicture(address, picture_folders_, default_picture_);
+std::optional<std::filesystem::path> TForm5::NovoGetImage(const QString& address) const {
+  return LocalFileOf(address, picture_folders_);
 }
 
 void TForm5::ListBox_TopicoSelectionChange() {

@@ -46,9 +46,10 @@ class TForm5 : public SecondaryWindow {
   // Opens a page named as the index and the pages name them ("help\Page.Html"), a file of the
   // data folder. An address naming no file there changes nothing.
   void Abrir_HTML_Coneteudo(const QString& address);
-  // The picture a page names: its file in the data folder (for the search's page, also the
-  // cache folder), else the default picture ErroOpenImagem.xpm when installed, else none.
-  QImage NovoGetImage(const QString& address) const;
+  // The file of the picture a page names: in the data folder (for the search's page, also the
+  // cache folder). The panel draws the default picture ErroOpenImagem.xpm, when installed, for
+  // a picture that has none.
+  std::optional<std::filesystem::path> NovoGetImage(const QString& address) const;
 
   // State, read side.
   const std::vector<Topic>& Lista_Topicos() const { return Lista_Topicos_; }
@@ -84,7 +85,6 @@ class TForm5 : public SecondaryWindow {
   const ProgramFolders folders_;
   TopicsMessages messages_;
   std::string language_;
-  QImage default_picture_;
 
   std::vector<Topic> Lista_Topicos_;
   std::size_t Qtd_Topicos_ = 0;

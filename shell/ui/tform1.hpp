@@ -237,7 +237,7 @@ class TForm1 : public QMainWindow {
   void Ativar_HTML_Publicidade();
   void ApplyActivationAction(const ActivationAction& action);
   void HTML_Publicidade_Abrir(const std::string& path);
-  QImage HTML_Publicidade_NovoGetImage(const QString& address) const;
+  std::optional<std::filesystem::path> HTML_Publicidade_NovoGetImage(const QString& address) const;
   void IpHtmlPanel_PublicidadeHotClick(const QString& address);
   // Another window of the program came to the front: an always-on-top splash would cover it.
   void FocusWindowChanged(const QWindow* window);

@@ -2,6 +2,7 @@
 #include <QProgressBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <cstdlib>
 #include <variant>
 
@@ -33,6 +34,28 @@ QTimer* CreateAdvertisingTimer(QObject* owner, const char* name, int interval) {
   return timer;
 }
 
+// A link that starts with "htt", "ftp" or "www" as the address the browser is given, when it
+// is a whole http, https or ftp address with a host.
+std::optional<QString> BrowserAddress(const QString& link) {
+  QString address = link.trimmed();
+  const QString start = address.left(3).toLower();
+  if (start == QLatin1String("www")) {
+    address.prepend(QStringLiteral("http://"));
+  } else if (start == QLatin1String("ftp") && !address.contains(QLatin1String("://"))) {
+    address.prepend(QStringLiteral("ftp://"));
+  } else if (start != QLatin1String("htt") && start != QLatin1String("ftp")) {
+    return std::nullopt;
+  }
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() ||
+      (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+       scheme != QLatin1String("ftp"))) {
+    return std::nullopt;
+  }
+  return address;
+}
+
 // The local paths the advertising shows: only under "Publ", the cache's or the installed one.
 bool InAdvertisingFolder(std::string_view path) {
   return path.size() > 5 && (path.starts_with("Publ\\") || path.starts_with("Publ/"));
@@ -57,6 +80,7 @@ void TForm1::ConnectAdvertising() {
   IpHtmlPanel_Publicidade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   IpHtmlPanel_Publicidade->SetPictureSource(
       [this](const QString& address) { return HTML_Publicidade_NovoGetImage(address); });
+  IpHtmlPanel_Publicidade->SetDefaultPicture(DefaultPictureOf(folders_.data));
   connect(IpHtmlPanel_Publicidade, &HtmlPanel::LinkClicked, this,
           &TForm1::IpHtmlPanel_PublicidadeHotClick);
 }
@@ -129,32 +153,21 @@ void TForm1::HTML_Publicidade_Abrir(const std::string& path) {
   IpHtmlPanel_Publicidade->ShowPage(page.bytes);
 }
 
-// Pictures come from local files under "Publ" only; anything else, or a picture that does not
-// load, shows the placeholder.
-QImage TForm1::HTML_Publicidade_NovoGetImage(const QString& address) const {
+// Pictures come from local files under "Publ" only (the page rewriting's placeholder among
+// them); for anything else, or a picture that is missing or does not load, the panel draws the
+// default picture.
+std::optional<std::filesystem::path> TForm1::HTML_Publicidade_NovoGetImage(
+    const QString& address) const {
   const std::string path = ToCp1252(address);
-  if (InAdvertisingFolder(path)) {
-    if (const std::optional<std::filesystem::path> file = advertising_files_.Locate(path)) {
-      QImage picture;
-      if (picture.load(NameOf(*file))) return picture;
-    }
-  }
-  QImage placeholder;
-  if (const auto file = advertising_files_.Locate(kPlaceholderPicture)) {
-    placeholder.load(NameOf(*file));
-  }
-  return placeholder;
+  if (!InAdvertisingFolder(path)) return std::nullopt;
+  return advertising_files_.Locate(path);
 }
 
-// Web links go to the desktop's browser ("www..." as "http://www..."); every other address
-// (mail, files, other schemes, local paths) does nothing.
+// Web and FTP links go to the desktop's browser as web addresses ("www..." as "http://www...",
+// "ftp..." without a scheme as "ftp://ftp..."); every other address (mail, files, other schemes,
+// local paths) does nothing.
 void TForm1::IpHtmlPanel_PublicidadeHotClick(const QString& address) {
-  if (address.startsWith(QLatin1String("www"), Qt::CaseInsensitive)) {
-    dialogs_.OpenWebAddress(QStringLiteral("http://") + address);
-  } else if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-             address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
-    dialogs_.OpenWebAddress(address);
-  }
+  if (const std::optional<QString> web = BrowserAddress(address)) dialogs_.OpenWebAddress(*web);
 }
 
 void TForm1::FormClose() {

@@ -150,7 +150,7 @@ bool TForm1::AskToSaveFirst() {
 bool TForm1::AskToSaveBeforeClosing() {
   if (!UnsavedChanges()) return true;
   switch (dialogs_.AskYesNoCancel(this, ToQString(messages_.Msg_TituloSistema),
-                                  ToQString(messages_.Msg_SalvarAtual))) {
+                                  ToQString(messages_.Msg_SalvarFechar))) {
     case Dialogs::Answer::Yes:
       return Save() == SaveOutcome::Saved;
     case Dialogs::Answer::No:

@@ -7,9 +7,9 @@
 #include "shell/ui/tform1.hpp"
 
 // The splash of the start-up sequence and of a saved language change. It presents the program
-// while the main window is already in use: it never takes the keyboard, a click on it closes it,
-// and it gives way to any other window of the program that comes to the front (a message box
-// hidden under it could not be answered).
+// while the main window is already in use: it never takes the keyboard, and it gives way to any
+// other window of the program that comes to the front (a message box hidden under it could not
+// be answered).
 namespace orvanta::ui {
 
 namespace {

@@ -93,9 +93,10 @@ void TForm1::Timer_Fechar_Form4Timer() {
     case WindowOutcome::kSaved:
       Form_Idioma_.CloseAndRelease();
       Timer_Fechar_Form4->stop();
-      // The menus, buttons, labels and messages follow the saved language; the result view
-      // and the current-calculation label keep the texts they were written in.
+      // The menus, buttons, labels (the current-calculation label too) and messages follow
+      // the saved language; the result view keeps the texts it was written in.
       PTraduz_LC_INI();
+      ShowCurrentCalculation();
       Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
       // The presentation runs again in the new language (and, with the advertising, for the
       // new country).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -318,6 +319,42 @@ TEST_F(ActivationTest, PicturesThatFailOrCannotBeStoredShowThePlaceholder) {
             "<img src=\"Publ\\TMP\\ErroOpenImagePubl.png\">\r\n");
   EXPECT_EQ(state_.Lista_Buffer.Lista_Buffer(),
             std::vector<std::string>{"Publ\\TMP\\Buffer(1).Html"});
+}
+
+// A page with many pictures fetches only its first ones; the placeholder stands for the others.
+TEST_F(ActivationTest, APageFetchesAtMostSoManyPictures) {
+  const int count = kMostPicturesPerPage + 8;
+  std::string page;
+  for (int i = 1; i <= count; ++i) {
+    const std::string address = "http://site/i" + std::to_string(i) + ".png";
+    page += "<img src=\"" + address + "\">";
+    site_.Answer(address, {Ok("PNG")});
+  }
+  site_.Answer(kIndex, {Ok("1\r\n\r\nhttp://site/p1.htm\r\n")});
+  site_.Answer("http://site/p1.htm", {Ok(page)});
+  const Trace trace = Activate();
+  const auto pictures = std::count_if(trace.begin(), trace.end(), [](const std::string& line) {
+    return line.starts_with("get http://site/i");
+  });
+  EXPECT_EQ(pictures, kMostPicturesPerPage);
+  const auto fetched = [&trace](int picture) {
+    return std::count(trace.begin(), trace.end(),
+                      "get http://site/i" + std::to_string(picture) + ".png");
+  };
+  EXPECT_EQ(fetched(1), 1);
+  EXPECT_EQ(fetched(kMostPicturesPerPage), 1);
+  EXPECT_EQ(fetched(kMostPicturesPerPage + 1), 0);
+  const std::string& stored = files_.written["Publ\\TMP\\Buffer(1).Html"];
+  EXPECT_EQ(stored.rfind(kPlaceholderPicture), stored.size() - kPlaceholderPicture.size() - 4)
+      << "the page's last picture";
+  std::size_t placeholders = 0;
+  for (std::size_t at = stored.find(kPlaceholderPicture); at != std::string::npos;
+       at = stored.find(kPlaceholderPicture, at + 1)) {
+    ++placeholders;
+  }
+  EXPECT_EQ(placeholders, 8u);
+  EXPECT_EQ(state_.Lista_Buffer.Lista_Buffer().size(),
+            static_cast<std::size_t>(kMostPicturesPerPage) + 1);
 }
 
 TEST_F(ActivationTest, OversizedListsFail) {

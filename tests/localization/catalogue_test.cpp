@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "build_config.hpp"
@@ -168,7 +170,7 @@ TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMe
         EXPECT_TRUE(names.insert(e.name).second) << "twice";
         EXPECT_FALSE(e.text.ends_with("\r\n"));
         // A character that code page 1252 lacks would have become "?".
-        if (e.name != "Msg_SalvarAtual") {
+        if (e.name != "Msg_SalvarAtual" && e.name != "Msg_SalvarFechar") {
           EXPECT_EQ(e.text.find('?'), std::string::npos);
         }
         if (e.type == EntryType::Message) {
@@ -295,6 +297,46 @@ TEST(Catalogo, TheLicenceIsOneTextInThreeLanguagesAfterTheBindingNotice) {
     EXPECT_NE(version.find(build_config::kSiteAddress), std::string::npos) << version.substr(0, 40);
     EXPECT_NE(version.find(build_config::kDeveloper), std::string::npos) << version.substr(0, 40);
   }
+}
+
+// The licence's three versions, each from its heading line to the next.
+std::vector<std::string> LicenceVersions() {
+  const std::string text = *BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
+  const std::size_t english = text.find("\r\n(English)\r\n");
+  const std::size_t spanish = text.find(U("\r\n(Español)\r\n"));
+  const std::size_t portuguese = text.find(U("\r\n(Português)\r\n"));
+  return {text.substr(english, spanish - english), text.substr(spanish, portuguese - spanish),
+          text.substr(portuguese)};
+}
+
+TEST(Catalogo, TheLicenceSaysWhereTheProgramKeepsItsFilesAndNeverThatItStopsResponding) {
+  const struct {
+    const char* language;
+    std::string not_responding;
+  } versions[] = {{"EN", "not respond"}, {"ES", "no respondan"}, {"PT", U("não responder")}};
+  const std::vector<std::string> texts = LicenceVersions();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(versions[i].language);
+    // Installed, the settings and what a run fetches live in the user's folders; run from
+    // its own folder, beside the program. The licence names both.
+    EXPECT_NE(texts[i].find("~/.config/orvanta"), std::string::npos);
+    EXPECT_NE(texts[i].find("~/.cache/orvanta"), std::string::npos);
+    EXPECT_EQ(texts[i].find(versions[i].not_responding), std::string::npos);
+  }
+  // "Software libre" is open source in Spanish, which the clause denies.
+  EXPECT_EQ(texts[1].find("software libre"), std::string::npos);
+  EXPECT_NE(texts[1].find("software gratuito"), std::string::npos);
+}
+
+TEST(Catalogo, TheEnglishLicenceSpellsLicenseAsTheAboutWindowsLabelDoes) {
+  const std::string label = *BuscarTexto(Window::TForm3, "Label_Licensa", "EN");
+  ASSERT_TRUE(label.starts_with("License "));
+  const std::string english = LicenceVersions()[0];
+  EXPECT_NE(english.find("END-USER LICENSE AGREEMENT"), std::string::npos);
+  std::string lower = english;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  EXPECT_EQ(lower.find("licence"), std::string::npos);
 }
 
 TEST(Catalogo, LanguageWindowRefillsTheCountryBoxAndLeavesItsTextEmpty) {

@@ -68,8 +68,8 @@ std::string DecodeEntities(std::string_view html) {
   return text;
 }
 
-// The visible text of a claim: <sup>k</sup> becomes "^k", other tags go, entities are decoded
-// and runs of white space become one space.
+}  // namespace
+
 std::string VisibleText(std::string_view inner_html) {
   std::string without_tags;
   for (std::size_t i = 0; i < inner_html.size();) {
@@ -92,6 +92,8 @@ std::string VisibleText(std::string_view inner_html) {
   }
   return std::string(Trim(text));
 }
+
+namespace {
 
 // A number as the page writes it, grouping characters ignored.
 std::optional<mpz_class> Number(std::string_view text) {

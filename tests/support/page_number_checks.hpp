@@ -23,4 +23,8 @@ struct PageNumberReport {
 
 PageNumberReport CheckPageNumbers(std::string_view page);
 
+// The text a piece of a page shows: <sup>k</sup> becomes "^k", other tags go, entities are
+// decoded and runs of white space become one space.
+std::string VisibleText(std::string_view inner_html);
+
 }  // namespace orvanta::test

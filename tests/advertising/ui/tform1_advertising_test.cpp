@@ -91,9 +91,10 @@ class AdvertisingWindowTest : public ::testing::Test {
 
   QTimer* Timer(const char* name) const { return Child<QTimer>(form_.get(), name); }
   HtmlPanel* Panel() const { return Child<HtmlPanel>(form_.get(), "IpHtmlPanel_Publicidade"); }
+  // The picture the panel draws for an address of its page, once its pictures are read.
   QImage PanelPicture(const QString& address) const {
-    QTextBrowser* browser = Panel();
-    return browser->loadResource(QTextDocument::ImageResource, QUrl(address)).value<QImage>();
+    EXPECT_TRUE(ProcessEventsUntil([this] { return !Panel()->ReadingPictures(); }));
+    return Panel()->ShownPicture(address);
   }
   std::optional<std::string> Stored(const char* name) const {
     return folder_.Read(QStringLiteral("Publ/TMP/") + QString::fromLatin1(name));
@@ -173,9 +174,9 @@ TEST_F(AdvertisingWindowTest, OnlineThePagesAreStoredRewrittenShownAndEmptiedAtE
   form_->HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("One"));
   EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\Buffer(1)Img(-2).png")).size(), QSize(7, 5));
-  EXPECT_FALSE(PanelPicture(QStringLiteral("Publ\\TMP\\ErroOpenImagePubl.png")).isNull())
-      << "the installed placeholder";
   form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\ErroOpenImagePubl.png")).size(), QSize(100, 60))
+      << "the installed placeholder";
   form_->HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Three"));
   form_->HTML_Publ_On_Line_TimerTimer();
@@ -189,6 +190,40 @@ TEST_F(AdvertisingWindowTest, OnlineThePagesAreStoredRewrittenShownAndEmptiedAtE
     EXPECT_EQ(Stored(name), "") << name << " stays, empty";
   }
   EXPECT_FALSE(Timer("HTML_Publ_On_Line_Timer")->isActive());
+}
+
+// Twelve copies of a picture whose file is small but which would take 125 MB once decoded: the
+// page shows at once, with the default picture in their places, and none of them is decoded.
+TEST_F(AdvertisingWindowTest, APageOfHugePicturesShowsTheDefaultPictureInTheirPlaces) {
+  const SiteAddressForTest site(server_.Address());
+  QImage huge(5600, 5600, QImage::Format_Mono);
+  huge.fill(0);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(huge.save(&buffer, "PNG"));
+  huge = QImage();
+  QByteArray page = "<html><head><title>Huge</title></head><body><p>";
+  for (int i = 0; i < 12; ++i) {
+    const QString path = QStringLiteral("/i/huge%1.png").arg(i);
+    server_.Serve(path, bytes);
+    page += "<img src=\"" + (server_.Address() + path).toUtf8() + "\">";
+  }
+  server_.Serve(QStringLiteral("/p/huge.htm"), page + "</p></body></html>");
+  server_.Serve(QStringLiteral("/publ/va01/va01-br.htm"),
+                "1\r\n\r\n" + server_.Address().toUtf8() + "/p/huge.htm\r\n");
+  Open("EN\r\nBR\r\n");
+  StartAdvertising();
+  ASSERT_EQ(Stored("Buffer(1)Img(9).png"), bytes.toStdString());
+
+  form_->HTML_Publ_On_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Huge"));
+  for (int number = -2; number < 10; ++number) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\Buffer(1)Img(%1).png").arg(number)).size(),
+              QSize(32, 32));
+  }
+  EXPECT_FALSE(Panel()->ReadingPictures());
 }
 
 TEST_F(AdvertisingWindowTest, OfflineTheInstalledPagesRotateAndTheSiteIsTriedAfterEachPass) {
@@ -281,7 +316,12 @@ TEST_F(AdvertisingWindowTest, OnlyWebLinksReachTheBrowser) {
       {"http://example.org/a", "http://example.org/a"},
       {"HTTPS://example.org/b", "HTTPS://example.org/b"},
       {"mailto:someone@example.org", nullptr},
-      {"ftp://example.org/file", nullptr},
+      {"ftp://example.org/file", "ftp://example.org/file"},
+      {"ftp.example.org/pub", "ftp://ftp.example.org/pub"},
+      {"http://", nullptr},
+      {"https:///etc/passwd", nullptr},
+      {"htt", nullptr},
+      {"ftpx://example.org", nullptr},
       {"file:///etc/passwd", nullptr},
       {"javascript:alert(1)", nullptr},
       {"Publ\\OfflineEuclidEN.Html", nullptr},
@@ -300,23 +340,41 @@ TEST_F(AdvertisingWindowTest, OnlyWebLinksReachTheBrowser) {
   EXPECT_EQ(Panel()->toPlainText(), QString()) << "the panel follows no link itself";
 }
 
+// Pictures come from local files under "Publ" only; a picture that is missing, outside "Publ"
+// or not a picture gets the default picture. The page rewriting's placeholder is an installed
+// picture like any other.
 TEST_F(AdvertisingWindowTest, PicturesComeFromLocalFilesUnderPublOnly) {
   Open("EN\r\nOU\r\n");
   folder_.CreateFolder("help");
+  folder_.CreateFolder("Publ");
   folder_.Write("help/Local.png", PngOfSize(3, 3).toStdString());
   folder_.Write("Outside.png", PngOfSize(3, 3).toStdString());
-  const QSize placeholder =
-      QImage(QString::fromStdString((kInstalled / "Publ" / "ErroOpenImagePubl.png").string()))
-          .size();
-  ASSERT_FALSE(placeholder.isEmpty());
-  const QSize installed =
-      QImage(QString::fromStdString((kInstalled / "Publ" / "LcmOneToTen.png").string())).size();
-  ASSERT_NE(installed, placeholder);
-  EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\LcmOneToTen.png")).size(), installed);
-  for (const char* address :
-       {"help\\Local.png", "Outside.png", "Publ\\..\\Outside.png", "/etc/hosts",
-        "http://127.0.0.1:9/remote.png", "Publ\\TMP\\Missing.png"}) {
-    EXPECT_EQ(PanelPicture(QString::fromLatin1(address)).size(), placeholder) << address;
+  folder_.Write("Publ/Broken.png", "not a picture");
+  const QSize default_picture =
+      QImage(QString::fromStdString((kInstalled / "ErroOpenImagem.xpm").string())).size();
+  ASSERT_EQ(default_picture, QSize(32, 32));
+  const struct {
+    const char* address;
+    QSize size;
+  } test_cases[] = {
+      {"Publ\\LcmOneToTen.png", {100, 100}},
+      {"Publ\\TMP\\ErroOpenImagePubl.png", {100, 60}},
+      {"help\\Local.png", default_picture},
+      {"Outside.png", default_picture},
+      {"Publ\\..\\Outside.png", default_picture},
+      {"/etc/hosts", default_picture},
+      {"http://127.0.0.1:9/remote.png", default_picture},
+      {"Publ\\TMP\\Missing.png", default_picture},
+      {"Publ\\Broken.png", default_picture},
+  };
+  std::string page = "<p>";
+  for (const auto& test_case : test_cases) {
+    page += std::string("<img src=\"") + test_case.address + "\">";
+  }
+  Panel()->ShowPage(page + "</p>");
+  for (const auto& test_case : test_cases) {
+    EXPECT_EQ(PanelPicture(QString::fromLatin1(test_case.address)).size(), test_case.size)
+        << test_case.address;
   }
 }
 

@@ -489,7 +489,7 @@ TEST_F(FileTest, ClosingAsksToSaveOnlyWhatTheLastOpenOrSaveDidNotSee) {
     if (!dialogs_.questions.empty()) {
       EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Information System"));
       EXPECT_EQ(dialogs_.questions[0].text,
-                QStringLiteral("Want to save the current file, before creating a new one?"));
+                QStringLiteral("Want to save the current file before closing the program?"));
     }
     EXPECT_EQ(dialogs_.save_requests.size() - dialogs_before, test_case.save.size());
     EXPECT_EQ(form_->isVisible(), !test_case.closes);
@@ -499,6 +499,44 @@ TEST_F(FileTest, ClosingAsksToSaveOnlyWhatTheLastOpenOrSaveDidNotSee) {
       EXPECT_FALSE(QFileInfo::exists(saved));
     }
   }
+}
+
+// Closing asks about closing, not New's question about a new file, in the language in force.
+TEST_F(FileTest, ClosingAsksAboutClosingInEachLanguage) {
+  const struct {
+    const char* lc_ini;
+    const char* title;
+    const char* question;
+  } test_cases[] = {
+      {"EN\r\nOU\r\n", "Information System",
+       "Want to save the current file before closing the program?"},
+      {"ES\r\nAR\r\n", "Información del Sistema",
+       "¿Desea guardar el archivo actual antes de cerrar el programa?"},
+      {"PT\r\nBR\r\n", "Informação de Sistema",
+       "Deseja salvar o arquivo atual antes de fechar o programa?"},
+  };
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.lc_ini);
+    WriteBytes(Path("LC.INI"), test_case.lc_ini);
+    form_ = std::make_unique<TForm1>(dialogs_, Folders());
+    ActivateWindow(form_.get());
+    Fill(1, QStringLiteral("30"));
+    Calculate();
+    dialogs_.questions.clear();
+    dialogs_.question_answers.push_back(Answer::Cancel);
+    EXPECT_FALSE(form_->close());
+    ASSERT_EQ(dialogs_.questions.size(), 1u);
+    EXPECT_EQ(dialogs_.questions[0].title, QString::fromUtf8(test_case.title));
+    EXPECT_EQ(dialogs_.questions[0].text, QString::fromUtf8(test_case.question));
+    EXPECT_TRUE(form_->isVisible());
+  }
+  // New keeps its own question.
+  dialogs_.questions.clear();
+  dialogs_.question_answers.push_back(Answer::Cancel);
+  New();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.questions[0].text,
+            QString::fromUtf8("Deseja salvar o arquivo atual, antes de criar um novo?"));
 }
 
 TEST_F(FileTest, AFailedSaveOnClosingKeepsTheProgramOpen) {

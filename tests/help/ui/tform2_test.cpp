@@ -128,21 +128,36 @@ TEST_F(TForm2Test, TheInvitationAndTheLogoOpenTheSiteAndChangeNothingElse) {
   EXPECT_EQ(Bar()->value(), 30);
 }
 
-TEST_F(TForm2Test, AClickAnywhereElseClosesIt) {
+// The splash stays until the start-up ends it; a click elsewhere than on the invitation and the
+// logo does nothing.
+TEST_F(TForm2Test, AClickElsewhereLeavesIt) {
   for (const char* name :
-       {"Label_Software", "ProgressBar_Carregar", "Image_logo_Software", "TForm2"}) {
+       {"Label_Software", "ProgressBar_Carregar", "Image_logo_Software", "Label_Pais", "TForm2"}) {
     SCOPED_TRACE(name);
     Open();
     int closed = 0;
     QObject::connect(form_.get(), &TForm2::Closed, [&closed] { ++closed; });
+    Bar()->setValue(40);
     QWidget* target = form_->objectName() == QLatin1String(name)
                           ? form_.get()
                           : Child<QWidget>(form_.get(), name);
     Click(target);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(Bar()->value(), 40);
     EXPECT_TRUE(dialogs_.opened_addresses.isEmpty());
   }
+}
+
+TEST_F(TForm2Test, TheCountryAndTheYearAreBlackBold) {
+  Open();
+  for (const char* name : {"Label_Pais", "Label_Ano", "Label_Software", "Label_Direito"}) {
+    SCOPED_TRACE(name);
+    const auto* label = Child<QLabel>(form_.get(), name);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+  }
+  EXPECT_FALSE(Child<QLabel>(form_.get(), "Label_Versao")->font().bold());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/text_and_data.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
+#include "support/ui/local_http_server.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
@@ -456,31 +457,38 @@ TEST_F(TForm5Test, LocalLinksOpenHelpPagesAndWebLinksGoToTheDesktop) {
 }
 
 TEST_F(TForm5Test, APictureThatCannotBeFoundGetsTheDefaultPictureWhenInstalled) {
+  const auto shown = [this](const char* address) {
+    EXPECT_TRUE(ProcessEventsUntil([this] { return !Panel()->ReadingPictures(); }));
+    return Panel()->ShownPicture(QString::fromLatin1(address));
+  };
   Open();
-  EXPECT_TRUE(form_->NovoGetImage(QStringLiteral("help\\missing.png")).isNull());
-  const QImage red = form_->NovoGetImage(QStringLiteral("help\\red.png"));
-  ASSERT_FALSE(red.isNull());
-  EXPECT_EQ(red.pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(form_->NovoGetImage(QStringLiteral("help\\missing.png")), std::nullopt);
+  EXPECT_EQ(form_->NovoGetImage(QStringLiteral("help\\red.png")), DataFile("red.png"));
+  EXPECT_EQ(shown("help\\red.png").pixelColor(0, 0), QColor(Qt::red));
+  // Without the default picture nothing is drawn for a missing one.
+  Topics()->setCurrentRow(1);
+  EXPECT_EQ(shown("help\\missing.png").size(), QSize(1, 1));
+  EXPECT_EQ(shown("help\\missing.png").pixelColor(0, 0).alpha(), 0);
 
   QImage mark(4, 4, QImage::Format_RGB32);
   mark.fill(Qt::blue);
   ASSERT_TRUE(mark.save(folder_.Path() + QStringLiteral("/ErroOpenImagem.xpm"), "XPM"));
   folder_.Write(QStringLiteral("help/broken.png"), "not a picture");
   Open();
-  for (const char* address : {"help\\missing.png", "help\\broken.png", "C:\\x.png",
-                              "http://example.com/x.png", "help\\..\\..\\x.png"}) {
-    const QImage picture = form_->NovoGetImage(QString::fromLatin1(address));
+  const char* const missing[] = {"help\\missing.png", "help\\broken.png", "C:\\x.png",
+                                 "http://example.com/x.png", "help\\..\\..\\x.png"};
+  std::string page = "<p><img src=\"help\\red.png\">";
+  for (const char* address : missing) page += std::string("<img src=\"") + address + "\">";
+  Panel()->ShowPage(page + "</p>");
+  for (const char* address : missing) {
+    const QImage picture = shown(address);
     ASSERT_FALSE(picture.isNull()) << address;
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::blue)) << address;
   }
-  EXPECT_EQ(form_->NovoGetImage(QStringLiteral("help\\red.png")).pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(shown("help\\red.png").pixelColor(0, 0), QColor(Qt::red));
   // The panel draws it for the page's missing picture.
   Topics()->setCurrentRow(1);
-  QApplication::processEvents();
-  const QVariant drawn = Panel()->document()->resource(QTextDocument::ImageResource,
-                                                       QUrl(QStringLiteral("help%5Cmissing.png")));
-  ASSERT_TRUE(drawn.canConvert<QImage>());
-  EXPECT_EQ(drawn.value<QImage>().pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(shown("help\\missing.png").pixelColor(0, 0), QColor(Qt::blue));
 }
 
 }  // namespace

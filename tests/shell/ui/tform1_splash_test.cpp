@@ -176,13 +176,21 @@ TEST_F(SplashAndAboutTest, TheMainWindowTakesInputWhileTheSplashIsUp) {
   EXPECT_NE(form_->Form_Apresentacao(), nullptr) << "the splash goes on";
 }
 
-TEST_F(SplashAndAboutTest, AClickOnTheSplashEndsItEarly) {
+// A click on the splash does not end it: it stays until its timer or the advertising ends it.
+TEST_F(SplashAndAboutTest, AClickOnTheSplashDoesNotEndIt) {
   Open();
   form_->Timer_Fim_ApresentacaoTimer();
-  Click(Child<QLabel>(form_->Form_Apresentacao(), "Label_Software"));
+  TForm2* splash = form_->Form_Apresentacao();
+  ASSERT_NE(splash, nullptr);
+  Click(Child<QLabel>(splash, "Label_Software"));
+  Click(splash);
+  EXPECT_EQ(form_->Form_Apresentacao(), splash);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(Progress(), 10);
+  EXPECT_EQ(form_->Form_Idioma(), nullptr) << "the first run waits for the splash";
+  for (int tick = 0; tick < 10; ++tick) form_->Timer_Fim_ApresentacaoTimer();
   EXPECT_EQ(form_->Form_Apresentacao(), nullptr);
-  EXPECT_FALSE(Timer("Timer_Fim_Apresentacao")->isActive());
-  ASSERT_NE(form_->Form_Idioma(), nullptr) << "the first run goes on as after a full splash";
+  ASSERT_NE(form_->Form_Idioma(), nullptr);
   form_->Timer_Fim_ApresentacaoTimer();  // a tick already queued finds nothing to do
   EXPECT_EQ(form_->findChildren<TForm4*>().size(), 1);
 }

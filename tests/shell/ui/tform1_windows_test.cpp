@@ -153,7 +153,7 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowButNotTheWrittenResults) {
   EXPECT_FALSE(form_->Form4_Aberto());
   EXPECT_FALSE(Timer("Timer_Fechar_Form4")->isActive());
   EXPECT_EQ(ViewText(), written);
-  EXPECT_EQ(CurrentCalculationLabel(), U("Current calculation [1]"));
+  EXPECT_EQ(CurrentCalculationLabel(), U("Cálculo actual [1]")) << "at once, like every text";
 
   // The next result is written in the new language, below the old one.
   form_->Button_Calculo_NovoClick();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -10,6 +12,7 @@
 #include <QTextImageFormat>
 
 #include "support/text_and_data.hpp"
+#include "support/ui/local_http_server.hpp"
 #include "support/ui/temp_folder.hpp"
 #include "widgets/path_conversion.hpp"
 
@@ -30,28 +33,195 @@ QStringList PictureNames(const QTextDocument& document) {
   return names;
 }
 
-TEST(HtmlPanel, AsksForEveryPictureByItsWrittenAddressAndLoadsNothingItself) {
-  HtmlPanel panel(nullptr);
-  QStringList asked;
-  QImage red(4, 4, QImage::Format_RGB32);
-  red.fill(Qt::red);
-  panel.SetPictureSource([&](const QString& address) {
-    asked << address;
-    return address == QStringLiteral("help\\a.png") ? red : QImage();
-  });
-  panel.ShowPage(orvanta::test::Cp(
-      "<p>Pictures: <img src=\"help\\a.png\"> <img src=\"http://example.com/b.png\"></p>"
-      "<link rel=\"stylesheet\" href=\"style.css\">"));
-  panel.resize(300, 200);
+// A picture file of `size` in one colour (1-bit, so that even a huge one is small to make and to
+// store).
+QString WritePicture(const TempFolder& folder, const QString& name, QSize size,
+                     Qt::GlobalColor colour = Qt::black) {
+  QImage picture(size, QImage::Format_RGB32);
+  if (size.width() * qint64{size.height()} > 4'000'000) {
+    picture = QImage(size, QImage::Format_Mono);
+    picture.fill(0);
+  } else {
+    picture.fill(colour);
+  }
+  const QString path = folder.Path() + QLatin1Char('/') + name;
+  EXPECT_TRUE(picture.save(path, "PNG")) << name.toStdString();
+  return path;
+}
+
+// Shows a page in a shown panel and waits until its pictures are read.
+void ShowAndRead(HtmlPanel& panel, const std::string& page) {
   panel.show();
+  panel.ShowPage(page);
+  ASSERT_TRUE(test::ProcessEventsUntil([&panel] { return !panel.ReadingPictures(); }));
   QApplication::processEvents();
+}
+
+// Any file the test names by its path; nothing for other addresses.
+HtmlPanel::PictureSource FilesByPath(QStringList* asked = nullptr) {
+  return [asked](const QString& address) -> std::optional<std::filesystem::path> {
+    if (asked != nullptr) *asked << address;
+    if (!QFileInfo(address).isFile()) return std::nullopt;
+    return PathFrom(address);
+  };
+}
+
+TEST(HtmlPanel, AsksForEveryPictureByItsWrittenAddressAndLoadsNothingItself) {
+  TempFolder folder;
+  WritePicture(folder, QStringLiteral("red.png"), {4, 4}, Qt::red);
+  const QString absolute = WritePicture(folder, QStringLiteral("blue.png"), {5, 5}, Qt::blue);
+  HtmlPanel panel(nullptr);
+  panel.resize(300, 200);
+  QStringList asked;
+  panel.SetPictureSource([&](const QString& address) -> std::optional<std::filesystem::path> {
+    asked << address;
+    if (address == QStringLiteral("help\\a.png")) return PathFrom(folder.Path()) / "red.png";
+    return std::nullopt;
+  });
+  ShowAndRead(panel, orvanta::test::Cp("<p>Pictures: <img src=\"help\\a.png\"> <img "
+                                       "src=\"http://example.com/b.png\"> <img src=\"" +
+                                       absolute.toStdString() +
+                                       "\"></p><link rel=\"stylesheet\" href=\"style.css\">"));
   EXPECT_TRUE(asked.contains(QStringLiteral("help\\a.png")));
   EXPECT_TRUE(asked.contains(QStringLiteral("http://example.com/b.png")));
   EXPECT_EQ(asked.filter(QStringLiteral("style.css")), QStringList());
-  EXPECT_EQ(PictureNames(*panel.document()).size(), 2);
-  EXPECT_EQ(panel.document()->resource(QTextDocument::ImageResource,
-                                       QUrl(QStringLiteral("http://example.com/b.png"))),
-            QVariant());
+  EXPECT_EQ(PictureNames(*panel.document()).size(), 3);
+  EXPECT_EQ(panel.ShownPicture(QStringLiteral("help\\a.png")).pixelColor(0, 0), QColor(Qt::red));
+  // With no file from the owner and no default picture, nothing is drawn: the panel never
+  // fetches an address, nor opens a file the page names by its own path.
+  for (const QString& address : {QStringLiteral("http://example.com/b.png"), absolute}) {
+    SCOPED_TRACE(address.toStdString());
+    const QImage shown = panel.ShownPicture(address);
+    EXPECT_EQ(shown.size(), QSize(1, 1));
+    EXPECT_EQ(shown.pixelColor(0, 0).alpha(), 0);
+  }
+}
+
+TEST(HtmlPanel, PicturesAreReadNoLargerThanThePanelAndHugeOnesAreRefused) {
+  TempFolder folder;
+  WritePicture(folder, QStringLiteral("small.png"), {30, 20}, Qt::blue);
+  WritePicture(folder, QStringLiteral("wide.png"), {1600, 400}, Qt::green);
+  WritePicture(folder, QStringLiteral("tall.png"), {300, 1800}, Qt::green);
+  // 91 KB of file, 125 MB once decoded.
+  WritePicture(folder, QStringLiteral("huge.png"), {5600, 5600});
+  WritePicture(folder, QStringLiteral("just_over.png"), {2049, 2048});
+  folder.Write(QStringLiteral("broken.png"), "\x89PNG not a picture");
+  QImage mark(6, 6, QImage::Format_RGB32);
+  mark.fill(Qt::magenta);
+
+  HtmlPanel panel(nullptr);
+  panel.resize(240, 320);
+  panel.SetPictureSource(FilesByPath());
+  panel.SetDefaultPicture(mark);
+  std::string page = "<p>";
+  for (const char* name : {"small.png", "wide.png", "tall.png", "huge.png", "just_over.png",
+                           "broken.png", "missing.png"}) {
+    page += "<img src=\"" + folder.Path().toStdString() + "/" + name + "\">";
+  }
+  ShowAndRead(panel, page + "</p>");
+  const QSize room = panel.contentsRect().size();
+  const struct {
+    const char* name;
+    QSize size;  // empty: the default picture
+  } expected[] = {
+      {"small.png", {30, 20}}, {"wide.png", {}},          {"tall.png", {}},
+      {"huge.png", {6, 6}},    {"just_over.png", {6, 6}}, {"broken.png", {6, 6}},
+      {"missing.png", {6, 6}},
+  };
+  for (const auto& picture : expected) {
+    SCOPED_TRACE(picture.name);
+    const QImage shown =
+        panel.ShownPicture(folder.Path() + QLatin1Char('/') + QLatin1String(picture.name));
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(shown.width(), room.width());
+    EXPECT_LE(shown.height(), room.height());
+    if (picture.size.isValid()) {
+      EXPECT_EQ(shown.size(), picture.size);
+    }
+  }
+  const auto shown = [&](const char* name) {
+    return panel.ShownPicture(folder.Path() + QLatin1Char('/') + QLatin1String(name));
+  };
+  // Reduced with their proportions, to the panel's width or height.
+  EXPECT_NEAR(shown("wide.png").width(), 4 * shown("wide.png").height(), 4);
+  EXPECT_GT(shown("wide.png").width(), room.width() * 3 / 4);
+  EXPECT_NEAR(shown("tall.png").height(), 6 * shown("tall.png").width(), 6);
+  EXPECT_GT(shown("tall.png").height(), room.height() * 3 / 4);
+  EXPECT_EQ(shown("wide.png").pixelColor(1, 1), QColor(Qt::green));
+  EXPECT_EQ(shown("huge.png").pixelColor(1, 1), QColor(Qt::magenta)) << "refused: the default";
+}
+
+TEST(HtmlPanel, APageShowsAtOnceAndAtMostSoManyPictures) {
+  TempFolder folder;
+  const int count = HtmlPanel::kMostPicturesPerPage + 8;
+  const QString original =
+      WritePicture(folder, QStringLiteral("original.png"), {500, 700}, Qt::darkGreen);
+  std::string page = "<p>";
+  for (int i = 0; i < count; ++i) {
+    const QString copy = folder.Path() + QStringLiteral("/copy%1.png").arg(i);
+    ASSERT_TRUE(QFile::copy(original, copy));
+    page += "<img src=\"" + copy.toStdString() + "\">";
+  }
+  page += "</p>";
+  QImage mark(6, 6, QImage::Format_RGB32);
+  mark.fill(Qt::magenta);
+  HtmlPanel panel(nullptr);
+  panel.resize(200, 460);
+  QStringList asked;
+  panel.SetPictureSource(FilesByPath(&asked));
+  panel.SetDefaultPicture(mark);
+  panel.show();
+  int read_signals = 0;
+  QObject::connect(&panel, &HtmlPanel::PicturesRead, [&read_signals] { ++read_signals; });
+
+  panel.ShowPage(page);
+  // The page is in place before any picture is decoded: their places are kept, empty.
+  EXPECT_TRUE(panel.ReadingPictures());
+  EXPECT_EQ(PictureNames(*panel.document()).size(), count);
+  const QImage waiting = panel.ShownPicture(folder.Path() + QStringLiteral("/copy0.png"));
+  EXPECT_EQ(waiting.pixelColor(0, 0).alpha(), 0);
+
+  ASSERT_TRUE(test::ProcessEventsUntil([&panel] { return !panel.ReadingPictures(); }));
+  EXPECT_EQ(read_signals, 1);
+  EXPECT_EQ(asked.size(), HtmlPanel::kMostPicturesPerPage) << "no file asked for past the cap";
+  const QSize room = panel.contentsRect().size();
+  for (int i = 0; i < HtmlPanel::kMostPicturesPerPage; ++i) {
+    SCOPED_TRACE(i);
+    const QImage shown = panel.ShownPicture(folder.Path() + QStringLiteral("/copy%1.png").arg(i));
+    EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::darkGreen));
+    EXPECT_LE(shown.width(), room.width());
+    EXPECT_LE(shown.height(), room.height());
+  }
+  const QVariant past = panel.document()->resource(
+      QTextDocument::ImageResource,
+      QUrl(folder.Path() + QStringLiteral("/copy%1.png").arg(count - 1)));
+  EXPECT_EQ(past.value<QImage>().pixelColor(1, 1), QColor(Qt::magenta));
+}
+
+TEST(HtmlPanel, AWiderPanelReadsItsPicturesAgainAndANewPageDropsTheOld) {
+  TempFolder folder;
+  const QString wide = WritePicture(folder, QStringLiteral("wide.png"), {1600, 400}, Qt::green);
+  const QString red = WritePicture(folder, QStringLiteral("red.png"), {8, 8}, Qt::red);
+  HtmlPanel panel(nullptr);
+  panel.resize(200, 300);
+  panel.SetPictureSource(FilesByPath());
+  const std::string page = "<img src=\"" + wide.toStdString() + "\">";
+  ShowAndRead(panel, page);
+  const int narrow_width = panel.ShownPicture(wide).width();
+  EXPECT_LE(narrow_width, 200);
+
+  panel.resize(600, 300);
+  ASSERT_TRUE(test::ProcessEventsUntil([&] { return panel.ShownPicture(wide).width() > 400; }));
+  EXPECT_LE(panel.ShownPicture(wide).width(), 600);
+  EXPECT_FALSE(panel.ReadingPictures());
+
+  // A page shown while the pictures of the one before are still being read.
+  panel.ShowPage(page);
+  panel.ShowPage("<img src=\"" + red.toStdString() + "\">");
+  ASSERT_TRUE(test::ProcessEventsUntil([&panel] { return !panel.ReadingPictures(); }));
+  QApplication::processEvents();
+  EXPECT_TRUE(panel.ShownPicture(wide).isNull()) << "not on the page shown";
+  EXPECT_EQ(panel.ShownPicture(red).pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST(HtmlPanel, ReportsAClickedLinkAsWrittenWithoutFollowingIt) {
@@ -95,21 +265,6 @@ TEST(HtmlPanel, LocalFilesStayInsideTheirFolders) {
   }
   const QString absolute = data.Path() + QStringLiteral("/in_data.png");
   EXPECT_EQ(LocalFileOf(absolute, folders), std::nullopt);
-}
-
-TEST(HtmlPanel, APictureThatCannotBeLoadedGivesTheDefault) {
-  TempFolder data;
-  data.Write(QStringLiteral("broken.png"), "not a picture");
-  QImage good(3, 2, QImage::Format_RGB32);
-  good.fill(Qt::blue);
-  ASSERT_TRUE(good.save(data.Path() + QStringLiteral("/good.png")));
-  QImage fallback(1, 1, QImage::Format_RGB32);
-  fallback.fill(Qt::green);
-  const std::vector<std::filesystem::path> folders = {PathFrom(data.Path())};
-  EXPECT_EQ(LocalPicture(QStringLiteral("good.png"), folders, fallback).size(), QSize(3, 2));
-  EXPECT_EQ(LocalPicture(QStringLiteral("broken.png"), folders, fallback), fallback);
-  EXPECT_EQ(LocalPicture(QStringLiteral("missing.png"), folders, fallback), fallback);
-  EXPECT_TRUE(LocalPicture(QStringLiteral("missing.png"), folders, QImage()).isNull());
 }
 
 }  // namespace
