@@ -1,6 +1,7 @@
 #include "cli/cli.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -12,8 +13,8 @@
 #include "calculation/cp1252.hpp"
 #include "calculation/number_format.hpp"
 #include "document/calculation_buffer.hpp"
+#include "document/document_controller.hpp"
 #include "document/document_file.hpp"
-#include "document/recalculation.hpp"
 #include "document/text_file.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
@@ -246,18 +247,26 @@ const char* RefusalReason(DocumentRefusal refusal) {
   return "it is not an Orvanta document";
 }
 
-DocumentReading ReadDocument(const std::string& name) {
-  const FileRead read = ReadFile(name, kDocumentFileLimit);
-  if (!read.ok()) throw FileFailure{DescribeFileError(*read.error)};
-  DocumentReading reading = Ler_Documento(read.bytes);
-  if (reading.refusal) {
-    throw FileFailure{name + ": not an Orvanta document: " + RefusalReason(*reading.refusal)};
+// The document opened as the window opens it, its working rendered with `context`.
+std::unique_ptr<DocumentController> OpenDocument(const std::string& name,
+                                                 const CalculationContext& context) {
+  auto document = std::make_unique<DocumentController>(
+      WorkingSettings{std::string(context.settings_line), context.texts, {}, {}});
+  const DocumentController::OpenOutcome outcome = document->Open(name);
+  if (outcome.error) throw FileFailure{DescribeFileError(*outcome.error)};
+  if (outcome.refusal) {
+    throw FileFailure{name + ": not an Orvanta document: " + RefusalReason(*outcome.refusal)};
   }
-  return reading;
+  return document;
 }
 
 std::vector<std::string> DocumentLines(const std::string& name, const CalculationContext& context) {
-  return RecalculateDocument(ReadDocument(name), context).result_lines;
+  std::vector<std::string> lines;
+  OpenDocument(name, context)->Result().ForEachLine([&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  return lines;
 }
 
 void AppendLines(const std::vector<std::string>& lines, bool cp1252, std::string& text) {
@@ -278,17 +287,30 @@ void WriteLines(const std::vector<std::string>& lines, bool cp1252, std::ostream
   output.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-// A document's working written block by block as it is calculated: only one block's text is
-// held at a time, however large the document.
+// Output is written in pieces of about this size.
+constexpr std::size_t kOutputPiece = 64 * 1024;
+
+// A document's working written as it is rendered: only a piece of its text is held at a time,
+// however large the document.
 void WriteDocument(const std::string& name, const CalculationContext& context, bool cp1252,
                    std::ostream& output) {
-  const DocumentReading reading = ReadDocument(name);
+  const std::unique_ptr<DocumentController> document = OpenDocument(name, context);
   std::string text;
-  RecalculateEachBlock(reading, context, [&](std::vector<std::string>& lines) {
-    text.clear();
-    AppendLines(lines, cp1252, text);
+  const auto flush = [&] {
     output.write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
+  };
+  document->Result().ForEachLine([&](std::string_view line) {
+    if (cp1252) {
+      text.append(line).append("\r\n");
+    } else {
+      cp1252::AppendAsUtf8(line, text);
+      text += '\n';
+    }
+    if (text.size() >= kOutputPiece) flush();
+    return true;
   });
+  flush();
 }
 
 // The message with every control character written as an escape ("\n", "\x1B", "\u009B"),
@@ -417,7 +439,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
     if (!options.practice_document.empty()) {
       if (const std::optional<FileError> failure = WriteFileAtomically(
               options.practice_document,
-              Gravar_Documento(PracticeDocumentLines(sheet.exercises, practice.operations)))) {
+              Gravar_Documento(PracticeDocument(sheet.exercises, practice.operations)))) {
         throw FileFailure{DescribeFileError(*failure)};
       }
     }

@@ -1,6 +1,6 @@
 #include "document/calculation_buffer.hpp"
 
-#include "document/text_file.hpp"
+#include "document/document_file.hpp"
 
 namespace orvanta {
 
@@ -13,48 +13,75 @@ int CalculationBuffer::BuscaIndice(int field, int current_calculation) const {
   return field + 12 * current_calculation - 12;
 }
 
+std::string CalculationBuffer::Pack(const FieldTexts& values) {
+  std::string packed;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (i > 0) packed += '\n';
+    packed += values[i];
+  }
+  return packed;
+}
+
 void CalculationBuffer::Gravar_Calculo(int current_calculation, const FieldTexts& values,
                                        std::string_view flags) {
   if (current_calculation <= 0) return;
-  const auto needed = static_cast<std::size_t>(BuscaIndice(12, current_calculation)) + 1;
-  if (lines_.size() < needed) lines_.resize(needed);
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    lines_[static_cast<std::size_t>(BuscaIndice(static_cast<int>(i) + 2, current_calculation))] =
-        values[i];
+  const auto index = static_cast<std::size_t>(current_calculation) - 1;
+  while (calculations_.size() <= index) {
+    // A calculation beyond the last stands on empty lines, as a short file would give it.
+    calculations_.push_back(
+        Stored{std::to_string(calculations_.size() + 1), std::string(kFieldCount - 1, '\n'), {}});
   }
-  lines_[static_cast<std::size_t>(BuscaIndice(12, current_calculation))] = std::string(flags);
+  Stored& stored = calculations_[index];
+  std::string packed = Pack(values);
+  if (stored.values == packed && stored.flags == flags) return;
+  stored.values = std::move(packed);
+  stored.flags = std::string(flags);
+  ++revision_;
 }
 
 CalculationBuffer::Calculation CalculationBuffer::Ler_Calculo(int current_calculation) const {
   Calculation calculation;
-  if (current_calculation <= 0) return calculation;
-  auto line = [&](int field) -> std::string {
-    const auto index = static_cast<std::size_t>(BuscaIndice(field, current_calculation));
-    return index < lines_.size() ? lines_[index] : std::string();
-  };
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    calculation.values[i] = line(static_cast<int>(i) + 2);
+  if (current_calculation <= 0 || current_calculation > Count()) return calculation;
+  const Stored& stored = calculations_[static_cast<std::size_t>(current_calculation) - 1];
+  std::size_t field = 0;
+  std::size_t start = 0;
+  while (field < kFieldCount) {
+    const std::size_t end = stored.values.find('\n', start);
+    calculation.values[field++] = stored.values.substr(start, end - start);
+    if (end == std::string::npos) break;
+    start = end + 1;
   }
-  calculation.flags = line(12);
+  calculation.flags = stored.flags;
   return calculation;
 }
 
+bool CalculationBuffer::Calculated(int current_calculation) const {
+  return current_calculation > 0 && current_calculation <= Count() &&
+         !calculations_[static_cast<std::size_t>(current_calculation) - 1].flags.empty();
+}
+
 void CalculationBuffer::Acrescentar_Calculo(int number) {
-  lines_.push_back(std::to_string(number));
-  lines_.insert(lines_.end(), 11, std::string());
-  lines_[0] = std::to_string(number);
+  calculations_.push_back(Stored{std::to_string(number), std::string(kFieldCount - 1, '\n'), {}});
+  count_line_ = std::to_string(number);
+  ++revision_;
 }
 
 void CalculationBuffer::Reiniciar_Buffer() {
-  lines_ = SplitLines(kTexto_Inicial);
+  count_line_ = "1";
+  calculations_.assign(1, Stored{"1", std::string(kFieldCount - 1, '\n'), {}});
+  trailing_lines_.clear();
+  ++revision_;
 }
 
 bool CalculationBuffer::Documento_Alterado() const {
-  return Text() != kTexto_Inicial;
+  if (count_line_ != "1" || calculations_.size() != 1 || !trailing_lines_.empty()) return true;
+  const Stored& only = calculations_.front();
+  return only.number_line != "1" || only.values != std::string(kFieldCount - 1, '\n') ||
+         !only.flags.empty();
 }
 
 std::string CalculationBuffer::Text() const {
-  return JoinLines(lines_);
+  return Gravar_Documento(*this);
 }
 
 std::string ChekBox_Gravar(const OperationFlags& flags) {

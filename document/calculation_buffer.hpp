@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +17,20 @@ namespace orvanta {
 inline constexpr std::string_view kTexto_Inicial =
     "1\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
 
-// The document as lines: the count, then twelve lines per calculation (number, ten inputs, the
-// S/N flag string). `current_calculation` is the selected calculation (0 = none).
+// The document: its numbered calculations, each with the ten inputs as the Calculate command
+// stores them and the S/N flag string (both empty while it was never calculated). Only the
+// document reader and writer know how it is laid out in a file.
 class CalculationBuffer {
  public:
   CalculationBuffer();
 
+  // The calculations the document holds (calculation 1 to Count()).
+  int Count() const { return static_cast<int>(calculations_.size()); }
+
+  // Where field `field` (1 = the number, 2..11 the inputs, 12 the flags) of calculation
+  // `current_calculation` stands among the file's lines; 0 when no calculation is selected.
   int BuscaIndice(int field, int current_calculation) const;
+  // Stores the inputs and flags of a calculation; 0 or less changes nothing.
   void Gravar_Calculo(int current_calculation, const FieldTexts& values, std::string_view flags);
 
   struct Calculation {
@@ -30,17 +38,37 @@ class CalculationBuffer {
     std::string flags;
   };
   Calculation Ler_Calculo(int current_calculation) const;
+  // Whether the calculation was ever stored (its flag string is not empty).
+  bool Calculated(int current_calculation) const;
 
+  // Appends calculation `number`, never calculated, and makes `number` the count.
   void Acrescentar_Calculo(int number);
   void Reiniciar_Buffer();
+  // The document is no longer the blank one.
   bool Documento_Alterado() const;
+  // Changes on every change of the document (to tell whether it changed since it was saved).
+  std::uint64_t Revision() const { return revision_; }
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  void ReplaceLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+  // The document as its file holds it.
   std::string Text() const;
 
  private:
-  std::vector<std::string> lines_;
+  friend class DocumentFileForm;
+
+  // A calculation as kept: the line with its number, the ten inputs joined by line feeds (no
+  // input holds one: each was a line) and the flags.
+  struct Stored {
+    std::string number_line;
+    std::string values;
+    std::string flags;
+  };
+  static std::string Pack(const FieldTexts& values);
+
+  std::string count_line_;
+  std::vector<Stored> calculations_;
+  // Lines an opened file held after its last calculation, written back as they were.
+  std::vector<std::string> trailing_lines_;
+  std::uint64_t revision_ = 0;
 };
 
 std::string ChekBox_Gravar(const OperationFlags& flags);

@@ -34,6 +34,58 @@ std::optional<std::size_t> NumberUpTo(std::string_view digits, std::size_t limit
 
 }  // namespace
 
+// The reader and writer see the document's parts as the file's lines.
+class DocumentFileForm {
+ public:
+  static void Write(const CalculationBuffer& document, std::vector<std::string>& lines) {
+    lines.reserve(1 + kLinesPerCalculation * document.calculations_.size() +
+                  document.trailing_lines_.size());
+    lines.push_back(document.count_line_);
+    for (const CalculationBuffer::Stored& stored : document.calculations_) {
+      lines.push_back(stored.number_line);
+      std::size_t start = 0;
+      for (std::size_t field = 0; field < kFieldCount; ++field) {
+        const std::size_t end = stored.values.find('\n', start);
+        lines.push_back(stored.values.substr(start, end - start));
+        start = end == std::string::npos ? stored.values.size() : end + 1;
+      }
+      lines.push_back(stored.flags);
+    }
+    lines.insert(lines.end(), document.trailing_lines_.begin(), document.trailing_lines_.end());
+  }
+
+  static void Read(std::vector<std::string>& lines, std::size_t count,
+                   CalculationBuffer& document) {
+    document.count_line_ = std::move(lines.front());
+    document.calculations_.clear();
+    document.calculations_.reserve(count);
+    std::size_t line = 1;
+    for (std::size_t calculation = 0; calculation < count; ++calculation) {
+      CalculationBuffer::Stored stored;
+      stored.number_line = std::move(lines[line++]);
+      FieldTexts values;
+      for (std::string& value : values) value = std::move(lines[line++]);
+      stored.values = CalculationBuffer::Pack(values);
+      stored.flags = std::move(lines[line++]);
+      document.calculations_.push_back(std::move(stored));
+    }
+    document.trailing_lines_.assign(
+        std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(line)),
+        std::make_move_iterator(lines.end()));
+    ++document.revision_;
+  }
+};
+
+std::vector<std::string> DocumentLines(const CalculationBuffer& document) {
+  std::vector<std::string> lines;
+  DocumentFileForm::Write(document, lines);
+  return lines;
+}
+
+std::string Gravar_Documento(const CalculationBuffer& document) {
+  return JoinLines(DocumentLines(document));
+}
+
 std::string Gravar_Documento(const std::vector<std::string>& lines) {
   return JoinLines(lines);
 }
@@ -64,7 +116,7 @@ DocumentReading Ler_Documento(std::string_view bytes) {
     }
     count = *number;
   }
-  reading.lines = std::move(lines);
+  DocumentFileForm::Read(lines, count, reading.document);
   reading.count = static_cast<int>(count);
   return reading;
 }

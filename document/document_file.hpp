@@ -5,14 +5,22 @@
 #include <string_view>
 #include <vector>
 
-// The document file (".orvanta_lcm_gcd"): the calculation buffer line for line, CR LF after
-// every line; read with CR LF, LF or CR as line ends.
+#include "document/calculation_buffer.hpp"
+
+// The document file (".orvanta_lcm_gcd"): the count, then twelve lines per calculation (its
+// number, the ten inputs, the S/N flag string), CR LF after every line; read with CR LF, LF or
+// CR as line ends. This reader and writer are the only code that knows that form.
 namespace orvanta {
 
 inline constexpr std::string_view kDocumentExtension = ".orvanta_lcm_gcd";
 
-// The file's bytes for the buffer's lines. No line is added or dropped.
+// The file's bytes for the document. Whatever an opened file held is written back: no line is
+// added or dropped.
+std::string Gravar_Documento(const CalculationBuffer& document);
+// The file's bytes for lines already in the file's form.
 std::string Gravar_Documento(const std::vector<std::string>& lines);
+// The document as the file's lines, without their line breaks.
+std::vector<std::string> DocumentLines(const CalculationBuffer& document);
 
 // Why a file is not a document. Nothing is loaded from a refused file.
 enum class DocumentRefusal {
@@ -22,8 +30,8 @@ enum class DocumentRefusal {
 };
 
 struct DocumentReading {
-  std::optional<DocumentRefusal> refusal;  // set when the file is refused; then the rest is empty
-  std::vector<std::string> lines;          // every line of the file, for the buffer
+  std::optional<DocumentRefusal> refusal;  // set when the file is refused; then nothing is read
+  CalculationBuffer document;              // the calculations as the file holds them
   int count = 0;  // the calculations to load; 0 when the first line is zero or negative
 };
 

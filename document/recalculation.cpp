@@ -27,18 +27,21 @@ ShownCalculation Show(const CalculationBuffer& document, int number,
 
 }  // namespace
 
-CalculationBuffer StoredDocument(const DocumentReading& reading, std::string_view settings_line) {
-  CalculationBuffer buffer;
-  buffer.ReplaceLines(reading.lines);
-  for (int calculation = 1; calculation <= reading.count; ++calculation) {
-    const ShownCalculation shown = Show(buffer, calculation, settings_line);
+void StoreAsCalculated(CalculationBuffer& document, std::string_view settings_line) {
+  for (int calculation = 1; calculation <= document.Count(); ++calculation) {
+    const ShownCalculation shown = Show(document, calculation, settings_line);
     FieldTexts stored;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
       stored[i] = PlainNumberText(settings_line, shown.fields[i]);
     }
-    buffer.Gravar_Calculo(calculation, stored, ChekBox_Gravar(shown.flags));
+    document.Gravar_Calculo(calculation, stored, ChekBox_Gravar(shown.flags));
   }
-  return buffer;
+}
+
+CalculationBuffer StoredDocument(const DocumentReading& reading, std::string_view settings_line) {
+  CalculationBuffer document = reading.document;
+  StoreAsCalculated(document, settings_line);
+  return document;
 }
 
 std::vector<std::string> RecalculateBlock(const CalculationBuffer& document, int number,
@@ -47,12 +50,10 @@ std::vector<std::string> RecalculateBlock(const CalculationBuffer& document, int
   return Montar_Bloco(std::to_string(number), shown.fields, shown.flags, context).lines;
 }
 
-void RecalculateEachBlock(const DocumentReading& reading, const CalculationContext& context,
+void RecalculateEachBlock(const CalculationBuffer& document, const CalculationContext& context,
                           const BlockLines& each_block) {
-  CalculationBuffer opened;
-  opened.ReplaceLines(reading.lines);
-  for (int calculation = 1; calculation <= reading.count; ++calculation) {
-    std::vector<std::string> lines = RecalculateBlock(opened, calculation, context);
+  for (int calculation = 1; calculation <= document.Count(); ++calculation) {
+    std::vector<std::string> lines = RecalculateBlock(document, calculation, context);
     each_block(lines);
   }
 }
@@ -60,7 +61,7 @@ void RecalculateEachBlock(const DocumentReading& reading, const CalculationConte
 RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
                                          const CalculationContext& context) {
   RecalculatedDocument document;
-  RecalculateEachBlock(reading, context, [&](std::vector<std::string>& lines) {
+  RecalculateEachBlock(reading.document, context, [&](std::vector<std::string>& lines) {
     document.result_lines.insert(document.result_lines.end(),
                                  std::make_move_iterator(lines.begin()),
                                  std::make_move_iterator(lines.end()));

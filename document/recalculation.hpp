@@ -22,17 +22,19 @@ struct RecalculatedDocument {
 RecalculatedDocument RecalculateDocument(const DocumentReading& reading,
                                          const CalculationContext& context);
 
-// The parts of opening a document, for callers that calculate a piece at a time: the buffer that
-// holds every calculation's inputs as Calculate stores them, and the lines of calculation
-// `number` of the document as read (a buffer holding the read lines).
+// An opened document's calculations stored as Calculate stores them: each input as "Go to..."
+// shows it, written plain, and the flags as the check boxes show them.
+void StoreAsCalculated(CalculationBuffer& document, std::string_view settings_line);
 CalculationBuffer StoredDocument(const DocumentReading& reading, std::string_view settings_line);
+
+// The working of calculation `number`: its inputs shown as "Go to..." shows them, calculated.
 std::vector<std::string> RecalculateBlock(const CalculationBuffer& document, int number,
                                           const CalculationContext& context);
 
 // Every calculation calculated again, its lines handed to `each_block` as soon as they are made,
 // so that a large document's text need not be held whole.
 using BlockLines = std::function<void(std::vector<std::string>& lines)>;
-void RecalculateEachBlock(const DocumentReading& reading, const CalculationContext& context,
+void RecalculateEachBlock(const CalculationBuffer& document, const CalculationContext& context,
                           const BlockLines& each_block);
 
 }  // namespace orvanta

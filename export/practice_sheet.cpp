@@ -355,8 +355,8 @@ PrintDocument AnswerKeyDocument(const PracticeOptions& options,
   return document;
 }
 
-std::vector<std::string> PracticeDocumentLines(const std::vector<Exercise>& exercises,
-                                               const OperationFlags& operations) {
+CalculationBuffer PracticeDocument(const std::vector<Exercise>& exercises,
+                                   const OperationFlags& operations) {
   CalculationBuffer buffer;
   const std::string flags = ChekBox_Gravar(operations);
   for (std::size_t i = 0; i < exercises.size(); ++i) {
@@ -369,7 +369,12 @@ std::vector<std::string> PracticeDocumentLines(const std::vector<Exercise>& exer
     }
     buffer.Gravar_Calculo(number, values, flags);
   }
-  return buffer.Lines();
+  return buffer;
+}
+
+std::vector<std::string> PracticeDocumentLines(const std::vector<Exercise>& exercises,
+                                               const OperationFlags& operations) {
+  return DocumentLines(PracticeDocument(exercises, operations));
 }
 
 std::filesystem::path AnswerKeyPath(const std::filesystem::path& worksheet,

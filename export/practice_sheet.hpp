@@ -10,6 +10,7 @@
 
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
+#include "document/calculation_buffer.hpp"
 #include "export/print_document.hpp"
 #include "localization/print_texts.hpp"
 
@@ -124,8 +125,10 @@ PrintDocument WorksheetDocument(const PracticeOptions& options,
 PrintDocument AnswerKeyDocument(const PracticeOptions& options,
                                 const std::vector<Exercise>& exercises, const SheetTexts& texts);
 
-// The exercises as an Orvanta document (the calculation buffer's lines), each a calculation
-// with the practised operations ticked, stored as the Calculate command stores them.
+// The exercises as an Orvanta document, each a calculation with the practised operations
+// ticked, stored as the Calculate command stores them; and that document as its file's lines.
+CalculationBuffer PracticeDocument(const std::vector<Exercise>& exercises,
+                                   const OperationFlags& operations);
 std::vector<std::string> PracticeDocumentLines(const std::vector<Exercise>& exercises,
                                                const OperationFlags& operations);
 

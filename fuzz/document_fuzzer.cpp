@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   const DocumentReading reading = Ler_Documento(bytes);
   if (reading.refusal) {
-    fuzz::Check(reading.lines.empty() && reading.count == 0, "nothing loaded from a refused file");
+    fuzz::Check(reading.count == 0, "nothing loaded from a refused file");
     return 0;
   }
   const CalculationContext context{settings_line, texts};
   const RecalculatedDocument opened = RecalculateDocument(reading, context);
 
-  const std::string saved = Gravar_Documento(opened.buffer.Lines());
+  const std::string saved = Gravar_Documento(opened.buffer);
   const DocumentReading reread = Ler_Documento(saved);
   fuzz::Check(!reread.refusal, "a saved document opens", saved);
   fuzz::Check(reread.count == reading.count, "the same number of calculations");
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const bool same_symbols = settings_line.size() >= 4 && settings_line[0] == settings_line[3];
   if (!same_symbols) {
     fuzz::Check(reopened.result_lines == opened.result_lines, "the same calculations", saved);
-    const auto& first = opened.buffer.Lines();
-    const auto& second = reopened.buffer.Lines();
+    const std::vector<std::string> first = DocumentLines(opened.buffer);
+    const std::vector<std::string> second = DocumentLines(reopened.buffer);
     fuzz::Check(first.size() == second.size(), "the same buffer", saved);
     for (std::size_t i = 0; i < first.size(); ++i) {
       fuzz::Check(first[i] == second[i], "the same buffer", first[i] + " | " + second[i]);

@@ -10,6 +10,10 @@ namespace orvanta::ui {
 
 namespace {
 
+qint64 Pixels(QSize size) {
+  return size.isValid() ? qint64{size.width()} * size.height() : 0;
+}
+
 // A place kept for a picture still being read, or drawn for a missing one when there is no
 // default picture. Never a null picture: for that, the text document would look for the file
 // itself.
@@ -39,6 +43,7 @@ void HtmlPanel::ShowPage(std::string_view cp1252_html) {
   ++page_;
   round_ = 0;
   unread_ = 0;
+  pixels_ = 0;
   readers_.clear();
   pictures_.clear();
   read_fit_ = QSize();
@@ -76,11 +81,15 @@ QVariant HtmlPanel::loadResource(int type, const QUrl& name) {
   picture.shown = DefaultPicture();
   if (const std::optional<std::filesystem::path> file = picture_source_(AddressAsWritten(name))) {
     const QString path = NameOf(*file);
-    if (const std::optional<QSize> full = ReadablePictureSize(path)) {
+    const std::optional<QSize> full = ReadablePictureSize(path);
+    const QSize size = full ? FittedPictureSize(*full, Fit()) : QSize();
+    if (full && pixels_ + Pixels(size) <= kMostPixelsPerPage) {
       picture.file = path;
       picture.full_size = *full;
-      picture.shown = Blank(FittedPictureSize(*full, Fit()));
+      picture.read_size = size;
+      picture.shown = Blank(size);
       picture.round = kNotQueued;
+      pixels_ += Pixels(size);
       ++unread_;
       ScheduleReading();
     }
@@ -117,8 +126,13 @@ void HtmlPanel::StartReading() {
   for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
     Picture& picture = it.value();
     if (picture.file.isEmpty()) continue;
-    const QSize size = FittedPictureSize(picture.full_size, read_fit_);
+    QSize size = FittedPictureSize(picture.full_size, read_fit_);
+    if (pixels_ - Pixels(picture.read_size) + Pixels(size) > kMostPixelsPerPage) {
+      if (picture.round != kNotQueued) continue;  // keeps the size it has
+      size = picture.read_size;
+    }
     if (picture.round != kNotQueued && size == picture.read_size) continue;
+    pixels_ += Pixels(size) - Pixels(picture.read_size);
     if (picture.round == 0) ++unread_;
     picture.round = round_;
     picture.read_size = size;
@@ -143,6 +157,8 @@ void HtmlPanel::PictureReady(int page, int round, const QUrl& name, const QImage
   if (read.isNull()) {
     picture.file.clear();  // not a picture after all: the default stays
     picture.shown = DefaultPicture();
+    pixels_ -= Pixels(picture.read_size);
+    picture.read_size = QSize();
   } else {
     picture.shown = read;
   }

@@ -22,9 +22,9 @@ namespace orvanta::ui {
 // reports the address of a clicked link and the owner decides.
 //
 // A page cannot make it hold much memory or hold up the window: a page shows at most
-// kMostPicturesPerPage pictures; a picture too large for ReadPicture is refused from its
-// header; the others are read no larger than the panel, on a thread of the panel's own, and
-// drawn as they arrive (their place is kept empty until then).
+// kMostPicturesPerPage pictures of at most kMostPixelsPerPage together; a picture too large for
+// ReadPicture is refused from its header; the others are read no larger than the panel, on a
+// thread of the panel's own, and drawn as they arrive (their place is kept empty until then).
 class HtmlPanel : public QTextBrowser {
   Q_OBJECT
 
@@ -35,6 +35,9 @@ class HtmlPanel : public QTextBrowser {
 
   // Pictures of one page beyond this many get the default picture.
   static constexpr int kMostPicturesPerPage = 32;
+  // The pixels all pictures of one page may take together (64 MiB at four bytes a pixel); a
+  // picture that would pass it gets the default picture, or keeps its size when the panel grows.
+  static constexpr qint64 kMostPixelsPerPage = qint64{4096} * 4096;
 
   explicit HtmlPanel(QWidget* parent);
   ~HtmlPanel() override;
@@ -87,6 +90,7 @@ class HtmlPanel : public QTextBrowser {
   int page_ = 0;   // counts the pages shown; a picture read for an earlier one is dropped
   int round_ = 0;  // counts the readings started for the page shown
   int unread_ = 0;
+  qint64 pixels_ = 0;  // the pixels of the page's pictures, at the sizes last asked for
   bool reading_scheduled_ = false;
   QSize read_fit_;  // the size the page's pictures were last read to fit
   QThreadPool readers_;

@@ -1,14 +1,28 @@
-// The large document in the window: from the file's name to the filled result view, scrolled to
-// its top and painted, against the command-line companion's --open of the same file in the
-// same run (target: at most 2x). The document is 1,000 calculations of ten primes each, the
-// 10,000 largest primes below 2^31, with all four operations.
+// The large document in the window against the command-line companion's --open of the same
+// file in the same run. The document is 1,000 calculations of ten primes each, the 10,000
+// largest primes below 2^31, with all four operations.
+// - BM_WindowFirstScreen: from the file's name to the first screen painted (target: at most 1x
+//   the CLI).
+// - BM_WindowOpen: to the whole working in the view, so that any line is reachable (End, Go to
+//   the last), scrolled to its top and painted (target: at most 1.5x the CLI).
+// With --large N (default 83,333), instead: a document of N calculations of ten numbers below
+// 10^6, opened in the window; it reports the time from the file read to the first screen
+// (target: 0.5 s), the longest the window went without taking input while the working was
+// written, and the peak memory above the idle window per calculation (target: 1 KiB).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <sstream>
+#include <string_view>
 
 #include "calculation/prime_factors.hpp"
 #include "cli/cli.hpp"
@@ -97,6 +111,24 @@ void Repeated(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_CliOpen)->Apply(Repeated);
 
+void BM_WindowFirstScreen(benchmark::State& state) {
+  const Setting& setting = TheSetting();
+  SilentDialogs dialogs;
+  const ProgramFolders folders{setting.folder, setting.folder, setting.folder};
+  TForm1 form(dialogs, folders);
+  form.show();
+  QCoreApplication::processEvents();
+  const QString name = QString::fromStdString(setting.document.string());
+  for (auto _ : state) {
+    form.OpenDocument(name);
+    form.repaint();
+    state.PauseTiming();
+    while (form.FillingResults()) QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WindowFirstScreen)->Apply(Repeated);
+
 void BM_WindowOpen(benchmark::State& state) {
   const Setting& setting = TheSetting();
   SilentDialogs dialogs;
@@ -118,9 +150,89 @@ BENCHMARK(BM_WindowOpen)->Apply(Repeated);
 }  // namespace
 }  // namespace orvanta::ui
 
+namespace orvanta::ui {
+namespace {
+
+long PeakKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+int LargeDocument(int count) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("orvanta-window-large-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "LC.INI", std::ios::binary) << "EN\r\nUS\r\n";
+  std::ostringstream document;
+  document << count << "\r\n";
+  std::minstd_rand numbers(20);
+  for (int calculation = 1; calculation <= count; ++calculation) {
+    document << calculation << "\r\n";
+    for (int i = 0; i < 10; ++i) document << 2 + numbers() % 999998 << "\r\n";
+    document << "SSSS\r\n";
+  }
+  const std::filesystem::path file = folder / "large.orvanta_lcm_gcd";
+  std::ofstream(file, std::ios::binary) << document.str();
+
+  SilentDialogs dialogs;
+  const ProgramFolders folders{folder, folder, folder};
+  auto form = std::make_unique<TForm1>(dialogs, folders);
+  form->show();
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  const long idle_kb = ResidentKb();
+
+  QElapsedTimer clock;
+  clock.start();
+  form->OpenDocument(QString::fromStdString(file.string()));
+  form->repaint();
+  const qint64 first_screen_ms = clock.elapsed();
+  qint64 longest_ms = first_screen_ms;
+  while (form->FillingResults()) {
+    QElapsedTimer step;
+    step.start();
+    QCoreApplication::processEvents();
+    longest_ms = std::max(longest_ms, step.elapsed());
+  }
+  const qint64 whole_ms = clock.elapsed();
+  const long peak_kb = PeakKb();
+  form.reset();
+  std::filesystem::remove_all(folder);
+
+  const double per_calculation = static_cast<double>(peak_kb - idle_kb) * 1024.0 / count;
+  std::printf("large document, %d calculations (%.1f MB file)\n", count,
+              static_cast<double>(document.str().size()) / 1e6);
+  std::printf("first screen: %lld ms after the name (target <= 500 ms)\n",
+              static_cast<long long>(first_screen_ms));
+  std::printf("longest time without input while opening: %lld ms\n",
+              static_cast<long long>(longest_ms));
+  std::printf("whole working in the view: %lld ms\n", static_cast<long long>(whole_ms));
+  std::printf("memory: idle %ld KB, peak %ld KB, %.0f bytes per calculation (target <= 1024)\n",
+              idle_kb, peak_kb, per_calculation);
+  return 0;
+}
+
+}  // namespace
+}  // namespace orvanta::ui
+
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--large") {
+      return orvanta::ui::LargeDocument(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
+    }
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

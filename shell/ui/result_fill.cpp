@@ -1,8 +1,5 @@
 #include "shell/ui/result_fill.hpp"
 
-#include <utility>
-
-#include "document/recalculation.hpp"
 #include "shell/ui/result_view.hpp"
 
 namespace orvanta::ui {
@@ -14,26 +11,19 @@ constexpr std::size_t kTextAtOnce = 16 * 1024;
 
 }  // namespace
 
-ResultFill::ResultFill(ResultView& view, CalculationBuffer document, int count,
-                       std::string settings_line, CalculationTexts texts)
-    : view_(view),
-      document_(std::move(document)),
-      count_(count),
-      settings_line_(std::move(settings_line)),
-      texts_(std::move(texts)) {
+ResultFill::ResultFill(ResultView& view, const Working& working) : view_(view), working_(working) {
   started_.start();
 }
 
 bool ResultFill::Fill(int least, int milliseconds) {
   QElapsedTimer slice;
   slice.start();
-  const CalculationContext context{settings_line_, texts_};
   std::string text;
   int done = 0;
   // Putting lines into the view costs more than calculating them, and the piece's time counts
   // both: the blocks go into the view a few at a time, as they are made.
-  while (filled_ < count_ && (done < least || slice.elapsed() < milliseconds)) {
-    for (const std::string& line : RecalculateBlock(document_, filled_ + 1, context)) {
+  while (!Done() && (done < least || slice.elapsed() < milliseconds)) {
+    for (const std::string& line : *working_.SectionLines(filled_)) {
       text += line;
       text += "\r\n";
     }
@@ -46,9 +36,11 @@ bool ResultFill::Fill(int least, int milliseconds) {
   }
   view_.AppendText(text);
   if (!Done()) {
-    // As many lines as the calculations so far make, for every calculation.
-    const double per_calculation = static_cast<double>(view_.blockCount()) / filled_;
-    view_.ReserveLineNumbers(static_cast<int>(per_calculation * count_));
+    // As many lines as the sections so far make, for every section.
+    const double per_section =
+        static_cast<double>(view_.blockCount()) / static_cast<double>(filled_);
+    view_.ReserveLineNumbers(
+        static_cast<int>(per_section * static_cast<double>(working_.Sections())));
   }
   return !Done();
 }

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
@@ -52,7 +54,8 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
       dialogs_(dialogs),
       folders_(folders),
       advertising_files_(folders_),
-      advertising_requests_(std::make_unique<ActivationRunner>()) {
+      advertising_requests_(std::make_unique<ActivationRunner>()),
+      document_(WorkingSettings{}) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(ToQString(kProgramTitle));
   CreateComponents();
@@ -68,7 +71,7 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
   ConnectPrintCommands();
   ConnectPracticeCommands();
   ConnectAdvertising();
-  DocumentSaved();
+  ApplyWorkingSettings();
   setMinimumSize(kWindowWidth, kWindowHeight);
   resize(kWindowWidth, kWindowHeight);
   // The position is the frame's, title bar included, so the whole window is on the screen.
@@ -96,8 +99,12 @@ void TForm1::CreateComponents() {
   Label_Calculo = CreateLabel(central, "Label_Calculo");
   ComboBox_Calculo = Create<QComboBox>(central, "ComboBox_Calculo");
   ComboBox_Calculo->setEditable(false);
-  ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
-  ComboBox_Calculo->addItem(QStringLiteral("1"));
+  calculation_list_ = new CalculationList(ComboBox_Calculo);
+  ComboBox_Calculo->setModel(calculation_list_);
+  if (auto* entries = qobject_cast<QListView*>(ComboBox_Calculo->view())) {
+    entries->setUniformItemSizes(true);  // a long list is laid out without measuring each entry
+  }
+  calculation_list_->SetCount(1);
   ComboBox_Calculo->setCurrentIndex(1);
   ComboBox_Calculo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   Button_Calculo_Ir = CreateWithText<QPushButton>(central, "Button_Calculo_Ir");
@@ -251,10 +258,9 @@ void TForm1::FormShow() {
   QTimer::singleShot(0, this, [this] { ShowSplash(); });
   Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
   Lista_Config_.Carregar_Config(folders_.ConfigFile());
-  Buffer_Calculos_.Reiniciar_Buffer();
-  DocumentSaved();
+  document_.New();
+  ApplyWorkingSettings();
   Edit_Ativo_.clear();
-  Explicacao_Exibida_ = false;
   ShowCurrentCalculation();
   SynEdit_Resultado->setFocus();
   FormResize();
@@ -377,6 +383,21 @@ void TForm1::PTraduzir(std::string_view language_code) {
   AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
   qt_translations_.Apply(language_code);
   CodigoIdioma_ = std::string(language_code);
+  ApplyWorkingSettings();
+}
+
+void TForm1::SetSettingsLine(std::string settings_line) {
+  Lista_Config_.LoadContent(std::move(settings_line));
+  ApplyWorkingSettings();
+}
+
+void TForm1::ApplyWorkingSettings() {
+  const std::string key = CodigoIdioma_ + '\n' + Linha_Config();
+  if (key == working_key_) return;
+  working_key_ = key;
+  document_.SetSettings(WorkingSettings{Linha_Config(), messages_.calculation,
+                                        ToCp1252(Button_Explicacao->text()), messages_.Txt});
+  if (!document_.Result().Empty()) ShowWholeWorking();
 }
 
 QString TForm1::MenuCaption(const char* name) const {

@@ -18,6 +18,7 @@
 #include "calculation/inputs.hpp"
 #include "calculation/number_format.hpp"
 #include "document/calculation_buffer.hpp"
+#include "document/document_controller.hpp"
 #include "document/text_file.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
@@ -53,6 +54,7 @@ class QWindow;
 namespace orvanta::ui {
 
 class ActivationRunner;
+class CalculationList;
 class Dialogs;
 class HtmlPanel;
 class ResultFill;
@@ -81,18 +83,18 @@ class TForm1 : public QMainWindow {
   // State, read side.
   // The settings line every number shown or read goes by: the first line of Lista_Config.
   const std::string& Linha_Config() const { return Lista_Config_.Linha_Config(); }
-  void SetSettingsLine(std::string settings_line) {
-    Lista_Config_.LoadContent(std::move(settings_line));
-  }
-  const CalculationBuffer& Buffer_Calculos() const { return Buffer_Calculos_; }
+  void SetSettingsLine(std::string settings_line);
+  const CalculationBuffer& Buffer_Calculos() const { return document_.Buffer_Calculos(); }
+  // The open document and its working, which the result view and the exports show.
+  const DocumentController& Document() const { return document_; }
   const std::string& Edit_Ativo() const { return Edit_Ativo_; }
-  bool Explicacao_Exibida() const { return Explicacao_Exibida_; }
+  bool Explicacao_Exibida() const { return document_.Explicacao_Exibida(); }
   const MainWindowMessages& Messages() const { return messages_; }
   const std::string& CodigoIdioma() const { return CodigoIdioma_; }
   // The selected entry of ComboBox_Calculo: 0 ("(---------)") or -1 mean no calculation.
   int Calculo_Atual() const;
   // The file the document was last opened from or saved to; empty for an untitled document.
-  const QString& Arquivo_Atual() const { return Arquivo_Atual_; }
+  QString Arquivo_Atual() const;
   // An opened document's working is still being written into the result view.
   bool FillingResults() const { return result_fill_ != nullptr; }
   // The pace of that writing, in milliseconds: how long each piece goes on (at least one
@@ -257,6 +259,10 @@ class TForm1 : public QMainWindow {
   // stored in the buffer, written with `old_settings_line`, are rewritten in the new notation,
   // so each keeps its value.
   void RewriteNumbersInNewNotation(const std::string& old_settings_line);
+  // The document's working follows the settings line and the language in force: when either
+  // changed, the result view shows it rendered anew.
+  void ApplyWorkingSettings();
+  void ShowWholeWorking();
   // Label_CalculoAtual = Msg_CalculoAtual + text of ComboBox_Calculo + "]".
   void ShowCurrentCalculation();
   // Selects the block of calculation `number` in the result view, or leaves an empty selection
@@ -276,12 +282,12 @@ class TForm1 : public QMainWindow {
   // The same question when the program is closed with unsaved changes; false when the
   // program is to stay open (Cancel, a failed save, or a save whose name was not given).
   bool AskToSaveBeforeClosing();
-  // The document as the file now holds it: Open and Save have just seen it.
-  void DocumentSaved();
   // A command that reads or changes the result view first lets an opened document's working
   // be written whole; New and Open drop what is left of it.
   void FinishFillingResults();
   void StopFillingResults();
+  // Selects the block Go to asked for once the view holds it.
+  void SelectPendingBlock();
   // Go to's work (Button_Calculo_IrClick), also done by Open while the view is still filling.
   void GoToCurrentCalculation();
   void ClearFieldsAndBoxes();
@@ -324,14 +330,14 @@ class TForm1 : public QMainWindow {
   QTimer* HTML_Publ_Off_Line_Timer = nullptr;
   std::unique_ptr<ResultFill> result_fill_;
   QTimer* Timer_Preencher = nullptr;
+  // The calculation whose block Go to selects once the view holds it; 0 for none.
+  int pending_block_ = 0;
   int opening_piece_ms_ = 15;
   int quiet_opening_ms_ = 300;
-  CalculationBuffer Buffer_Calculos_;
+  DocumentController document_;
+  // The settings line and language the working was last rendered with.
+  std::string working_key_;
   std::string Edit_Ativo_;
-  bool Explicacao_Exibida_ = false;
-  QString Arquivo_Atual_;
-  // The buffer as the last Open or Save left it (blank at start and after New).
-  std::vector<std::string> saved_lines_;
   // SaveDialog_Resultado's file name, shared by the two exports.
   QString result_file_;
   // The calculator dialog's value, kept between uses.
@@ -350,6 +356,7 @@ class TForm1 : public QMainWindow {
   QLabel* Image_logo = nullptr;
   QLabel* Label_Calculo = nullptr;
   QComboBox* ComboBox_Calculo = nullptr;
+  CalculationList* calculation_list_ = nullptr;  // ComboBox_Calculo's entries
   QPushButton* Button_Calculo_Ir = nullptr;
   QPushButton* Button_Calculo_Novo = nullptr;
   QLabel* Label_CalculoAtual = nullptr;

@@ -2,8 +2,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "calculation/number_format.hpp"
+#include "shell/ui/calculation_list.hpp"
+#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/text_conversion.hpp"
@@ -58,41 +61,24 @@ void TForm1::RewriteNumbersInNewNotation(const std::string& old_settings_line) {
     edit->setText(ToQString(
         RewriteInNewNotation(ToCp1252(edit->text()), old_settings_line, new_settings_line)));
   }
-  // Stored inputs carry the decimal symbol when they kept a fraction; a calculation never
-  // calculated keeps its empty lines.
-  for (int calculation = 1; calculation < ComboBox_Calculo->count(); ++calculation) {
-    CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
-    for (std::string& value : kept.values) {
-      if (!value.empty()) {
-        value = PlainNumberText(new_settings_line, ReadTypedNumber(old_settings_line, value));
-      }
-    }
-    Buffer_Calculos_.Gravar_Calculo(calculation, kept.values, kept.flags);
-  }
 }
 
 void TForm1::Button_CalcularClick() {
-  FinishFillingResults();
-  const int calculation = Calculo_Atual();
-  if (calculation <= 0) return;
-
-  // The buffer gets the inputs as typed, before they are organized.
-  const FieldTexts texts = CurrentFieldTexts();
-  FieldTexts saved;
+  document_.SelectCalculation(Calculo_Atual());
+  const std::optional<FieldTexts> shown = document_.Calculate(CurrentFieldTexts(), FlagsOfBoxes());
+  if (!shown) return;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    saved[i] = PlainNumberText(Linha_Config(), texts[i]);
+    if (ToCp1252(Edit_Valor[i]->text()) != (*shown)[i])
+      Edit_Valor[i]->setText(ToQString((*shown)[i]));
   }
-  const OperationFlags flags = FlagsOfBoxes();
-  Buffer_Calculos_.Gravar_Calculo(calculation, saved, ChekBox_Gravar(flags));
-
-  const std::string number = ToCp1252(ComboBox_Calculo->currentText());
-  const CalculationBlock block =
-      Montar_Bloco(number, texts, flags, CalculationContext{Linha_Config(), messages_.calculation});
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    if (block.texts[i] != texts[i]) Edit_Valor[i]->setText(ToQString(block.texts[i]));
-  }
-  SelectBlock(number);
-  SynEdit_Resultado->ReplaceSelection(BlockText(block.lines));
+  const int calculation = document_.Calculo_Atual();
+  const Working& working = document_.Result();
+  const auto section = static_cast<std::size_t>(working.SectionOf(calculation));
+  // While an opened document is still being written into the view, a block it has not reached
+  // yet is written from the inputs just stored when it gets there.
+  if (result_fill_ && !result_fill_->InView(section)) return;
+  SelectBlock(std::to_string(calculation));
+  SynEdit_Resultado->ReplaceSelection(BlockText(*working.SectionLines(section)));
 }
 
 void TForm1::SelectBlock(std::string_view number) {
@@ -105,9 +91,8 @@ void TForm1::SelectBlock(std::string_view number) {
 }
 
 void TForm1::Button_Calculo_NovoClick() {
-  const int number = ComboBox_Calculo->count();
-  ComboBox_Calculo->addItem(QString::number(number));
-  Buffer_Calculos_.Acrescentar_Calculo(number);
+  const int number = document_.AddNew();
+  calculation_list_->Append();
   ComboBox_Calculo->setCurrentIndex(number);
   ShowCurrentCalculation();
   for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -118,22 +103,27 @@ void TForm1::Button_Calculo_NovoClick() {
 }
 
 void TForm1::Button_Calculo_IrClick() {
-  FinishFillingResults();
   GoToCurrentCalculation();
 }
 
 void TForm1::GoToCurrentCalculation() {
   const int calculation = Calculo_Atual();
   if (calculation <= 0) return;
+  document_.SelectCalculation(calculation);
   ShowCurrentCalculation();
 
-  const CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    Edit_Valor[i]->setText(ToQString(NormalizeField(kept.values[i], Linha_Config())));
-  }
-  ShowFlags(ChekBox_Mostrar(kept.flags));
+  const DocumentController::Shown shown = document_.GoTo();
+  ShowTextsInFields(shown.fields);
+  ShowFlags(shown.flags);
 
-  SelectBlock(ToCp1252(ComboBox_Calculo->currentText()));
+  // A block the view does not hold yet is selected once it is written.
+  const std::ptrdiff_t section = document_.Result().SectionOf(calculation);
+  if (result_fill_ && section >= 0 && !result_fill_->InView(static_cast<std::size_t>(section))) {
+    pending_block_ = calculation;
+    return;
+  }
+  pending_block_ = 0;
+  SelectBlock(std::to_string(calculation));
 }
 
 }  // namespace orvanta::ui

@@ -1,6 +1,7 @@
 #include <QPushButton>
 
-#include "document/explanation.hpp"
+#include "calculation/calculation_block.hpp"
+#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/text_conversion.hpp"
@@ -11,11 +12,12 @@ namespace orvanta::ui {
 void TForm1::ConnectExplanationCommands() {}
 
 void TForm1::Button_ExplicacaoClick() {
-  FinishFillingResults();
-  if (!Explicacao_Exibida_) {
-    const std::string block = ExplanationBlock(ToCp1252(Button_Explicacao->text()), messages_.Txt);
-    SynEdit_Resultado->SetText(WithExplanation(block, SynEdit_Resultado->Text()));
-    Explicacao_Exibida_ = true;
+  if (!document_.Explicacao_Exibida()) {
+    document_.ShowExplanation();
+    // Above whatever the view holds; an opened document still being written goes on below.
+    SynEdit_Resultado->Select(1, 1);
+    SynEdit_Resultado->ReplaceSelection(BlockText(*document_.Result().SectionLines(0)));
+    if (result_fill_) result_fill_->SectionAddedOnTop();
   }
   SynEdit_Resultado->CursorAtStart();
 }

@@ -18,7 +18,12 @@ namespace orvanta::ui {
 void TForm1::ConnectExportCommands() {}
 
 std::vector<std::string> TForm1::ResultLines() const {
-  return SplitLines(SynEdit_Resultado->Text());
+  std::vector<std::string> lines;
+  document_.Result().ForEachLine([&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  return lines;
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
@@ -39,7 +44,6 @@ std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* 
 }
 
 void TForm1::MenuItem_ConverterHTMLClick() {
-  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (const std::optional<FileError> error =
@@ -53,7 +57,6 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
-  FinishFillingResults();
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (const std::optional<FileError> error = ExportRtf(

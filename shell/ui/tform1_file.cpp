@@ -9,8 +9,8 @@
 
 #include "calculation/calculation_block.hpp"
 #include "document/document_file.hpp"
-#include "document/recalculation.hpp"
 #include "document/text_file.hpp"
+#include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
@@ -56,6 +56,7 @@ void TForm1::Timer_PreencherTimer() {
     return;
   }
   result_fill_->Fill(1, opening_piece_ms_);
+  SelectPendingBlock();
   if (result_fill_->Done()) {
     StopFillingResults();
     return;
@@ -71,10 +72,20 @@ void TForm1::Timer_PreencherTimer() {
 void TForm1::FinishFillingResults() {
   if (!result_fill_) return;
   result_fill_->FillAll();
+  SelectPendingBlock();
   StopFillingResults();
 }
 
+void TForm1::SelectPendingBlock() {
+  if (pending_block_ == 0 || !result_fill_) return;
+  const std::ptrdiff_t section = document_.Result().SectionOf(pending_block_);
+  if (section >= 0 && !result_fill_->InView(static_cast<std::size_t>(section))) return;
+  SelectBlock(std::to_string(pending_block_));
+  pending_block_ = 0;
+}
+
 void TForm1::StopFillingResults() {
+  pending_block_ = 0;
   Timer_Preencher->stop();
   result_fill_.reset();
   statusBar()->clearMessage();
@@ -87,38 +98,32 @@ void TForm1::ShowFileError(const std::string& template_text, const FileError& er
 }
 
 bool TForm1::WriteDocumentTo(const QString& name) {
-  const std::optional<FileError> error =
-      WriteFileAtomically(PathFrom(name), Gravar_Documento(Buffer_Calculos_.Lines()));
-  if (!error) {
-    DocumentSaved();
-    return true;
-  }
+  const std::optional<FileError> error = document_.SaveTo(PathFrom(name));
+  if (!error) return true;
   ShowFileError(messages_.Msg_ErroGravar, *error);
   return false;
 }
 
-void TForm1::DocumentSaved() {
-  saved_lines_ = Buffer_Calculos_.Lines();
+QString TForm1::Arquivo_Atual() const {
+  return document_.Arquivo_Atual().empty() ? QString() : NameOf(document_.Arquivo_Atual());
 }
 
 bool TForm1::UnsavedChanges() const {
-  return Buffer_Calculos_.Lines() != saved_lines_;
+  return document_.UnsavedChanges();
 }
 
 TForm1::SaveOutcome TForm1::Save() {
-  if (Arquivo_Atual_.isEmpty()) return SaveAs();
-  return WriteDocumentTo(Arquivo_Atual_) ? SaveOutcome::Saved : SaveOutcome::Failed;
+  if (document_.Arquivo_Atual().empty()) return SaveAs();
+  return WriteDocumentTo(Arquivo_Atual()) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 // The document takes the new name only once it has been written there, so a failed write
 // leaves it as it was.
 TForm1::SaveOutcome TForm1::SaveAs() {
   const std::optional<QString> name =
-      dialogs_.SaveFile(this, windowTitle(), kDocumentFilter, DocumentExtension(), Arquivo_Atual_);
+      dialogs_.SaveFile(this, windowTitle(), kDocumentFilter, DocumentExtension(), Arquivo_Atual());
   if (!name) return SaveOutcome::Cancelled;
-  if (!WriteDocumentTo(*name)) return SaveOutcome::Failed;
-  Arquivo_Atual_ = *name;
-  return SaveOutcome::Saved;
+  return WriteDocumentTo(*name) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 void TForm1::MI_SalvarClick() {
@@ -130,7 +135,7 @@ void TForm1::MI_SalvarComoClick() {
 }
 
 bool TForm1::AskToSaveFirst() {
-  if (!Buffer_Calculos_.Documento_Alterado()) return true;
+  if (!document_.AskBeforeReplacing()) return true;
   switch (dialogs_.AskYesNoCancel(this, ToQString(messages_.Msg_TituloSistema),
                                   ToQString(messages_.Msg_SalvarAtual))) {
     case Dialogs::Answer::Yes:
@@ -172,19 +177,12 @@ void TForm1::ClearFieldsAndBoxes() {
 void TForm1::MI_NovoClick() {
   if (!AskToSaveFirst()) return;
   StopFillingResults();
-  Buffer_Calculos_.Reiniciar_Buffer();
+  document_.New();
   ClearFieldsAndBoxes();
-  ComboBox_Calculo->clear();
-  ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
-  ComboBox_Calculo->addItem(QStringLiteral("1"));
+  calculation_list_->SetCount(1);
   ComboBox_Calculo->setCurrentIndex(1);
   ShowCurrentCalculation();
   SynEdit_Resultado->SetText({});
-  Arquivo_Atual_.clear();
-  // A blank document loses nothing when the program closes.
-  DocumentSaved();
-  // Before the Save As, so that the flag follows the emptied view even if that write fails.
-  Explicacao_Exibida_ = false;
   SaveAs();
 }
 
@@ -198,17 +196,16 @@ void TForm1::MI_AbrirClick() {
 
 void TForm1::OpenDocument(const QString& name) {
   // The whole file is read and checked before anything of the open document changes.
-  const FileRead read = ReadFile(PathFrom(name), kDocumentFileLimit);
-  if (!read.ok()) {
-    ShowFileError(messages_.Msg_ErroLer, *read.error);
+  const DocumentController::OpenOutcome outcome = document_.Open(PathFrom(name));
+  if (outcome.error) {
+    ShowFileError(messages_.Msg_ErroLer, *outcome.error);
     return;
   }
-  const DocumentReading reading = Ler_Documento(read.bytes);
-  if (reading.refusal) {
+  if (outcome.refusal) {
     const std::string* reason = &messages_.Msg_DocumentoVazio;
-    if (*reading.refusal == DocumentRefusal::kInvalidCount) {
+    if (*outcome.refusal == DocumentRefusal::kInvalidCount) {
       reason = &messages_.Msg_DocumentoContagem;
-    } else if (*reading.refusal == DocumentRefusal::kInsufficientLines) {
+    } else if (*outcome.refusal == DocumentRefusal::kInsufficientLines) {
       reason = &messages_.Msg_DocumentoIncompleto;
     }
     dialogs_.Message(this, windowTitle(),
@@ -217,28 +214,23 @@ void TForm1::OpenDocument(const QString& name) {
     return;
   }
 
-  // Every calculation calculated again, as the command-line companion does; the buffer holds
-  // the inputs as Calculate stores them.
-  StopFillingResults();
-  Buffer_Calculos_ = StoredDocument(reading, Linha_Config());
+  // Every calculation calculated again, as the command-line companion does.
   ClearFieldsAndBoxes();
-  ComboBox_Calculo->clear();
-  ComboBox_Calculo->addItem(QStringLiteral("(---------)"));
-  for (int i = 1; i <= reading.count; ++i) ComboBox_Calculo->addItem(QString::number(i));
-  SynEdit_Resultado->SetText({});
-  CalculationBuffer opened;
-  opened.ReplaceLines(reading.lines);
-  result_fill_ = std::make_unique<ResultFill>(*SynEdit_Resultado, std::move(opened), reading.count,
-                                              Linha_Config(), messages_.calculation);
-  result_fill_->Fill(kCalculationsAtOnce, 0);
-  Explicacao_Exibida_ = false;
-  Arquivo_Atual_ = name;
-  DocumentSaved();
+  const int count = document_.Buffer_Calculos().Count();
+  calculation_list_->SetCount(count);
+  ShowWholeWorking();
 
   // Calculation 1 when there is one; otherwise no entry is selected and the label still names 1.
   ComboBox_Calculo->setCurrentIndex(ComboBox_Calculo->findText(QStringLiteral("1")));
   Label_CalculoAtual->setText(ToQString(messages_.Msg_CalculoAtual) + QStringLiteral("1]"));
   GoToCurrentCalculation();
+}
+
+void TForm1::ShowWholeWorking() {
+  StopFillingResults();
+  SynEdit_Resultado->SetText({});
+  result_fill_ = std::make_unique<ResultFill>(*SynEdit_Resultado, document_.Result());
+  result_fill_->Fill(kCalculationsAtOnce, 0);
   if (result_fill_->Done()) {
     StopFillingResults();
   } else {

@@ -68,13 +68,13 @@ void TForm1::ConnectPrintCommands() {
 }
 
 PrintDocument TForm1::ResultPrintDocument() const {
-  const QString name = Arquivo_Atual_.isEmpty() ? QString() : QFileInfo(Arquivo_Atual_).fileName();
+  const QString file = Arquivo_Atual();
+  const QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
   return ResultDocument(ResultLines(), ToCp1252(windowTitle()), ToCp1252(name),
                         messages_.print.Msg_Pagina);
 }
 
 void TForm1::MI_ImprimirClick() {
-  FinishFillingResults();
   const PrintDocument document = ResultPrintDocument();
   dialogs_.PrintPreview(this, DialogTitle(MenuCaption("MI_Imprimir")),
                         [&document](QPrinter& printer) { PaintDocument(printer, document); });
@@ -82,7 +82,6 @@ void TForm1::MI_ImprimirClick() {
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
 void TForm1::MI_ExportarPDFClick() {
-  FinishFillingResults();
   const std::optional<QString> name = dialogs_.SaveFile(
       this, DialogTitle(MenuCaption("MI_ExportarPDF")), PdfFilter(messages_.Msg_Formato),
       QStringLiteral(".pdf"), WithPdfExtension(result_file_));
@@ -156,7 +155,7 @@ void TForm1::MI_FolhaPraticaClick() {
     return;
   }
   if (options->with_document &&
-      !write(document, WriteFileAtomically(document, Gravar_Documento(PracticeDocumentLines(
+      !write(document, WriteFileAtomically(document, Gravar_Documento(PracticeDocument(
                                                          sheet.exercises, options->operations))))) {
     return;
   }

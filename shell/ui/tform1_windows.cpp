@@ -93,8 +93,8 @@ void TForm1::Timer_Fechar_Form4Timer() {
     case WindowOutcome::kSaved:
       Form_Idioma_.CloseAndRelease();
       Timer_Fechar_Form4->stop();
-      // The menus, buttons, labels (the current-calculation label too) and messages follow
-      // the saved language; the result view keeps the texts it was written in.
+      // The menus, buttons, labels (the current-calculation label too), messages and the
+      // working follow the saved language.
       PTraduz_LC_INI();
       ShowCurrentCalculation();
       Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
@@ -121,11 +121,12 @@ void TForm1::Timer_Fechar_Form6Timer() {
   const WindowOutcome outcome = window->Outcome();
   if (outcome == WindowOutcome::kPending) return;
   Form_Config_.CloseAndRelease();
-  // Numbers already in the result view keep their format; the next ones use the new line.
+  // The working is rendered anew in the new notation; the inputs keep their values.
   if (outcome == WindowOutcome::kSaved) {
     const std::string old_settings_line = Linha_Config();
     Lista_Config_.Recarregar_Config(folders_.ConfigFile());
     RewriteNumbersInNewNotation(old_settings_line);
+    ApplyWorkingSettings();
   }
   Timer_Fechar_Form6->stop();
 }

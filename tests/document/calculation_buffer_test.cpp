@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "document/document_file.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -13,7 +14,7 @@ using ::testing::ElementsAre;
 
 TEST(CalculationBufferTest, StartsAsTheBlankDocument) {
   CalculationBuffer buffer;
-  EXPECT_EQ(buffer.Lines().size(), 13u);
+  EXPECT_EQ(DocumentLines(buffer).size(), 13u);
   EXPECT_EQ(buffer.Text(), kTexto_Inicial);
   EXPECT_EQ(kTexto_Inicial.size(), 28u);
   EXPECT_FALSE(buffer.Documento_Alterado());
@@ -22,7 +23,7 @@ TEST(CalculationBufferTest, StartsAsTheBlankDocument) {
 TEST(CalculationBufferTest, AddingACalculationAppendsTwelveLinesAndCounts) {
   CalculationBuffer buffer;
   buffer.Acrescentar_Calculo(2);
-  const auto& lines = buffer.Lines();
+  const std::vector<std::string> lines = DocumentLines(buffer);
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[0], "2");
   EXPECT_EQ(lines[13], "2");
@@ -45,9 +46,9 @@ TEST(CalculationBufferTest, StoresAndReadsACalculation) {
   values[0] = "12";
   values[4] = "2147483648";
   buffer.Gravar_Calculo(2, values, "SNSN");
-  EXPECT_EQ(buffer.Lines()[14], "12");
-  EXPECT_EQ(buffer.Lines()[18], "2147483648");
-  EXPECT_EQ(buffer.Lines()[24], "SNSN");
+  EXPECT_EQ(DocumentLines(buffer)[14], "12");
+  EXPECT_EQ(DocumentLines(buffer)[18], "2147483648");
+  EXPECT_EQ(DocumentLines(buffer)[24], "SNSN");
   const auto read = buffer.Ler_Calculo(2);
   EXPECT_EQ(read.values, values);
   EXPECT_EQ(read.flags, "SNSN");

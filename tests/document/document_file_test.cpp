@@ -17,6 +17,12 @@ namespace {
 using test::FileBytes;
 using test::WriteBytes;
 
+// The lines a reading took from the file: none from a refused file.
+std::vector<std::string> ReadLines(const DocumentReading& reading) {
+  if (reading.refusal) return {};
+  return DocumentLines(reading.document);
+}
+
 std::string Fixture(const std::string& name) {
   const auto bytes = FileBytes(std::filesystem::path(ORVANTA_TEST_DATA_DIR) / "documents" / name);
   EXPECT_TRUE(bytes.has_value()) << name;
@@ -24,7 +30,7 @@ std::string Fixture(const std::string& name) {
 }
 
 TEST(DocumentTest, BlankDocumentIsThe28BytesOfTheInitialText) {
-  const std::string bytes = Gravar_Documento(CalculationBuffer().Lines());
+  const std::string bytes = Gravar_Documento(CalculationBuffer());
   EXPECT_EQ(bytes, kTexto_Inicial);
   EXPECT_EQ(bytes.size(), 28u);
   EXPECT_EQ(bytes, Fixture("blank.orvanta_lcm_gcd"));
@@ -34,7 +40,7 @@ TEST(DocumentTest, RoundTripKeepsEveryLine) {
   CalculationBuffer buffer;
   buffer.Gravar_Calculo(1, {"12", "18", "0", "0", "0", "0", "0", "0", "0", "0"}, "SNSN");
   buffer.Acrescentar_Calculo(2);
-  std::vector<std::string> lines = buffer.Lines();
+  std::vector<std::string> lines = DocumentLines(buffer);
   lines.push_back("a line after the last calculation");
 
   const std::string bytes = Gravar_Documento(lines);
@@ -42,7 +48,7 @@ TEST(DocumentTest, RoundTripKeepsEveryLine) {
   const DocumentReading reading = Ler_Documento(bytes);
   ASSERT_FALSE(reading.refusal.has_value());
   EXPECT_EQ(reading.count, 2);
-  EXPECT_EQ(reading.lines, lines);
+  EXPECT_EQ(ReadLines(reading), lines);
 }
 
 struct FileCase {
@@ -59,7 +65,7 @@ TEST_P(DocumentFileTest, ChecksTheWholeFileFirst) {
   const DocumentReading reading = Ler_Documento(Fixture(test_case.file));
   EXPECT_EQ(reading.refusal, test_case.refusal);
   EXPECT_EQ(reading.count, test_case.count);
-  EXPECT_EQ(reading.lines.size(), test_case.lines);
+  EXPECT_EQ(ReadLines(reading).size(), test_case.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DocumentTest, LineEndsDoNotChangeTheLines) {
   const DocumentReading crlf = Ler_Documento(Fixture("two_calculations.orvanta_lcm_gcd"));
-  EXPECT_EQ(Ler_Documento(Fixture("lf_only.orvanta_lcm_gcd")).lines, crlf.lines);
-  EXPECT_EQ(Ler_Documento(Fixture("cr_only.orvanta_lcm_gcd")).lines, crlf.lines);
-  EXPECT_EQ(crlf.lines[24], "NNSS");
+  EXPECT_EQ(ReadLines(Ler_Documento(Fixture("lf_only.orvanta_lcm_gcd"))), ReadLines(crlf));
+  EXPECT_EQ(ReadLines(Ler_Documento(Fixture("cr_only.orvanta_lcm_gcd"))), ReadLines(crlf));
+  EXPECT_EQ(ReadLines(crlf)[24], "NNSS");
 }
 
 // The first line followed by `lines_after` empty lines.

@@ -309,7 +309,7 @@ TEST(PracticeDocumentsTest, SavedExercisesReopenAsTheKeysWorkings) {
   }
   EXPECT_EQ(opened.result_lines, workings);
   // Stored as the Calculate command stores them, so opening changes nothing.
-  EXPECT_EQ(opened.buffer.Lines(), lines);
+  EXPECT_EQ(DocumentLines(opened.buffer), lines);
 }
 
 TEST(PracticeDocumentsTest, FilesBesideTheWorksheet) {

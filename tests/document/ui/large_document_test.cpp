@@ -65,7 +65,7 @@ TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) 
   const std::string top = ViewText();
   EXPECT_LT(top.size(), whole.size());
   EXPECT_EQ(whole.substr(0, top.size()), top);
-  EXPECT_EQ(BufferLines(), companion_.buffer.Lines());
+  EXPECT_EQ(BufferLines(), DocumentLines(companion_.buffer));
   EXPECT_EQ(List()->count(), kCalculations + 1);
   EXPECT_EQ(ShownFields(), (QStringList{"12", "19", "1.000", "0", "0", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(View()->SelectionStart(), block1->start);
@@ -80,30 +80,64 @@ TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) 
   EXPECT_FALSE(form_->UnsavedChanges());
 }
 
-// Every command that reads or changes the view first lets the working be written whole.
-TEST_F(LargeDocumentTest, ACommandDuringTheFillFindsTheWholeWorking) {
+// No command waits for the whole working to be written into the view: each works on the
+// document, and the view shows the outcome once the fill gets there.
+TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWaiting) {
   const std::string whole = JoinLines(companion_.result_lines);
 
+  // Go to the last calculation: its inputs at once, its block selected once it is written.
   Open();
   ASSERT_TRUE(form_->FillingResults());
   List()->setCurrentIndex(kCalculations);
-  Click(Child<QPushButton>("Button_Calculo_Ir"));
-  EXPECT_FALSE(form_->FillingResults());
+  form_->Button_Calculo_IrClick();  // no event loop: the fill waits
+  EXPECT_TRUE(form_->FillingResults());
+  EXPECT_EQ(ShownFields()[0], QString::number(12 * kCalculations).insert(1, QLatin1Char('.')));
+  ASSERT_TRUE(FillToTheEnd());
   EXPECT_EQ(ViewText(), whole);
   const auto last = Localizar_Bloco(whole, std::to_string(kCalculations));
   ASSERT_TRUE(last.has_value());
   EXPECT_EQ(View()->SelectionStart(), last->start);
   EXPECT_EQ(View()->SelectionEnd(), last->end);
 
-  // Calculate on calculation 1 replaces its block in the whole working.
+  // Calculate on calculation 1, already in the view, replaces its block there.
   Open();
   ASSERT_TRUE(form_->FillingResults());
-  Calculate();
-  EXPECT_FALSE(form_->FillingResults());
+  form_->Button_CalcularClick();
+  EXPECT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(FillToTheEnd());
   EXPECT_EQ(ViewText(), whole);
 
-  // The HTML export writes every calculation.
+  // Calculate on a calculation in the middle that the view has not reached: the fill writes
+  // the new working when it gets there, and only that block differs.
   Open();
+  ASSERT_TRUE(form_->FillingResults());
+  const int middle = kCalculations / 2;
+  List()->setCurrentIndex(middle);
+  form_->Button_Calculo_IrClick();  // no event loop: the fill waits
+  Field(1)->setText(QStringLiteral("35"));
+  Field(2)->setText(QStringLiteral("21"));
+  form_->Button_CalcularClick();
+  EXPECT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(FillToTheEnd());
+  FieldTexts fields;
+  fields.fill("0");
+  fields[0] = "35";
+  fields[1] = "21";
+  fields[2] = "1.000";
+  const std::string new_block =
+      ExpectedBlock(std::to_string(middle), fields,
+                    middle % 2 ? OperationFlags{true, true, true, true}
+                               : OperationFlags{true, false, true, false});
+  const auto old_block = Localizar_Bloco(whole, std::to_string(middle));
+  ASSERT_TRUE(old_block.has_value());
+  EXPECT_EQ(ViewText(),
+            whole.substr(0, old_block->start - 1) + new_block + whole.substr(old_block->end - 1));
+  EXPECT_TRUE(form_->UnsavedChanges());
+
+  // The HTML export writes every calculation, rendered from the document.
+  dialogs_.question_answers.push_back(Dialogs::Answer::No);
+  dialogs_.open_answers.push_back(file_);
+  Press(Qt::Key_A, Qt::ControlModifier);
   ASSERT_TRUE(form_->FillingResults());
   const QString html = Path("large.html");
   dialogs_.save_answers.push_back(html);
@@ -112,6 +146,21 @@ TEST_F(LargeDocumentTest, ACommandDuringTheFillFindsTheWholeWorking) {
   const std::optional<std::string> exported = Bytes(html);
   ASSERT_TRUE(exported.has_value());
   EXPECT_NE(exported->find(Marcador_Calculo(std::to_string(kCalculations))), std::string::npos);
+  EXPECT_TRUE(form_->FillingResults()) << "the export did not wait for the view";
+}
+
+// The explanation goes in above what the view holds, and the fill goes on below it.
+TEST_F(LargeDocumentTest, TheExplanationDuringTheFillStandsAboveTheWholeWorking) {
+  Open();
+  ASSERT_TRUE(form_->FillingResults());
+  form_->Button_ExplicacaoClick();
+  EXPECT_TRUE(form_->FillingResults());
+  EXPECT_TRUE(form_->Explicacao_Exibida());
+  EXPECT_EQ(View()->SelectionStart(), 1u);
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string explanation = BlockText(*form_->Document().Result().SectionLines(0));
+  EXPECT_TRUE(explanation.starts_with("=============================\r\n"));
+  EXPECT_EQ(ViewText(), explanation + JoinLines(companion_.result_lines));
 }
 
 TEST_F(LargeDocumentTest, NewAndOpenDropWhatIsLeftOfTheFill) {

@@ -120,7 +120,7 @@ TEST_F(FileTest, ASavedDocumentOpensAgainWithTheSameViewAndBuffer) {
   const RecalculatedDocument companion = RecalculateDocument(
       Ler_Documento(*Bytes(file)), CalculationContext{kDefaultSettingsLine, en});
   EXPECT_EQ(JoinLines(companion.result_lines), view);
-  EXPECT_EQ(companion.buffer.Lines(), buffer);
+  EXPECT_EQ(DocumentLines(companion.buffer), buffer);
 
   // Save now writes back to the opened file without asking.
   Save();
@@ -340,7 +340,10 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
 
   for (const Case& test_case : test_cases) {
     SCOPED_TRACE(test_case.file);
+    // The working follows the language; the refused file changes nothing of what it shows.
     form_->PTraduzir(test_case.language);
+    const State in_language = CurrentState();
+    EXPECT_EQ(in_language.buffer, before.buffer);
     const QString file = Path(test_case.file);
     WriteBytes(file, test_case.bytes);
     dialogs_.question_answers.push_back(Answer::No);
@@ -351,9 +354,10 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].text, QString::fromUtf8(test_case.message).arg(file));
     EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
-    EXPECT_TRUE(CurrentState() == before);
+    EXPECT_TRUE(CurrentState() == in_language);
   }
   form_->PTraduzir("EN");
+  EXPECT_EQ(ViewText(), before.view) << "rendered again in English";
 
   // Files that cannot be read at all; a pipe or an endless device must not hang or fill memory.
   const QString pipe = Path("cano.orvanta_lcm_gcd");

@@ -18,6 +18,7 @@
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
+#include "document/document_file.hpp"
 #include "document/text_file.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
@@ -63,7 +64,7 @@ class TForm1Fixture : public ::testing::Test {
   QComboBox* List() const { return Child<QComboBox>("ComboBox_Calculo"); }
   QString Label() const { return Child<QLabel>("Label_CalculoAtual")->text(); }
   std::string ViewText() const { return View()->Text(); }
-  const std::vector<std::string>& BufferLines() const { return form_->Buffer_Calculos().Lines(); }
+  std::vector<std::string> BufferLines() const { return DocumentLines(form_->Buffer_Calculos()); }
   QStringList ListItems() const {
     QStringList items;
     for (int i = 0; i < List()->count(); ++i) items << List()->itemText(i);

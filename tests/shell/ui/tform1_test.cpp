@@ -20,6 +20,7 @@
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
+#include "document/document_file.hpp"
 #include "shell/ui/result_view.hpp"
 #include "support/text_and_data.hpp"
 #include "support/ui/events.hpp"
@@ -64,7 +65,7 @@ class TForm1Test : public ::testing::Test {
   ResultView* View() const { return Child<ResultView>("SynEdit_Resultado"); }
   QComboBox* List() const { return Child<QComboBox>("ComboBox_Calculo"); }
   std::string ViewText() const { return View()->Text(); }
-  const std::vector<std::string>& BufferLines() const { return form_->Buffer_Calculos().Lines(); }
+  std::vector<std::string> BufferLines() const { return DocumentLines(form_->Buffer_Calculos()); }
   void Tick(std::initializer_list<const char*> boxes) {
     for (const char* name : boxes) Child<QCheckBox>(name)->setChecked(true);
   }

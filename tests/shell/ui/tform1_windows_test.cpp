@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <memory>
 
+#include "calculation/calculation_block.hpp"
+#include "calculation/calculation_texts.hpp"
+#include "document/document_file.hpp"
 #include "localization/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/result_view.hpp"
@@ -56,6 +59,17 @@ class WindowsTest : public ::testing::Test {
   }
   QString CurrentCalculationLabel() const {
     return Child<QLabel>(form_.get(), "Label_CalculoAtual")->text();
+  }
+
+  // The working of a calculation that decomposes `number`, in a language and a notation.
+  static std::string DecompositionBlock(const char* calculation, const char* number,
+                                        const char* language, const char* settings_line) {
+    FieldTexts fields;
+    fields.fill("0");
+    fields[0] = number;
+    return BlockText(Montar_Bloco(calculation, fields, {true, false, false, false},
+                                  CalculationContext{settings_line, *CalculationTextsFor(language)})
+                         .lines);
   }
 
   // Decomposes one number in the current calculation.
@@ -132,7 +146,8 @@ TEST_F(WindowsTest, WithoutAValidLcIniTheLanguageWindowFollowsTheStartUp) {
   }
 }
 
-TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowButNotTheWrittenResults) {
+// The working is a rendering of the document: it is written anew in the saved language.
+TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowAndTheWorking) {
   Open();
   EndSplash();
   Decompose("1234567");
@@ -152,14 +167,16 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowButNotTheWrittenResults) {
   EXPECT_EQ(form_->Form_Idioma(), nullptr);
   EXPECT_FALSE(form_->Form4_Aberto());
   EXPECT_FALSE(Timer("Timer_Fechar_Form4")->isActive());
-  EXPECT_EQ(ViewText(), written);
+  ASSERT_EQ(written, DecompositionBlock("1", "1234567", "EN", ",2N.10"));
+  const std::string spanish = DecompositionBlock("1", "1234567", "ES", ",2N.10");
+  EXPECT_NE(spanish, written);
+  EXPECT_EQ(ViewText(), spanish);
   EXPECT_EQ(CurrentCalculationLabel(), U("Cálculo actual [1]")) << "at once, like every text";
 
-  // The next result is written in the new language, below the old one.
+  // The next result is written in the new language too, below the first.
   form_->Button_Calculo_NovoClick();
   Decompose("12");
-  EXPECT_EQ(ViewText().substr(0, written.size()), written);
-  EXPECT_NE(ViewText().find("Resultados:", written.size()), std::string::npos);
+  EXPECT_EQ(ViewText(), spanish + DecompositionBlock("2", "12", "ES", ",2N.10"));
 }
 
 TEST_F(WindowsTest, LeavingTheLanguageWindowWithoutSavingChangesNothing) {
@@ -280,7 +297,7 @@ TEST_F(WindowsTest, ExitNotSaveDoesNotReloadTheSettings) {
   EXPECT_EQ(form_->Linha_Config(), ",2N.10");
 }
 
-TEST_F(WindowsTest, SavedSettingsChangeOnlyTheNumbersWrittenAfterwards) {
+TEST_F(WindowsTest, SavedSettingsRenderTheWholeWorkingAnew) {
   folder_.Write("LC.INI", "EN\r\nBR\r\n");
   Open();
   EXPECT_EQ(form_->Linha_Config(), ",2N.10");
@@ -301,12 +318,14 @@ TEST_F(WindowsTest, SavedSettingsChangeOnlyTheNumbersWrittenAfterwards) {
   EXPECT_EQ(form_->Form_Config(), nullptr);
   EXPECT_FALSE(Timer("Timer_Fechar_Form6")->isActive());
 
+  EXPECT_EQ(ViewText(), DecompositionBlock("1", "1234567", "EN", ",2N.00"))
+      << "the earlier block takes the new grouping";
   form_->Button_Calculo_NovoClick();
   Decompose("1234567");
   const std::string now = ViewText();
-  EXPECT_EQ(now.substr(0, written.size()), written) << "the earlier block keeps its grouping";
-  EXPECT_EQ(now.find("1.234.567", written.size()), std::string::npos);
-  EXPECT_NE(now.find("1234567", written.size()), std::string::npos);
+  EXPECT_EQ(now.find("1.234.567"), std::string::npos);
+  EXPECT_EQ(now, DecompositionBlock("1", "1234567", "EN", ",2N.00") +
+                     DecompositionBlock("2", "1234567", "EN", ",2N.00"));
 }
 
 // Decimal "." and grouping "," instead of "," and ".": the numbers in the fields and the
@@ -328,9 +347,8 @@ TEST_F(WindowsTest, ANewNotationRewritesTheNumbersInTheFieldsAndTheBuffer) {
   ASSERT_EQ(field3->text(), U("7,5"));
   ASSERT_EQ(field4->text(), U("123.456.789.012.345.678.901"));
   const std::vector<std::string> stored = {"4096", "1296", "7,5", "0"};
-  ASSERT_EQ(std::vector<std::string>(form_->Buffer_Calculos().Lines().begin() + 2,
-                                     form_->Buffer_Calculos().Lines().begin() + 6),
-            stored);
+  const std::vector<std::string> before = DocumentLines(form_->Buffer_Calculos());
+  ASSERT_EQ(std::vector<std::string>(before.begin() + 2, before.begin() + 6), stored);
 
   Action("MI_Config")->trigger();
   TForm6* window = form_->Form_Config();
@@ -351,14 +369,15 @@ TEST_F(WindowsTest, ANewNotationRewritesTheNumbersInTheFieldsAndTheBuffer) {
   EXPECT_EQ(field3->text(), U("7.5"));
   EXPECT_EQ(field4->text(), U("123,456,789,012,345,678,901"));
   EXPECT_EQ(Child<QLineEdit>(form_.get(), "Edit_Valor05")->text(), U("0"));
-  const std::vector<std::string>& lines = form_->Buffer_Calculos().Lines();
+  const std::vector<std::string> lines = DocumentLines(form_->Buffer_Calculos());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6),
             (std::vector<std::string>{"4096", "1296", "7.5", "0"}));
 
   Child<QCheckBox>(form_.get(), "CheckBox_MMC")->setChecked(true);
   form_->Button_CalcularClick();
   EXPECT_NE(ViewText().find(":. l.c.m.(4,096, 1,296, 7) = "), std::string::npos) << ViewText();
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6),
+  const std::vector<std::string> calculated = DocumentLines(form_->Buffer_Calculos());
+  EXPECT_EQ(std::vector<std::string>(calculated.begin() + 2, calculated.begin() + 6),
             (std::vector<std::string>{"4096", "1296", "7.5", "123456789012345678901"}));
 
   // "Go to..." reads the stored inputs with the new symbols.

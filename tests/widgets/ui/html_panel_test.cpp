@@ -198,6 +198,39 @@ TEST(HtmlPanel, APageShowsAtOnceAndAtMostSoManyPictures) {
   EXPECT_EQ(past.value<QImage>().pixelColor(1, 1), QColor(Qt::magenta));
 }
 
+// However large the panel, the pictures of one page take at most so many pixels together.
+TEST(HtmlPanel, APagesPicturesTogetherStayWithinTheirPixels) {
+  TempFolder folder;
+  QImage original(1600, 1600, QImage::Format_RGB32);
+  original.fill(Qt::darkCyan);
+  ASSERT_TRUE(original.save(folder.Path() + QStringLiteral("/original.jpg"), "JPG"));
+  std::string page = "<p>";
+  QStringList copies;
+  for (int i = 0; i < HtmlPanel::kMostPicturesPerPage; ++i) {
+    copies << folder.Path() + QStringLiteral("/copy%1.jpg").arg(i);
+    ASSERT_TRUE(QFile::copy(folder.Path() + QStringLiteral("/original.jpg"), copies.back()));
+    page += "<img src=\"" + copies.back().toStdString() + "\">";
+  }
+  QImage mark(6, 6, QImage::Format_RGB32);
+  mark.fill(Qt::magenta);
+  HtmlPanel panel(nullptr);
+  panel.resize(1000, 800);
+  panel.SetPictureSource(FilesByPath());
+  panel.SetDefaultPicture(mark);
+  ShowAndRead(panel, page + "</p>");
+  qint64 pixels = 0;
+  int defaults = 0;
+  for (const QString& copy : copies) {
+    const QImage shown = panel.ShownPicture(copy);
+    pixels += qint64{shown.width()} * shown.height();
+    if (shown.size() == mark.size()) ++defaults;
+  }
+  EXPECT_LE(pixels, HtmlPanel::kMostPixelsPerPage);
+  EXPECT_GT(defaults, 0);
+  EXPECT_LT(defaults, HtmlPanel::kMostPicturesPerPage / 2) << "the first ones are read";
+  EXPECT_GT(panel.ShownPicture(copies.front()).width(), 600);
+}
+
 TEST(HtmlPanel, AWiderPanelReadsItsPicturesAgainAndANewPageDropsTheOld) {
   TempFolder folder;
   const QString wide = WritePicture(folder, QStringLiteral("wide.png"), {1600, 400}, Qt::green);
