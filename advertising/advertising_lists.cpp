@@ -68,7 +68,9 @@ std::vector<Replacement> ReadReplacementList(std::string_view body) {
   std::vector<Replacement> pairs;
   // Pairs beyond the body's lines would all be empty and fail; a count of a hundred million on a
   // short body must not build them.
-  for (long j = 1; j <= *count / 2 && static_cast<std::size_t>(2 * j - 1) < lines.size(); ++j) {
+  for (long j = 1; j <= *count / 2 && static_cast<std::size_t>(2 * j - 1) < lines.size() &&
+                   pairs.size() < kMaxReplacements;
+       ++j) {
     pairs.push_back({LineOr(lines, static_cast<std::size_t>(2 * j - 1)),
                      LineOr(lines, static_cast<std::size_t>(2 * j))});
   }
@@ -110,7 +112,8 @@ std::optional<std::filesystem::path> SafeRelativePath(std::string_view path) {
 std::optional<std::filesystem::path> ReplacementDestination(std::string_view path) {
   auto relative = SafeRelativePath(path);
   if (!relative || *relative->begin() != "Publ") return std::nullopt;
-  if (std::distance(relative->begin(), relative->end()) < 2) return std::nullopt;
+  const std::ptrdiff_t parts = std::distance(relative->begin(), relative->end());
+  if (parts < 2 || parts > kMaxReplacementParts) return std::nullopt;
   return relative;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,9 +32,16 @@ struct OnlineIndex {
 };
 std::optional<OnlineIndex> ReadOnlineIndex(std::string_view body);
 
+// The most files one replacement list replaces, and the most parts of a destination ("Publ",
+// at most two folders, the file): what a list stores stays after the program ends, so a list
+// cannot fill the disk with files or build a deep tree of folders.
+inline constexpr std::size_t kMaxReplacements = 100;
+inline constexpr std::ptrdiff_t kMaxReplacementParts = 4;
+
 // The replacement list Lista_Substituicao: line 0 an even count k > 0, then k / 2 pairs of
-// an address and a local path. Empty when line 0 is not such a count. A pair whose address line
-// is missing is left out; a missing destination line gives an empty destination.
+// an address and a local path; only the first kMaxReplacements pairs are taken. Empty when line
+// 0 is not such a count. A pair whose address line is missing is left out; a missing
+// destination line gives an empty destination.
 struct Replacement {
   std::string address;
   std::string destination;
@@ -55,7 +63,8 @@ std::string OfflineIndexName(std::string_view language_code);
 std::optional<std::filesystem::path> SafeRelativePath(std::string_view path);
 
 // A replacement destination is a safe relative path that lies inside the folder "Publ" (its
-// first part is exactly "Publ", and it names something in it).
+// first part is exactly "Publ", and it names something in it) and has at most
+// kMaxReplacementParts parts.
 std::optional<std::filesystem::path> ReplacementDestination(std::string_view path);
 
 }  // namespace orvanta

@@ -6,12 +6,14 @@
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
 #include "calculation/cp1252.hpp"
 #include "calculation/number_format.hpp"
+#include "cli/output_identity.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_controller.hpp"
 #include "document/document_file.hpp"
@@ -225,14 +227,41 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
-// A file that could not be read or written, or a document that was refused.
+// The files of the run, each with how a message names it: the document read and every file
+// written (the HTML page's picture among them).
+std::vector<RunFile> RunFiles(const Options& options) {
+  std::vector<RunFile> files;
+  const auto add = [&files](const char* role, const std::string& name) {
+    if (!name.empty()) files.push_back({role, name});
+  };
+  add("--open", options.document);
+  add("--html", options.html);
+  if (!options.html.empty()) {
+    files.push_back({"the picture beside the --html page", HtmlImagePath(options.html)});
+  }
+  add("--rtf", options.rtf);
+  add("--pdf", options.pdf);
+  add("--worksheet", options.worksheet);
+  add("--answers", options.answers);
+  add("--document", options.practice_document);
+  return files;
+}
+
+// A file that could not be read or written, or a document that was refused: a file error, or a
+// message of its own.
 struct FileFailure {
+  explicit FileFailure(std::string text) : message(std::move(text)) {}
+  explicit FileFailure(FileError error) : file(std::move(error)) {}
   std::string message;
+  std::optional<FileError> file;
 };
 
-// The one place where a file error becomes the CLI's words: the file, then the reason.
-std::string DescribeFileError(const FileError& error) {
-  return error.path.string() + ": " + cp1252::ToUtf8(FileErrorReason(error, "EN"));
+// The one place where a failure becomes the CLI's words: for a file error, the file (a very long
+// name shortened), then the reason in the language of the run.
+std::string DescribeFailure(const FileFailure& failure, std::string_view language) {
+  if (!failure.file) return failure.message;
+  return ShortenedName(failure.file->path.string()) + ": " +
+         cp1252::ToUtf8(FileErrorReason(*failure.file, language));
 }
 
 const char* RefusalReason(DocumentRefusal refusal) {
@@ -243,6 +272,8 @@ const char* RefusalReason(DocumentRefusal refusal) {
       return "its first line is not a whole number of calculations";
     case DocumentRefusal::kInsufficientLines:
       return "it holds fewer lines than its number of calculations needs";
+    case DocumentRefusal::kNullCharacter:
+      return "it is damaged (it holds a null character)";
   }
   return "it is not an Orvanta document";
 }
@@ -253,9 +284,10 @@ std::unique_ptr<DocumentController> OpenDocument(const std::string& name,
   auto document = std::make_unique<DocumentController>(
       WorkingSettings{std::string(context.settings_line), context.texts, {}, {}});
   const DocumentController::OpenOutcome outcome = document->Open(name);
-  if (outcome.error) throw FileFailure{DescribeFileError(*outcome.error)};
+  if (outcome.error) throw FileFailure{*outcome.error};
   if (outcome.refusal) {
-    throw FileFailure{name + ": not an Orvanta document: " + RefusalReason(*outcome.refusal)};
+    throw FileFailure{ShortenedName(name) +
+                      ": not an Orvanta document: " + RefusalReason(*outcome.refusal)};
   }
   return document;
 }
@@ -374,7 +406,7 @@ struct PdfJob {
 void WritePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs) {
   for (const PdfJob& job : jobs) {
     if (const std::optional<FileError> failure = CheckWritableTarget(job.path)) {
-      throw FileFailure{DescribeFileError(*failure)};
+      throw FileFailure{*failure};
     }
   }
   if (!renderer) throw FileFailure{"cannot make PDF files here"};
@@ -386,7 +418,7 @@ void WritePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs) {
   }
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (const std::optional<FileError> failure = WriteFileAtomically(jobs[i].path, pdfs[i])) {
-      throw FileFailure{DescribeFileError(*failure)};
+      throw FileFailure{*failure};
     }
   }
 }
@@ -432,7 +464,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
   try {
     if (!options.practice_document.empty()) {
       if (const std::optional<FileError> failure = CheckWritableTarget(options.practice_document)) {
-        throw FileFailure{DescribeFileError(*failure)};
+        throw FileFailure{*failure};
       }
     }
     WritePdfs(pdf, {{&worksheet, options.worksheet}, {&key, options.answers}});
@@ -440,11 +472,11 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
       if (const std::optional<FileError> failure = WriteFileAtomically(
               options.practice_document,
               Gravar_Documento(PracticeDocument(sheet.exercises, practice.operations)))) {
-        throw FileFailure{DescribeFileError(*failure)};
+        throw FileFailure{*failure};
       }
     }
   } catch (const FileFailure& e) {
-    error << "orvanta-cli: " << OneLine(e.message) << "\n";
+    error << "orvanta-cli: " << OneLine(DescribeFailure(e, options.language)) << "\n";
     return 1;
   }
   return 0;
@@ -468,6 +500,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
   Options options;
   try {
     options = ReadOptions(arguments);
+    // Refused before anything is written: one output would replace another, or the input.
+    if (std::optional<std::string> shared = SharedFileMessage(RunFiles(options))) {
+      throw UsageError{*shared};
+    }
   } catch (const UsageError& e) {
     error << "orvanta-cli: " << OneLine(e.message) << " (see --help)\n";
     return 2;
@@ -495,13 +531,13 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
           *BuscarTexto(Window::TForm1, "Msg_IdiomaHTML", options.language);
       if (const std::optional<FileError> failure =
               ExportHtml(lines, title, html_language, build_config::kSiteAddress, options.html)) {
-        throw FileFailure{DescribeFileError(*failure)};
+        throw FileFailure{*failure};
       }
     }
     if (!options.rtf.empty()) {
       if (const std::optional<FileError> failure =
               ExportRtf(lines, title, options.language, SystemPaper(), options.rtf)) {
-        throw FileFailure{DescribeFileError(*failure)};
+        throw FileFailure{*failure};
       }
     }
     if (!options.pdf.empty()) {
@@ -514,7 +550,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       WritePdfs(pdf, {{&document, options.pdf}});
     }
   } catch (const FileFailure& e) {
-    error << "orvanta-cli: " << OneLine(e.message) << "\n";
+    error << "orvanta-cli: " << OneLine(DescribeFailure(e, options.language)) << "\n";
     return 1;
   }
   if (!exports) WriteLines(lines, options.cp1252, output);

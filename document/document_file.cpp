@@ -92,6 +92,10 @@ std::string Gravar_Documento(const std::vector<std::string>& lines) {
 
 DocumentReading Ler_Documento(std::string_view bytes) {
   DocumentReading reading;
+  if (bytes.find('\0') != std::string_view::npos) {
+    reading.refusal = DocumentRefusal::kNullCharacter;
+    return reading;
+  }
   std::vector<std::string> lines = SplitLines(bytes);
   if (lines.empty()) {
     reading.refusal = DocumentRefusal::kWithoutFirstLine;

@@ -27,6 +27,7 @@ enum class DocumentRefusal {
   kWithoutFirstLine,   // the file is empty
   kInvalidCount,       // the first line is not a whole number
   kInsufficientLines,  // fewer than 12N+1 lines for the count N of the first line
+  kNullCharacter,      // a NUL byte, which no document written by the program holds
 };
 
 struct DocumentReading {
@@ -35,9 +36,10 @@ struct DocumentReading {
   int count = 0;  // the calculations to load; 0 when the first line is zero or negative
 };
 
-// Checks the whole file before anything is taken from it: a first line holding a whole number
-// (an optional "-" and digits) and, for a count N > 0, at least 12N+1 lines. Lines after the
-// last calculation are kept.
+// Checks the whole file before anything is taken from it: no NUL byte anywhere (read on, one
+// would vanish from a value and join the digits around it into another number), a first line
+// holding a whole number (an optional "-" and digits) and, for a count N > 0, at least 12N+1 lines.
+// Lines after the last calculation are kept.
 DocumentReading Ler_Documento(std::string_view bytes);
 
 }  // namespace orvanta

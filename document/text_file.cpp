@@ -1,11 +1,15 @@
 #include "document/text_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace orvanta {
 
@@ -20,6 +24,12 @@ class FileProblemCategoryImpl : public std::error_category {
         return "not a regular file";
       case FileProblem::kTooLarge:
         return "the file is too large";
+      case FileProblem::kOpenDocument:
+        return "it is the document that is open";
+      case FileProblem::kPictureName:
+        return "the page's picture takes that name";
+      case FileProblem::kWrittenTwice:
+        return "two of the files written have that name";
     }
     return "unknown file problem";
   }
@@ -71,12 +81,25 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kTemporaryDigits = 9;
+// The longest part of the target's name a temporary name holds, so that the temporary name
+// fits where the target's does (a name has at most 255 bytes).
+constexpr std::size_t kLongestNameInTemporary = 255 - 1 - kTemporaryMark.size() - kTemporaryDigits;
+
+std::string_view NameInTemporary(std::string_view target_name) {
+  return target_name.substr(0, kLongestNameInTemporary);
+}
+
 // A new file beside the target, created exclusively so that nothing already there is reused.
+// Its name is one IsTemporaryLeftover recognises.
 int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
   std::random_device seed;
+  const std::string name = target.filename().string();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = FolderOf(target) /
-                ("." + target.filename().string() + ".tmp" + std::to_string(seed() % 1000000000u));
+    temporary =
+        FolderOf(target) / ("." + std::string(NameInTemporary(name)) + std::string(kTemporaryMark) +
+                            std::to_string(seed() % 1000000000u));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -154,8 +177,69 @@ std::optional<FileError> CheckWritableTarget(const std::filesystem::path& path) 
   return std::nullopt;
 }
 
-std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
-                                             std::string_view bytes, LinkAtTarget links) {
+namespace {
+
+// Removes the temporary files that writes of `target` left when killed before their rename.
+// Only regular files are removed; a link is never followed (unlink removes the name itself).
+void RemoveLeftovers(const std::filesystem::path& target) {
+  const std::filesystem::path folder = FolderOf(target);
+  const std::string name = target.filename().string();
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (IsTemporaryLeftover(entry->d_name, name)) leftovers.emplace_back(entry->d_name);
+  }
+  ::closedir(listing);
+  for (const std::string& leftover : leftovers) {
+    const std::filesystem::path path = folder / leftover;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
+  }
+}
+
+}  // namespace
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, {})) {}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    path_ = std::move(other.path_);
+    target_ = std::move(other.target_);
+    temporary_ = std::exchange(other.temporary_, {});
+  }
+  return *this;
+}
+
+StagedFile::~StagedFile() {
+  Discard();
+}
+
+void StagedFile::Discard() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+std::optional<FileError> StagedFile::Commit() {
+  if (temporary_.empty())
+    return FileError{path_, std::make_error_code(std::errc::invalid_argument)};
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const std::error_code code = LastSystemError();
+    Discard();
+    return FileError{path_, code};
+  }
+  temporary_.clear();
+  RemoveLeftovers(target_);
+  return std::nullopt;
+}
+
+std::optional<FileError> StageFile(const std::filesystem::path& path, std::string_view bytes,
+                                   LinkAtTarget links, StagedFile& staged) {
+  staged = StagedFile();
   std::filesystem::path target = path;
   struct stat link_status {};
   const bool is_link = ::lstat(path.c_str(), &link_status) == 0 && S_ISLNK(link_status.st_mode);
@@ -189,8 +273,50 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
   }
   if (::fsync(file.get()) != 0) return fail(LastSystemError());
   if (!file.Close()) return fail(LastSystemError());
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(LastSystemError());
+  staged.path_ = path;
+  staged.target_ = target;
+  staged.temporary_ = temporary;
   return std::nullopt;
+}
+
+std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
+                                             std::string_view bytes, LinkAtTarget links) {
+  StagedFile staged;
+  if (std::optional<FileError> error = StageFile(path, bytes, links, staged)) return error;
+  return staged.Commit();
+}
+
+// Of a name longer than kLongestNameInTemporary, only its start is in the temporary name.
+bool IsTemporaryLeftover(std::string_view name, std::string_view target_name) {
+  target_name = NameInTemporary(target_name);
+  if (target_name.empty() || !name.starts_with('.')) return false;
+  name.remove_prefix(1);
+  if (!name.starts_with(target_name)) return false;
+  name.remove_prefix(target_name.size());
+  if (!name.starts_with(kTemporaryMark)) return false;
+  name.remove_prefix(kTemporaryMark.size());
+  return !name.empty() && name.size() <= kTemporaryDigits &&
+         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool SameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+  struct stat one_status {};
+  struct stat other_status {};
+  const bool one_exists = ::stat(one.c_str(), &one_status) == 0;
+  const bool other_exists = ::stat(other.c_str(), &other_status) == 0;
+  if (one_exists && other_exists) {
+    return one_status.st_dev == other_status.st_dev && one_status.st_ino == other_status.st_ino;
+  }
+  if (one_exists || other_exists) return false;
+  // Made absolute first: a relative name with no folder part is left relative otherwise.
+  const auto full = [](const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) absolute = path;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : resolved;
+  };
+  return full(one) == full(other);
 }
 
 }  // namespace orvanta

@@ -17,6 +17,9 @@ namespace orvanta {
 enum class FileProblem {
   kNotRegularFile = 1,  // a device, pipe, socket or folder where a file is expected
   kTooLarge,            // larger than the bound for its kind of file
+  kOpenDocument,        // the document that is open, which an export must not replace
+  kPictureName,         // an HTML page named as the picture written beside it (".bmp")
+  kWrittenTwice,        // two files of one export or practice sheet named as one file
 };
 const std::error_category& FileProblemCategory();
 std::error_code make_error_code(FileProblem problem);
@@ -55,12 +58,50 @@ enum class LinkAtTarget {
   kReplace,  // a link at the target is replaced by the file itself, never followed
 };
 
+// A file's new content, written and flushed to a temporary file beside it, that Commit puts in
+// its place. Dropped uncommitted, the temporary file is removed and the target never touched.
+class StagedFile {
+ public:
+  StagedFile() = default;
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&& other) noexcept;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  ~StagedFile();
+
+  // Renames the temporary file over the target; then removes what earlier writes of the same
+  // target left behind when they were killed in flight (see IsTemporaryLeftover).
+  std::optional<FileError> Commit();
+
+ private:
+  friend std::optional<FileError> StageFile(const std::filesystem::path&, std::string_view,
+                                            LinkAtTarget, StagedFile&);
+  void Discard();
+
+  std::filesystem::path path_;       // as the caller named it, for errors
+  std::filesystem::path target_;     // the file replaced (a followed link's file)
+  std::filesystem::path temporary_;  // empty once committed or discarded
+};
+
+// Writes the new content beside the target, checking the target as WriteFileAtomically does.
+std::optional<FileError> StageFile(const std::filesystem::path& path, std::string_view bytes,
+                                   LinkAtTarget links, StagedFile& staged);
+
 // Replaces the file atomically: writes a temporary file in the same folder, flushes it to disk
 // and renames it over the target, so a failure never leaves a half-written file and never
 // touches the old one. An existing file keeps its permissions.
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
                                              std::string_view bytes,
                                              LinkAtTarget links = LinkAtTarget::kFollow);
+
+// Whether `name` is the name of a temporary file of a write of the file named `target_name`:
+// "." + target_name + ".tmp" and one to nine digits.
+bool IsTemporaryLeftover(std::string_view name, std::string_view target_name);
+
+// Whether two names are one file: the same existing file (a link and the file it points to, or
+// two hard links, are one), or, for names of files not yet there, the same full path once links
+// in their folders are resolved.
+bool SameFile(const std::filesystem::path& one, const std::filesystem::path& other);
 
 }  // namespace orvanta
 

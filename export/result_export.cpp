@@ -1,5 +1,8 @@
 #include "export/result_export.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -249,9 +252,32 @@ std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::
   if (std::optional<FileError> error = CheckWritableTarget(html_path)) return error;
   const std::filesystem::path image = HtmlImagePath(html_path);
   if (std::optional<FileError> error = CheckWritableTarget(image)) return error;
-  if (std::optional<FileError> error = WriteFileAtomically(image, LogoBitmap())) return error;
-  return WriteLines(html_path, Gerar_HTML_Resultado(lines, title, language_code, site_address,
-                                                    image.filename().string()));
+  if (SameFile(html_path, image)) {
+    return FileError{html_path, make_error_code(FileProblem::kPictureName)};
+  }
+  // Both files are written beside their places before either takes it, so that a page that
+  // cannot be written leaves no picture behind.
+  StagedFile staged_image;
+  if (std::optional<FileError> error =
+          StageFile(image, LogoBitmap(), LinkAtTarget::kFollow, staged_image)) {
+    return error;
+  }
+  StagedFile staged_page;
+  if (std::optional<FileError> error =
+          StageFile(html_path,
+                    JoinLines(Gerar_HTML_Resultado(lines, title, language_code, site_address,
+                                                   image.filename().string())),
+                    LinkAtTarget::kFollow, staged_page)) {
+    return error;
+  }
+  struct stat status {};
+  const bool image_was_there = ::lstat(image.c_str(), &status) == 0;
+  if (std::optional<FileError> error = staged_image.Commit()) return error;
+  if (std::optional<FileError> error = staged_page.Commit()) {
+    if (!image_was_there) ::unlink(image.c_str());
+    return error;
+  }
+  return std::nullopt;
 }
 
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,

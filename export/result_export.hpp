@@ -70,9 +70,9 @@ std::optional<FileError> WriteLines(const std::filesystem::path& path,
 // ".bmp".
 std::filesystem::path HtmlImagePath(const std::filesystem::path& html_path);
 
-// Writes the logo picture (HtmlImagePath) and then the page that shows it. Both names are
-// checked before anything is written; a write stops at the first failure, whose error names
-// the file that failed. A failed write leaves the file that was there untouched.
+// Writes the logo picture (HtmlImagePath) and the page that shows it. Both names are checked and
+// both files written beside their places before either replaces anything; the error names the
+// file that failed. A failed export leaves no new file and the files that were there untouched.
 std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::string_view title,
                                     std::string_view language_code, std::string_view site_address,
                                     const std::filesystem::path& html_path);

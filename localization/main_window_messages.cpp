@@ -42,6 +42,8 @@ bool MainWindowMessages::Set(std::string_view name, std::string text) {
     target = &Msg_DocumentoContagem;
   else if (name == "Msg_DocumentoIncompleto")
     target = &Msg_DocumentoIncompleto;
+  else if (name == "Msg_DocumentoDanificado")
+    target = &Msg_DocumentoDanificado;
   else if (name == "Msg_AbrindoDocumento")
     target = &Msg_AbrindoDocumento;
   else if (name == "Msg_Calculo")

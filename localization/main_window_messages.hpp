@@ -30,10 +30,11 @@ struct MainWindowMessages {
   std::string Msg_ErroLer;            // "%1" is the file name, "%2" the reason
   std::string Msg_DocumentoInvalido;  // "%1" is the file name, "%2" the reason
   // Reasons for Msg_DocumentoInvalido: the file is empty, its first line is not a whole number,
-  // it holds fewer lines than its count needs.
+  // it holds fewer lines than its count needs, it holds a null character.
   std::string Msg_DocumentoVazio;
   std::string Msg_DocumentoContagem;
   std::string Msg_DocumentoIncompleto;
+  std::string Msg_DocumentoDanificado;
   // The status line while a large document opens: "%1" calculations of "%2" are shown.
   std::string Msg_AbrindoDocumento;
   // Printing, the PDF export and the practice sheets.

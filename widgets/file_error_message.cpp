@@ -6,10 +6,14 @@
 
 namespace orvanta::ui {
 
+QString ShownName(const QString& name) {
+  return QString::fromStdString(ShortenedName(name.toStdString()));
+}
+
 QString FileErrorMessage(std::string_view template_text, const FileError& error,
                          std::string_view language_code) {
   return ToQString(template_text)
-      .arg(NameOf(error.path), ToQString(FileErrorReason(error, language_code)));
+      .arg(ShownName(NameOf(error.path)), ToQString(FileErrorReason(error, language_code)));
 }
 
 }  // namespace orvanta::ui

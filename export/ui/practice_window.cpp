@@ -544,6 +544,10 @@ void PracticeWindow::Print() {
                         [&document](QPrinter& printer) { PaintDocument(printer, document); });
 }
 
+void PracticeWindow::SetProtectedFile(std::function<std::filesystem::path()> protected_file) {
+  protected_file_ = std::move(protected_file);
+}
+
 void PracticeWindow::SavePdf() {
   if (!checker_) return;
   QString title = ToQString(texts_["SavePdf"]);
@@ -555,12 +559,20 @@ void PracticeWindow::SavePdf() {
                         QStringLiteral(".pdf"), pdf_file_);
   if (!name) return;
   pdf_file_ = *name;
+  const std::string message =
+      BuscarTexto(Window::TForm1, "Msg_ErroGravar", language_code_).value_or("%1: %2");
+  if (const std::filesystem::path kept =
+          protected_file_ ? protected_file_() : std::filesystem::path();
+      !kept.empty() && SameFile(PathFrom(*name), kept)) {
+    const FileError error{PathFrom(*name), make_error_code(FileProblem::kOpenDocument)};
+    dialogs_.Message(this, windowTitle(), FileErrorMessage(message, error, language_code_),
+                     Dialogs::Icon::Error);
+    return;
+  }
   const PrintDocument document =
       PracticeDocument(*checker_, calculation_, texts_,
                        PrintTextsFor(language_code_).value_or(PrintTexts{}).Msg_Pagina);
   if (const std::optional<FileError> error = WritePdf(document, PathFrom(*name), LocalePaper())) {
-    const std::string message =
-        BuscarTexto(Window::TForm1, "Msg_ErroGravar", language_code_).value_or("%1: %2");
     dialogs_.Message(this, windowTitle(), FileErrorMessage(message, *error, language_code_),
                      Dialogs::Icon::Error);
     return;

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +51,9 @@ class PracticeWindow : public QWidget {
   void Finish();
   void Print();
   void SavePdf();
+  // The file a saved PDF must never replace (the main window's open document), asked for when
+  // a PDF is saved; an empty path for none.
+  void SetProtectedFile(std::function<std::filesystem::path()> protected_file);
 
   const PracticeChecker* Checker() const { return checker_.get(); }
   const std::string& LanguageCode() const { return language_code_; }
@@ -99,6 +104,7 @@ class PracticeWindow : public QWidget {
   std::vector<std::vector<QWidget*>> decorations_;
   std::vector<QString> last_checked_;
   QString pdf_file_;
+  std::function<std::filesystem::path()> protected_file_;
 };
 
 }  // namespace orvanta::ui

@@ -297,6 +297,9 @@ class TForm1 : public QMainWindow {
   // The lines of the result view, without their line breaks.
   std::vector<std::string> ResultLines() const;
   std::optional<QString> AskResultFile(const char* item_menu, const char* extension);
+  // An export or worksheet never replaces the open document: true, with the error shown, when
+  // one of the files it would write is that document.
+  bool WouldReplaceOpenDocument(const std::vector<std::filesystem::path>& targets);
   // The result view as printed pages (tform1_print.cpp).
   PrintDocument ResultPrintDocument() const;
 

@@ -43,9 +43,23 @@ std::optional<QString> TForm1::AskResultFile(const char* item_menu, const char* 
   return name;
 }
 
+bool TForm1::WouldReplaceOpenDocument(const std::vector<std::filesystem::path>& targets) {
+  const std::filesystem::path& document = document_.Arquivo_Atual();
+  if (document.empty()) return false;
+  for (const std::filesystem::path& target : targets) {
+    if (SameFile(target, document)) {
+      ShowFileError(messages_.Msg_ErroGravar,
+                    FileError{target, make_error_code(FileProblem::kOpenDocument)});
+      return true;
+    }
+  }
+  return false;
+}
+
 void TForm1::MenuItem_ConverterHTMLClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
+  if (WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
   if (const std::optional<FileError> error =
           ExportHtml(ResultLines(), ToCp1252(windowTitle()), messages_.Msg_IdiomaHTML,
                      build_config::kSiteAddress, PathFrom(*name))) {
@@ -59,6 +73,7 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 void TForm1::MenuItem_ConverterRTFClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
+  if (WouldReplaceOpenDocument({PathFrom(*name)})) return;
   if (const std::optional<FileError> error = ExportRtf(
           ResultLines(), ToCp1252(windowTitle()), CodigoIdioma(), SystemPaper(), PathFrom(*name))) {
     ShowFileError(messages_.Msg_ErroGravar, *error);

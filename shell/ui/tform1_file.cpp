@@ -207,10 +207,13 @@ void TForm1::OpenDocument(const QString& name) {
       reason = &messages_.Msg_DocumentoContagem;
     } else if (*outcome.refusal == DocumentRefusal::kInsufficientLines) {
       reason = &messages_.Msg_DocumentoIncompleto;
+    } else if (*outcome.refusal == DocumentRefusal::kNullCharacter) {
+      reason = &messages_.Msg_DocumentoDanificado;
     }
-    dialogs_.Message(this, windowTitle(),
-                     ToQString(messages_.Msg_DocumentoInvalido).arg(name, ToQString(*reason)),
-                     Dialogs::Icon::Error);
+    dialogs_.Message(
+        this, windowTitle(),
+        ToQString(messages_.Msg_DocumentoInvalido).arg(ShownName(name), ToQString(*reason)),
+        Dialogs::Icon::Error);
     return;
   }
 

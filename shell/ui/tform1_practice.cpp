@@ -35,6 +35,7 @@ void TForm1::MI_PraticaClick() {
   }
   if (practice_window_ == nullptr) {
     practice_window_ = new PracticeWindow(dialogs_, language, Linha_Config(), this);
+    practice_window_->SetProtectedFile([this] { return document_.Arquivo_Atual(); });
     practice_window_->setAttribute(Qt::WA_DeleteOnClose);
   }
   practice_window_->show();

@@ -18,6 +18,7 @@
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
+#include "widgets/file_error_message.hpp"
 #include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
 
@@ -87,6 +88,7 @@ void TForm1::MI_ExportarPDFClick() {
       QStringLiteral(".pdf"), WithPdfExtension(result_file_));
   if (!name) return;
   result_file_ = *name;
+  if (WouldReplaceOpenDocument({PathFrom(*name)})) return;
   if (const std::optional<FileError> error =
           WritePdf(ResultPrintDocument(), PathFrom(*name), LocalePaper())) {
     ShowFileError(messages_.Msg_ErroGravar, *error);
@@ -133,6 +135,13 @@ void TForm1::MI_FolhaPraticaClick() {
   // Every target is checked before anything is written.
   std::vector<std::filesystem::path> targets = {worksheet, key};
   if (options->with_document) targets.push_back(document);
+  if (WouldReplaceOpenDocument(targets)) return;
+  // A worksheet named with the document's extension: the document would replace it.
+  if (options->with_document && SameFile(worksheet, document)) {
+    ShowFileError(messages_.Msg_ErroGravar,
+                  FileError{document, make_error_code(FileProblem::kWrittenTwice)});
+    return;
+  }
   for (const std::filesystem::path& path : targets) {
     if (const std::optional<FileError> error = CheckWritableTarget(path)) {
       ShowFileError(messages_.Msg_ErroGravar, *error);
@@ -160,7 +169,8 @@ void TForm1::MI_FolhaPraticaClick() {
     return;
   }
   QString files;
-  for (const std::filesystem::path& path : written) files += QLatin1Char('\n') + NameOf(path);
+  for (const std::filesystem::path& path : written)
+    files += QLatin1Char('\n') + ShownName(NameOf(path));
   dialogs_.Message(this, windowTitle(), ToQString(messages_.print.Msg_FolhaGravada) + files,
                    Dialogs::Icon::Information);
 }

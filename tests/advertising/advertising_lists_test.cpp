@@ -100,6 +100,22 @@ TEST(AdvertisingLists, ReplacementListNeedsAnEvenPositiveCount) {
   EXPECT_EQ(ReadReplacementList("999999998\r\nhttp://h/a\r\nPubl\\a\r\n").size(), 1u);
 }
 
+// What a list stores stays after the program ends: no list stores more than a hundred files or
+// builds a tree of folders (a list once built one 300 levels deep).
+TEST(AdvertisingLists, AReplacementListIsBoundInFilesAndDepth) {
+  std::string body = "300\r\n";
+  for (int i = 0; i < 150; ++i) {
+    body += "http://h/" + std::to_string(i) + "\r\nPubl\\" + std::to_string(i) + ".png\r\n";
+  }
+  const auto pairs = ReadReplacementList(body);
+  ASSERT_EQ(pairs.size(), kMaxReplacements);
+  EXPECT_EQ(pairs.back().destination, "Publ\\99.png");
+
+  std::string deep = "Publ";
+  for (int level = 0; level < 300; ++level) deep += "\\d";
+  EXPECT_FALSE(ReplacementDestination(deep + "\\x.png"));
+}
+
 TEST(AdvertisingLists, OfflineIndexCountsFromZeroToTen) {
   struct Case {
     std::string content;
@@ -132,6 +148,8 @@ TEST(AdvertisingLists, ReplacementDestinationsStayInsidePubl) {
       {"Publ\\IndexEN.INI", "Publ/IndexEN.INI"},
       {"Publ/TMP/x.png", "Publ/TMP/x.png"},
       {"Publ\\new\\page.Html", "Publ/new/page.Html"},
+      {"Publ\\a\\b\\c.png", "Publ/a/b/c.png"},
+      {"Publ\\a\\b\\c\\d.png", nullptr},  // deeper than two folders
       {"Publ\\..\\LC.INI", nullptr},
       {"Publ\\a\\..\\..\\x", nullptr},
       {"..\\Publ\\x", nullptr},

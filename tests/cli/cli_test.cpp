@@ -233,9 +233,9 @@ TEST(CliOpenTest, PrintsEveryCalculationOfTheDocument) {
 }
 
 TEST(CliOpenTest, RefusedOrMissingDocumentsExitWithOneAndPrintNothing) {
-  for (const char* name :
-       {"truncated_n2.orvanta_lcm_gcd", "empty.orvanta_lcm_gcd", "first_line_abc.orvanta_lcm_gcd",
-        "huge_count.orvanta_lcm_gcd", "nao_existe.orvanta_lcm_gcd"}) {
+  for (const char* name : {"truncated_n2.orvanta_lcm_gcd", "empty.orvanta_lcm_gcd",
+                           "first_line_abc.orvanta_lcm_gcd", "huge_count.orvanta_lcm_gcd",
+                           "null_in_value.orvanta_lcm_gcd", "nao_existe.orvanta_lcm_gcd"}) {
     const auto result = RunCli({"--open", Document(name)});
     EXPECT_EQ(result.status, 1) << name;
     EXPECT_EQ(result.output, "");
@@ -271,6 +271,108 @@ TEST_F(CliFilesTest, ExportsInsteadOfPrinting) {
 
 // The RTF's paper is the locale's: a locale whose LC_PAPER is Letter, compiled into the test's
 // folder, gives the program run with it a Letter page; the C locale gives A4.
+// Two outputs, or an output and the document read, that are one file are refused before
+// anything is written, however the names are spelled: exit 2, one line naming both options, the
+// files as they were.
+TEST_F(CliFilesTest, OutputsThatAreOneFileOrTheInputAreRefusedBeforeAnythingIsWritten) {
+  namespace fs = std::filesystem;
+  const std::string document = (folder_ / "in.orvanta_lcm_gcd").string();
+  const std::string document_bytes = *FileBytes(Document("two_calculations.orvanta_lcm_gcd"));
+  WriteBytes(document, document_bytes);
+  fs::create_hard_link(document, folder_ / "hard.orvanta_lcm_gcd");
+  fs::create_symlink(document, folder_ / "soft.html");
+  fs::create_symlink(document, folder_ / "page.bmp");
+  const std::string folder = folder_.string();
+  const std::string relative_folder = fs::relative(folder_, fs::current_path()).string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string first;  // the options the message names
+    std::string second;
+  };
+  const Case cases[] = {
+      {{"--open", document, "--html", document}, "--open", "--html"},
+      {{"--open", document, "--rtf", folder + "/hard.orvanta_lcm_gcd"}, "--open", "--rtf"},
+      {{"--open", document, "--html", folder + "/soft.html"}, "--open", "--html"},
+      {{"--open", document, "--html", folder + "/page.html"},
+       "--open",
+       "picture beside the --html"},
+      {{"--html", folder + "/same.x", "--rtf", folder + "/same.x", "12"}, "--html", "--rtf"},
+      {{"--html", folder + "/a.html", "--rtf", folder + "/a.bmp", "12"},
+       "picture beside the --html",
+       "--rtf"},
+      {{"--html", folder + "/logo.bmp", "12"}, "--html", "picture beside the --html"},
+      {{"--rtf", folder + "/r.rtf", "--pdf", relative_folder + "/./r.rtf", "12"}, "--rtf", "--pdf"},
+      {{"--worksheet", folder + "/w.pdf", "--answers", folder + "/w.pdf"},
+       "--worksheet",
+       "--answers"},
+      {{"--worksheet", folder + "/w.pdf", "--answers", "./" + relative_folder + "/w.pdf"},
+       "--worksheet",
+       "--answers"},
+      {{"--worksheet", folder + "/w3.pdf", "--answers", folder + "/k.pdf", "--document",
+        folder + "/w3.pdf"},
+       "--worksheet",
+       "--document"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    PdfRecorder pdf;
+    const auto result = RunCli(c.arguments, pdf.Renderer());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "");
+    EXPECT_THAT(result.error, ::testing::StartsWith("orvanta-cli: "));
+    EXPECT_THAT(result.error, ::testing::HasSubstr(c.first));
+    EXPECT_THAT(result.error, ::testing::HasSubstr(c.second));
+    EXPECT_THAT(result.error, ::testing::HasSubstr("same file"));
+    EXPECT_EQ(std::count(result.error.begin(), result.error.end(), '\n'), 1);
+    EXPECT_TRUE(pdf.documents.empty());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"hard.orvanta_lcm_gcd", "in.orvanta_lcm_gcd",
+                                               "page.bmp", "soft.html"}));
+    EXPECT_EQ(FileBytes(document), document_bytes);
+  }
+  // Distinct files are written as before.
+  PdfRecorder pdf;
+  EXPECT_EQ(RunCli({"--open", document, "--html", folder + "/out.html", "--rtf",
+                    folder + "/out.rtf", "--pdf", folder + "/out.pdf"},
+                   pdf.Renderer())
+                .status,
+            0);
+  EXPECT_EQ(FileBytes(document), document_bytes);
+}
+
+// A file error names the file, a very long name shortened to stay on the screen, and gives the
+// reason in the language of the run, never the system's English words.
+TEST_F(CliFilesTest, FileErrorsAreShortAndInTheLanguageOfTheRun) {
+  const std::string long_name = (folder_ / (std::string(20000, 'n') + ".rtf")).string();
+  struct Case {
+    const char* language;
+    std::string target;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"EN", long_name, "the name is too long"},
+      {"ES", long_name, "el nombre es demasiado largo"},
+      {"PT", long_name, "o nome é longo demais"},
+      {"ES", (folder_ / "falta" / "x.rtf").string(), "el archivo o su carpeta no existe"},
+      {"PT", folder_.string(), "é uma pasta"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.reason);
+    const auto result = RunCli({"--lang", c.language, "--rtf", c.target, "12"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.error, ::testing::EndsWith(": " + c.reason + "\n"));
+    EXPECT_LT(result.error.size(), 200u);
+    EXPECT_THAT(result.error, ::testing::Not(::testing::HasSubstr("File name too long")));
+  }
+  const auto shortened = RunCli({"--rtf", long_name, "12"});
+  EXPECT_THAT(shortened.error, ::testing::HasSubstr("nnn.rtf: "));
+  EXPECT_THAT(shortened.error, ::testing::HasSubstr("\u2026"));
+}
+
 TEST_F(CliFilesTest, RtfPaperFollowsTheLocale) {
   WriteBytes(folder_ / "letter.src", "LC_PAPER\nheight 279\nwidth 216\nEND LC_PAPER\n");
   const std::string folder = folder_.string();
@@ -434,8 +536,11 @@ TEST_F(CliFilesTest, PracticeDefaultsAreTenExercisesOfTwoNumbersUpToAHundredForL
 // target as it was.
 class CliProgramTest : public CliFilesTest {
  protected:
-  Result RunProgram(const std::vector<std::string>& arguments) {
+  // Run in `working_folder` when one is given.
+  Result RunProgram(const std::vector<std::string>& arguments,
+                    const std::filesystem::path& working_folder = {}) {
     std::string command = "timeout 300 '" ORVANTA_CLI_PATH "'";
+    if (!working_folder.empty()) command = "cd '" + working_folder.string() + "' && " + command;
     for (const std::string& argument : arguments) command += " '" + argument + "'";
     const std::string output = (folder_ / "stdout").string();
     const std::string error = (folder_ / "stderr").string();
@@ -484,6 +589,26 @@ TEST_F(CliProgramTest, ExportingOntoADeviceAPipeOrAFolderChangesNothing) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"pasta", "pipe.html", "stderr", "stdout"}));
+}
+
+// Names as a user types them, relative to the working folder: a bare name and the same name
+// with "./" are one file, and so are the page's picture and a bare name with its extension.
+TEST_F(CliProgramTest, BareAndDottedNamesOfOneFileAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path work = folder_ / "work";
+  fs::create_directory(work);
+  const std::vector<std::string> cases[] = {
+      {"--worksheet", "w.pdf", "--answers", "./w.pdf"},
+      {"--html", "a.html", "--rtf", "a.bmp", "12"},
+      {"--html", "./a.html", "--rtf", "../work/a.bmp", "12"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    const Result result = RunProgram(arguments, work);
+    EXPECT_EQ(result.status, 2) << result.error;
+    EXPECT_THAT(result.error, ::testing::HasSubstr("same file"));
+    EXPECT_TRUE(fs::is_empty(work));
+  }
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"first_line_abc.orvanta_lcm_gcd", DocumentRefusal::kInvalidCount, 0, 0},
         FileCase{"truncated_n2.orvanta_lcm_gcd", DocumentRefusal::kInsufficientLines, 0, 0},
         FileCase{"huge_count.orvanta_lcm_gcd", DocumentRefusal::kInsufficientLines, 0, 0},
+        // "1", a NUL and "2" as a value: read on, it would become the number 12.
+        FileCase{"null_in_value.orvanta_lcm_gcd", DocumentRefusal::kNullCharacter, 0, 0},
         FileCase{"two_calculations.orvanta_lcm_gcd", std::nullopt, 2, 25},
         FileCase{"lf_only.orvanta_lcm_gcd", std::nullopt, 2, 25},
         FileCase{"cr_only.orvanta_lcm_gcd", std::nullopt, 2, 25},

@@ -440,6 +440,37 @@ TEST_F(ExportFileTest, HtmlStopsAtTheFailedPictureAndKeepsTheOldPage) {
   EXPECT_EQ(FileBytes(page), "old page");
 }
 
+// The page is written beside its place before the picture takes its own: a page that cannot be
+// written (here a link to a file in a folder where no file can be made) leaves no picture
+// behind, and an old picture as it was.
+TEST_F(ExportFileTest, AFailedPageLeavesNoNewPictureBehind) {
+  const std::string stem = "resultado";
+  const fs::path page = folder_ / (stem + ".html");
+  fs::create_symlink("/proc/self/environ", page);
+
+  const std::optional<FileError> error = ExportHtml(ResultLines(), kTitle, "en", kSite, page);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path, page);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"resultado.html"});
+
+  WriteBytes(folder_ / (stem + ".bmp"), "old picture");
+  EXPECT_TRUE(ExportHtml(ResultLines(), kTitle, "en", kSite, page));
+  EXPECT_EQ(FileBytes(folder_ / (stem + ".bmp")), "old picture");
+}
+
+// A page named with the picture's extension would be written over by its own picture.
+TEST_F(ExportFileTest, APageNamedAsItsPictureIsRefused) {
+  const fs::path page = folder_ / "logo.bmp";
+  const std::optional<FileError> error = ExportHtml(ResultLines(), kTitle, "en", kSite, page);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, make_error_code(FileProblem::kPictureName));
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
 TEST_F(ExportFileTest, RtfWritesTheDocument) {
   const fs::path document = folder_ / "resultado.rtf";
   WriteBytes(document, "old document");

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
+#include "localization/file_error_texts.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 
 namespace orvanta::ui::test {
@@ -301,6 +304,26 @@ TEST_F(FileTest, TheSaveFirstQuestionsAnswers) {
   EXPECT_TRUE(CurrentState() == before);
 }
 
+// A document refuses a NUL byte, so none may reach one: a value pasted with a NUL inside is
+// saved as a document that opens again.
+TEST_F(FileTest, AValuePastedWithANulSavesADocumentThatOpensAgain) {
+  Fill(2, QStringLiteral("18"));
+  Tick({"CheckBox_MMC"});
+  // Calculated while the pasted text is still in its field, as typed.
+  QApplication::clipboard()->setText(QStringLiteral("1") + QChar(0) + QStringLiteral("2"));
+  Focus(Field(1));
+  Field(1)->selectAll();
+  Field(1)->paste();
+  Calculate();
+  const QString file = Path("colado.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(file);
+  Save();
+  const std::optional<std::string> saved = Bytes(file);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->find('\0'), std::string::npos);
+  EXPECT_FALSE(Ler_Documento(*saved).refusal);
+}
+
 TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
   struct Case {
     const char* file;
@@ -326,6 +349,12 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
       {"lixo.orvanta_lcm_gcd", "abc\r\n", "PT",
        "O arquivo %1 não é um documento válido do Orvanta: sua primeira linha não é um número "
        "inteiro de cálculos"},
+      // "1", a NUL and "2" as a value, which would otherwise be read as 12.
+      {"nulo.orvanta_lcm_gcd", TestData("documents/null_in_value.orvanta_lcm_gcd"), "EN",
+       "The file %1 is not a valid Orvanta document: it is damaged (it holds a null character)"},
+      {"nulo.orvanta_lcm_gcd", TestData("documents/null_in_value.orvanta_lcm_gcd"), "ES",
+       "El archivo %1 no es un documento válido de Orvanta: está dañado (contiene un carácter "
+       "nulo)"},
   };
 
   // A titled document with two calculations and the explanation on top.
@@ -381,6 +410,28 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndSayWhy) {
                   .arg(test_case.file, QString::fromUtf8(test_case.reason)));
     EXPECT_TRUE(CurrentState() == before);
   }
+
+  // A 20,000-character name: the message shows its start and its end, and the reason in the
+  // language in force.
+  const QString long_name = Path("x") + QString(20000, QLatin1Char('n')) + QStringLiteral(".doc");
+  const QString shown = QString::fromStdString(ShortenedName(long_name.toStdString()));
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(kLongestNameShown));
+  for (const auto& [language, message] :
+       {std::pair{"EN", "The file %1 could not be read: the name is too long"},
+        std::pair{"ES", "No se pudo leer el archivo %1: el nombre es demasiado largo"},
+        std::pair{"PT", "Não foi possível ler o arquivo %1: o nome é longo demais"}}) {
+    SCOPED_TRACE(language);
+    form_->PTraduzir(language);
+    const State in_language = CurrentState();
+    dialogs_.question_answers.push_back(Answer::No);
+    dialogs_.open_answers.push_back(long_name);
+    dialogs_.messages.clear();
+    Open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, QString::fromUtf8(message).arg(shown));
+    EXPECT_TRUE(CurrentState() == in_language);
+  }
+  form_->PTraduzir("EN");
   EXPECT_EQ(Bytes(current), JoinLines(before.buffer));
 }
 

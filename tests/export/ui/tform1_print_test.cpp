@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QMenu>
 #include <cstdlib>
 
@@ -165,6 +167,62 @@ TEST_F(PrintWindowTest, PracticeSheetWritesWorksheetAnswerKeyAndDocument) {
   EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("The practice sheet was written:\n%1\n%2\n%3")
                                            .arg(Path("folha.pdf"), Path("folha-respuestas.pdf"),
                                                 Path("folha.orvanta_lcm_gcd")));
+}
+
+// No export and no practice sheet replaces the open document, whatever name reaches it: the
+// same name, a hard link, a link standing where the HTML page's picture goes, the document a
+// worksheet writes beside itself.
+TEST_F(PrintWindowTest, ExportsAndPracticeSheetsNeverReplaceTheOpenDocument) {
+  const QString document = Path("aula.orvanta_lcm_gcd");
+  BuildSavedDocument(document);
+  const std::optional<std::string> saved = Bytes(document);
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(::link(QFile::encodeName(document).constData(),
+                   QFile::encodeName(Path("hard.pdf")).constData()),
+            0);
+  ASSERT_TRUE(QFile::link(document, Path("page.bmp")));
+  PracticeOptions options = SheetOptions();
+  options.with_document = true;
+
+  const struct {
+    const char* action;
+    QString answer;
+    QString refused;  // the file the message names
+  } cases[] = {
+      {"MI_ConverterRTF", document, document},
+      {"MI_ConverterHTML", Path("page.html"), Path("page.bmp")},
+      {"MI_ExportarPDF", Path("hard.pdf"), Path("hard.pdf")},
+      {"MI_FolhaPratica", Path("aula.pdf"), document},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    if (QString::fromLatin1(c.action) == QStringLiteral("MI_FolhaPratica")) {
+      dialogs_.practice_answers.push_back(options);
+    }
+    dialogs_.save_answers.push_back(c.answer);
+    dialogs_.messages.clear();
+    dialogs_.expected_messages = 1;
+    Child<QAction>(c.action)->trigger();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text,
+              QStringLiteral("The file %1 could not be written: it is the document that is open")
+                  .arg(c.refused));
+    EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+    EXPECT_EQ(Bytes(document), saved);
+  }
+  EXPECT_EQ(FolderFiles(), (QStringList{"LC.INI", "aula.orvanta_lcm_gcd", "hard.pdf", "page.bmp"}));
+
+  // A worksheet named with the document's extension would be replaced by its own document.
+  dialogs_.practice_answers.push_back(options);
+  dialogs_.save_answers.push_back(Path("folha.orvanta_lcm_gcd"));
+  dialogs_.messages.clear();
+  Child<QAction>("MI_FolhaPratica")->trigger();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            QStringLiteral("The file %1 could not be written: two of the files being written "
+                           "have that name")
+                .arg(Path("folha.orvanta_lcm_gcd")));
+  EXPECT_FALSE(QFileInfo::exists(Path("folha.orvanta_lcm_gcd")));
 }
 
 TEST_F(PrintWindowTest, PracticeSheetKeepsTheOptionsAndStopsWhenCancelled) {

@@ -136,6 +136,31 @@ TEST_F(PracticeWindowTest, APupilWorksTheLcmByKeyboardWithHintsAndGetsTheSummary
   EXPECT_EQ(orvanta::test::PdfText(PathFrom(dialogs_.print_preview_file)), text);
 }
 
+// The practice's PDF never replaces the document open in the main window.
+TEST_F(PracticeWindowTest, ItsPdfNeverReplacesTheOpenDocument) {
+  Fill(1, QStringLiteral("12"));
+  Calculate();
+  const QString document = Path("aula.orvanta_lcm_gcd");
+  dialogs_.save_answers.push_back(document);
+  Child<QAction>("MI_SalvarComo")->trigger();
+  const std::optional<std::string> saved = Bytes(document);
+  ASSERT_TRUE(saved.has_value());
+
+  PracticeWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  Type(In<QLineEdit>(window, "Edit_Numbers"), QStringLiteral("12, 18"));
+  Press(Qt::Key_Return);
+  ASSERT_NE(window->Checker(), nullptr);
+  dialogs_.save_answers.push_back(document);
+  dialogs_.expected_messages = 1;
+  Click(In<QPushButton>(window, "Button_SavePdf"));
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text,
+            QStringLiteral("The file %1 could not be written: it is the document that is open")
+                .arg(document));
+  EXPECT_EQ(Bytes(document), saved);
+}
+
 TEST_F(PracticeWindowTest, DrawnNumbersComeFromTheSeedAndTheSuccessiveDivisionReadsTheGcd) {
   PracticeWindow* window = Open();
   ASSERT_NE(window, nullptr);
