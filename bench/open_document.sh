@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opening a large document: `orvanta-cli --open` on 1,000 calculations of the 10,000 largest
-# primes below 2^31 (all four operations), against coreutils `factor` on the same numbers in
-# the same run. Targets: at most 3x the time, and peak memory at most twice the text produced.
+# primes below 2^31 (all four operations), against coreutils `factor` on the same numbers, run
+# in turn. Targets: at most 2x the time, and peak memory at most twice the text produced.
 # Usage: bench/open_document.sh [BUILD_FOLDER] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,16 +11,17 @@ source bench/timing.sh
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 python3 bench/make_prime_document.py "$work/large.orvanta_lcm_gcd" "$work/numbers.txt"
-cli="$build/bin/orvanta-cli"
+cli=("$build/bin/orvanta-cli" --open "$work/large.orvanta_lcm_gcd")
+factor=(factor)
 
-cli_ms=$(median_ms "$runs" "$cli" --open "$work/large.orvanta_lcm_gcd")
-factor_ms=$(BENCH_INPUT="$work/numbers.txt" median_ms "$runs" factor)
-"$cli" --open "$work/large.orvanta_lcm_gcd" >"$work/result.txt"
+read -r cli_ms factor_ms time_ratio < <(paired_ms "$runs" cli /dev/null factor "$work/numbers.txt")
+"${cli[@]}" >"$work/result.txt"
 text_kb=$(($(stat -c %s "$work/result.txt") / 1024))
-cli_kb=$(peak_kb "$cli" --open "$work/large.orvanta_lcm_gcd")
-idle_kb=$(peak_kb "$cli" --version)
+cli_kb=$(peak_kb "${cli[@]}")
+idle_kb=$(peak_kb "$build/bin/orvanta-cli" --version)
 
 echo "open 1,000 calculations: orvanta-cli ${cli_ms} ms, factor ${factor_ms} ms," \
-  "ratio $(ratio "$cli_ms" "$factor_ms") (target <= 3)"
+  "ratio $(ratio "$time_ratio" 1) (target <= 2: $(verdict "$time_ratio" 2))"
+memory_ratio=$(ratio "$cli_kb" "$text_kb")
 echo "memory: peak ${cli_kb} KB (${idle_kb} KB for --version), text ${text_kb} KB," \
-  "ratio $(ratio "$cli_kb" "$text_kb") (target <= 2)"
+  "ratio ${memory_ratio} (target <= 2: $(verdict "$memory_ratio" 2))"

@@ -1,5 +1,8 @@
 #include "calculation/calculation_block.hpp"
 
+#include <optional>
+#include <span>
+
 #include "calculation/layout.hpp"
 #include "calculation/number_format.hpp"
 #include "calculation/text_lines.hpp"
@@ -36,10 +39,24 @@ CalculationBlock Montar_Bloco(std::string_view number, const FieldTexts& texts,
     }
     block.lines.emplace_back();
   } else {
+    const CalculationState& state = organized.state;
+    // The factorization and the LCM show the same division table: asked for both, it is made
+    // once.
+    std::optional<DivisionTable> joint;
+    if (flags[0] && flags[1]) {
+      joint = Tabela_Divisao(std::span<const int32_t>(state.Valores.data(), state.Qtd_Valores),
+                             context.settings_line);
+    }
     for (std::size_t i = 0; i < flags.size(); ++i) {
       if (!flags[i]) continue;
       block.lines.emplace_back();
-      kOperations[i](block.lines, organized.state, context);
+      if (joint && i == 0) {
+        AppendFactorization(block.lines, state, context, *joint);
+      } else if (joint && i == 1) {
+        AppendLcm(block.lines, state, context, *joint);
+      } else {
+        kOperations[i](block.lines, state, context);
+      }
     }
   }
   block.lines.emplace_back(kSeparatorLine);

@@ -1,5 +1,6 @@
 #include "calculation/cp1252.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -89,13 +90,15 @@ std::string FromUtf8(std::string_view utf8) {
 }
 
 void AppendAsUtf8(std::string_view cp1252, std::string& utf8) {
-  for (char c : cp1252) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {
-      AppendUtf8(utf8, CodePointOf(byte));
-    }
+  // Runs of ASCII, most of every text, are copied whole.
+  auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  auto at = cp1252.begin();
+  while (at != cp1252.end()) {
+    const auto run_end = std::find_if_not(at, cp1252.end(), is_ascii);
+    utf8.append(at, run_end);
+    if (run_end == cp1252.end()) break;
+    AppendUtf8(utf8, CodePointOf(static_cast<unsigned char>(*run_end)));
+    at = run_end + 1;
   }
 }
 

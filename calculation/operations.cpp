@@ -166,9 +166,14 @@ std::vector<DivisionStep> SuccessiveDivisions(int32_t x, int32_t y) {
 
 void AppendFactorization(Lines& lines, const CalculationState& state,
                          const CalculationContext& context) {
+  AppendFactorization(lines, state, context,
+                      Tabela_Divisao(ValuesOf(state), context.settings_line));
+}
+
+void AppendFactorization(Lines& lines, const CalculationState& state,
+                         const CalculationContext& context, const DivisionTable& table) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
-  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
   const std::string numbers = Join(values, ", ", context.settings_line);
   const std::string factors = Join(table.divisors, kTimes, context.settings_line);
 
@@ -182,9 +187,13 @@ void AppendFactorization(Lines& lines, const CalculationState& state,
 }
 
 void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context) {
+  AppendLcm(lines, state, context, Tabela_Divisao(ValuesOf(state), context.settings_line));
+}
+
+void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context,
+               const DivisionTable& table) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
-  const DivisionTable table = Tabela_Divisao(values, context.settings_line);
   mpz_class product = 1;
   for (int32_t d : table.divisors) product *= d;
   const std::string numbers = Join(values, ", ", context.settings_line);

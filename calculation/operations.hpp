@@ -57,6 +57,12 @@ using Lines = std::vector<std::string>;
 void AppendFactorization(Lines& lines, const CalculationState& state,
                          const CalculationContext& context);
 void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context);
+// The same two with the values' joint division table made already: both show it, so a caller
+// asking for both makes it once.
+void AppendFactorization(Lines& lines, const CalculationState& state,
+                         const CalculationContext& context, const DivisionTable& table);
+void AppendLcm(Lines& lines, const CalculationState& state, const CalculationContext& context,
+               const DivisionTable& table);
 void AppendGcd(Lines& lines, const CalculationState& state, const CalculationContext& context);
 void AppendSuccessiveDivision(Lines& lines, const CalculationState& state,
                               const CalculationContext& context);

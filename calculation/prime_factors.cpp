@@ -1,24 +1,40 @@
 #include "calculation/prime_factors.hpp"
 
+#include <array>
+
 namespace orvanta {
 namespace {
 
-// Primes up to 46341, the first integer whose square exceeds 2147483647.
-const std::vector<int32_t>& SmallPrimes() {
-  static const std::vector<int32_t> primes = [] {
-    constexpr int32_t kLimit = 46341;
-    std::vector<bool> composite(kLimit + 1, false);
-    std::vector<int32_t> list;
-    for (int32_t i = 2; i <= kLimit; ++i) {
-      if (composite[static_cast<std::size_t>(i)]) continue;
-      list.push_back(i);
-      for (int64_t j = int64_t{i} * i; j <= kLimit; j += i)
-        composite[static_cast<std::size_t>(j)] = true;
+// The primes up to 46341, the first integer whose square exceeds 2147483647, made by the
+// compiler: a table in the program's read-only data costs nothing at start-up, where sieving
+// them at run time cost more than the rest of a short calculation.
+constexpr int32_t kSieveLimit = 46341;
+
+template <typename Visit>
+constexpr void SievePrimes(Visit visit) {
+  std::array<bool, kSieveLimit + 1> composite{};
+  for (int32_t i = 2; i <= kSieveLimit; ++i) {
+    if (composite[static_cast<std::size_t>(i)]) continue;
+    visit(i);
+    for (int64_t j = int64_t{i} * i; j <= kSieveLimit; j += i) {
+      composite[static_cast<std::size_t>(j)] = true;
     }
-    return list;
-  }();
-  return primes;
+  }
 }
+
+constexpr std::size_t kSmallPrimeCount = [] {
+  std::size_t count = 0;
+  SievePrimes([&count](int32_t) { ++count; });
+  return count;
+}();
+
+// uint16_t holds every one of them and halves the table.
+constexpr std::array<uint16_t, kSmallPrimeCount> kSmallPrimes = [] {
+  std::array<uint16_t, kSmallPrimeCount> primes{};
+  std::size_t count = 0;
+  SievePrimes([&](int32_t prime) { primes[count++] = static_cast<uint16_t>(prime); });
+  return primes;
+}();
 
 // Arithmetic modulo an odd n below 2^31 in Montgomery form (R = 2^32), which needs no division
 // inside the loops: a product stays below n * 2^32, and the reduction's sum below 2^64.
@@ -85,7 +101,7 @@ std::vector<int32_t> PrimeFactors(int32_t value) {
   if (value < 2) return factors;
   // A remaining prime ends the search at once, so large prime factors cost no trial divisions.
   bool remainder_is_prime = IsPrime(static_cast<uint32_t>(value));
-  for (int32_t prime : SmallPrimes()) {
+  for (const int32_t prime : kSmallPrimes) {
     if (remainder_is_prime || int64_t{prime} * prime > value) break;
     if (value % prime != 0) continue;
     do {

@@ -6,6 +6,19 @@
 #include <system_error>
 
 namespace orvanta::cli {
+namespace {
+
+// Called by the module with each file's bytes; no exception may go back into it.
+int KeepPdf(void* context, const char* bytes, std::size_t size) {
+  try {
+    static_cast<std::vector<std::string>*>(context)->emplace_back(bytes, size);
+    return 0;
+  } catch (...) {
+    return 1;
+  }
+}
+
+}  // namespace
 
 std::filesystem::path ProgramFolder() {
   std::error_code error;
@@ -38,14 +51,21 @@ PdfRenderer ModulePdfRenderer(std::vector<std::filesystem::path> folders) {
       return "cannot make PDF files: the PDF module " + module->string() + " cannot be loaded" +
              (reason != nullptr ? std::string(" (") + reason + ")" : std::string());
     }
-    auto* render = reinterpret_cast<RenderPdfsFunction>(dlsym(handle, kPdfModuleEntry));
+    auto* render = reinterpret_cast<OrvantaRenderPdfs>(dlsym(handle, kPdfModuleEntry));
     if (render == nullptr) {
-      return "cannot make PDF files: " + module->string() + " is not the PDF module";
+      return "cannot make PDF files: " + module->string() +
+             " is not the PDF module of this version of the program";
     }
-    std::string error;
     pdfs.clear();
-    render(kPdfModuleVersion, &documents, &pdfs, &error);
-    if (error.empty() && pdfs.size() != documents.size()) {
+    pdfs.reserve(documents.size());
+    const PdfModuleDocuments request(documents);
+    char reason[512] = {};
+    const int status = render(kPdfModuleVersion, request.data(), request.size(), KeepPdf, &pdfs,
+                              reason, sizeof reason);
+    std::string error;
+    if (status != 0) {
+      error = reason[0] != '\0' ? std::string(reason) : std::string("the PDF module failed");
+    } else if (pdfs.size() != documents.size()) {
       error = "the PDF module made " + std::to_string(pdfs.size()) + " files for " +
               std::to_string(documents.size()) + " documents";
     }

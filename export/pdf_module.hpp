@@ -1,25 +1,89 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "export/print_document.hpp"
 
 // The PDF module: a small library built with Qt that makes the PDF files of printed documents.
 // The command line program loads it only when it is asked for a PDF, so that its other uses
-// never load Qt, and writes the files itself. Module and program come from one build and
-// exchange these C++ types directly; the version guards against a module left from another
-// build.
+// never load Qt, and writes the files itself.
+//
+// The program carries its own copy of the C++ runtime while the module uses the system's
+// (through Qt), so nothing of C++ crosses between them: the entry point and everything it
+// exchanges are plain C, each side allocates and frees only its own memory, and no exception
+// leaves either side. The version guards against a module left from another build.
+extern "C" {
+
+struct OrvantaPdfText {
+  const char* data;  // code page 1252, not terminated
+  std::size_t size;
+};
+
+struct OrvantaPdfLine {
+  OrvantaPdfText text;
+  int style;  // a LineStyle
+};
+
+struct OrvantaPdfGroup {
+  const OrvantaPdfLine* lines;
+  std::size_t line_count;
+  int keep_together;
+};
+
+struct OrvantaPdfDocument {
+  OrvantaPdfText title;
+  OrvantaPdfText name;
+  OrvantaPdfText page_counter;
+  double font_size;
+  const OrvantaPdfGroup* groups;
+  std::size_t group_count;
+};
+
+// Receives one document's PDF file, in the documents' order; the bytes are the module's and
+// last only for the call. Returns 0 when it kept them; anything else stops the module.
+typedef int (*OrvantaPdfSink)(void* context, const char* bytes, std::size_t size);
+
+// The module's entry point: makes each document's PDF file, on the paper of the system's locale,
+// and hands it to `sink`. Returns 0 on success; otherwise leaves its reason in `error` (at most
+// `error_size` bytes with the terminating zero).
+typedef int (*OrvantaRenderPdfs)(int version, const OrvantaPdfDocument* documents,
+                                 std::size_t count, OrvantaPdfSink sink, void* sink_context,
+                                 char* error, std::size_t error_size);
+
+}  // extern "C"
+
 namespace orvanta {
 
-inline constexpr int kPdfModuleVersion = 2;
+inline constexpr int kPdfModuleVersion = 3;
 inline constexpr const char* kPdfModuleFile = "liborvanta-pdf.so";
-inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs";
+// Named after the version, so that a module of an older build, whose entry point took other
+// arguments, is never called.
+inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs_v3";
 
-// The module's entry point: makes each document's PDF file, on the paper of the system's
-// locale, into `pdfs` (one for each document, in order). On failure leaves its reason in
-// `error`, which stays empty on success.
-using RenderPdfsFunction = void (*)(int version, const std::vector<const PrintDocument*>* documents,
-                                    std::vector<std::string>* pdfs, std::string* error);
+// The program's side: documents seen through the C structures. The views point into the
+// documents, which must outlive them.
+class PdfModuleDocuments {
+ public:
+  explicit PdfModuleDocuments(const std::vector<const PrintDocument*>& documents);
+  PdfModuleDocuments(const PdfModuleDocuments&) = delete;
+  PdfModuleDocuments& operator=(const PdfModuleDocuments&) = delete;
+
+  const OrvantaPdfDocument* data() const { return documents_.data(); }
+  std::size_t size() const { return documents_.size(); }
+
+ private:
+  std::vector<OrvantaPdfLine> lines_;
+  std::vector<OrvantaPdfGroup> groups_;
+  std::vector<OrvantaPdfDocument> documents_;
+};
+
+// The module's side: a document copied back out of the C structures into its own memory.
+// A style outside LineStyle reads as kNormal.
+PrintDocument FromPdfModuleDocument(const OrvantaPdfDocument& document);
+
+// `text` into a buffer of `size` bytes, cut short to fit with its terminating zero.
+void CopyPdfModuleError(std::string_view text, char* buffer, std::size_t size);
 
 }  // namespace orvanta

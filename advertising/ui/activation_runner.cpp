@@ -20,10 +20,7 @@ constexpr int kMaxRedirects = 5;
 }  // namespace
 
 ActivationRunner::ActivationRunner(QObject* parent)
-    : QObject(parent),
-      network_(new QNetworkAccessManager(this)),
-      stall_timer_(new QTimer(this)),
-      total_timer_(new QTimer(this)) {
+    : QObject(parent), stall_timer_(new QTimer(this)), total_timer_(new QTimer(this)) {
   stall_timer_->setSingleShot(true);
   total_timer_->setSingleShot(true);
   connect(stall_timer_, &QTimer::timeout, this, &ActivationRunner::Stalled);
@@ -86,6 +83,8 @@ bool ActivationRunner::Obter_URL(const std::string& address, std::size_t size_li
   body_.clear();
   size_limit_ = size_limit;
   too_large_ = false;
+  // Made with the first request: an offline start never sets up the network stack.
+  if (network_ == nullptr) network_ = new QNetworkAccessManager(this);
   QNetworkReply* reply = network_->get(request);
   reply_ = reply;
   connect(reply, &QNetworkReply::metaDataChanged, this, &ActivationRunner::ReplyProgressed);

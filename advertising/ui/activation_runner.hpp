@@ -61,7 +61,7 @@ class ActivationRunner : public QObject {
   // Forgets the request under way, aborting it without hearing its outcome.
   void DropReply();
 
-  QNetworkAccessManager* network_ = nullptr;
+  QNetworkAccessManager* network_ = nullptr;  // made with the first request
   QTimer* stall_timer_ = nullptr;
   QTimer* total_timer_ = nullptr;
   std::chrono::milliseconds stall_timeout_ = kStallTimeout;

@@ -278,7 +278,9 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   Dimensoes_Iniciais();
   PTraduz_LC_INI();
-  ShowSplash();
+  // The splash is built once this window is on its way to the screen, so that it does not hold
+  // the window back; it still comes before the advertising's start (Timer_Ini_Publ).
+  QTimer::singleShot(0, this, [this] { ShowSplash(); });
   Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
   Lista_Config_.Carregar_Config(folders_.ConfigFile());
   document_.New();

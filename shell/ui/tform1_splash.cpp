@@ -79,8 +79,13 @@ void TForm1::CloseSplash() {
 
 void TForm1::FocusWindowChanged(const QWindow* window) {
   const TForm2* splash = Form_Apresentacao_.data();
-  if (splash == nullptr || window == nullptr) return;
-  if (window == windowHandle() || window == splash->windowHandle()) return;
+  if (splash == nullptr || window == nullptr || window == windowHandle()) return;
+  // The splash takes no input, but some platforms activate every window shown: the activation
+  // goes back to this window.
+  if (window == splash->windowHandle()) {
+    activateWindow();
+    return;
+  }
   CloseSplash();
 }
 

@@ -148,5 +148,65 @@ TEST_F(CliPdfTest, AMissingModuleIsReportedByName) {
   EXPECT_EQ(Program(alone.string(), "12 18").status, 0);
 }
 
+// A module from an older build, whose entry point took other arguments, is refused by name and
+// never called.
+TEST_F(CliPdfTest, AModuleOfAnotherBuildIsRefused) {
+  const fs::path alone = folder_ / "orvanta-cli";
+  fs::copy_file(ORVANTA_CLI_PATH, alone);
+  fs::copy_file(ORVANTA_OLD_PDF_MODULE_PATH, folder_ / kPdfModuleFile);
+  const ProgramRun pdf =
+      Program(alone.string(), "--pdf " + (folder_ / "x.pdf").string() + " 12 18");
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_THAT(pdf.error, testing::HasSubstr("is not the PDF module of this version"));
+  EXPECT_FALSE(fs::exists(folder_ / "x.pdf"));
+}
+
+// The lines a command prints.
+std::vector<std::string> OutputLines(const std::string& command) {
+  std::vector<std::string> lines;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return lines;
+  char buffer[4096];
+  std::string output;
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  std::istringstream stream(output);
+  std::string line;
+  while (std::getline(stream, line)) lines.push_back(line);
+  return lines;
+}
+
+// The names a binary's dynamic symbol table defines, as nm lists them.
+std::vector<std::string> ExportedSymbols(const std::string& binary) {
+  std::vector<std::string> names;
+  for (const std::string& line : OutputLines("nm -D --defined-only " + binary)) {
+    const std::size_t space = line.rfind(' ');
+    const std::string name = space == std::string::npos ? line : line.substr(space + 1);
+    // The linker's marks of the data's end, in every shared library.
+    if (name != "__bss_start" && name != "_edata" && name != "_end") names.push_back(name);
+  }
+  return names;
+}
+
+// The program carries its own C++ runtime while the module uses the system's through Qt. The
+// program must not load the shared one as well (through a C++ library such as the shared
+// gmpxx), and neither may bind to the other's copy: the program exports nothing of its
+// runtime, and the module nothing but its C entry point.
+TEST_F(CliPdfTest, ProgramAndModuleShareNothingButTheEntryPoint) {
+#ifndef ORVANTA_STATIC_RUNTIME
+  GTEST_SKIP() << "built with the shared C++ runtime";
+#else
+  EXPECT_THAT(OutputLines(std::string("readelf -d ") + ORVANTA_CLI_PATH),
+              testing::Each(testing::Not(testing::HasSubstr("libstdc++"))));
+  const std::vector<std::string> program = ExportedSymbols(ORVANTA_CLI_PATH);
+  EXPECT_THAT(program, testing::Each(testing::Not(testing::StartsWith("_Z"))));
+  EXPECT_THAT(program, testing::Each(testing::Not(testing::StartsWith("_Unwind"))));
+  if (!WithModule()) return;
+#ifdef ORVANTA_PDF_MODULE_PATH
+  EXPECT_THAT(ExportedSymbols(ORVANTA_PDF_MODULE_PATH), testing::ElementsAre(kPdfModuleEntry));
+#endif
+#endif
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -188,6 +189,17 @@ TEST_F(ActivationRunnerTest, WithoutASiteNoRequestIsMadeAndTheActivationEndsAtOn
   EXPECT_FALSE(runner_.Running()) << "over before Start returns";
   EXPECT_EQ(EndPhase(actions), AdvertisingPhase::Offline);
   EXPECT_TRUE(server_.RequestedPaths().isEmpty());
+}
+
+// The network stack (and with it proxies and TLS) is set up by the first request, not at the
+// program's start, so that an offline start never loads it.
+TEST_F(ActivationRunnerTest, OnlyTheFirstRequestSetsUpTheNetworkStack) {
+  runner_.Start({"", "va01/va01", "-br", false, true}, state_, files_,
+                [](const ActivationAction&) {});
+  EXPECT_EQ(runner_.findChild<QNetworkAccessManager*>(), nullptr);
+  Run();
+  EXPECT_FALSE(server_.RequestedPaths().isEmpty());
+  EXPECT_NE(runner_.findChild<QNetworkAccessManager*>(), nullptr);
 }
 
 }  // namespace

@@ -68,6 +68,20 @@ class SplashAndAboutTest : public ::testing::Test {
   std::unique_ptr<TForm1> form_;
 };
 
+// The splash is built once the main window is on its way to the screen, so that it does not
+// hold the window back.
+TEST_F(SplashAndAboutTest, TheSplashComesRightAfterTheWindowIsShown) {
+  folder_.Write("LC.INI", "EN\r\nBR\r\n");
+  form_ = std::make_unique<TForm1>(dialogs_, folder_.Folders());
+  form_->show();
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(form_->Form_Apresentacao(), nullptr);
+  QApplication::processEvents();
+  ASSERT_NE(form_->Form_Apresentacao(), nullptr);
+  EXPECT_TRUE(form_->Form_Apresentacao()->isVisible());
+  EXPECT_TRUE(Timer("Timer_Ini_Publ")->isActive()) << "the advertising's start still follows";
+}
+
 TEST_F(SplashAndAboutTest, TheSplashFillsInTenStepsAndClosesAtTheEleventh) {
   folder_.Write("LC.INI", "EN\r\nBR\r\n");
   form_ = std::make_unique<TForm1>(dialogs_, folder_.Folders());

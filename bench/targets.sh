@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Every whole-process measure in one run, each ratio against its target: the command line on
+# ten primes and on the large document, then the window's start-up and idle memory when an X
+# server is named in DISPLAY (see startup.sh).
+# Usage: bench/targets.sh [BUILD_FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+bash bench/calculate.sh "$build"
+bash bench/open_document.sh "$build"
+if [[ -n "${DISPLAY:-}" ]]; then
+  bash bench/startup.sh "$build"
+else
+  echo "start-up: not measured (no X server in DISPLAY)"
+fi

@@ -1,0 +1,101 @@
+// The plain C view of printed documents that the program hands the PDF module, and its way back.
+
+#include "export/pdf_module.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace orvanta {
+namespace {
+
+void ExpectSameDocument(const PrintDocument& actual, const PrintDocument& expected) {
+  EXPECT_EQ(actual.title, expected.title);
+  EXPECT_EQ(actual.name, expected.name);
+  EXPECT_EQ(actual.page_counter, expected.page_counter);
+  EXPECT_EQ(actual.font_size, expected.font_size);
+  ASSERT_EQ(actual.groups.size(), expected.groups.size());
+  for (std::size_t g = 0; g < expected.groups.size(); ++g) {
+    SCOPED_TRACE("group " + std::to_string(g));
+    EXPECT_EQ(actual.groups[g].keep_together, expected.groups[g].keep_together);
+    ASSERT_EQ(actual.groups[g].lines.size(), expected.groups[g].lines.size());
+    for (std::size_t l = 0; l < expected.groups[g].lines.size(); ++l) {
+      EXPECT_EQ(actual.groups[g].lines[l].text, expected.groups[g].lines[l].text);
+      EXPECT_EQ(actual.groups[g].lines[l].style, expected.groups[g].lines[l].style);
+    }
+  }
+}
+
+// Several documents in one request, each with its own groups and lines: a view that pointed
+// into another document's arrays, or into arrays that moved while they filled, shows here.
+TEST(PdfModuleDocumentsTest, EveryDocumentComesBackWhole) {
+  PrintDocument result;
+  result.title = "Orvanta - LCM and GCD";
+  result.name = "n\xBA 1.orvanta_lcm_gcd";  // code page 1252 bytes pass as they are
+  result.page_counter = "P\xE1gina %1 de %2";
+  result.font_size = 8.5;
+  for (int g = 0; g < 40; ++g) {
+    PrintGroup group;
+    group.keep_together = g % 2 == 0;
+    for (int l = 0; l < 30; ++l) {
+      group.lines.push_back({"line " + std::to_string(g) + "." + std::to_string(l),
+                             l == 0 ? LineStyle::kBold : LineStyle::kNormal});
+    }
+    result.groups.push_back(group);
+  }
+
+  PrintDocument sheet;
+  sheet.title = "Worksheet";
+  sheet.page_counter = "%1/%2";
+  sheet.groups.push_back({{{"Practice", LineStyle::kTitle}, {std::string("a\0b", 3)}}, true});
+  sheet.groups.push_back({});  // a group without lines
+  sheet.groups.push_back({{{"", LineStyle::kNormal}}, false});
+
+  const PrintDocument empty;  // no name, no groups
+
+  const std::array<const PrintDocument*, 4> documents = {&result, &sheet, &empty, &result};
+  const PdfModuleDocuments request({documents.begin(), documents.end()});
+  ASSERT_EQ(request.size(), documents.size());
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    SCOPED_TRACE("document " + std::to_string(i));
+    ExpectSameDocument(FromPdfModuleDocument(request.data()[i]), *documents[i]);
+  }
+}
+
+TEST(PdfModuleDocumentsTest, AnUnknownStyleReadsAsNormal) {
+  const OrvantaPdfLine lines[] = {{{"a", 1}, 7}, {{"b", 1}, -1}, {{"c", 1}, 2}};
+  const OrvantaPdfGroup group = {lines, 3, 0};
+  const OrvantaPdfDocument document = {{"", 0}, {nullptr, 0}, {"", 0}, 10, &group, 1};
+  const PrintDocument copy = FromPdfModuleDocument(document);
+  ASSERT_EQ(copy.groups.size(), 1u);
+  ASSERT_EQ(copy.groups[0].lines.size(), 3u);
+  EXPECT_EQ(copy.groups[0].lines[0].style, LineStyle::kNormal);
+  EXPECT_EQ(copy.groups[0].lines[1].style, LineStyle::kNormal);
+  EXPECT_EQ(copy.groups[0].lines[2].style, LineStyle::kTitle);
+}
+
+// The module's reason for failing goes into the program's buffer, always terminated and never
+// past its end.
+TEST(PdfModuleErrorTest, TheReasonIsCutToTheBuffer) {
+  struct Case {
+    std::size_t size;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {64, "cannot paint"}, {13, "cannot paint"}, {12, "cannot pain"}, {2, "c"}, {1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("size " + std::to_string(c.size));
+    std::array<char, 80> buffer;
+    buffer.fill('#');
+    CopyPdfModuleError("cannot paint", buffer.data(), c.size);
+    EXPECT_EQ(std::string(buffer.data()), c.expected);
+    EXPECT_EQ(buffer[c.size], '#');
+  }
+  std::array<char, 4> untouched = {'#', '#', '#', '#'};
+  CopyPdfModuleError("cannot paint", untouched.data(), 0);
+  EXPECT_EQ(untouched[0], '#');
+}
+
+}  // namespace
+}  // namespace orvanta
