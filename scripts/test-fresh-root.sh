@@ -22,8 +22,18 @@ set -euo pipefail
 
 repository="$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
 suite=bookworm
-mirror="${ORVANTA_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
-security_mirror="${ORVANTA_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}"
+# The archive this machine's apt already uses, unless told otherwise.
+host_archive() { # $1: the path the address ends in ("debian" or "debian-security")
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list \
+    2>/dev/null | grep -v "^[[:space:]]*#" | grep -oE "https?://[^ ]+/$1/?( |$)" | head -n 1 | tr -d ' ' | sed 's:/$::' || true
+}
+mirror="${ORVANTA_DEBIAN_MIRROR:-$(host_archive debian)}"
+security_mirror="${ORVANTA_DEBIAN_SECURITY_MIRROR:-$(host_archive debian-security)}"
+if [ -z "$mirror" ] || [ -z "$security_mirror" ]; then
+  echo "test-fresh-root.sh: no Debian archive in this machine's apt sources;" \
+    "set ORVANTA_DEBIAN_MIRROR and ORVANTA_DEBIAN_SECURITY_MIRROR" >&2
+  exit 2
+fi
 cache="${ORVANTA_CI_CACHE:-/var/cache/orvanta-ci}"
 max_age_days="${ORVANTA_FRESH_ROOT_MAX_AGE_DAYS:-7}"
 # Besides git: ccache, which only speeds the build up (the build finds it through
