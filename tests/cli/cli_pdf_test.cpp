@@ -161,6 +161,7 @@ TEST_F(CliPdfTest, AModuleOfAnotherBuildIsRefused) {
   EXPECT_FALSE(fs::exists(folder_ / "x.pdf"));
 }
 
+#ifdef ORVANTA_STATIC_RUNTIME
 // The lines a command prints.
 std::vector<std::string> OutputLines(const std::string& command) {
   std::vector<std::string> lines;
@@ -187,6 +188,7 @@ std::vector<std::string> ExportedSymbols(const std::string& binary) {
   }
   return names;
 }
+#endif
 
 // The program carries its own C++ runtime while the module uses the system's through Qt. The
 // program must not load the shared one as well (through a C++ library such as the shared
