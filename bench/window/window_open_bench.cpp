@@ -111,14 +111,23 @@ void Repeated(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_CliOpen)->Apply(Repeated);
 
-void BM_WindowFirstScreen(benchmark::State& state) {
-  const Setting& setting = TheSetting();
+// The main window shown with the benchmark's folders, and the document it opens.
+struct ShownWindow {
   SilentDialogs dialogs;
-  const ProgramFolders folders{setting.folder, setting.folder, setting.folder};
-  TForm1 form(dialogs, folders);
-  form.show();
-  QCoreApplication::processEvents();
-  const QString name = QString::fromStdString(setting.document.string());
+  TForm1 form{dialogs,
+              ProgramFolders{TheSetting().folder, TheSetting().folder, TheSetting().folder}};
+  const QString document = QString::fromStdString(TheSetting().document.string());
+
+  ShownWindow() {
+    form.show();
+    QCoreApplication::processEvents();
+  }
+};
+
+void BM_WindowFirstScreen(benchmark::State& state) {
+  ShownWindow shown;
+  TForm1& form = shown.form;
+  const QString& name = shown.document;
   for (auto _ : state) {
     form.OpenDocument(name);
     form.repaint();
@@ -130,13 +139,9 @@ void BM_WindowFirstScreen(benchmark::State& state) {
 BENCHMARK(BM_WindowFirstScreen)->Apply(Repeated);
 
 void BM_WindowOpen(benchmark::State& state) {
-  const Setting& setting = TheSetting();
-  SilentDialogs dialogs;
-  const ProgramFolders folders{setting.folder, setting.folder, setting.folder};
-  TForm1 form(dialogs, folders);
-  form.show();
-  QCoreApplication::processEvents();
-  const QString name = QString::fromStdString(setting.document.string());
+  ShownWindow shown;
+  TForm1& form = shown.form;
+  const QString& name = shown.document;
   for (auto _ : state) {
     // The view fills a piece at a time from the event loop, painting in between.
     form.OpenDocument(name);
