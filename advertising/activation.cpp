@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "advertising/advertising_addresses.hpp"
-#include "calculation/text_lines.hpp"
 #include "localization/lc_ini.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 
 #include "advertising/advertising_lists.hpp"
 #include "advertising/page_rewriting.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "localization/lc_ini.hpp"
 
 namespace orvanta {

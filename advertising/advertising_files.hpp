@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/program_folders.hpp"
+#include "files/program_folders.hpp"
 
 // The files the advertising reads and writes. Paths are the lists' local paths, relative and
 // written with "\" ("Publ\TMP\Buffer(1).Html"); a path that is not a safe relative one

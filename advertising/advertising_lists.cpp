@@ -1,6 +1,6 @@
 #include "advertising/advertising_lists.hpp"
 
-#include "calculation/text_lines.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 // An atomic write looks through its folder for what killed writes of the same target left, so
 // its cost grows with the folder; this measures a document-sized write in folders of 10 to

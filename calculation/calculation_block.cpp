@@ -5,7 +5,7 @@
 
 #include "calculation/layout.hpp"
 #include "calculation/number_format.hpp"
-#include "calculation/text_lines.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {

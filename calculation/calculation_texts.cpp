@@ -1,6 +1,6 @@
 #include "calculation/calculation_texts.hpp"
 
-#include "calculation/cp1252.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

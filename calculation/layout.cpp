@@ -1,6 +1,6 @@
 #include "calculation/layout.hpp"
 
-#include "calculation/text_lines.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 

@@ -11,19 +11,19 @@
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
-#include "calculation/cp1252.hpp"
 #include "calculation/number_format.hpp"
 #include "cli/output_identity.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_controller.hpp"
 #include "document/document_file.hpp"
-#include "document/text_file.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
 #include "export/result_export.hpp"
+#include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/file_error_texts.hpp"
 #include "localization/print_texts.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/output_identity.hpp"
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "localization/file_error_texts.hpp"
 
 namespace orvanta::cli {

@@ -9,8 +9,8 @@
 #include "calculation/calculation_block.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
-#include "document/text_file.hpp"
 #include "document/working.hpp"
+#include "files/text_file.hpp"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 #include "document/working.hpp"
 
-#include "calculation/text_lines.hpp"
 #include "document/recalculation.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 

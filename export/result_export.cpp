@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "document/text_file.hpp"
 #include "export/logo.hpp"
+#include "files/text_file.hpp"
 
 namespace orvanta {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/text_file.hpp"
 #include "export/page_layout.hpp"
+#include "files/text_file.hpp"
 
 // The HTML and RTF exports of the result view. Result lines in and document lines out are code
 // page 1252, one byte per character. Every text is escaped for its format; the markup around

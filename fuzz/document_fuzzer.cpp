@@ -1,12 +1,12 @@
 // Opening a document file; an accepted file, saved and opened again, gives the same
 // calculations. "Go to..." finds each calculation's block in the result text.
 #include "calculation/calculation_texts.hpp"
-#include "calculation/text_lines.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
 #include "fuzz_input.hpp"
 #include "settings/settings_store.hpp"
+#include "text/text_lines.hpp"
 
 using namespace orvanta;
 

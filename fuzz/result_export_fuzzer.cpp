@@ -1,8 +1,8 @@
 // The HTML and RTF exports of arbitrary result lines: the RTF stays 7-bit with its groups
 // balanced, and no result text reaches the HTML page unescaped.
-#include "calculation/text_lines.hpp"
 #include "export/result_export.hpp"
 #include "fuzz_input.hpp"
+#include "text/text_lines.hpp"
 
 using namespace orvanta;
 

@@ -2,9 +2,9 @@
 // reading and rewriting: a saved choice reads back as its line, the other lines kept.
 #include "calculation/inputs.hpp"
 #include "calculation/number_format.hpp"
-#include "calculation/text_lines.hpp"
 #include "fuzz_input.hpp"
 #include "settings/settings_store.hpp"
+#include "text/text_lines.hpp"
 
 using namespace orvanta;
 

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "calculation/text_lines.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "calculation/cp1252.hpp"
 #include "help/help_topics.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

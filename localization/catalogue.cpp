@@ -1,7 +1,7 @@
 #include "localization/catalogue.hpp"
 
-#include "calculation/cp1252.hpp"
 #include "localization/catalogue_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace catalogue {

@@ -2,8 +2,8 @@
 // About window the licence agreement and its close button.
 
 #include "build_config.hpp"
-#include "calculation/cp1252.hpp"
 #include "localization/catalogue_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta::catalogue {
 namespace {

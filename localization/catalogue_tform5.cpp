@@ -1,7 +1,7 @@
 // The help topics window's texts.
 
-#include "calculation/cp1252.hpp"
 #include "localization/catalogue_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta::catalogue {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "calculation/cp1252.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

@@ -9,9 +9,9 @@
 #include <initializer_list>
 
 #include "calculation/calculation_texts.hpp"
-#include "calculation/cp1252.hpp"
 #include "calculation/layout.hpp"
 #include "localization/catalogue_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta::catalogue {
 namespace {

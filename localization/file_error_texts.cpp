@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "calculation/cp1252.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 namespace orvanta {
 

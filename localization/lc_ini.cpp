@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "calculation/cp1252.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/countries.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

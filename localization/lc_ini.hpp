@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 // LC.INI, the language and country file: line 1 the language code ("EN", "ES" or "PT"), line 2
 // the country code of TabelaPaises. Its readers work on the file's bytes (nothing when the file

@@ -1,6 +1,6 @@
 #include "settings/settings_controls.hpp"
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 namespace orvanta {
 namespace {

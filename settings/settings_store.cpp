@@ -1,8 +1,8 @@
 #include "settings/settings_store.hpp"
 
-#include "calculation/cp1252.hpp"
 #include "calculation/number_format.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 // CONFIG.INI, the number-format settings file: line 1 is the six-character settings line
 // Linha_Config (decoded by Ler_Config in calculation/number_format.hpp); further lines are

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "settings/program_folders.hpp"
+#include "files/program_folders.hpp"
 
 namespace orvanta::ui {
 

@@ -1,6 +1,6 @@
 #include "widgets/text_conversion.hpp"
 
-#include "calculation/cp1252.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta::ui {
 

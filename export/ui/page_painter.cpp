@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "calculation/cp1252.hpp"
-#include "document/text_file.hpp"
 #include "export/page_layout.hpp"
+#include "files/text_file.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta::ui {
 namespace {

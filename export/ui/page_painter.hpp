@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "document/text_file.hpp"
 #include "export/print_document.hpp"
 #include "export/print_layout.hpp"
+#include "files/text_file.hpp"
 
 class QPagedPaintDevice;
 

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <string_view>
 
+#include "files/program_folders.hpp"
 #include "help/ui/presentation.hpp"
-#include "settings/program_folders.hpp"
 
 class QProgressBar;
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "files/program_folders.hpp"
 #include "help/ui/presentation.hpp"
-#include "settings/program_folders.hpp"
 #include "widgets/secondary_window.hpp"
 
 class QFrame;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <system_error>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/accessibility.hpp"

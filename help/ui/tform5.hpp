@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "files/program_folders.hpp"
 #include "help/help_topics.hpp"
 #include "localization/window_messages.hpp"
-#include "settings/program_folders.hpp"
 #include "widgets/secondary_window.hpp"
 
 class QComboBox;

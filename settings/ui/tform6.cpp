@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "calculation/number_format.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/accessibility.hpp"

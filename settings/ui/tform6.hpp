@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/program_folders.hpp"
 #include "localization/window_messages.hpp"
-#include "settings/program_folders.hpp"
 #include "settings/settings_controls.hpp"
 #include "settings/settings_store.hpp"
 #include "widgets/secondary_window.hpp"

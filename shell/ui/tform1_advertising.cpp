@@ -11,7 +11,7 @@
 #include "advertising/rotation.hpp"
 #include "advertising/ui/activation_runner.hpp"
 #include "build_config.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/html_panel.hpp"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "build_config.hpp"
-#include "document/text_file.hpp"
 #include "export/result_export.hpp"
+#include "files/text_file.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"

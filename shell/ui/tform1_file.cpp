@@ -9,7 +9,7 @@
 
 #include "calculation/calculation_block.hpp"
 #include "document/document_file.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"

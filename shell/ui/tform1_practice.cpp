@@ -2,8 +2,8 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "export/ui/practice_window.hpp"
 #include "localization/practice_texts.hpp"
+#include "practice/ui/practice_window.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/text_conversion.hpp"
 

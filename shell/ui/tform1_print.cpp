@@ -9,14 +9,14 @@
 #include <random>
 
 #include "calculation/calculation_texts.hpp"
-#include "calculation/cp1252.hpp"
 #include "document/document_file.hpp"
-#include "document/text_file.hpp"
 #include "export/ui/page_painter.hpp"
+#include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
+#include "text/cp1252.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
 #include "widgets/path_conversion.hpp"

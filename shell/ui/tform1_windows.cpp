@@ -4,7 +4,7 @@
 #include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
 #include "localization/lc_ini.hpp"
-#include "localization/ui/tform4.hpp"
+#include "settings/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/tform1.hpp"
 

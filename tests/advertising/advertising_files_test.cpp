@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "advertising/stored_files.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {

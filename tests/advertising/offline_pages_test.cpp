@@ -7,7 +7,7 @@
 
 #include "advertising/advertising_files.hpp"
 #include "advertising/advertising_lists.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "support/page_number_checks.hpp"
 #include "support/text_and_data.hpp"
 

@@ -11,12 +11,12 @@
 
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
-#include "calculation/cp1252.hpp"
 #include "calculation/number_format.hpp"
-#include "document/text_file.hpp"
 #include "export/pdf_module.hpp"
+#include "files/text_file.hpp"
 #include "support/pdf_text.hpp"
 #include "support/text_and_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/calculation_buffer.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {

@@ -9,10 +9,10 @@
 
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
-#include "calculation/cp1252.hpp"
-#include "document/text_file.hpp"
 #include "export/logo.hpp"
+#include "files/text_file.hpp"
 #include "support/text_and_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

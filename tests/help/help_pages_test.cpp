@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "help/help_topics.hpp"
 #include "support/page_number_checks.hpp"
 #include "support/text_and_data.hpp"

@@ -1,2 +1,2 @@
-// Compiled with the language window's include tree: the main window's header is out of reach.
+// Compiled with the settings windows' include tree: the main window's header is out of reach.
 #include "shell/ui/tform1.hpp"

@@ -8,10 +8,10 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_texts.hpp"
-#include "calculation/cp1252.hpp"
 #include "localization/main_window_messages.hpp"
 #include "localization/print_texts.hpp"
 #include "localization/window_messages.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

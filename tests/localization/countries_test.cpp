@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "calculation/cp1252.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "calculation/cp1252.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "calculation/cp1252.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calculation/cp1252.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "support/text_and_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {

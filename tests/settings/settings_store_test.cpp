@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "calculation/number_format.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {

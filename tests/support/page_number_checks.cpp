@@ -7,9 +7,9 @@
 #include <optional>
 #include <sstream>
 
-#include "calculation/cp1252.hpp"
 #include "calculation/prime_factors.hpp"
 #include "cli/cli.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta::test {
 namespace {

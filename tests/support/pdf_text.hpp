@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/text_lines.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
+#include "text/text_lines.hpp"
 
 // The text of PDF files as pdftotext (poppler-utils) reads it back.
 namespace orvanta::test {

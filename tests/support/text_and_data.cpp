@@ -6,7 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 namespace orvanta::test {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/cp1252.hpp"
-#include "calculation/text_lines.hpp"
+#include "text/cp1252.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta::test {
 

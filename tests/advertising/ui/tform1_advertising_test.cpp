@@ -21,7 +21,7 @@
 
 #include "advertising/activation.hpp"
 #include "advertising/ui/activation_runner.hpp"
-#include "localization/ui/tform4.hpp"
+#include "settings/ui/tform4.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/text_and_data.hpp"

@@ -20,11 +20,11 @@
 
 #include "export/ui/calculator_dialog.hpp"
 #include "export/ui/practice_sheet_dialog.hpp"
-#include "export/ui/practice_window.hpp"
 #include "help/ui/tform2.hpp"
 #include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
-#include "localization/ui/tform4.hpp"
+#include "practice/ui/practice_window.hpp"
+#include "settings/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"

@@ -19,7 +19,7 @@
 #include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/text_and_data.hpp"

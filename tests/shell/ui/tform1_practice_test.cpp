@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "export/ui/practice_window.hpp"
 #include "practice/practice_draw.hpp"
+#include "practice/ui/practice_window.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 #include "support/pdf_text.hpp"
 #include "support/ui/temp_folder.hpp"

@@ -14,7 +14,7 @@
 #include "build_config.hpp"
 #include "help/ui/tform2.hpp"
 #include "help/ui/tform3.hpp"
-#include "localization/ui/tform4.hpp"
+#include "settings/ui/tform4.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/ui/events.hpp"

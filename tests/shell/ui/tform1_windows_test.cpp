@@ -14,7 +14,7 @@
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
 #include "document/document_file.hpp"
-#include "localization/ui/tform4.hpp"
+#include "settings/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"

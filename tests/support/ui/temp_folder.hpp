@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/program_folders.hpp"
+#include "files/program_folders.hpp"
 #include "widgets/path_conversion.hpp"
 
 namespace orvanta::ui::test {

@@ -1,4 +1,4 @@
-#include "calculation/text_lines.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/program_folders.hpp"
 #include "localization/window_messages.hpp"
-#include "settings/program_folders.hpp"
 #include "widgets/secondary_window.hpp"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "document/text_file.hpp"
+#include "files/text_file.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>

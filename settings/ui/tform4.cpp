@@ -1,4 +1,4 @@
-#include "localization/ui/tform4.hpp"
+#include "settings/ui/tform4.hpp"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "calculation/text_lines.hpp"
+#include "text/text_lines.hpp"
 
 // The program's files, read and written whole. Every failure is reported as a FileError: the
 // file and the reason as an error code, never as a text to be taken apart again.

@@ -1,4 +1,4 @@
-#include "export/ui/practice_window.hpp"
+#include "practice/ui/practice_window.hpp"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -18,7 +18,6 @@
 
 #include "calculation/number_format.hpp"
 #include "calculation/operations.hpp"
-#include "calculation/text_lines.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/ui/page_painter.hpp"
 #include "localization/catalogue.hpp"
@@ -26,6 +25,7 @@
 #include "practice/practice_draw.hpp"
 #include "practice/practice_feedback.hpp"
 #include "practice/practice_report.hpp"
+#include "text/text_lines.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
