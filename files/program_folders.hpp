@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
-
-#include "localization/lc_ini.hpp"
-#include "settings/settings_store.hpp"
+#include <string_view>
 
 namespace orvanta {
+
+// The names of the files in the settings folder: the number-format settings
+// (settings/settings_store.hpp) and the language and country (localization/lc_ini.hpp).
+inline constexpr std::string_view kConfigFile = "CONFIG.INI";
+inline constexpr std::string_view kLcFile = "LC.INI";
 
 // Where the program finds the files it reads and keeps the files it writes. Run from the build
 // folder all three are the program's own folder; installed, `data` is under the install prefix

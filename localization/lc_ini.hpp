@@ -14,9 +14,6 @@
 // is missing); only the language window writes it, through GravarLC. Texts are code page 1252.
 namespace orvanta {
 
-// The file's name in the program's settings folder.
-inline constexpr std::string_view kLcFile = "LC.INI";
-
 // True for "EN", "ES" and "PT" exactly ("en", "EN " and the like are not codes).
 bool ValidLanguage(std::string_view language_code);
 

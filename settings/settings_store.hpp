@@ -13,9 +13,6 @@
 // ignored by the readers and kept unchanged by the writer. Texts are code page 1252.
 namespace orvanta {
 
-// The file's name in the program's settings folder.
-inline constexpr std::string_view kConfigFile = "CONFIG.INI";
-
 // The main window's copy of the file's lines.
 class Lista_Config {
  public:
