@@ -3,9 +3,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <string_view>
-
-#include "export/practice_sheet.hpp"
 
 class QPrinter;
 class QWidget;
@@ -13,7 +10,8 @@ class QWidget;
 namespace orvanta::ui {
 
 // Every modal question the windows ask, and every hand-over to the desktop, goes through this
-// interface, so tests can answer it without a real dialog or browser.
+// interface, so tests can answer it without a real dialog or browser. An area's own dialogs
+// have a seam of their own in the area (export/ui/export_dialogs.hpp).
 class Dialogs {
  public:
   // Plain: a warning about what the user did, no icon. Information: a command's success.
@@ -39,11 +37,6 @@ class Dialogs {
                                           const QString& filter, const QString& default_suffix,
                                           const QString& proposed_name) = 0;
 
-  // The calculator: starts at `initial_value` and writes decimals with `decimal_symbol`; the
-  // confirmed value, or nothing when cancelled.
-  virtual std::optional<double> Calculator(QWidget* parent, const QString& title,
-                                           double initial_value, QChar decimal_symbol) = 0;
-
   // Hands a web address to the desktop's browser. A desktop without one does nothing; no
   // failure is shown.
   virtual void OpenWebAddress(const QString& address) = 0;
@@ -52,12 +45,6 @@ class Dialogs {
   // its print button.
   virtual void PrintPreview(QWidget* parent, const QString& title,
                             const std::function<void(QPrinter&)>& paint) = 0;
-
-  // The practice sheet dialog, its texts in `language_code`, starting from `initial`: the chosen
-  // options, or nothing when cancelled.
-  virtual std::optional<PracticeOptions> PracticeSheet(QWidget* parent,
-                                                       std::string_view language_code,
-                                                       const PracticeOptions& initial) = 0;
 };
 
 }  // namespace orvanta::ui

@@ -26,14 +26,14 @@
 
 #include "calculation/prime_factors.hpp"
 #include "cli/cli.hpp"
+#include "shell/ui/main_window_dialogs.hpp"
 #include "shell/ui/tform1.hpp"
-#include "widgets/dialogs.hpp"
 
 namespace orvanta::ui {
 namespace {
 
 // Answers every question with "cancel"; nothing is asked while a document opens.
-class SilentDialogs : public Dialogs {
+class SilentDialogs : public MainWindowDialogs {
  public:
   void Message(QWidget*, const QString&, const QString&, Icon) override {}
   Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override {

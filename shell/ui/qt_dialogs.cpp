@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "export/ui/calculator_dialog.hpp"
-
 namespace orvanta::ui {
 
 QString FilterForQt(const QString& filter) {
@@ -106,15 +104,6 @@ std::optional<QString> QtDialogs::SaveFile(QWidget* parent, const QString& title
                                            const QString& proposed_name) {
   return ShowFileDialog(parent, QFileDialog::AcceptSave, title, filter, default_suffix,
                         proposed_name);
-}
-
-std::optional<double> QtDialogs::Calculator(QWidget* parent, const QString& title,
-                                            double initial_value, QChar decimal_symbol) {
-  CalculatorDialog dialog(decimal_symbol, parent);
-  dialog.setWindowTitle(title);
-  dialog.SetValue(initial_value);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Value();
 }
 
 void QtDialogs::OpenWebAddress(const QString& address) {

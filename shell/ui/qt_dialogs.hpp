@@ -6,13 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "widgets/dialogs.hpp"
+#include "export/ui/qt_export_dialogs.hpp"
+#include "shell/ui/main_window_dialogs.hpp"
 
 namespace orvanta::ui {
 
-// The real dialogs: QMessageBox, QFileDialog, the calculator dialog, the print preview and the
-// practice sheet dialog.
-class QtDialogs : public Dialogs {
+// The real dialogs: QMessageBox, QFileDialog and the print preview, and the export area's own.
+class QtDialogs : public MainWindowDialogs {
  public:
   void Message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
   Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& text) override;
@@ -22,14 +22,22 @@ class QtDialogs : public Dialogs {
   std::optional<QString> SaveFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& default_suffix,
                                   const QString& proposed_name) override;
-  std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
-                                   QChar decimal_symbol) override;
   void OpenWebAddress(const QString& address) override;
-  // Printing and the practice sheet (qt_print_dialogs.cpp).
+  // Printing (qt_print_dialogs.cpp).
   void PrintPreview(QWidget* parent, const QString& title,
                     const std::function<void(QPrinter&)>& paint) override;
+
+  std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
+                                   QChar decimal_symbol) override {
+    return export_dialogs_.Calculator(parent, title, initial_value, decimal_symbol);
+  }
   std::optional<PracticeOptions> PracticeSheet(QWidget* parent, std::string_view language_code,
-                                               const PracticeOptions& initial) override;
+                                               const PracticeOptions& initial) override {
+    return export_dialogs_.PracticeSheet(parent, language_code, initial);
+  }
+
+ private:
+  QtExportDialogs export_dialogs_;
 };
 
 // "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)"; a description that

@@ -2,7 +2,6 @@
 #include <QPrinter>
 
 #include "export/ui/page_painter.hpp"
-#include "export/ui/practice_sheet_dialog.hpp"
 #include "shell/ui/qt_dialogs.hpp"
 
 namespace orvanta::ui {
@@ -17,14 +16,6 @@ void QtDialogs::PrintPreview(QWidget* parent, const QString& title,
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                    [&paint](QPrinter* target) { paint(*target); });
   dialog.exec();
-}
-
-std::optional<PracticeOptions> QtDialogs::PracticeSheet(QWidget* parent,
-                                                        std::string_view language_code,
-                                                        const PracticeOptions& initial) {
-  PracticeSheetDialog dialog(language_code, initial, parent);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Options();
 }
 
 }  // namespace orvanta::ui

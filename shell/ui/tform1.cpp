@@ -65,7 +65,7 @@ void FitMinimumSize(QMainWindow* window) {
 
 }  // namespace
 
-TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
+TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       folders_(folders),

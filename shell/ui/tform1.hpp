@@ -30,6 +30,7 @@
 #include "settings/settings_store.hpp"
 #include "settings/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
+#include "shell/ui/main_window_dialogs.hpp"
 #include "widgets/qt_translations.hpp"
 #include "widgets/secondary_window.hpp"
 
@@ -55,7 +56,6 @@ namespace orvanta::ui {
 
 class ActivationRunner;
 class CalculationList;
-class Dialogs;
 class HtmlPanel;
 class ResultFill;
 class ResultView;
@@ -67,7 +67,7 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
+  TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Applies a language code ("EN", "ES", "PT", compared exactly) to the components and the
@@ -303,7 +303,7 @@ class TForm1 : public QMainWindow {
   // The result view as printed pages (tform1_print.cpp).
   PrintDocument ResultPrintDocument() const;
 
-  Dialogs& dialogs_;
+  MainWindowDialogs& dialogs_;
   const ProgramFolders folders_;
 
   // State of the main window.

@@ -58,7 +58,7 @@ OpenWindow Translatable(std::unique_ptr<Form> form) {
 
 // The windows by the names the tests use. The installed help and pages, the settings in the
 // test's own folder (whose LC.INI gives the language).
-OpenWindow Open(const std::string& which, Dialogs& dialogs, const TempFolder& settings,
+OpenWindow Open(const std::string& which, MainWindowDialogs& dialogs, const TempFolder& settings,
                 const char* language) {
   const ProgramFolders folders{ORVANTA_INSTALLED_DATA_DIR, PathFrom(settings.Path()),
                                PathFrom(settings.Path())};

@@ -10,14 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "widgets/dialogs.hpp"
+#include "shell/ui/main_window_dialogs.hpp"
 
 namespace orvanta::ui::test {
 
-// A Dialogs for window tests: every answer is scripted in advance and every question is
-// recorded. A call with no scripted answer fails the test (and answers "cancel"), so a test
-// never waits on a real dialog.
-class ScriptedDialogs : public Dialogs {
+// The dialogs for window tests, the shared ones and the export area's: every answer is scripted
+// in advance and every question is recorded. A call with no scripted answer fails the test (and
+// answers "cancel"), so a test never waits on a real dialog.
+class ScriptedDialogs : public MainWindowDialogs {
  public:
   struct ShownMessage {
     QString title;
