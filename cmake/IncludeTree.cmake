@@ -35,6 +35,18 @@ function(orvanta_include_tree name)
   endforeach()
 endfunction()
 
+# Sets <out_var> to the core folders from the bottom up to <folder> (ORVANTA_CORE_FOLDERS is in
+# that order): the core a layer standing on <folder> may include.
+function(orvanta_core_up_to folder out_var)
+  list(FIND ORVANTA_CORE_FOLDERS ${folder} index)
+  if(index LESS 0)
+    message(FATAL_ERROR "${folder} is not a core folder")
+  endif()
+  math(EXPR length "${index} + 1")
+  list(SUBLIST ORVANTA_CORE_FOLDERS 0 ${length} folders)
+  set(${out_var} ${folders} PARENT_SCOPE)
+endfunction()
+
 # Gives <target> the include tree <name> as its only include directory of our own.
 function(orvanta_use_include_tree target name)
   target_include_directories(${target} PRIVATE ${ORVANTA_INCLUDE_TREES}/${name})

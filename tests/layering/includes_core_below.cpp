@@ -1,0 +1,11 @@
+// Compiled with the topmost core folder's include tree: a header of every core folder below it.
+#include "advertising/rotation.hpp"
+#include "calculation/operations.hpp"
+#include "document/calculation_buffer.hpp"
+#include "export/print_document.hpp"
+#include "files/text_file.hpp"
+#include "help/help_topics.hpp"
+#include "localization/catalogue.hpp"
+#include "practice/practice_checker.hpp"
+#include "settings/settings_store.hpp"
+#include "text/cp1252.hpp"
