@@ -1,34 +1,25 @@
 #include "shell/ui/tform1.hpp"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
-#include <QUrl>
-#include <QVBoxLayout>
 
 #include "advertising/ui/advertising_panel.hpp"
 #include "build_config.hpp"
 #include "help/ui/splash_sequence.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/calculation_list.hpp"
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
@@ -36,10 +27,7 @@
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/html_panel.hpp"
-#include "widgets/leave_handler.hpp"
-#include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
-#include "widgets/type_growth.hpp"
 #include "widgets/window_texts.hpp"
 
 namespace orvanta::ui {
