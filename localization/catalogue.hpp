@@ -97,6 +97,31 @@ std::vector<AccessibleText> AccessibleTexts(Window window, std::string_view lang
 std::string FillPlaceholders(std::string_view pattern, std::string_view first,
                              std::string_view second);
 
+// Hands each entry of the window in the language to `target`, in order, by its type:
+// target.Caption(name, text), target.Message(name, text), target.List(name, text, items) and
+// target.Title(text). Returns false, handing nothing, for a code other than "EN", "ES" and "PT".
+template <class Target>
+bool ApplyEntries(Window window, std::string_view language_code, const Target& target) {
+  const std::vector<CatalogueEntry> entries = WindowEntries(window, language_code);
+  for (const CatalogueEntry& entry : entries) {
+    switch (entry.type) {
+      case EntryType::Component:
+        target.Caption(entry.name, entry.text);
+        break;
+      case EntryType::Message:
+        target.Message(entry.name, entry.text);
+        break;
+      case EntryType::List:
+        target.List(entry.name, entry.text, entry.items);
+        break;
+      case EntryType::Title:
+        target.Title(entry.text);
+        break;
+    }
+  }
+  return !entries.empty();
+}
+
 // Stores every message entry of the window in `store` (any type with
 // `bool Set(std::string_view name, std::string text)`), in order. Returns false and
 // changes nothing for a code other than "EN", "ES" and "PT".

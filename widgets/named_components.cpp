@@ -2,11 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 
 namespace orvanta::ui {
+
+QComboBox* CreateEditableList(QWidget* parent, const char* name) {
+  auto* list = Create<QComboBox>(parent, name);
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  return list;
+}
 
 void SetCaption(QObject* component, const QString& text) {
   if (auto* action = qobject_cast<QAction*>(component)) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 // Small helpers every window uses to create its named components and to put catalogue texts
 // on them.
 namespace orvanta::ui {
@@ -29,6 +31,10 @@ inline QLabel* CreateLabel(QWidget* parent, const char* name) {
   label->setTextFormat(Qt::PlainText);
   return label;
 }
+
+// A drop-down list the user may also type into: it completes from its items (the default
+// completer of an editable box), and what is typed never becomes an item.
+QComboBox* CreateEditableList(QWidget* parent, const char* name);
 
 // Puts a caption on whatever kind of component the catalogue names: the text of an action,
 // label, button or field, the title of a menu or group box, else the window title.

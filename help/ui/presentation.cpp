@@ -120,16 +120,6 @@ PresentationComponents CreatePresentation(QWidget* window) {
   return c;
 }
 
-void ApplyCatalogue(QWidget* window, Window which, std::string_view language_code,
-                    const std::function<bool(const CatalogueEntry&)>& special) {
-  for (const CatalogueEntry& entry : WindowEntries(which, language_code)) {
-    if (special(entry)) continue;
-    SetCaption(window->findChild<QObject*>(QString::fromStdString(entry.name)),
-               ToQString(entry.text));
-  }
-  ApplyAccessibleTexts(window, which, language_code);
-}
-
 void FitWidth(QLabel* label, int width) {
   QFont font = label->font();
   while (QFontMetrics(font).horizontalAdvance(label->text()) > width && font.pointSizeF() > 6.0) {

@@ -4,8 +4,6 @@
 #include <functional>
 #include <string_view>
 
-#include "localization/catalogue.hpp"
-
 class QLabel;
 class QWidget;
 
@@ -31,15 +29,6 @@ struct PresentationComponents {
   QLabel* Image_logo = nullptr;  // the maker's logo, 136 x 40; clickable
 };
 PresentationComponents CreatePresentation(QWidget* window);
-
-// Applies a language code ("EN", "ES", "PT", compared exactly) to the components of `window`
-// that the catalogue names for `which`; `special` gets the entries that are not plain captions
-// and returns true when it has applied them. Any other code changes nothing.
-void ApplyCatalogue(
-    QWidget* window, Window which, std::string_view language_code,
-    const std::function<bool(const CatalogueEntry&)>& special = [](const CatalogueEntry&) {
-      return false;
-    });
 
 // Makes the label's type smaller, as far as it stays readable, until its text fits `width`.
 void FitWidth(QLabel* label, int width);

@@ -11,10 +11,12 @@
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 #include "widgets/type_growth.hpp"
+#include "widgets/window_texts.hpp"
 
 namespace orvanta::ui {
 
@@ -114,7 +116,8 @@ void TForm2::FormCreate(const ProgramFolders& folders) {
 }
 
 void TForm2::PTraduzir(std::string_view language_code) {
-  ApplyCatalogue(this, Window::TForm2, language_code);
+  ApplyEntries(Window::TForm2, language_code, WindowTexts(this));
+  ApplyAccessibleTexts(this, Window::TForm2, language_code);
   FitTexts();
   // The width stays (wider only for large type); a language whose sentences wrap to more lines
   // gets the height they need.

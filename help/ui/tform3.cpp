@@ -8,12 +8,14 @@
 #include <QVBoxLayout>
 
 #include "build_config.hpp"
+#include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/program_fonts.hpp"
 #include "widgets/text_conversion.hpp"
+#include "widgets/window_texts.hpp"
 
 namespace orvanta::ui {
 
@@ -138,12 +140,14 @@ void TForm3::FormCreate(const ProgramFolders& folders) {
 }
 
 void TForm3::PTraduzir(std::string_view language_code) {
-  ApplyCatalogue(this, Window::TForm3, language_code, [this](const CatalogueEntry& entry) {
-    if (entry.name != "Memo_Licensa") return false;
+  const WindowTexts texts(this, {}, [this](const std::string& name, const std::string& text) {
+    if (name != "Memo_Licensa") return false;
     Memo_Licensa->setPlainText(
-        ToQString(entry.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return true;
   });
+  ApplyEntries(Window::TForm3, language_code, texts);
+  ApplyAccessibleTexts(this, Window::TForm3, language_code);
   // Never smaller than the texts of the language need.
   layout()->activate();
   setMinimumSize(layout()->minimumSize().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));

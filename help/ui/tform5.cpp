@@ -22,6 +22,7 @@
 #include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
 #include "widgets/type_growth.hpp"
+#include "widgets/window_texts.hpp"
 
 namespace orvanta::ui {
 
@@ -86,10 +87,7 @@ void TForm5::CreateComponents() {
   Button_Pesquisar = CreateButton(this, "Button_Pesquisar");
   MakeBold(Button_Pesquisar);
   Label_Tipo = CreateLabel(this, "Label_Tipo");
-  ComboBox_Tipo = Create<QComboBox>(this, "ComboBox_Tipo");
-  // Editable, completing from its two items; what is typed never becomes an item.
-  ComboBox_Tipo->setEditable(true);
-  ComboBox_Tipo->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox_Tipo = CreateEditableList(this, "ComboBox_Tipo");
   ComboBox_Tipo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   Button_Remover = CreateButton(this, "Button_Remover");
   MakeBold(Button_Remover);
@@ -197,30 +195,14 @@ void TForm5::PTraduzir(std::string_view language_code) {
   language_ = std::string(language_code);
   const std::optional<std::vector<Topic>> index = Ler_Topicos(
       ReadFileIfPresent(FileIn(folders_.data, kTopicsIndex), kSmallFileLimit), language_code);
-  for (const CatalogueEntry& entry : entries) {
-    switch (entry.type) {
-      case EntryType::Component:
-        // The banners get their texts only when they are to be shown.
-        if (index && entry.name.starts_with("Button_Erro_Topics")) break;
-        SetCaption(findChild<QObject*>(QString::fromStdString(entry.name)), ToQString(entry.text));
-        break;
-      case EntryType::List:
-        if (entry.name == "ComboBox_Tipo") {
-          ComboBox_Tipo->clear();
-          for (const std::string& item : entry.items) ComboBox_Tipo->addItem(ToQString(item));
-          ComboBox_Tipo->setCurrentIndex(0);
-          ComboBox_Tipo->setEditText(ToQString(entry.text));
-          ComboBox_Tipo->setMinimumWidth(ComboBox_Tipo->sizeHint().width());
-        }
-        break;
-      case EntryType::Message:
-        messages_.Set(entry.name, entry.text);
-        break;
-      case EntryType::Title:
-        setWindowTitle(ToQString(entry.text));
-        break;
-    }
-  }
+  const WindowTexts texts(
+      this, [this](const std::string& name, const std::string& text) { messages_.Set(name, text); },
+      // The banners get their texts only when they are to be shown.
+      [has_index = index.has_value()](const std::string& name, const std::string&) {
+        return has_index && name.starts_with("Button_Erro_Topics");
+      });
+  ApplyEntries(Window::TForm5, language_code, texts);
+  ComboBox_Tipo->setMinimumWidth(ComboBox_Tipo->sizeHint().width());
   if (index) {
     Lista_Topicos_ = *index;
     Qtd_Topicos_ = Lista_Topicos_.size();

@@ -18,6 +18,7 @@
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 #include "widgets/type_growth.hpp"
+#include "widgets/window_texts.hpp"
 
 namespace orvanta::ui {
 
@@ -26,15 +27,6 @@ namespace {
 constexpr int kWidth = 238;
 constexpr int kHeight = 118;
 constexpr int kListHeight = 23;
-
-QComboBox* CreateList(QWidget* parent, const char* name) {
-  QComboBox* list = Create<QComboBox>(parent, name);
-  // Editable, completing from its items (the default completer of an editable box), and what
-  // is typed never becomes an item.
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  return list;
-}
 
 // Shrinks the font of a widget of fixed width until its text fits (desktop fonts differ).
 void FitsWidth(QWidget* component, const QFont& base_font) {
@@ -91,7 +83,7 @@ void TForm4::CreateComponents() {
   Label_Idioma->setTextFormat(Qt::PlainText);
   Label_Idioma->setText(QStringLiteral("Label_Idioma"));
 
-  ComboBox_Idioma = CreateList(this, "ComboBox_Idioma");
+  ComboBox_Idioma = CreateEditableList(this, "ComboBox_Idioma");
   for (const std::string& entry : LanguageEntries()) ComboBox_Idioma->addItem(ToQString(entry));
   ComboBox_Idioma->setCurrentIndex(0);
 
@@ -99,7 +91,7 @@ void TForm4::CreateComponents() {
   Label_Pais->setTextFormat(Qt::PlainText);
   Label_Pais->setText(QStringLiteral("Label_Pais"));
 
-  ComboBox_Pais = CreateList(this, "ComboBox_Pais");
+  ComboBox_Pais = CreateEditableList(this, "ComboBox_Pais");
   ComboBox_Pais->setMaxVisibleItems(16);
 
   Button_Salvar = Create<QPushButton>(this, "Button_Salvar");
@@ -152,34 +144,23 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::PTraduzir(std::string_view language_code) {
-  const std::vector<CatalogueEntry> entries = WindowEntries(Window::TForm4, language_code);
-  if (entries.empty()) return;
-  for (const CatalogueEntry& entry : entries) {
-    switch (entry.type) {
-      case EntryType::Title:
-        setWindowTitle(ToQString(entry.text));
-        break;
-      case EntryType::Component: {
-        SetCaption(findChild<QObject*>(QString::fromStdString(entry.name)), ToQString(entry.text));
-        break;
-      }
-      case EntryType::List:
-        if (entry.name == "ComboBox_Pais") {
-          // The box shows the names in the desktop's alphabetical order; a country picked
-          // before is lost.
-          ComboBox_Pais->clear();
-          for (const std::string& name : SortCountryNames(entry.items)) {
-            ComboBox_Pais->addItem(ToQString(name));
-          }
-          ComboBox_Pais->setCurrentIndex(-1);
-          ComboBox_Pais->setEditText(ToQString(entry.text));
-        }
-        break;
-      case EntryType::Message:
-        messages_.Set(entry.name, entry.text);
-        break;
+  const auto countries = [this](const std::string& name, const std::string& text,
+                                const std::vector<std::string>& items) {
+    if (name != "ComboBox_Pais") return false;
+    // The box shows the names in the desktop's alphabetical order; a country picked before is
+    // lost.
+    ComboBox_Pais->clear();
+    for (const std::string& country : SortCountryNames(items)) {
+      ComboBox_Pais->addItem(ToQString(country));
     }
-  }
+    ComboBox_Pais->setCurrentIndex(-1);
+    ComboBox_Pais->setEditText(ToQString(text));
+    return true;
+  };
+  const WindowTexts texts(
+      this, [this](const std::string& name, const std::string& text) { messages_.Set(name, text); },
+      {}, countries);
+  if (!ApplyEntries(Window::TForm4, language_code, texts)) return;
   FitTexts();
   ApplyAccessibleTexts(this, Window::TForm4, language_code);
 }

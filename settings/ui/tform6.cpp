@@ -24,6 +24,7 @@
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 #include "widgets/type_growth.hpp"
+#include "widgets/window_texts.hpp"
 
 namespace orvanta::ui {
 
@@ -34,9 +35,7 @@ constexpr int kHeight = 365;
 constexpr double kExampleValue = 123456789.567345;
 
 QComboBox* CreateSymbolList(QWidget* parent, const char* name) {
-  QComboBox* list = Create<QComboBox>(parent, name);
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
+  QComboBox* list = CreateEditableList(parent, name);
   list->addItems(
       {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("."), QStringLiteral(" ")});
   list->lineEdit()->setMaxLength(1);
@@ -213,28 +212,16 @@ void TForm6::ShowControls(const SettingsControls& controls) {
 }
 
 void TForm6::PTraduzir(std::string_view language_code) {
-  const std::vector<CatalogueEntry> entries = WindowEntries(Window::TForm6, language_code);
-  if (!entries.empty()) language_code_ = std::string(language_code);
-  for (const CatalogueEntry& entry : entries) {
-    const QString text = ToQString(entry.text);
-    switch (entry.type) {
-      case EntryType::Component: {
-        QObject* object = findChild<QObject*>(QString::fromStdString(entry.name));
-        if (object == TabSheet6_Numerica) {
-          PageControl6_Configuracoes->setTabText(
-              PageControl6_Configuracoes->indexOf(TabSheet6_Numerica), text);
-        } else {
-          SetCaption(object, text);
-        }
-        break;
-      }
-      case EntryType::Message:
-        messages_.Set(entry.name, entry.text);
-        break;
-      case EntryType::List:
-      case EntryType::Title:
-        break;
-    }
+  const WindowTexts texts(
+      this, [this](const std::string& name, const std::string& text) { messages_.Set(name, text); },
+      [this](const std::string& name, const std::string& text) {
+        if (name != TabSheet6_Numerica->objectName().toStdString()) return false;
+        PageControl6_Configuracoes->setTabText(
+            PageControl6_Configuracoes->indexOf(TabSheet6_Numerica), ToQString(text));
+        return true;
+      });
+  if (ApplyEntries(Window::TForm6, language_code, texts)) {
+    language_code_ = std::string(language_code);
   }
   for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm6, language_code)) {
     if (text.name == "Espaco") space_name_ = ToQString(text.text);

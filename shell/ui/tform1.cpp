@@ -1,43 +1,34 @@
 #include "shell/ui/tform1.hpp"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
-#include <QUrl>
-#include <QVBoxLayout>
 
-#include "advertising/ui/activation_runner.hpp"
+#include "advertising/ui/advertising_panel.hpp"
 #include "build_config.hpp"
+#include "help/ui/splash_sequence.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/calculation_list.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/html_panel.hpp"
-#include "widgets/leave_handler.hpp"
-#include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
-#include "widgets/type_growth.hpp"
+#include "widgets/window_texts.hpp"
 
 namespace orvanta::ui {
 
@@ -46,13 +37,6 @@ namespace {
 constexpr int kWindowWidth = 780;
 constexpr int kWindowHeight = 500;
 constexpr int kResultViewHeight = 285;
-constexpr int kAdvertisingWidth = 120;
-constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
-
-// The advertising column's width: the design's, wider for larger type.
-int AdvertisingWidth(const QWidget* window) {
-  return Grown(kAdvertisingWidth, TypeGrowth(window));
-}
 
 // The window never gets smaller than its design, nor than larger type or longer captions
 // need, so that nothing is cut or drawn over.
@@ -63,30 +47,37 @@ void FitMinimumSize(QMainWindow* window) {
       QSize(kWindowWidth, kWindowHeight).expandedTo(window->layout()->minimumSize()));
 }
 
+// True when a key pressed in a text field is the shortcut of an enabled main-menu command,
+// which then takes precedence over the field's own use of the key.
+bool MainMenuShortcut(const QMenuBar& bar, const QKeyEvent& key) {
+  const QKeySequence sequence(key.keyCombination());
+  for (const QMenu* menu : bar.findChildren<QMenu*>()) {
+    for (const QAction* action : menu->actions()) {
+      if (action->isEnabled() && !action->shortcut().isEmpty() &&
+          action->shortcut().matches(sequence) == QKeySequence::ExactMatch) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
-    : QMainWindow(parent),
-      dialogs_(dialogs),
-      folders_(folders),
-      advertising_files_(folders_),
-      advertising_requests_(std::make_unique<ActivationRunner>()),
-      document_(WorkingSettings{}) {
+    : QMainWindow(parent), dialogs_(dialogs), folders_(folders), document_(WorkingSettings{}) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(ToQString(kProgramTitle));
   CreateComponents();
   CreateMenus();
   ConnectButtons();
-  SetTabOrder();
   ConnectFileCommands();
   ConnectExplanationCommands();
-  ConnectCalculatorCommands();
   ConnectExportCommands();
   ConnectWindowCommands();
-  ConnectSplash();
+  ConnectPresentation();
   ConnectPrintCommands();
   ConnectPracticeCommands();
-  ConnectAdvertising();
   ApplyWorkingSettings();
   setMinimumSize(kWindowWidth, kWindowHeight);
   resize(kWindowWidth, kWindowHeight);
@@ -94,158 +85,7 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
   move(7, 7);
 }
 
-TForm1::~TForm1() {
-  // The application outlives this window; its focus changes must no longer reach it.
-  disconnect(focus_window_connection_);
-}
-
-void TForm1::CreateComponents() {
-  auto* central = new QWidget(this);
-  central->setObjectName(QStringLiteral("Painel_Central"));
-  setCentralWidget(central);
-
-  // Calculation row: logo, calculation list and its commands, current-calculation label.
-  Image_logo = Create<QLabel>(central, "Image_logo");
-  Image_logo->setFixedSize(136, 40);
-  Image_logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  Image_logo->setPixmap(QPixmap(QStringLiteral(":/logo_orvanta.bmp")));
-  Image_logo->setCursor(Qt::PointingHandCursor);
-  Image_logo->installEventFilter(this);
-
-  Label_Calculo = CreateLabel(central, "Label_Calculo");
-  ComboBox_Calculo = Create<QComboBox>(central, "ComboBox_Calculo");
-  ComboBox_Calculo->setEditable(false);
-  calculation_list_ = new CalculationList(ComboBox_Calculo);
-  ComboBox_Calculo->setModel(calculation_list_);
-  if (auto* entries = qobject_cast<QListView*>(ComboBox_Calculo->view())) {
-    entries->setUniformItemSizes(true);  // a long list is laid out without measuring each entry
-  }
-  calculation_list_->SetCount(1);
-  ComboBox_Calculo->setCurrentIndex(1);
-  ComboBox_Calculo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  Button_Calculo_Ir = CreateWithText<QPushButton>(central, "Button_Calculo_Ir");
-  Button_Calculo_Novo = CreateWithText<QPushButton>(central, "Button_Calculo_Novo");
-  Label_CalculoAtual = CreateLabel(central, "Label_CalculoAtual");
-  Label_CalculoAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // A long caption or a large number goes on to a second line rather than under the buttons.
-  Label_CalculoAtual->setWordWrap(true);
-
-  Panel_Divisoria = Create<QFrame>(central, "Panel_Divisoria");
-  Panel_Divisoria->setFixedHeight(2);
-  Panel_Divisoria->setAutoFillBackground(true);
-  QPalette divider_palette = Panel_Divisoria->palette();
-  divider_palette.setColor(QPalette::Window, QColor(64, 64, 64));
-  Panel_Divisoria->setPalette(divider_palette);
-
-  // Two rows of five value fields, the Calculate and explanation buttons beside them.
-  Label_Valor01 = CreateLabel(central, "Label_Valor01");
-  Label_Valor02 = CreateLabel(central, "Label_Valor02");
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    const QString name = QStringLiteral("Edit_Valor%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    QLineEdit* field = new QLineEdit(central);
-    field->setObjectName(name);
-    field->setText(QStringLiteral("0"));
-    field->installEventFilter(this);
-    // Opening a menu or switching to another window does not leave the field.
-    CallOnLeave(
-        field, [this, i] { Edit_ValorExit(i); }, LeaveRule::kNotMenuBar);
-    Edit_Valor[i] = field;
-  }
-  Button_Calcular = CreateWithText<QPushButton>(central, "Button_Calcular");
-  QFont bold_font = Button_Calcular->font();
-  bold_font.setBold(true);
-  Button_Calcular->setFont(bold_font);
-  Button_Explicacao = CreateWithText<QPushButton>(central, "Button_Explicacao");
-
-  GroupBox_Operacao = Create<QGroupBox>(central, "GroupBox_Operacao");
-  GroupBox_Operacao->setTitle(QStringLiteral("GroupBox_Operacao"));
-  CheckBox_Fatoracao = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_Fatoracao");
-  CheckBox_MMC = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_MMC");
-  CheckBox_MDC = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_MDC");
-  CheckBox_DS = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_DS");
-
-  Label_Resultado = CreateLabel(central, "Label_Resultado");
-  SynEdit_Resultado = new ResultView(central);
-  SynEdit_Resultado->setObjectName(QStringLiteral("SynEdit_Resultado"));
-  SynEdit_Resultado->installEventFilter(this);
-
-  // Advertising column; placed by FormResize, outside the layouts.
-  Label_Publicidade = CreateLabel(central, "Label_Publicidade");
-  Label_Publicidade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  IpHtmlPanel_Publicidade = new HtmlPanel(central);
-  IpHtmlPanel_Publicidade->setObjectName(QStringLiteral("IpHtmlPanel_Publicidade"));
-  IpHtmlPanel_Publicidade->setFrameShape(QFrame::Box);
-  IpHtmlPanel_Publicidade->setLineWidth(1);
-  IpHtmlPanel_Publicidade->raise();
-
-  // Layout of everything left of the advertising column.
-  auto* calculation_line = new QHBoxLayout;
-  calculation_line->setSpacing(6);
-  calculation_line->addWidget(Image_logo);
-  calculation_line->addSpacing(4);
-  calculation_line->addWidget(Label_Calculo);
-  calculation_line->addWidget(ComboBox_Calculo);
-  calculation_line->addWidget(Button_Calculo_Ir);
-  calculation_line->addWidget(Button_Calculo_Novo);
-  // The label takes all the room left (its text kept to the right edge) and wraps only when
-  // that is not enough.
-  calculation_line->addWidget(Label_CalculoAtual, 1);
-
-  // The value fields take the whole width left of the advertising column, so that every
-  // value the calculation accepts (ten digits and their grouping symbols) shows whole; the
-  // Calculate and explanation buttons stand beside the operations instead.
-  auto* values_grid = new QGridLayout;
-  values_grid->setHorizontalSpacing(4);
-  values_grid->setVerticalSpacing(3);
-  values_grid->addWidget(Label_Valor01, 0, 0);
-  values_grid->addWidget(Label_Valor02, 1, 0);
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    const int row = static_cast<int>(i / 5);
-    const int column = 1 + static_cast<int>(i % 5);
-    values_grid->addWidget(Edit_Valor[i], row, column);
-    values_grid->setColumnStretch(column, 1);
-  }
-
-  // Two pairs, in reading order: the four captions side by side do not fit the width the
-  // advertising column leaves at the smallest window size.
-  auto* operations_grid = new QGridLayout(GroupBox_Operacao);
-  operations_grid->setContentsMargins(8, 2, 8, 3);
-  operations_grid->setHorizontalSpacing(16);
-  operations_grid->setVerticalSpacing(1);
-  operations_grid->addWidget(CheckBox_Fatoracao, 0, 0);
-  operations_grid->addWidget(CheckBox_MMC, 0, 1);
-  operations_grid->addWidget(CheckBox_MDC, 1, 0);
-  operations_grid->addWidget(CheckBox_DS, 1, 1);
-  operations_grid->setColumnStretch(2, 1);
-
-  auto* buttons = new QVBoxLayout;
-  buttons->setSpacing(3);
-  buttons->addStretch(1);
-  buttons->addWidget(Button_Calcular);
-  buttons->addWidget(Button_Explicacao);
-  auto* operations_line = new QHBoxLayout;
-  operations_line->setSpacing(6);
-  operations_line->addWidget(GroupBox_Operacao, 1);
-  operations_line->addLayout(buttons);
-
-  auto* column = new QVBoxLayout(central);
-  column->setContentsMargins(4, 2, AdvertisingWidth(this) + 12, 3);
-  column->setSpacing(3);
-  column->addLayout(calculation_line);
-  column->addWidget(Panel_Divisoria);
-  column->addLayout(values_grid);
-  column->addLayout(operations_line);
-  result_gap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-  column->addItem(result_gap_);
-  column->addWidget(Label_Resultado);
-  column->addWidget(SynEdit_Resultado, 1);
-
-  LinkLabel(Label_Calculo, ComboBox_Calculo);
-  LinkLabel(Label_Valor01, Edit_Valor[0]);
-  LinkLabel(Label_Valor02, Edit_Valor[5]);
-  LinkLabel(Label_Resultado, SynEdit_Resultado);
-  LinkLabel(Label_Publicidade, IpHtmlPanel_Publicidade);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ConnectButtons() {
   connect(Button_Calcular, &QPushButton::clicked, this, &TForm1::Button_CalcularClick);
@@ -255,16 +95,6 @@ void TForm1::ConnectButtons() {
   // Picking a calculation goes to it at once, so the fields never show one calculation's
   // numbers while another is current (Calculate would store them there).
   connect(ComboBox_Calculo, &QComboBox::activated, this, &TForm1::Button_Calculo_IrClick);
-}
-
-void TForm1::SetTabOrder() {
-  QWidget* order[] = {
-      Button_Calcular,    Button_Explicacao, Edit_Valor[0],       Edit_Valor[1],
-      Edit_Valor[2],      Edit_Valor[3],     Edit_Valor[4],       Edit_Valor[5],
-      Edit_Valor[6],      Edit_Valor[7],     Edit_Valor[8],       Edit_Valor[9],
-      CheckBox_Fatoracao, CheckBox_MMC,      CheckBox_MDC,        CheckBox_DS,
-      ComboBox_Calculo,   Button_Calculo_Ir, Button_Calculo_Novo, SynEdit_Resultado};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -280,8 +110,8 @@ void TForm1::FormShow() {
   PTraduz_LC_INI();
   // The splash is built once this window is on its way to the screen, so that it does not hold
   // the window back; it still comes before the advertising's start (Timer_Ini_Publ).
-  QTimer::singleShot(0, this, [this] { ShowSplash(); });
-  Sufixo_Publicidade_ = CalcularSufixo(ListaLC_);
+  QTimer::singleShot(0, this, [this] { splash_->ShowSplash(); });
+  advertising_->SetSuffix(CalcularSufixo(ListaLC_));
   Lista_Config_.Carregar_Config(folders_.ConfigFile());
   document_.New();
   ApplyWorkingSettings();
@@ -289,7 +119,7 @@ void TForm1::FormShow() {
   ShowCurrentCalculation();
   SynEdit_Resultado->setFocus();
   FormResize();
-  RunPresentationStart();
+  advertising_->Start();
 }
 
 void TForm1::Dimensoes_Iniciais() {
@@ -316,25 +146,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   FormResize();
 }
 
-// The advertising column keeps to the right edge and the panel fills it to the bottom; the
-// panel is always kAdvertisingPanelGap taller than the label.
-void TForm1::FormResize() {
-  const QWidget* central = centralWidget();
-  if (central == nullptr || Label_Publicidade == nullptr) return;
-  const int width = AdvertisingWidth(this);
-  const int left = central->width() - width - 4;
-  // Type larger than the design's makes the label taller and moves the panel's top down.
-  const int extra = std::max(0, Label_Publicidade->sizeHint().height() - 16);
-  const int panel_top = 17 + extra;
-  const int panel_height = std::max(central->height() - panel_top - 3, 0);
-  const int label_height = panel_height - kAdvertisingPanelGap;
-  Label_Publicidade->setGeometry(left, 3, width,
-                                 extra > 0 ? std::max(16 + extra, label_height) : label_height);
-  IpHtmlPanel_Publicidade->setGeometry(
-      Label_Publicidade->x(), panel_top, width,
-      std::min(Label_Publicidade->height() + kAdvertisingPanelGap, panel_height));
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!AskToSaveBeforeClosing()) {
     event->ignore();
@@ -353,23 +164,10 @@ void TForm1::Image_logoClick() {
   dialogs_.OpenWebAddress(QString::fromUtf8(build_config::kSiteAddress));
 }
 
-bool TForm1::MainMenuShortcut(const QKeyEvent& key) const {
-  const QKeySequence sequence(key.keyCombination());
-  for (const QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-    for (const QAction* action : menu->actions()) {
-      if (action->isEnabled() && !action->shortcut().isEmpty() &&
-          action->shortcut().matches(sequence) == QKeySequence::ExactMatch) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 bool TForm1::eventFilter(QObject* object, QEvent* event) {
   // Text fields claim keys such as Ctrl+A for themselves; the main menu's shortcuts win.
   if (event->type() == QEvent::ShortcutOverride &&
-      MainMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+      MainMenuShortcut(*menuBar(), *static_cast<QKeyEvent*>(event))) {
     event->ignore();
     return true;
   }
@@ -391,27 +189,10 @@ bool TForm1::eventFilter(QObject* object, QEvent* event) {
 }
 
 void TForm1::PTraduzir(std::string_view language_code) {
-  const std::vector<CatalogueEntry> entries = WindowEntries(Window::TForm1, language_code);
-  if (entries.empty()) return;
-  for (const CatalogueEntry& entry : entries) {
-    switch (entry.type) {
-      case EntryType::Component:
-        ApplyComponentText(entry.name, ToQString(entry.text));
-        break;
-      case EntryType::Message:
-        messages_.Set(entry.name, entry.text);
-        break;
-      case EntryType::List:
-        if (auto* list = findChild<QComboBox*>(QString::fromStdString(entry.name))) {
-          list->clear();
-          for (const std::string& item : entry.items) list->addItem(ToQString(item));
-        }
-        break;
-      case EntryType::Title:
-        setWindowTitle(ToQString(entry.text));
-        break;
-    }
-  }
+  const WindowTexts texts(this, [this](const std::string& name, const std::string& text) {
+    messages_.Set(name, text);
+  });
+  if (!ApplyEntries(Window::TForm1, language_code, texts)) return;
   ApplyPracticeCaption(language_code);
   AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
   for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm1, language_code)) {
@@ -446,10 +227,6 @@ QString TForm1::MenuCaption(const char* name) const {
     return WithoutAccessKey(menu->title());
   }
   return {};
-}
-
-void TForm1::ApplyComponentText(const std::string& name, const QString& text) {
-  SetCaption(findChild<QObject*>(QString::fromStdString(name)), text);
 }
 
 }  // namespace orvanta::ui

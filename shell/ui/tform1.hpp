@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
-#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -13,7 +11,6 @@
 #include <vector>
 
 #include "advertising/activation.hpp"
-#include "advertising/advertising_files.hpp"
 #include "calculation/calculation_block.hpp"
 #include "calculation/inputs.hpp"
 #include "calculation/number_format.hpp"
@@ -22,17 +19,10 @@
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
 #include "files/program_folders.hpp"
-#include "files/text_file.hpp"
-#include "help/ui/tform2.hpp"
-#include "help/ui/tform3.hpp"
-#include "help/ui/tform5.hpp"
 #include "localization/main_window_messages.hpp"
 #include "settings/settings_store.hpp"
-#include "settings/ui/tform4.hpp"
-#include "settings/ui/tform6.hpp"
 #include "shell/ui/main_window_dialogs.hpp"
 #include "widgets/qt_translations.hpp"
-#include "widgets/secondary_window.hpp"
 
 class QAction;
 namespace orvanta::ui {
@@ -42,27 +32,27 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QSpacerItem;
 class QTimer;
-class QWindow;
 
 namespace orvanta::ui {
 
-class ActivationRunner;
+class AdvertisingPanel;
 class CalculationList;
 class HtmlPanel;
+class MenuWindows;
 class ResultFill;
 class ResultView;
+class SplashSequence;
 
 // The main window. Its components carry their names as objectName, so code and tests find
 // them with findChild. It owns the state of the main window for the whole run; the commands of
-// each area live in their own file (tform1_<area>.cpp).
+// each area live in their own file (tform1_<area>.cpp). The windows of the menus, the splash and
+// the advertising panel are run by classes of their own, which it holds.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -151,18 +141,6 @@ class TForm1 : public QMainWindow {
   void MI_ConfigClick();
   void MI_TopicosClick();
   void MI_sobreClick();
-  // Every second while the language or settings window is open: applies its outcome.
-  void Timer_Fechar_Form4Timer();
-  void Timer_Fechar_Form6Timer();
-  // Every second while the About window is open: closes it once its button was pressed.
-  void Timer_Fechar_Form3Timer();
-  // Every 900 ms while the splash ends: raises its bar by 10, and closes it at 100.
-  void Timer_Fim_ApresentacaoTimer();
-  // The advertising (tform1_advertising.cpp): its start once the window is up (and after a
-  // saved language change), and the steps of its online and offline rotations.
-  void Timer_Ini_PublTimer();
-  void HTML_Publ_On_Line_TimerTimer();
-  void HTML_Publ_Off_Line_TimerTimer();
   // While an opened document's working is still being written into the result view: the next
   // piece of it (tform1_file.cpp).
   void Timer_PreencherTimer();
@@ -174,43 +152,12 @@ class TForm1 : public QMainWindow {
   const orvanta::Lista_Config& Lista_Config() const { return Lista_Config_; }
   const std::vector<std::string>& ListaLC() const { return ListaLC_; }
   bool LC_Invalido() const { return LC_Invalido_; }
-  const std::string& Sufixo_Publicidade() const { return Sufixo_Publicidade_; }
-  // The language and settings windows opened from the menu (nothing once released), and
-  // whether they are open.
-  TForm4* Form_Idioma() const { return Form_Idioma_.Get(); }
-  TForm6* Form_Config() const { return Form_Config_.Get(); }
-  TForm3* Form_Sobre() const { return Form_Sobre_.Get(); }
-  bool Form3_Aberto() const { return Form_Sobre_.IsOpen(); }
-  bool Form4_Aberto() const { return Form_Idioma_.IsOpen(); }
-  bool Form6_Aberto() const { return Form_Config_.IsOpen(); }
-  // The help window opened from the menu (kept, hidden, once closed) and whether it is open.
-  TForm5* Form_Topicos() const { return Form_Topicos_.Get(); }
-  bool Form5_Aberto() const { return Form_Topicos_.IsOpen(); }
   const ProgramFolders& Folders() const { return folders_; }
-
-  // The advertising (tform1_advertising.cpp). URL_Publicidade is empty when there is no site
-  // address: the advertising is then offline only and makes no request.
-  const std::string& URL_Publicidade() const { return URL_Publicidade_; }
-  const AdvertisingState& Advertising() const { return advertising_; }
-  // What runs the activation's requests (its time-outs can be set).
-  ActivationRunner& AdvertisingRequests() const { return *advertising_requests_; }
-
-  // The splash (tform1_splash.cpp). The start-up shows it, and so does a saved language change.
-  // How it ends is decided by what follows: today Timer_Fim_Apresentacao fills its bar and
-  // closes it (StartSplashEnding); the advertising's activation may instead raise the bar
-  // itself and close it once the site's pages are stored (CloseSplash).
-  TForm2* Form_Apresentacao() const { return Form_Apresentacao_.data(); }
-  // The splash's bar, or nothing when no splash is up (the user may have closed it early).
-  QProgressBar* ProgressBar_Carregar() const;
-  // Set while a start-up sequence runs with the splash up.
-  bool Apresentacao_Ativa() const { return Apresentacao_Ativa_; }
-  // A new splash in the language of LC.INI, in place of any still up; sets Apresentacao_Ativa.
-  void ShowSplash();
-  // The offline ending: Timer_Fim_Apresentacao fills the bar and then closes the splash.
-  void StartSplashEnding();
-  // Closes and releases the splash and stops its timer; then, on a first run (LC_Invalido), the
-  // language window opens. Nothing when no splash is up.
-  void CloseSplash();
+  // The windows of the menus with their closing timers (tform1_windows.cpp), the splash and the
+  // advertising panel (tform1_presentation.cpp).
+  MenuWindows& Windows() const { return *windows_; }
+  SplashSequence& Splash() const { return *splash_; }
+  AdvertisingPanel& Advertising() const { return *advertising_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -219,35 +166,23 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  // Construction (tform1.cpp, tform1_menus.cpp).
+  // Construction (tform1_components.cpp, tform1_menus.cpp, tform1.cpp).
   void CreateComponents();
+  void PlaceComponents(QWidget* central);
   void CreateMenus();
   void ConnectButtons();
-  void SetTabOrder();
   // Each area enables its own commands once they work (its tform1_<area>.cpp).
   void ConnectFileCommands();
   void ConnectExplanationCommands();
-  void ConnectCalculatorCommands();
   void ConnectExportCommands();
   void ConnectWindowCommands();
-  void ConnectSplash();
-  // What follows the splash once the start-up steps are done: the advertising's start timer
-  // (tform1_advertising.cpp).
-  void RunPresentationStart();
-  // The advertising (tform1_advertising.cpp).
-  void ConnectAdvertising();
-  void Ativar_HTML_Publicidade();
-  void ApplyActivationAction(const ActivationAction& action);
-  void HTML_Publicidade_Abrir(const std::string& path);
-  std::optional<std::filesystem::path> HTML_Publicidade_NovoGetImage(const QString& address) const;
-  void IpHtmlPanel_PublicidadeHotClick(const QString& address);
-  // Another window of the program came to the front: an always-on-top splash would cover it.
-  void FocusWindowChanged(const QWindow* window);
+  void ConnectPresentation();
+  // The activation's actions that concern the splash and the language window.
+  void Activated(const ActivationAction& action);
   void ConnectPrintCommands();
   void ConnectPracticeCommands();
   void ApplyPracticeCaption(std::string_view language_code);
 
-  void ApplyComponentText(const std::string& name, const QString& text);
   QAction* Action(const char* name) const;
 
   // Value fields and check boxes, in the core's form.
@@ -268,9 +203,6 @@ class TForm1 : public QMainWindow {
   // Selects the block of calculation `number` in the result view, or leaves an empty selection
   // at the end of the text when there is none.
   void SelectBlock(std::string_view number);
-  // True when a key pressed in a text field is the shortcut of an enabled main-menu command,
-  // which then takes precedence over the field's own use of the key.
-  bool MainMenuShortcut(const QKeyEvent& key) const;
 
   // File menu and exports (tform1_file.cpp, tform1_export.cpp).
   enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -310,27 +242,6 @@ class TForm1 : public QMainWindow {
   orvanta::Lista_Config Lista_Config_;
   std::vector<std::string> ListaLC_;
   bool LC_Invalido_ = true;
-  std::string Sufixo_Publicidade_;
-  SecondaryWindowSlot<TForm4> Form_Idioma_;
-  SecondaryWindowSlot<TForm6> Form_Config_;
-  SecondaryWindowSlot<TForm5> Form_Topicos_;
-  SecondaryWindowSlot<TForm3> Form_Sobre_;
-  QPointer<TForm2> Form_Apresentacao_;
-  bool Apresentacao_Ativa_ = false;
-  QTimer* Timer_Fim_Apresentacao = nullptr;
-  QTimer* Timer_Fechar_Form3 = nullptr;
-  QMetaObject::Connection focus_window_connection_;
-  QTimer* Timer_Fechar_Form4 = nullptr;
-  QTimer* Timer_Fechar_Form6 = nullptr;
-  // The advertising's state and files; the runner, declared after them, goes first.
-  std::string URL_Publicidade_;
-  std::string Pagina_Publicidade_;
-  AdvertisingState advertising_;
-  FolderFiles advertising_files_;
-  std::unique_ptr<ActivationRunner> advertising_requests_;
-  QTimer* Timer_Ini_Publ = nullptr;
-  QTimer* HTML_Publ_On_Line_Timer = nullptr;
-  QTimer* HTML_Publ_Off_Line_Timer = nullptr;
   std::unique_ptr<ResultFill> result_fill_;
   QTimer* Timer_Preencher = nullptr;
   // The calculation whose block Go to selects once the view holds it; 0 for none.
@@ -380,6 +291,11 @@ class TForm1 : public QMainWindow {
   HtmlPanel* IpHtmlPanel_Publicidade = nullptr;
   QMenu* PopupMenu_Resultado = nullptr;
   QSpacerItem* result_gap_ = nullptr;  // above Label_Resultado; see Dimensoes_Iniciais
+
+  // Declared last, so that they go first: they use the state above.
+  std::unique_ptr<MenuWindows> windows_;
+  std::unique_ptr<SplashSequence> splash_;
+  std::unique_ptr<AdvertisingPanel> advertising_;
 };
 
 }  // namespace orvanta::ui

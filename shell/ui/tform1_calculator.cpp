@@ -10,8 +10,6 @@
 // The calculator tool: works out a number for the value field that last had the focus.
 namespace orvanta::ui {
 
-void TForm1::ConnectCalculatorCommands() {}
-
 void TForm1::MI_CalculadoraClick() {
   QLineEdit* field = nullptr;
   for (QLineEdit* edit : Edit_Valor) {

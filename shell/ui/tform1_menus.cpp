@@ -24,6 +24,24 @@ QMenu* CreateMenu(QMenuBar* bar, const char* name) {
   return menu;
 }
 
+// A menu item and the command it runs.
+struct Item {
+  const char* name;
+  QKeySequence shortcut;
+  void (TForm1::*command)();
+};
+
+QList<QAction*> AddItems(TForm1* window, QMenu* menu, std::initializer_list<Item> items) {
+  QList<QAction*> actions;
+  for (const Item& item : items) {
+    QAction* action = CreateAction(window, item.name, item.shortcut);
+    QObject::connect(action, &QAction::triggered, window, item.command);
+    actions.append(action);
+  }
+  menu->addActions(actions);
+  return actions;
+}
+
 }  // namespace
 
 QAction* TForm1::Action(const char* name) const {
@@ -33,46 +51,24 @@ QAction* TForm1::Action(const char* name) const {
 void TForm1::CreateMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu"));
-
-  QMenu* file = CreateMenu(bar, "MM_Arquivo");
-  QAction* fresh = CreateAction(this, "MI_Novo", QKeySequence(Qt::CTRL | Qt::Key_N));
-  QAction* open = CreateAction(this, "MI_Abrir", QKeySequence(Qt::CTRL | Qt::Key_A));
-  QAction* save = CreateAction(this, "MI_Salvar", QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* save_as =
-      CreateAction(this, "MI_SalvarComo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-  file->addActions({fresh, open, save, save_as});
-  connect(fresh, &QAction::triggered, this, &TForm1::MI_NovoClick);
-  connect(open, &QAction::triggered, this, &TForm1::MI_AbrirClick);
-  connect(save, &QAction::triggered, this, &TForm1::MI_SalvarClick);
-  connect(save_as, &QAction::triggered, this, &TForm1::MI_SalvarComoClick);
-
-  QMenu* calculation = CreateMenu(bar, "MM_Calculo");
-  QAction* explanation = CreateAction(this, "MI_Explicacao", QKeySequence(Qt::Key_F3));
-  QAction* calculator = CreateAction(this, "MI_Calculadora", QKeySequence(Qt::Key_F4));
-  QAction* calculate = CreateAction(this, "MI_Calculo", QKeySequence(Qt::Key_F5));
-  QAction* rtf = CreateAction(this, "MI_ConverterRTF", QKeySequence(Qt::Key_F6));
-  QAction* html = CreateAction(this, "MI_ConverterHTML", QKeySequence(Qt::Key_F7));
-  calculation->addActions({explanation, calculator, calculate, rtf, html});
-  connect(explanation, &QAction::triggered, this, &TForm1::MI_ExplicacaoClick);
-  connect(calculator, &QAction::triggered, this, &TForm1::MI_CalculadoraClick);
-  connect(calculate, &QAction::triggered, this, &TForm1::Button_CalcularClick);
-  connect(rtf, &QAction::triggered, this, &TForm1::MenuItem_ConverterRTFClick);
-  connect(html, &QAction::triggered, this, &TForm1::MenuItem_ConverterHTMLClick);
-
-  QMenu* option = CreateMenu(bar, "MM_Opcao");
-  QAction* language = CreateAction(this, "MI_Idioma");
-  QAction* config = CreateAction(this, "MI_Config");
-  option->addActions({language, config});
-  connect(language, &QAction::triggered, this, &TForm1::MI_IdiomaClick);
-  connect(config, &QAction::triggered, this, &TForm1::MI_ConfigClick);
-
-  QMenu* help = CreateMenu(bar, "MM_ajuda");
-  QAction* topics = CreateAction(this, "MI_Topicos", QKeySequence(Qt::Key_F1));
-  QAction* about = CreateAction(this, "MI_sobre", QKeySequence(Qt::CTRL | Qt::Key_F1));
-  help->addActions({topics, about});
-  connect(topics, &QAction::triggered, this, &TForm1::MI_TopicosClick);
-  connect(about, &QAction::triggered, this, &TForm1::MI_sobreClick);
-
+  AddItems(this, CreateMenu(bar, "MM_Arquivo"),
+           {{"MI_Novo", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::MI_NovoClick},
+            {"MI_Abrir", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::MI_AbrirClick},
+            {"MI_Salvar", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::MI_SalvarClick},
+            {"MI_SalvarComo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+             &TForm1::MI_SalvarComoClick}});
+  AddItems(this, CreateMenu(bar, "MM_Calculo"),
+           {{"MI_Explicacao", QKeySequence(Qt::Key_F3), &TForm1::MI_ExplicacaoClick},
+            {"MI_Calculadora", QKeySequence(Qt::Key_F4), &TForm1::MI_CalculadoraClick},
+            {"MI_Calculo", QKeySequence(Qt::Key_F5), &TForm1::Button_CalcularClick},
+            {"MI_ConverterRTF", QKeySequence(Qt::Key_F6), &TForm1::MenuItem_ConverterRTFClick},
+            {"MI_ConverterHTML", QKeySequence(Qt::Key_F7), &TForm1::MenuItem_ConverterHTMLClick}});
+  AddItems(
+      this, CreateMenu(bar, "MM_Opcao"),
+      {{"MI_Idioma", {}, &TForm1::MI_IdiomaClick}, {"MI_Config", {}, &TForm1::MI_ConfigClick}});
+  AddItems(this, CreateMenu(bar, "MM_ajuda"),
+           {{"MI_Topicos", QKeySequence(Qt::Key_F1), &TForm1::MI_TopicosClick},
+            {"MI_sobre", QKeySequence(Qt::CTRL | Qt::Key_F1), &TForm1::MI_sobreClick}});
   QAction* close = CreateAction(this, "MM_fechar");
   bar->addAction(close);
   connect(close, &QAction::triggered, this, &TForm1::MM_fecharClick);
@@ -81,19 +77,17 @@ void TForm1::CreateMenus() {
   // exports share F6 and F7 with the main menu, so theirs act only inside the open pop-up.
   PopupMenu_Resultado = new QMenu(this);
   PopupMenu_Resultado->setObjectName(QStringLiteral("PopupMenu_Resultado"));
-  QAction* select = CreateAction(this, "MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T));
-  QAction* copy = CreateAction(this, "MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* popup_rtf = CreateAction(this, "MenuItem_ConverterRTF", QKeySequence(Qt::Key_F6));
-  QAction* popup_html = CreateAction(this, "MenuItem_ConverterHTML", QKeySequence(Qt::Key_F7));
-  popup_rtf->setShortcutContext(Qt::WidgetShortcut);
-  popup_html->setShortcutContext(Qt::WidgetShortcut);
-  PopupMenu_Resultado->addActions({select, copy, popup_rtf, popup_html});
-  addAction(select);
-  addAction(copy);
-  connect(select, &QAction::triggered, this, &TForm1::MenuItem_SelecionarClick);
-  connect(copy, &QAction::triggered, this, &TForm1::MenuItem_CopiarClick);
-  connect(popup_rtf, &QAction::triggered, this, &TForm1::MenuItem_ConverterRTFClick);
-  connect(popup_html, &QAction::triggered, this, &TForm1::MenuItem_ConverterHTMLClick);
+  const QList<QAction*> items = AddItems(
+      this, PopupMenu_Resultado,
+      {{"MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T),
+        &TForm1::MenuItem_SelecionarClick},
+       {"MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::MenuItem_CopiarClick},
+       {"MenuItem_ConverterRTF", QKeySequence(Qt::Key_F6), &TForm1::MenuItem_ConverterRTFClick},
+       {"MenuItem_ConverterHTML", QKeySequence(Qt::Key_F7), &TForm1::MenuItem_ConverterHTMLClick}});
+  addAction(items[0]);
+  addAction(items[1]);
+  items[2]->setShortcutContext(Qt::WidgetShortcut);
+  items[3]->setShortcutContext(Qt::WidgetShortcut);
   SynEdit_Resultado->SetContextMenu(PopupMenu_Resultado);
 }
 

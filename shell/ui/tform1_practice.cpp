@@ -5,6 +5,7 @@
 #include "localization/practice_texts.hpp"
 #include "practice/ui/practice_window.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
 
 // The practice window: the pupil works an exercise and Orvanta checks each step.
@@ -21,7 +22,7 @@ void TForm1::ConnectPracticeCommands() {
 
 void TForm1::ApplyPracticeCaption(std::string_view language_code) {
   if (const std::optional<PracticeTexts> texts = PracticeTextsFor(language_code)) {
-    ApplyComponentText("MI_Pratica", ToQString((*texts)["MenuItem"]));
+    SetCaption(findChild<QAction*>(QStringLiteral("MI_Pratica")), ToQString((*texts)["MenuItem"]));
   }
 }
 

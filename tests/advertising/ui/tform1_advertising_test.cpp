@@ -21,7 +21,10 @@
 
 #include "advertising/activation.hpp"
 #include "advertising/ui/activation_runner.hpp"
+#include "advertising/ui/advertising_panel.hpp"
+#include "help/ui/splash_sequence.hpp"
 #include "settings/ui/tform4.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/text_and_data.hpp"
@@ -84,9 +87,9 @@ class AdvertisingWindowTest : public ::testing::Test {
   }
   // Timer_Ini_Publ's tick, then the activation's requests to their end.
   void StartAdvertising() {
-    form_->Timer_Ini_PublTimer();
+    form_->Advertising().Timer_Ini_PublTimer();
     ASSERT_TRUE(
-        ProcessEventsUntil([this] { return !form_->AdvertisingRequests().Running(); }, 10000));
+        ProcessEventsUntil([this] { return !form_->Advertising().Requests().Running(); }, 10000));
   }
 
   QTimer* Timer(const char* name) const { return Child<QTimer>(form_.get(), name); }
@@ -116,12 +119,12 @@ class AdvertisingWindowTest : public ::testing::Test {
   // One offline pass: each page's title in turn, then a new activation.
   void ExpectOfflinePass(const char* language) {
     for (const std::string& page : OfflinePages(language)) {
-      form_->HTML_Publ_Off_Line_TimerTimer();
+      form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
       EXPECT_EQ(Panel()->documentTitle(), InstalledPageTitle(page));
     }
-    form_->HTML_Publ_Off_Line_TimerTimer();
+    form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
     EXPECT_TRUE(Timer("HTML_Publ_Off_Line_Timer")->isActive()) << "offline again, from page 1";
-    EXPECT_EQ(form_->Advertising().Pos_Publ_Off_Line, 1);
+    EXPECT_EQ(form_->Advertising().State().Pos_Publ_Off_Line, 1);
   }
 
   TempFolder folder_;
@@ -147,17 +150,18 @@ TEST_F(AdvertisingWindowTest, OnlineThePagesAreStoredRewrittenShownAndEmptiedAtE
                 "<html><head><title>Three</title></head><body><p>third</p></body></html>");
   server_.Serve(QStringLiteral("/i/one.png"), picture);
   Open("EN\r\nBR\r\n");
-  EXPECT_EQ(form_->URL_Publicidade(), (server_.Address() + QStringLiteral("/publ/")).toStdString());
+  EXPECT_EQ(form_->Advertising().URL_Publicidade(),
+            (server_.Address() + QStringLiteral("/publ/")).toStdString());
   std::vector<int> progress;
-  ASSERT_NE(form_->ProgressBar_Carregar(), nullptr);
-  QObject::connect(form_->ProgressBar_Carregar(), &QProgressBar::valueChanged,
+  ASSERT_NE(form_->Splash().ProgressBar_Carregar(), nullptr);
+  QObject::connect(form_->Splash().ProgressBar_Carregar(), &QProgressBar::valueChanged,
                    [&progress](int value) { progress.push_back(value); });
 
   StartAdvertising();
   EXPECT_EQ(progress, (std::vector<int>{33, 66, 99, 100})) << "33 a page, and 1 more at the end";
-  EXPECT_EQ(form_->Form_Apresentacao(), nullptr) << "the activation closes the splash";
+  EXPECT_EQ(form_->Splash().Form_Apresentacao(), nullptr) << "the activation closes the splash";
   EXPECT_FALSE(Timer("Timer_Fim_Apresentacao")->isActive());
-  EXPECT_FALSE(form_->Apresentacao_Ativa());
+  EXPECT_FALSE(form_->Splash().Apresentacao_Ativa());
   EXPECT_EQ(Timer("HTML_Publ_On_Line_Timer")->interval(), 15000);
   EXPECT_TRUE(Timer("HTML_Publ_On_Line_Timer")->isActive());
   EXPECT_FALSE(Timer("HTML_Publ_Off_Line_Timer")->isActive());
@@ -171,17 +175,17 @@ TEST_F(AdvertisingWindowTest, OnlineThePagesAreStoredRewrittenShownAndEmptiedAtE
       << "a relative picture address cannot be fetched";
 
   EXPECT_EQ(Panel()->toPlainText(), QString()) << "nothing before the first step";
-  form_->HTML_Publ_On_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("One"));
   EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\Buffer(1)Img(-2).png")).size(), QSize(7, 5));
-  form_->HTML_Publ_On_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(PanelPicture(QStringLiteral("Publ\\TMP\\ErroOpenImagePubl.png")).size(), QSize(100, 60))
       << "the installed placeholder";
-  form_->HTML_Publ_On_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Three"));
-  form_->HTML_Publ_On_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Three")) << "the step that starts again";
-  form_->HTML_Publ_On_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("One"));
 
   form_->close();
@@ -216,7 +220,7 @@ TEST_F(AdvertisingWindowTest, APageOfHugePicturesShowsTheDefaultPictureInTheirPl
   StartAdvertising();
   ASSERT_EQ(Stored("Buffer(1)Img(9).png"), bytes.toStdString());
 
-  form_->HTML_Publ_On_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_On_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Huge"));
   for (int number = -2; number < 10; ++number) {
     SCOPED_TRACE(number);
@@ -228,7 +232,7 @@ TEST_F(AdvertisingWindowTest, APageOfHugePicturesShowsTheDefaultPictureInTheirPl
 
 TEST_F(AdvertisingWindowTest, OfflineTheInstalledPagesRotateAndTheSiteIsTriedAfterEachPass) {
   Open("PT\r\nBR\r\n");
-  EXPECT_EQ(form_->URL_Publicidade(), "") << "no site: no request, ever";
+  EXPECT_EQ(form_->Advertising().URL_Publicidade(), "") << "no site: no request, ever";
   StartAdvertising();
   EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive()) << "the offline ending of the splash";
   EXPECT_EQ(Timer("HTML_Publ_Off_Line_Timer")->interval(), 10000);
@@ -244,11 +248,11 @@ TEST_F(AdvertisingWindowTest, OfflineTheInstalledPagesRotateAndTheSiteIsTriedAft
 TEST_F(AdvertisingWindowTest, ASavedLanguageChangeShowsTheNewLanguagesPages) {
   Open("EN\r\nBR\r\n");
   StartAdvertising();
-  form_->HTML_Publ_Off_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), InstalledPageTitle(OfflinePages("EN").front()));
 
   form_->MI_IdiomaClick();
-  TForm4* window = form_->Form_Idioma();
+  TForm4* window = form_->Windows().Form_Idioma();
   ASSERT_NE(window, nullptr);
   ActivateWindow(window);
   auto* language = Child<QComboBox>(window, "ComboBox_Idioma");
@@ -258,9 +262,9 @@ TEST_F(AdvertisingWindowTest, ASavedLanguageChangeShowsTheNewLanguagesPages) {
   Focus(countries);
   countries->setEditText(U("Argentina"));
   Click(Child<QPushButton>(window, "Button_Salvar"));
-  form_->Timer_Fechar_Form4Timer();
+  form_->Windows().Timer_Fechar_Form4Timer();
   EXPECT_TRUE(Timer("Timer_Ini_Publ")->isActive()) << "the advertising starts again";
-  EXPECT_EQ(form_->Sufixo_Publicidade(), "-ar");
+  EXPECT_EQ(form_->Advertising().Sufixo_Publicidade(), "-ar");
   Timer("Timer_Ini_Publ")->stop();
 
   StartAdvertising();
@@ -273,10 +277,10 @@ TEST_F(AdvertisingWindowTest, WhileTheSiteIsSilentTheWindowAnswersAndThenGoesOff
   const SiteAddressForTest site(server_.Address());
   server_.Serve(QStringLiteral("/publ/va01/va01-ou-en.htm"), {200, {}, true, true});
   Open("EN\r\nOU\r\n");
-  form_->AdvertisingRequests().SetStallTimeout(400ms);
-  form_->Timer_Ini_PublTimer();
+  form_->Advertising().Requests().SetStallTimeout(400ms);
+  form_->Advertising().Timer_Ini_PublTimer();
   ASSERT_TRUE(ProcessEventsUntil([this] { return server_.RequestedPaths().size() == 1; }));
-  ASSERT_TRUE(form_->AdvertisingRequests().Running());
+  ASSERT_TRUE(form_->Advertising().Requests().Running());
 
   // Typing and a menu command are answered at once, with the request still open.
   Type(Child<QLineEdit>(form_.get(), "Edit_Valor01"), QStringLiteral("12"));
@@ -285,11 +289,11 @@ TEST_F(AdvertisingWindowTest, WhileTheSiteIsSilentTheWindowAnswersAndThenGoesOff
   Press(Qt::Key_F5);
   EXPECT_NE(Child<ResultView>(form_.get(), "SynEdit_Resultado")->Text().find("36"),
             std::string::npos);
-  EXPECT_TRUE(form_->AdvertisingRequests().Running());
+  EXPECT_TRUE(form_->Advertising().Requests().Running());
 
   ASSERT_TRUE(
-      ProcessEventsUntil([this] { return !form_->AdvertisingRequests().Running(); }, 10000));
-  EXPECT_EQ(form_->Advertising().phase, AdvertisingPhase::Offline);
+      ProcessEventsUntil([this] { return !form_->Advertising().Requests().Running(); }, 10000));
+  EXPECT_EQ(form_->Advertising().State().phase, AdvertisingPhase::Offline);
   EXPECT_TRUE(Timer("HTML_Publ_Off_Line_Timer")->isActive());
   EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive());
 }
@@ -299,9 +303,9 @@ TEST_F(AdvertisingWindowTest, ASiteThatAnswers404FallsBackToTheInstalledPages) {
   Open("ES\r\nMX\r\n");
   StartAdvertising();
   EXPECT_EQ(server_.RequestedPaths(), QStringList{QStringLiteral("/publ/va01/va01-mx.htm")});
-  EXPECT_EQ(form_->Advertising().phase, AdvertisingPhase::Offline);
+  EXPECT_EQ(form_->Advertising().State().phase, AdvertisingPhase::Offline);
   EXPECT_TRUE(Timer("Timer_Fim_Apresentacao")->isActive());
-  form_->HTML_Publ_Off_Line_TimerTimer();
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), InstalledPageTitle(OfflinePages("ES").front()));
 }
 

@@ -20,12 +20,14 @@
 
 #include "export/ui/calculator_dialog.hpp"
 #include "export/ui/practice_sheet_dialog.hpp"
+#include "help/ui/splash_sequence.hpp"
 #include "help/ui/tform2.hpp"
 #include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
 #include "practice/ui/practice_window.hpp"
 #include "settings/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/ui/accessibility_tree.hpp"
@@ -340,9 +342,9 @@ TEST_F(AccessibleWindowsTest, TheFirstRunIsWorkedFromTheKeyboard) {
                                PathFrom(folder_.Path())};
   auto form = std::make_unique<TForm1>(dialogs_, folders);
   ActivateWindow(form.get());
-  ASSERT_NE(form->Form_Apresentacao(), nullptr);
-  for (int tick = 0; tick < 11; ++tick) form->Timer_Fim_ApresentacaoTimer();
-  TForm4* language = form->Form_Idioma();
+  ASSERT_NE(form->Splash().Form_Apresentacao(), nullptr);
+  for (int tick = 0; tick < 11; ++tick) form->Splash().Timer_Fim_ApresentacaoTimer();
+  TForm4* language = form->Windows().Form_Idioma();
   ASSERT_NE(language, nullptr);
   ActivateWindow(language);
   auto* country = test::Child<QComboBox>(language, "ComboBox_Pais");
@@ -354,7 +356,7 @@ TEST_F(AccessibleWindowsTest, TheFirstRunIsWorkedFromTheKeyboard) {
   Press(Qt::Key_Space);
   EXPECT_EQ(language->Tag_Button_Salvar(), 1);
   EXPECT_EQ(folder_.Read(QStringLiteral("LC.INI")), std::string("EN\r\nBR\r\n"));
-  form->Timer_Fechar_Form4Timer();
+  form->Windows().Timer_Fechar_Form4Timer();
   form.reset();
 }
 

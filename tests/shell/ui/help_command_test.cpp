@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "help/ui/tform5.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
@@ -72,11 +73,11 @@ TEST_F(HelpCommandTest, F1ShowsTheTopicsAndFirstPageInTheLanguageOfLcIni) {
     SCOPED_TRACE(c.lc_ini);
     Open(c.lc_ini);
     EXPECT_TRUE(Child<QAction>(form_.get(), "MI_Topicos")->isEnabled());
-    EXPECT_FALSE(form_->Form5_Aberto());
+    EXPECT_FALSE(form_->Windows().Form5_Aberto());
     PressF1();
-    TForm5* window = form_->Form_Topicos();
+    TForm5* window = form_->Windows().Form_Topicos();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(form_->Form5_Aberto());
+    EXPECT_TRUE(form_->Windows().Form5_Aberto());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), U(c.title));
     EXPECT_EQ(Titles(window).value(0), U(c.first_topic));
@@ -89,22 +90,22 @@ TEST_F(HelpCommandTest, F1ShowsTheTopicsAndFirstPageInTheLanguageOfLcIni) {
 TEST_F(HelpCommandTest, ASecondF1FocusesTheOpenWindowAndAClosedOneIsReplaced) {
   Open("EN\r\nBR\r\n");
   PressF1();
-  TForm5* first = form_->Form_Topicos();
+  TForm5* first = form_->Windows().Form_Topicos();
   ASSERT_NE(first, nullptr);
   PressF1();
-  EXPECT_EQ(form_->Form_Topicos(), first);
+  EXPECT_EQ(form_->Windows().Form_Topicos(), first);
   EXPECT_EQ(form_->findChildren<TForm5*>().size(), 1);
   EXPECT_EQ(QApplication::activeWindow(), first);
 
   first->close();
-  EXPECT_FALSE(form_->Form5_Aberto());
+  EXPECT_FALSE(form_->Windows().Form5_Aberto());
   EXPECT_FALSE(first->isVisible());
   // No timer waits on the help window: it stays closed until the next command.
   EXPECT_EQ(form_->findChildren<QTimer*>(QStringLiteral("Timer_Fechar_Form5")).size(), 0);
   PressF1();
-  TForm5* second = form_->Form_Topicos();
+  TForm5* second = form_->Windows().Form_Topicos();
   EXPECT_NE(second, first);
-  EXPECT_TRUE(form_->Form5_Aberto());
+  EXPECT_TRUE(form_->Windows().Form5_Aberto());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(form_->findChildren<TForm5*>(), QList<TForm5*>{second}) << "the closed one is released";
 }
@@ -112,7 +113,7 @@ TEST_F(HelpCommandTest, ASecondF1FocusesTheOpenWindowAndAClosedOneIsReplaced) {
 TEST_F(HelpCommandTest, AnOpenHelpWindowKeepsItsLanguageUntilItIsOpenedAgain) {
   Open("EN\r\nBR\r\n");
   PressF1();
-  TForm5* window = form_->Form_Topicos();
+  TForm5* window = form_->Windows().Form_Topicos();
   ASSERT_NE(window, nullptr);
   folder_.Write(QStringLiteral("LC.INI"), "ES\r\nAR\r\n");
   form_->PTraduz_LC_INI();
@@ -120,10 +121,10 @@ TEST_F(HelpCommandTest, AnOpenHelpWindowKeepsItsLanguageUntilItIsOpenedAgain) {
   EXPECT_EQ(Titles(window).value(0), U("Getting started"));
   window->close();
   PressF1();
-  ASSERT_NE(form_->Form_Topicos(), nullptr);
-  EXPECT_EQ(form_->Form_Topicos()->windowTitle(), U("Temas de Ayuda"));
-  EXPECT_EQ(Child<QLabel>(form_->Form_Topicos(), "Label_Topico")->text(), U("Temas:"));
-  EXPECT_EQ(Titles(form_->Form_Topicos()).value(0), U("Primeros pasos"));
+  ASSERT_NE(form_->Windows().Form_Topicos(), nullptr);
+  EXPECT_EQ(form_->Windows().Form_Topicos()->windowTitle(), U("Temas de Ayuda"));
+  EXPECT_EQ(Child<QLabel>(form_->Windows().Form_Topicos(), "Label_Topico")->text(), U("Temas:"));
+  EXPECT_EQ(Titles(form_->Windows().Form_Topicos()).value(0), U("Primeros pasos"));
 }
 
 }  // namespace

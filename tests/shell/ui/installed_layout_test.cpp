@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "help/ui/splash_sequence.hpp"
 #include "settings/ui/tform6.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/text_and_data.hpp"
 #include "support/ui/events.hpp"
@@ -66,17 +68,18 @@ TEST(InstalledLayout, DISABLED_StartUpAndASettingsSaveWriteOnlyIntoTheUsersFolde
     ActivateWindow(&form);
     // No LC.INI yet: the first-run language window follows the splash; leave it without
     // saving.
-    while (form.Form_Apresentacao() != nullptr) form.Timer_Fim_ApresentacaoTimer();
-    ASSERT_NE(form.Form_Idioma(), nullptr);
-    Click(Child<QPushButton>(form.Form_Idioma(), "Button_N_Salvar"));
-    form.Timer_Fechar_Form4Timer();
+    while (form.Splash().Form_Apresentacao() != nullptr)
+      form.Splash().Timer_Fim_ApresentacaoTimer();
+    ASSERT_NE(form.Windows().Form_Idioma(), nullptr);
+    Click(Child<QPushButton>(form.Windows().Form_Idioma(), "Button_N_Salvar"));
+    form.Windows().Timer_Fechar_Form4Timer();
 
     Child<QAction>(&form, "MI_Config")->trigger();
-    TForm6* settings = form.Form_Config();
+    TForm6* settings = form.Windows().Form_Config();
     ASSERT_NE(settings, nullptr);
     Child<QComboBox>(settings, "ComboBox6_Agrupamento")->setCurrentIndex(2);
     Click(Child<QPushButton>(settings, "Button6_Salvar"));
-    form.Timer_Fechar_Form6Timer();
+    form.Windows().Timer_Fechar_Form6Timer();
     EXPECT_EQ(form.Linha_Config(), ",2N.20");
   }
   EXPECT_EQ(orvanta::test::FileBytes(folders.ConfigFile()), ",2N.20\r\n");

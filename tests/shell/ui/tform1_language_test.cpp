@@ -14,6 +14,7 @@
 #include <string>
 
 #include "settings/ui/tform6.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 #include "widgets/access_keys.hpp"
@@ -121,9 +122,9 @@ TEST_F(LanguageTest, AltAndTheKeysOpenMenusAndRunTheirCommands) {
   QApplication::sendEvent(options, &letter);
   QApplication::processEvents();
   EXPECT_FALSE(options->isVisible());
-  ASSERT_NE(form_->Form_Config(), nullptr);
-  EXPECT_EQ(form_->Form_Config()->windowTitle(), U("Configuración"));
-  form_->Form_Config()->close();
+  ASSERT_NE(form_->Windows().Form_Config(), nullptr);
+  EXPECT_EQ(form_->Windows().Form_Config()->windowTitle(), U("Configuración"));
+  form_->Windows().Form_Config()->close();
 
   ActivateWindow(form_.get());
   Press(Qt::Key_A, Qt::AltModifier, View());

@@ -11,11 +11,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "advertising/ui/advertising_panel.hpp"
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
 #include "document/document_file.hpp"
+#include "help/ui/splash_sequence.hpp"
 #include "settings/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "support/ui/clipped_texts.hpp"
@@ -44,8 +47,8 @@ class WindowsTest : public ::testing::Test {
   }
   // Runs the splash to its end, as its timer does.
   void EndSplash() {
-    for (int tick = 0; tick < 11; ++tick) form_->Timer_Fim_ApresentacaoTimer();
-    ASSERT_EQ(form_->Form_Apresentacao(), nullptr);
+    for (int tick = 0; tick < 11; ++tick) form_->Splash().Timer_Fim_ApresentacaoTimer();
+    ASSERT_EQ(form_->Splash().Form_Apresentacao(), nullptr);
   }
 
   template <typename T>
@@ -81,7 +84,7 @@ class WindowsTest : public ::testing::Test {
 
   // Picks a language and a country in the open language window and saves.
   void SaveLanguage(int entry, const char* country) {
-    TForm4* window = form_->Form_Idioma();
+    TForm4* window = form_->Windows().Form_Idioma();
     ASSERT_NE(window, nullptr);
     ActivateWindow(window);
     auto* language = Child<QComboBox>(window, "ComboBox_Idioma");
@@ -109,9 +112,9 @@ TEST_F(WindowsTest, AValidLcIniSetsTheLanguageAndOpensNoWindow) {
   EXPECT_EQ(CurrentCalculationLabel(), U("Cálculo actual [1]"));
   EXPECT_FALSE(form_->LC_Invalido());
   EXPECT_EQ(form_->ListaLC(), (std::vector<std::string>{"ES", "AR"}));
-  EXPECT_EQ(form_->Sufixo_Publicidade(), "-ar");
-  EXPECT_EQ(form_->Form_Idioma(), nullptr);
-  EXPECT_FALSE(form_->Form4_Aberto());
+  EXPECT_EQ(form_->Advertising().Sufixo_Publicidade(), "-ar");
+  EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr);
+  EXPECT_FALSE(form_->Windows().Form4_Aberto());
   EXPECT_EQ(QApplication::activeWindow(), form_.get());
   EXPECT_TRUE(Action("MI_Idioma")->isEnabled());
   EXPECT_TRUE(Action("MI_Config")->isEnabled());
@@ -131,17 +134,17 @@ TEST_F(WindowsTest, WithoutAValidLcIniTheLanguageWindowFollowsTheStartUp) {
     SCOPED_TRACE(test_case.suffix);
     if (test_case.content != nullptr) folder_.Write("LC.INI", test_case.content);
     Open();
-    EXPECT_EQ(form_->Form_Idioma(), nullptr) << "the splash comes first";
+    EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr) << "the splash comes first";
     EndSplash();
     EXPECT_EQ(form_->CodigoIdioma(), "EN");
     EXPECT_EQ(form_->MenuCaption("MI_Config"), U("Settings"));
     EXPECT_TRUE(form_->LC_Invalido());
-    EXPECT_EQ(form_->Sufixo_Publicidade(), test_case.suffix);
-    TForm4* window = form_->Form_Idioma();
+    EXPECT_EQ(form_->Advertising().Sufixo_Publicidade(), test_case.suffix);
+    TForm4* window = form_->Windows().Form_Idioma();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), U("Language Options"));
-    EXPECT_TRUE(form_->Form4_Aberto());
+    EXPECT_TRUE(form_->Windows().Form4_Aberto());
     EXPECT_TRUE(Timer("Timer_Fechar_Form4")->isActive());
   }
 }
@@ -158,14 +161,14 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowAndTheWorking) {
   EXPECT_EQ(folder_.Read("LC.INI"), std::string("ES\r\nAR\r\n"));
   EXPECT_EQ(form_->CodigoIdioma(), "EN") << "nothing changes before the poll";
 
-  form_->Timer_Fechar_Form4Timer();
+  form_->Windows().Timer_Fechar_Form4Timer();
   EXPECT_EQ(form_->CodigoIdioma(), "ES");
   EXPECT_EQ(form_->MenuCaption("MI_Idioma"), U("Opciones de idioma"));
   EXPECT_EQ(Child<QPushButton>(form_.get(), "Button_Calcular")->text(), U("Calcular"));
   EXPECT_FALSE(form_->LC_Invalido());
-  EXPECT_EQ(form_->Sufixo_Publicidade(), "-ar");
-  EXPECT_EQ(form_->Form_Idioma(), nullptr);
-  EXPECT_FALSE(form_->Form4_Aberto());
+  EXPECT_EQ(form_->Advertising().Sufixo_Publicidade(), "-ar");
+  EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr);
+  EXPECT_FALSE(form_->Windows().Form4_Aberto());
   EXPECT_FALSE(Timer("Timer_Fechar_Form4")->isActive());
   ASSERT_EQ(written, DecompositionBlock("1", "1234567", "EN", ",2N.10"));
   const std::string spanish = DecompositionBlock("1", "1234567", "ES", ",2N.10");
@@ -182,14 +185,14 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowAndTheWorking) {
 TEST_F(WindowsTest, LeavingTheLanguageWindowWithoutSavingChangesNothing) {
   Open();
   EndSplash();
-  TForm4* window = form_->Form_Idioma();
+  TForm4* window = form_->Windows().Form_Idioma();
   ASSERT_NE(window, nullptr);
-  form_->Timer_Fechar_Form4Timer();
-  EXPECT_EQ(form_->Form_Idioma(), window) << "undecided: still waiting";
+  form_->Windows().Timer_Fechar_Form4Timer();
+  EXPECT_EQ(form_->Windows().Form_Idioma(), window) << "undecided: still waiting";
   Click(Child<QPushButton>(window, "Button_N_Salvar"));
-  form_->Timer_Fechar_Form4Timer();
-  EXPECT_EQ(form_->Form_Idioma(), nullptr);
-  EXPECT_FALSE(form_->Form4_Aberto());
+  form_->Windows().Timer_Fechar_Form4Timer();
+  EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr);
+  EXPECT_FALSE(form_->Windows().Form4_Aberto());
   EXPECT_FALSE(Timer("Timer_Fechar_Form4")->isActive());
   EXPECT_TRUE(form_->LC_Invalido());
   EXPECT_FALSE(folder_.Read("LC.INI").has_value());
@@ -201,12 +204,12 @@ TEST_F(WindowsTest, ASecondSettingsCommandFocusesTheOpenWindow) {
   folder_.Write("LC.INI", "ES\r\nAR\r\n");
   Open();
   Action("MI_Config")->trigger();
-  TForm6* window = form_->Form_Config();
+  TForm6* window = form_->Windows().Form_Config();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), U("Configuración"));
   EXPECT_EQ(Child<QPushButton>(window, "Button6_Salvar")->text(), U("Guardar y salir"));
-  EXPECT_TRUE(form_->Form6_Aberto());
+  EXPECT_TRUE(form_->Windows().Form6_Aberto());
   EXPECT_TRUE(Timer("Timer_Fechar_Form6")->isActive());
   // Centred on the main window, give or take the window frame.
   EXPECT_LE((window->geometry().center() - form_->geometry().center()).manhattanLength(), 8);
@@ -214,7 +217,7 @@ TEST_F(WindowsTest, ASecondSettingsCommandFocusesTheOpenWindow) {
   ActivateWindow(form_.get());
   Action("MI_Config")->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(form_->Form_Config(), window);
+  EXPECT_EQ(form_->Windows().Form_Config(), window);
   EXPECT_EQ(form_->findChildren<TForm6*>().size(), 1);
   EXPECT_EQ(QApplication::activeWindow(), window);
 }
@@ -228,8 +231,8 @@ TEST_F(WindowsTest, TitleBarsAskForTheirOwnButtonsOnly) {
     const QWidget* window;
     Qt::WindowFlags buttons;
   } test_cases[] = {
-      {form_->Form_Config(), Qt::WindowCloseButtonHint},
-      {form_->Form_Idioma(), Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+      {form_->Windows().Form_Config(), Qt::WindowCloseButtonHint},
+      {form_->Windows().Form_Idioma(), Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
   };
   const Qt::WindowFlags all_buttons =
       Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
@@ -248,21 +251,21 @@ TEST_F(WindowsTest, AWindowClosedByItsTitleBarIsReplacedByTheNextCommand) {
   folder_.Write("LC.INI", "EN\r\nBR\r\n");
   Open();
   Action("MI_Config")->trigger();
-  TForm6* first = form_->Form_Config();
+  TForm6* first = form_->Windows().Form_Config();
   ASSERT_NE(first, nullptr);
   first->close();
-  EXPECT_FALSE(form_->Form6_Aberto());
+  EXPECT_FALSE(form_->Windows().Form6_Aberto());
   EXPECT_FALSE(first->isVisible());
-  form_->Timer_Fechar_Form6Timer();
-  EXPECT_EQ(form_->Form_Config(), first) << "no outcome: still waiting";
+  form_->Windows().Timer_Fechar_Form6Timer();
+  EXPECT_EQ(form_->Windows().Form_Config(), first) << "no outcome: still waiting";
 
   Action("MI_Config")->trigger();
-  TForm6* second = form_->Form_Config();
+  TForm6* second = form_->Windows().Form_Config();
   EXPECT_NE(second, first);
-  EXPECT_TRUE(form_->Form6_Aberto());
+  EXPECT_TRUE(form_->Windows().Form6_Aberto());
   Click(Child<QPushButton>(second, "Button6_NSalvar"));
-  form_->Timer_Fechar_Form6Timer();
-  EXPECT_EQ(form_->Form_Config(), nullptr);
+  form_->Windows().Timer_Fechar_Form6Timer();
+  EXPECT_EQ(form_->Windows().Form_Config(), nullptr);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(form_->findChildren<TForm6*>().isEmpty());
 }
@@ -271,15 +274,15 @@ TEST_F(WindowsTest, ASaveIsAppliedEvenWhenTheWindowWasClosedBeforeThePoll) {
   folder_.Write("LC.INI", "EN\r\nBR\r\n");
   Open();
   Action("MI_Config")->trigger();
-  TForm6* window = form_->Form_Config();
+  TForm6* window = form_->Windows().Form_Config();
   ASSERT_NE(window, nullptr);
   Child<QComboBox>(window, "ComboBox6_Zero")->setCurrentIndex(1);
   Click(Child<QPushButton>(window, "Button6_Salvar"));
   window->close();
   Action("MI_Config")->trigger();
   EXPECT_EQ(form_->Linha_Config(), ",2N.11");
-  EXPECT_NE(form_->Form_Config(), nullptr);
-  EXPECT_EQ(form_->Form_Config()->Tag_Button6_Salvar(), 0);
+  EXPECT_NE(form_->Windows().Form_Config(), nullptr);
+  EXPECT_EQ(form_->Windows().Form_Config()->Tag_Button6_Salvar(), 0);
   EXPECT_TRUE(Timer("Timer_Fechar_Form6")->isActive());
 }
 
@@ -289,10 +292,10 @@ TEST_F(WindowsTest, ExitNotSaveDoesNotReloadTheSettings) {
   Open();
   Action("MI_Config")->trigger();
   folder_.Write("CONFIG.INI", ",2N.00\r\n");  // changed behind the program's back
-  Click(Child<QPushButton>(form_->Form_Config(), "Button6_NSalvar"));
-  form_->Timer_Fechar_Form6Timer();
-  EXPECT_EQ(form_->Form_Config(), nullptr);
-  EXPECT_FALSE(form_->Form6_Aberto());
+  Click(Child<QPushButton>(form_->Windows().Form_Config(), "Button6_NSalvar"));
+  form_->Windows().Timer_Fechar_Form6Timer();
+  EXPECT_EQ(form_->Windows().Form_Config(), nullptr);
+  EXPECT_FALSE(form_->Windows().Form6_Aberto());
   EXPECT_FALSE(Timer("Timer_Fechar_Form6")->isActive());
   EXPECT_EQ(form_->Linha_Config(), ",2N.10");
 }
@@ -306,16 +309,16 @@ TEST_F(WindowsTest, SavedSettingsRenderTheWholeWorkingAnew) {
   ASSERT_NE(written.find("1.234.567"), std::string::npos);
 
   Action("MI_Config")->trigger();
-  TForm6* window = form_->Form_Config();
+  TForm6* window = form_->Windows().Form_Config();
   ASSERT_NE(window, nullptr);
   Child<QComboBox>(window, "ComboBox6_Agrupamento")->setCurrentIndex(0);
   Click(Child<QPushButton>(window, "Button6_Salvar"));
   ASSERT_EQ(window->Tag_Button6_Salvar(), 1);
   EXPECT_EQ(form_->Linha_Config(), ",2N.10") << "nothing changes before the poll";
 
-  form_->Timer_Fechar_Form6Timer();
+  form_->Windows().Timer_Fechar_Form6Timer();
   EXPECT_EQ(form_->Linha_Config(), ",2N.00");
-  EXPECT_EQ(form_->Form_Config(), nullptr);
+  EXPECT_EQ(form_->Windows().Form_Config(), nullptr);
   EXPECT_FALSE(Timer("Timer_Fechar_Form6")->isActive());
 
   EXPECT_EQ(ViewText(), DecompositionBlock("1", "1234567", "EN", ",2N.00"))
@@ -351,7 +354,7 @@ TEST_F(WindowsTest, ANewNotationRewritesTheNumbersInTheFieldsAndTheBuffer) {
   ASSERT_EQ(std::vector<std::string>(before.begin() + 2, before.begin() + 6), stored);
 
   Action("MI_Config")->trigger();
-  TForm6* window = form_->Form_Config();
+  TForm6* window = form_->Windows().Form_Config();
   ASSERT_NE(window, nullptr);
   auto* decimal = Child<QComboBox>(window, "ComboBox6_SimboloD");
   auto* grouping = Child<QComboBox>(window, "ComboBox6_SimboloA");
@@ -362,7 +365,7 @@ TEST_F(WindowsTest, ANewNotationRewritesTheNumbersInTheFieldsAndTheBuffer) {
   ASSERT_EQ(window->Tag_Button6_Salvar(), 1);
   EXPECT_EQ(field1->text(), U("4.096")) << "nothing changes before the poll";
 
-  form_->Timer_Fechar_Form6Timer();
+  form_->Windows().Timer_Fechar_Form6Timer();
   ASSERT_EQ(form_->Linha_Config(), ".2N,10");
   EXPECT_EQ(field1->text(), U("4,096"));
   EXPECT_EQ(field2->text(), U("1,296"));
@@ -392,12 +395,13 @@ TEST_F(WindowsTest, AnInvalidCountryLeavesTheMainWindowInEnglishButNotTheSetting
   EndSplash();
   EXPECT_EQ(form_->CodigoIdioma(), "EN");
   EXPECT_TRUE(form_->LC_Invalido());
-  ASSERT_NE(form_->Form_Idioma(), nullptr);
-  EXPECT_EQ(Child<QLabel>(form_->Form_Idioma(), "Label_Pais")->text(), U("Country:"));
+  ASSERT_NE(form_->Windows().Form_Idioma(), nullptr);
+  EXPECT_EQ(Child<QLabel>(form_->Windows().Form_Idioma(), "Label_Pais")->text(), U("Country:"));
   Action("MI_Config")->trigger();
-  ASSERT_NE(form_->Form_Config(), nullptr);
-  EXPECT_EQ(form_->Form_Config()->windowTitle(), U("Settings"));
-  EXPECT_EQ(Child<QPushButton>(form_->Form_Config(), "Button6_Salvar")->text(), U("Salvar e Sair"));
+  ASSERT_NE(form_->Windows().Form_Config(), nullptr);
+  EXPECT_EQ(form_->Windows().Form_Config()->windowTitle(), U("Settings"));
+  EXPECT_EQ(Child<QPushButton>(form_->Windows().Form_Config(), "Button6_Salvar")->text(),
+            U("Salvar e Sair"));
 }
 
 TEST_F(WindowsTest, EveryTextOfTheMainWindowIsWholeInEachLanguage) {

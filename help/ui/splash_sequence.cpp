@@ -1,15 +1,13 @@
+#include "help/ui/splash_sequence.hpp"
+
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include "help/ui/tform2.hpp"
-#include "shell/ui/tform1.hpp"
 
-// The splash of the start-up sequence and of a saved language change. It presents the program
-// while the main window is already in use: it never takes the keyboard, and it gives way to any
-// other window of the program that comes to the front (a message box hidden under it could not
-// be answered).
 namespace orvanta::ui {
 
 namespace {
@@ -20,26 +18,36 @@ constexpr int kSplashFull = 100;
 
 }  // namespace
 
-void TForm1::ConnectSplash() {
+SplashSequence::SplashSequence(QWidget* window, Dialogs& dialogs, const ProgramFolders& folders,
+                               std::function<void()> closed)
+    : QObject(window),
+      window_(window),
+      dialogs_(dialogs),
+      folders_(folders),
+      closed_(std::move(closed)) {
+  setObjectName(QStringLiteral("SplashSequence"));
   Timer_Fim_Apresentacao = new QTimer(this);
   Timer_Fim_Apresentacao->setObjectName(QStringLiteral("Timer_Fim_Apresentacao"));
   Timer_Fim_Apresentacao->setInterval(kSplashStepInterval);
-  connect(Timer_Fim_Apresentacao, &QTimer::timeout, this, &TForm1::Timer_Fim_ApresentacaoTimer);
-  focus_window_connection_ = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                                     [this](const QWindow* window) { FocusWindowChanged(window); });
+  connect(Timer_Fim_Apresentacao, &QTimer::timeout, this,
+          &SplashSequence::Timer_Fim_ApresentacaoTimer);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+          [this](const QWindow* focused) { FocusWindowChanged(focused); });
 }
 
-QProgressBar* TForm1::ProgressBar_Carregar() const {
+SplashSequence::~SplashSequence() = default;
+
+QProgressBar* SplashSequence::ProgressBar_Carregar() const {
   return Form_Apresentacao_ != nullptr ? Form_Apresentacao_->ProgressBar_Carregar() : nullptr;
 }
 
-void TForm1::ShowSplash() {
+void SplashSequence::ShowSplash() {
   if (TForm2* old = Form_Apresentacao_.data()) {
     Form_Apresentacao_ = nullptr;
     old->close();
     old->deleteLater();
   }
-  auto* splash = new TForm2(dialogs_, folders_, this);
+  auto* splash = new TForm2(dialogs_, folders_, window_);
   Form_Apresentacao_ = splash;
   connect(splash, &TForm2::Closed, this, [this, splash] {
     if (Form_Apresentacao_ == splash) CloseSplash();
@@ -48,11 +56,15 @@ void TForm1::ShowSplash() {
   Apresentacao_Ativa_ = true;
 }
 
-void TForm1::StartSplashEnding() {
+void SplashSequence::Advance(int amount) {
+  if (QProgressBar* bar = ProgressBar_Carregar()) bar->setValue(bar->value() + amount);
+}
+
+void SplashSequence::StartSplashEnding() {
   if (Form_Apresentacao_ != nullptr) Timer_Fim_Apresentacao->start();
 }
 
-void TForm1::Timer_Fim_ApresentacaoTimer() {
+void SplashSequence::Timer_Fim_ApresentacaoTimer() {
   QProgressBar* bar = ProgressBar_Carregar();
   if (bar == nullptr) {
     Timer_Fim_Apresentacao->stop();
@@ -65,7 +77,7 @@ void TForm1::Timer_Fim_ApresentacaoTimer() {
   bar->setValue(bar->value() + kSplashStep);
 }
 
-void TForm1::CloseSplash() {
+void SplashSequence::CloseSplash() {
   TForm2* splash = Form_Apresentacao_.data();
   if (splash == nullptr) return;
   Form_Apresentacao_ = nullptr;
@@ -73,17 +85,16 @@ void TForm1::CloseSplash() {
   // Released once control is back in the event loop: this may run inside its own click.
   splash->close();
   splash->deleteLater();
-  // The first run, or a broken LC.INI: the language window follows the splash.
-  if (LC_Invalido_) MI_IdiomaClick();
+  closed_();
 }
 
-void TForm1::FocusWindowChanged(const QWindow* window) {
+void SplashSequence::FocusWindowChanged(const QWindow* focused) {
   const TForm2* splash = Form_Apresentacao_.data();
-  if (splash == nullptr || window == nullptr || window == windowHandle()) return;
+  if (splash == nullptr || focused == nullptr || focused == window_->windowHandle()) return;
   // The splash takes no input, but some platforms activate every window shown: the activation
-  // goes back to this window.
-  if (window == splash->windowHandle()) {
-    activateWindow();
+  // goes back to the main window.
+  if (focused == splash->windowHandle()) {
+    window_->activateWindow();
     return;
   }
   CloseSplash();

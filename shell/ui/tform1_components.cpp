@@ -1,0 +1,249 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include "shell/ui/calculation_list.hpp"
+#include "shell/ui/result_view.hpp"
+#include "shell/ui/tform1.hpp"
+#include "widgets/accessibility.hpp"
+#include "widgets/html_panel.hpp"
+#include "widgets/leave_handler.hpp"
+#include "widgets/named_components.hpp"
+#include "widgets/type_growth.hpp"
+
+// The main window's components and their places.
+namespace orvanta::ui {
+
+namespace {
+
+constexpr int kAdvertisingWidth = 120;
+constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
+
+QLabel* CreateLogo(QWidget* parent, QObject* click_filter) {
+  auto* logo = Create<QLabel>(parent, "Image_logo");
+  logo->setFixedSize(136, 40);
+  logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  logo->setPixmap(QPixmap(QStringLiteral(":/logo_orvanta.bmp")));
+  logo->setCursor(Qt::PointingHandCursor);
+  logo->installEventFilter(click_filter);
+  return logo;
+}
+
+QComboBox* CreateCalculationBox(QWidget* parent, CalculationList*& entries) {
+  auto* box = Create<QComboBox>(parent, "ComboBox_Calculo");
+  box->setEditable(false);
+  entries = new CalculationList(box);
+  box->setModel(entries);
+  if (auto* view = qobject_cast<QListView*>(box->view())) {
+    view->setUniformItemSizes(true);  // a long list is laid out without measuring each entry
+  }
+  entries->SetCount(1);
+  box->setCurrentIndex(1);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return box;
+}
+
+QFrame* CreateDivider(QWidget* parent) {
+  auto* divider = Create<QFrame>(parent, "Panel_Divisoria");
+  divider->setFixedHeight(2);
+  divider->setAutoFillBackground(true);
+  QPalette palette = divider->palette();
+  palette.setColor(QPalette::Window, QColor(64, 64, 64));
+  divider->setPalette(palette);
+  return divider;
+}
+
+HtmlPanel* CreateAdvertisingPanel(QWidget* parent) {
+  auto* panel = new HtmlPanel(parent);
+  panel->setObjectName(QStringLiteral("IpHtmlPanel_Publicidade"));
+  panel->setFrameShape(QFrame::Box);
+  panel->setLineWidth(1);
+  panel->raise();
+  return panel;
+}
+
+// The value fields take the whole width left of the advertising column, so that every value the
+// calculation accepts (ten digits and their grouping symbols) shows whole; the Calculate and
+// explanation buttons stand beside the operations instead.
+QGridLayout* ValuesGrid(QLabel* first_row, QLabel* second_row,
+                        const std::array<QLineEdit*, kFieldCount>& fields) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+  grid->addWidget(first_row, 0, 0);
+  grid->addWidget(second_row, 1, 0);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const int row = static_cast<int>(i / 5);
+    const int column = 1 + static_cast<int>(i % 5);
+    grid->addWidget(fields[i], row, column);
+    grid->setColumnStretch(column, 1);
+  }
+  return grid;
+}
+
+// Two pairs, in reading order: the four captions side by side do not fit the width the
+// advertising column leaves at the smallest window size.
+void PlaceOperations(QGroupBox* group, QCheckBox* factors, QCheckBox* lcm, QCheckBox* gcd,
+                     QCheckBox* divisions) {
+  auto* grid = new QGridLayout(group);
+  grid->setContentsMargins(8, 2, 8, 3);
+  grid->setHorizontalSpacing(16);
+  grid->setVerticalSpacing(1);
+  grid->addWidget(factors, 0, 0);
+  grid->addWidget(lcm, 0, 1);
+  grid->addWidget(gcd, 1, 0);
+  grid->addWidget(divisions, 1, 1);
+  grid->setColumnStretch(2, 1);
+}
+
+QHBoxLayout* OperationsLine(QGroupBox* operations, QPushButton* calculate,
+                            QPushButton* explanation) {
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(3);
+  buttons->addStretch(1);
+  buttons->addWidget(calculate);
+  buttons->addWidget(explanation);
+  auto* line = new QHBoxLayout;
+  line->setSpacing(6);
+  line->addWidget(operations, 1);
+  line->addLayout(buttons);
+  return line;
+}
+
+// The advertising column's width: the design's, wider for larger type.
+int AdvertisingWidth(const QWidget* window) {
+  return Grown(kAdvertisingWidth, TypeGrowth(window));
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+  for (auto next = order.begin(); next + 1 != order.end(); ++next) {
+    QWidget::setTabOrder(*next, *(next + 1));
+  }
+}
+
+}  // namespace
+
+void TForm1::CreateComponents() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Painel_Central"));
+  setCentralWidget(central);
+
+  // Calculation row: logo, calculation list and its commands, current-calculation label.
+  Image_logo = CreateLogo(central, this);
+  Label_Calculo = CreateLabel(central, "Label_Calculo");
+  ComboBox_Calculo = CreateCalculationBox(central, calculation_list_);
+  Button_Calculo_Ir = CreateWithText<QPushButton>(central, "Button_Calculo_Ir");
+  Button_Calculo_Novo = CreateWithText<QPushButton>(central, "Button_Calculo_Novo");
+  Label_CalculoAtual = CreateLabel(central, "Label_CalculoAtual");
+  Label_CalculoAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A long caption or a large number goes on to a second line rather than under the buttons.
+  Label_CalculoAtual->setWordWrap(true);
+  Panel_Divisoria = CreateDivider(central);
+
+  // Two rows of five value fields, the Calculate and explanation buttons beside them.
+  Label_Valor01 = CreateLabel(central, "Label_Valor01");
+  Label_Valor02 = CreateLabel(central, "Label_Valor02");
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    QLineEdit* field = new QLineEdit(central);
+    field->setObjectName(QStringLiteral("Edit_Valor%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    field->setText(QStringLiteral("0"));
+    field->installEventFilter(this);
+    // Opening a menu or switching to another window does not leave the field.
+    CallOnLeave(
+        field, [this, i] { Edit_ValorExit(i); }, LeaveRule::kNotMenuBar);
+    Edit_Valor[i] = field;
+  }
+  Button_Calcular = CreateWithText<QPushButton>(central, "Button_Calcular");
+  QFont bold_font = Button_Calcular->font();
+  bold_font.setBold(true);
+  Button_Calcular->setFont(bold_font);
+  Button_Explicacao = CreateWithText<QPushButton>(central, "Button_Explicacao");
+
+  GroupBox_Operacao = Create<QGroupBox>(central, "GroupBox_Operacao");
+  GroupBox_Operacao->setTitle(QStringLiteral("GroupBox_Operacao"));
+  CheckBox_Fatoracao = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_Fatoracao");
+  CheckBox_MMC = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_MMC");
+  CheckBox_MDC = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_MDC");
+  CheckBox_DS = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_DS");
+
+  Label_Resultado = CreateLabel(central, "Label_Resultado");
+  SynEdit_Resultado = new ResultView(central);
+  SynEdit_Resultado->setObjectName(QStringLiteral("SynEdit_Resultado"));
+  SynEdit_Resultado->installEventFilter(this);
+
+  // Advertising column; placed by FormResize, outside the layouts.
+  Label_Publicidade = CreateLabel(central, "Label_Publicidade");
+  Label_Publicidade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  IpHtmlPanel_Publicidade = CreateAdvertisingPanel(central);
+  PlaceComponents(central);
+}
+
+// Everything left of the advertising column, in one column.
+void TForm1::PlaceComponents(QWidget* central) {
+  auto* calculation_line = new QHBoxLayout;
+  calculation_line->setSpacing(6);
+  calculation_line->addWidget(Image_logo);
+  calculation_line->addSpacing(4);
+  for (QWidget* component : std::initializer_list<QWidget*>{
+           Label_Calculo, ComboBox_Calculo, Button_Calculo_Ir, Button_Calculo_Novo}) {
+    calculation_line->addWidget(component);
+  }
+  // The label takes all the room left (its text kept to the right edge) and wraps only when
+  // that is not enough.
+  calculation_line->addWidget(Label_CalculoAtual, 1);
+  PlaceOperations(GroupBox_Operacao, CheckBox_Fatoracao, CheckBox_MMC, CheckBox_MDC, CheckBox_DS);
+
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(4, 2, AdvertisingWidth(this) + 12, 3);
+  column->setSpacing(3);
+  column->addLayout(calculation_line);
+  column->addWidget(Panel_Divisoria);
+  column->addLayout(ValuesGrid(Label_Valor01, Label_Valor02, Edit_Valor));
+  column->addLayout(OperationsLine(GroupBox_Operacao, Button_Calcular, Button_Explicacao));
+  result_gap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  column->addItem(result_gap_);
+  column->addWidget(Label_Resultado);
+  column->addWidget(SynEdit_Resultado, 1);
+
+  LinkLabel(Label_Calculo, ComboBox_Calculo);
+  LinkLabel(Label_Valor01, Edit_Valor[0]);
+  LinkLabel(Label_Valor02, Edit_Valor[5]);
+  LinkLabel(Label_Resultado, SynEdit_Resultado);
+  LinkLabel(Label_Publicidade, IpHtmlPanel_Publicidade);
+  SetTabOrder({Button_Calcular,    Button_Explicacao, Edit_Valor[0],       Edit_Valor[1],
+               Edit_Valor[2],      Edit_Valor[3],     Edit_Valor[4],       Edit_Valor[5],
+               Edit_Valor[6],      Edit_Valor[7],     Edit_Valor[8],       Edit_Valor[9],
+               CheckBox_Fatoracao, CheckBox_MMC,      CheckBox_MDC,        CheckBox_DS,
+               ComboBox_Calculo,   Button_Calculo_Ir, Button_Calculo_Novo, SynEdit_Resultado});
+}
+
+// The advertising column keeps to the right edge and the panel fills it to the bottom; the
+// panel is always kAdvertisingPanelGap taller than the label.
+void TForm1::FormResize() {
+  const QWidget* central = centralWidget();
+  if (central == nullptr || Label_Publicidade == nullptr) return;
+  const int width = AdvertisingWidth(this);
+  const int left = central->width() - width - 4;
+  // Type larger than the design's makes the label taller and moves the panel's top down.
+  const int extra = std::max(0, Label_Publicidade->sizeHint().height() - 16);
+  const int panel_top = 17 + extra;
+  const int panel_height = std::max(central->height() - panel_top - 3, 0);
+  const int label_height = panel_height - kAdvertisingPanelGap;
+  Label_Publicidade->setGeometry(left, 3, width,
+                                 extra > 0 ? std::max(16 + extra, label_height) : label_height);
+  IpHtmlPanel_Publicidade->setGeometry(
+      Label_Publicidade->x(), panel_top, width,
+      std::min(Label_Publicidade->height() + kAdvertisingPanelGap, panel_height));
+}
+
+}  // namespace orvanta::ui
