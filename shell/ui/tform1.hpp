@@ -55,6 +55,7 @@ namespace orvanta::ui {
 
 class ActivationRunner;
 class CalculationList;
+class FirstFrameWatch;
 class Dialogs;
 class HtmlPanel;
 class ResultFill;
@@ -316,6 +317,8 @@ class TForm1 : public QMainWindow {
   SecondaryWindowSlot<TForm5> Form_Topicos_;
   SecondaryWindowSlot<TForm3> Form_Sobre_;
   QPointer<TForm2> Form_Apresentacao_;
+  // The start-up's splash, waiting for this window's first frame.
+  QPointer<FirstFrameWatch> splash_after_first_frame_;
   bool Apresentacao_Ativa_ = false;
   QTimer* Timer_Fim_Apresentacao = nullptr;
   QTimer* Timer_Fechar_Form3 = nullptr;

@@ -14,6 +14,7 @@
 #include "document/text_file.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
+#include "widgets/first_frame.hpp"
 #include "widgets/html_panel.hpp"
 #include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
@@ -96,6 +97,8 @@ void TForm1::RunPresentationStart() {
 
 void TForm1::Timer_Ini_PublTimer() {
   Timer_Ini_Publ->stop();
+  // A window slow to reach the screen still has its splash before the advertising starts.
+  if (splash_after_first_frame_ != nullptr) splash_after_first_frame_->RunNow();
   Ativar_HTML_Publicidade();
 }
 
