@@ -7,7 +7,7 @@
 
 #include "export/practice_sheet.hpp"
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace orvanta::ui {
@@ -51,7 +51,7 @@ class Dialogs {
   // The print preview of the pages `paint` draws on the printer, with Qt's print dialog behind
   // its print button.
   virtual void PrintPreview(QWidget* parent, const QString& title,
-                            const std::function<void(QPrinter&)>& paint) = 0;
+                            const std::function<void(QPagedPaintDevice&)>& paint) = 0;
 
   // The practice sheet dialog, its texts in `language_code`, starting from `initial`: the chosen
   // options, or nothing when cancelled.

@@ -27,7 +27,7 @@ class QtDialogs : public Dialogs {
   void OpenWebAddress(const QString& address) override;
   // Printing and the practice sheet (qt_print_dialogs.cpp).
   void PrintPreview(QWidget* parent, const QString& title,
-                    const std::function<void(QPrinter&)>& paint) override;
+                    const std::function<void(QPagedPaintDevice&)>& paint) override;
   std::optional<PracticeOptions> PracticeSheet(QWidget* parent, std::string_view language_code,
                                                const PracticeOptions& initial) override;
 };
