@@ -6,10 +6,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-bash bench/calculate.sh "$build"
-bash bench/open_document.sh "$build"
-if [[ -n "${DISPLAY:-}" ]]; then
-  bash bench/startup.sh "$build"
-else
-  echo "start-up: not measured (no X server in DISPLAY)"
-fi
+report="$(mktemp)"
+trap 'rm -f "$report"' EXIT
+{
+  bash bench/calculate.sh "$build"
+  bash bench/open_document.sh "$build"
+  if [[ -n "${DISPLAY:-}" ]]; then
+    bash bench/startup.sh "$build"
+  else
+    echo "start-up: not measured (no X server in DISPLAY)"
+  fi
+} | tee "$report"
+echo
+echo "every ratio against its target:"
+grep -F '(target <=' "$report" | sed -E 's/^ */  /'

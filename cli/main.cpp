@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = orvanta::cli::ProgramFolder();
   return orvanta::cli::Run(arguments, std::cout, std::cerr,
                            orvanta::cli::ModulePdfRenderer(
-                               {folder, folder / orvanta::build_config::kPdfModuleFromProgram}));
+                               {folder, folder / orvanta::build_config::kModuleFolderFromProgram}));
 }

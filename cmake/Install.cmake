@@ -1,6 +1,8 @@
 # Installs Orvanta the way a Linux desktop expects it:
 #   bin/orvanta, bin/orvanta-cli
 #   lib/orvanta/liborvanta-pdf.so           orvanta-cli's PDF module (its LIBDIR, in fact)
+#   lib/orvanta/liborvanta-network.so       orvanta's network and printing modules, loaded
+#   lib/orvanta/liborvanta-print.so         when first needed
 #   share/orvanta/                          the data/installed tree, read-only at run time
 #   share/applications/<id>.desktop         desktop entry, opens documents
 #   share/icons/hicolor/*/apps/<id>.*       the mark, SVG and rendered PNGs
@@ -28,7 +30,7 @@ endforeach()
 
 install(TARGETS orvanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET orvanta_pdf_module)
-  install(TARGETS orvanta_pdf_module LIBRARY DESTINATION ${ORVANTA_PDF_MODULE_DIR})
+  install(TARGETS orvanta_pdf_module LIBRARY DESTINATION ${ORVANTA_MODULE_DIR})
 endif()
 install(FILES ${ORVANTA_GENERATED_DESKTOP_DIR}/man/orvanta-cli.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -39,6 +41,8 @@ option(ORVANTA_INSTALL_REFRESH_DATABASES
 # The window program, its data and its desktop integration.
 if(TARGET orvanta)
   install(TARGETS orvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS orvanta_network_module orvanta_print_module
+          LIBRARY DESTINATION ${ORVANTA_MODULE_DIR})
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/installed/
           DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanta)
   install(FILES ${ORVANTA_GENERATED_DESKTOP_DIR}/man/orvanta.1
@@ -92,7 +96,7 @@ if(ORVANTA_BUILD_TESTS)
       ORVANTA_MIME_TYPE=${ORVANTA_MIME_TYPE}
       ORVANTA_VERSION=${PROJECT_VERSION}
       ORVANTA_WITH_WINDOW=${with_window}
-      ORVANTA_PDF_MODULE_DIR=${ORVANTA_PDF_MODULE_DIR})
+      ORVANTA_MODULE_DIR=${ORVANTA_MODULE_DIR})
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-test)
 
   # orvanta_install_test(<name> <script> [arguments...]): registers test install.<name>.

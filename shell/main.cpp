@@ -9,6 +9,7 @@
 #include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/find_program_folders.hpp"
+#include "widgets/first_frame.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
   orvanta::ui::QtDialogs dialogs;
   orvanta::ui::TForm1 form1(dialogs, folders);
   form1.show();
+  orvanta::ui::AfterFirstFrame(&form1, orvanta::ui::SetProgramIcon);
   if (!parser.positionalArguments().isEmpty()) {
     const QString document = parser.positionalArguments().constFirst();
     QTimer::singleShot(0, &form1, [&form1, document] { form1.OpenDocument(document); });

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace orvanta::ui {
@@ -44,7 +44,7 @@ class Dialogs {
   // The print preview of the pages `paint` draws on the printer, with Qt's print dialog behind
   // its print button.
   virtual void PrintPreview(QWidget* parent, const QString& title,
-                            const std::function<void(QPrinter&)>& paint) = 0;
+                            const std::function<void(QPagedPaintDevice&)>& paint) = 0;
 };
 
 }  // namespace orvanta::ui

@@ -1,14 +1,12 @@
 #include "advertising/ui/activation_runner.hpp"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
 #include <utility>
 #include <variant>
 
 #include "build_config.hpp"
+#include "widgets/program_modules.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
@@ -50,7 +48,7 @@ void ActivationRunner::Stop() {
 
 void ActivationRunner::Pump() {
   const unsigned generation = generation_;
-  while (activation_ != nullptr && generation == generation_ && reply_ == nullptr) {
+  while (activation_ != nullptr && generation == generation_ && request_ == nullptr) {
     const ActivationAction action = activation_->Next();
     if (const auto* fetch = std::get_if<activation::Fetch>(&action)) {
       if (!Obter_URL(fetch->address, fetch->size_limit)) activation_->Deliver({});
@@ -74,62 +72,48 @@ bool ActivationRunner::Obter_URL(const std::string& address, std::size_t size_li
       (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
     return false;
   }
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setMaximumRedirectsAllowed(kMaxRedirects);
-  request.setHeader(QNetworkRequest::UserAgentHeader,
-                    QStringLiteral("Orvanta/%1").arg(QLatin1String(build_config::kVersion)));
-  body_.clear();
-  size_limit_ = size_limit;
-  too_large_ = false;
-  // Made with the first request: an offline start never sets up the network stack.
-  if (network_ == nullptr) network_ = new QNetworkAccessManager(this);
-  QNetworkReply* reply = network_->get(request);
-  reply_ = reply;
-  connect(reply, &QNetworkReply::metaDataChanged, this, &ActivationRunner::ReplyProgressed);
-  connect(reply, &QNetworkReply::readyRead, this, &ActivationRunner::ReplyProgressed);
-  connect(reply, &QNetworkReply::finished, this, &ActivationRunner::ReplyFinished);
+  HttpClient* client = Client();
+  if (client == nullptr) return false;
+  HttpGet get;
+  get.url = url;
+  get.user_agent = QByteArray("Orvanta/") + build_config::kVersion;
+  get.max_redirects = kMaxRedirects;
+  get.size_limit = static_cast<qint64>(size_limit);
+  HttpClient::Callbacks callbacks;
+  // Anything arriving counts as progress.
+  callbacks.progressed = [this] { stall_timer_->start(stall_timeout_); };
+  callbacks.finished = [this](const HttpOutcome& outcome) { ReplyFinished(outcome); };
+  request_ = client->Get(get, std::move(callbacks));
   stall_timer_->start(stall_timeout_);
   return true;
 }
 
-// Anything arriving counts as progress; an answer that outgrows its bound is cut off at once.
-void ActivationRunner::ReplyProgressed() {
-  QNetworkReply* reply = reply_.data();
-  if (reply == nullptr || sender() != reply) return;
-  stall_timer_->start(stall_timeout_);
-  body_ += reply->readAll();
-  const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-  const bool announced_too_large =
-      announced.isValid() && announced.toULongLong() > static_cast<qulonglong>(size_limit_);
-  if (announced_too_large || static_cast<std::size_t>(body_.size()) > size_limit_) {
-    too_large_ = true;
-    reply->abort();  // its end arrives through ReplyFinished
+HttpClient* ActivationRunner::Client() {
+  if (!client_tried_) {
+    client_tried_ = true;
+    const QStringList folders = module_folders_.isEmpty() ? ModuleFolders() : module_folders_;
+    if (const auto create = reinterpret_cast<CreateHttpClient>(
+            ModuleEntry(folders, kNetworkModuleFile, kNetworkModuleEntry, module_error_))) {
+      client_ = create(this);
+    }
   }
+  return client_;
 }
 
-void ActivationRunner::ReplyFinished() {
-  QNetworkReply* reply = reply_.data();
-  if (reply == nullptr || sender() != reply) return;
+void ActivationRunner::ReplyFinished(const HttpOutcome& outcome) {
   stall_timer_->stop();
-  if (!too_large_) body_ += reply->readAll();
+  request_ = nullptr;
   FetchResult result;
-  if (!too_large_ && reply->error() == QNetworkReply::NoError &&
-      static_cast<std::size_t>(body_.size()) <= size_limit_) {
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = body_.toStdString();
+  if (outcome.ok) {
+    result.status = outcome.status;
+    result.body = outcome.body.toStdString();
   }
-  reply_ = nullptr;
-  body_.clear();
-  disconnect(reply, nullptr, this, nullptr);
-  reply->deleteLater();
   if (activation_ != nullptr) activation_->Deliver(result);
   Pump();
 }
 
 void ActivationRunner::Stalled() {
-  if (reply_ == nullptr || activation_ == nullptr) return;
+  if (request_ == nullptr || activation_ == nullptr) return;
   DropReply();
   activation_->Deliver({});
   Pump();
@@ -144,13 +128,8 @@ void ActivationRunner::TotalTimeUp() {
 
 void ActivationRunner::DropReply() {
   stall_timer_->stop();
-  body_.clear();
-  QNetworkReply* reply = reply_.data();
-  reply_ = nullptr;
-  if (reply == nullptr) return;
-  disconnect(reply, nullptr, this, nullptr);
-  reply->abort();
-  reply->deleteLater();
+  HttpRequest* request = std::exchange(request_, nullptr);
+  if (request != nullptr) request->Drop();
 }
 
 }  // namespace orvanta::ui

@@ -99,6 +99,7 @@ void AdvertisingPanel::Start() {
 
 void AdvertisingPanel::Timer_Ini_PublTimer() {
   Timer_Ini_Publ->stop();
+  if (window_.before_start) window_.before_start();
   Ativar_HTML_Publicidade();
 }
 

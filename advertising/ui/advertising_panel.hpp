@@ -37,6 +37,9 @@ class AdvertisingPanel : public QObject {
     std::function<bool()> language_file_invalid;
     std::function<bool()> splash_up;
     std::function<void(const ActivationAction&)> act;
+    // Runs as the advertising starts: a window slow to reach the screen still has its splash
+    // first.
+    std::function<void()> before_start;
   };
 
   AdvertisingPanel(HtmlPanel* panel, Dialogs& dialogs, const ProgramFolders& folders, Window window,

@@ -51,7 +51,8 @@ class SilentDialogs : public MainWindowDialogs {
     return std::nullopt;
   }
   void OpenWebAddress(const QString&) override {}
-  void PrintPreview(QWidget*, const QString&, const std::function<void(QPrinter&)>&) override {}
+  void PrintPreview(QWidget*, const QString&,
+                    const std::function<void(QPagedPaintDevice&)>&) override {}
   std::optional<PracticeOptions> PracticeSheet(QWidget*, std::string_view,
                                                const PracticeOptions&) override {
     return std::nullopt;

@@ -7,8 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -543,8 +543,8 @@ void PracticeWindow::Print() {
                        PrintTextsFor(language_code_).value_or(PrintTexts{}).Msg_Pagina);
   QString title = ToQString(texts_["Print"]);
   if (title.endsWith(QChar(0x2026))) title.chop(1);
-  dialogs_.PrintPreview(this, title,
-                        [&document](QPrinter& printer) { PaintDocument(printer, document); });
+  dialogs_.PrintPreview(
+      this, title, [&document](QPagedPaintDevice& printer) { PaintDocument(printer, document); });
 }
 
 void PracticeWindow::SetProtectedFile(std::function<std::filesystem::path()> protected_file) {

@@ -18,9 +18,12 @@ void SetUpApplication() {
   InitResources();
   InstallAccessibility();
   UseProgramFont();
-  // The desktop finds the installed icon through the desktop entry named above; the window
-  // carries the same picture from the resources, since looking it up in the icon theme costs
-  // a tenth of the start-up.
+}
+
+// The desktop finds the installed icon through the desktop entry named above; the windows carry
+// the same picture from the resources, since looking it up in the icon theme costs a tenth of
+// the start-up.
+void SetProgramIcon() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/product_logo.png")));
 }
 

@@ -25,7 +25,7 @@ class QtDialogs : public MainWindowDialogs {
   void OpenWebAddress(const QString& address) override;
   // Printing (qt_print_dialogs.cpp).
   void PrintPreview(QWidget* parent, const QString& title,
-                    const std::function<void(QPrinter&)>& paint) override;
+                    const std::function<void(QPagedPaintDevice&)>& paint) override;
 
   std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
                                    QChar decimal_symbol) override {

@@ -1,21 +1,23 @@
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QDialog>
+#include <QPagedPaintDevice>
 
 #include "export/ui/page_painter.hpp"
+#include "export/ui/print_preview.hpp"
 #include "shell/ui/qt_dialogs.hpp"
 
 namespace orvanta::ui {
 
+// Without the printing module nothing can be printed: the box says why, as file errors do.
 void QtDialogs::PrintPreview(QWidget* parent, const QString& title,
-                             const std::function<void(QPrinter&)>& paint) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(LocalePaper());
-  QPrintPreviewDialog dialog(&printer, parent);
-  dialog.setWindowTitle(title);
-  dialog.resize(900, 720);
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                   [&paint](QPrinter* target) { paint(*target); });
-  dialog.exec();
+                             const std::function<void(QPagedPaintDevice&)>& paint) {
+  QString error;
+  const std::unique_ptr<QDialog> dialog =
+      CreatePrintPreview(parent, title, LocalePaper(), paint, error);
+  if (dialog == nullptr) {
+    Message(parent, title, error, Icon::Error);
+    return;
+  }
+  dialog->exec();
 }
 
 }  // namespace orvanta::ui

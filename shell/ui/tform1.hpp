@@ -43,6 +43,7 @@ namespace orvanta::ui {
 
 class AdvertisingPanel;
 class CalculationList;
+class FirstFrameWatch;
 class HtmlPanel;
 class MenuWindows;
 class ResultFill;
@@ -242,6 +243,8 @@ class TForm1 : public QMainWindow {
   orvanta::Lista_Config Lista_Config_;
   std::vector<std::string> ListaLC_;
   bool LC_Invalido_ = true;
+  // The start-up's splash, waiting for this window's first frame.
+  QPointer<FirstFrameWatch> splash_after_first_frame_;
   std::unique_ptr<ResultFill> result_fill_;
   QTimer* Timer_Preencher = nullptr;
   // The calculation whose block Go to selects once the view holds it; 0 for none.

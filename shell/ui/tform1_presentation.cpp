@@ -3,6 +3,7 @@
 #include "advertising/ui/advertising_panel.hpp"
 #include "help/ui/splash_sequence.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/first_frame.hpp"
 
 // The splash and the advertising panel, which the start-up sequence and a saved language change
 // run again, and what their course asks of the main window.
@@ -17,7 +18,12 @@ void TForm1::ConnectPresentation() {
       IpHtmlPanel_Publicidade, dialogs_, folders_,
       AdvertisingPanel::Window{[this] { return LC_Invalido_; },
                                [this] { return splash_->Apresentacao_Ativa(); },
-                               [this](const ActivationAction& action) { Activated(action); }},
+                               [this](const ActivationAction& action) { Activated(action); },
+                               [this] {
+                                 if (splash_after_first_frame_ != nullptr) {
+                                   splash_after_first_frame_->RunNow();
+                                 }
+                               }},
       this);
 }
 

@@ -4,7 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <filesystem>
 #include <random>
 
@@ -77,8 +77,9 @@ PrintDocument TForm1::ResultPrintDocument() const {
 
 void TForm1::MI_ImprimirClick() {
   const PrintDocument document = ResultPrintDocument();
-  dialogs_.PrintPreview(this, DialogTitle(MenuCaption("MI_Imprimir")),
-                        [&document](QPrinter& printer) { PaintDocument(printer, document); });
+  dialogs_.PrintPreview(
+      this, DialogTitle(MenuCaption("MI_Imprimir")),
+      [&document](QPagedPaintDevice& printer) { PaintDocument(printer, document); });
 }
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.

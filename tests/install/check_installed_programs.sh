@@ -95,6 +95,41 @@ case "$which_programs" in
     fi
     kill "$started" 2>/dev/null || true
     wait "$started" 2>/dev/null || true
+
+    # Offline, the idle window has loaded neither of its modules nor what they bring in; with a
+    # site (a closed port on the loopback address), the first request loads the installed
+    # network module.
+    start_window() {
+      (cd "$work/cwd" &&
+        exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+          XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+          XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" \
+          ORVANTA_ENDERECO_SITE="$1" "$prefix/bin/orvanta" >"$work/out" 2>"$work/err") &
+      started=$!
+    }
+    deferred='libQt6Network|libQt6PrintSupport|libssl|libcrypto|libgssapi|libkrb5|libcups|liborvanta-(network|print)'
+    start_window ""
+    sleep 2
+    if ! kill -0 "$started" 2>/dev/null; then
+      fail "the installed orvanta ended offline: $(cat "$work/err")"
+    else
+      loaded="$(grep -oE "/[^ ]*($deferred)[^ /]*\.so[^ ]*" "/proc/$started/maps" | sort -u || true)"
+      [ -z "$loaded" ] || fail "the idle offline window has loaded:" $loaded
+    fi
+    kill "$started" 2>/dev/null || true
+    wait "$started" 2>/dev/null || true
+    start_window "http://127.0.0.1:9"
+    expected="$(realpath "$prefix/$network_module")"
+    found=""
+    for _ in $(seq 100); do
+      kill -0 "$started" 2>/dev/null || break
+      found="$(grep -oF "$expected" "/proc/$started/maps" | head -n 1 || true)"
+      [ -n "$found" ] && break
+      sleep 0.1
+    done
+    [ -n "$found" ] || fail "the first request did not load $expected"
+    kill "$started" 2>/dev/null || true
+    wait "$started" 2>/dev/null || true
     ;;
   *)
     echo "usage: $0 cli|window" >&2

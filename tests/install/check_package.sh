@@ -47,6 +47,8 @@ if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
   expected_paths+=(
     ./usr/bin/orvanta
     "./usr/$pdf_module"
+    "./usr/$network_module"
+    "./usr/$print_module"
     ./usr/share/man/man1/orvanta.1.gz
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
@@ -73,8 +75,8 @@ if [ "$ORVANTA_WITH_WINDOW" = 1 ]; then
   done
 fi
 
-# The PDF module is private to orvanta-cli, in no folder the dynamic linker searches: no
-# maintainer script runs ldconfig for it.
+# The modules are private to the programs, in no folder the dynamic linker searches: no
+# maintainer script runs ldconfig for them.
 dpkg-deb -e "$package" "$work/control"
 for script in preinst postinst prerm postrm; do
   if [ -e "$work/control/$script" ] && grep -q ldconfig "$work/control/$script"; then
@@ -82,8 +84,8 @@ for script in preinst postinst prerm postrm; do
   fi
 done
 
-# Every program and the module are stripped as dh_strip does it, and linked alike: a hardened
-# build (the README's recipe) gives the module the same relocation hardening as the programs.
+# Every program and module is stripped as dh_strip does it, and linked alike: a hardened build
+# (the README's recipe) gives the modules the same relocation hardening as the programs.
 dpkg-deb -x "$package" "$work/root"
 link_hardening() {
   local relro=no now=no

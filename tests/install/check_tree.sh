@@ -16,6 +16,8 @@ fi
 
 [ -x "$prefix/bin/orvanta" ] || fail "bin/orvanta is missing or not executable"
 [ -s "$prefix/$pdf_module" ] || fail "$pdf_module, orvanta-cli's PDF module, is missing"
+[ -s "$prefix/$network_module" ] || fail "$network_module, orvanta's network module, is missing"
+[ -s "$prefix/$print_module" ] || fail "$print_module, orvanta's printing module, is missing"
 for file in \
   "share/applications/$id.desktop" \
   "share/metainfo/$id.metainfo.xml" \
@@ -53,9 +55,9 @@ for page in orvanta orvanta-cli; do
     fail "$page.1 does not name release $ORVANTA_VERSION"
 done
 
-# Nothing but the program, its PDF module, its data and the desktop files.
-module_top="${ORVANTA_PDF_MODULE_DIR%%/*}"
-module_rest="${ORVANTA_PDF_MODULE_DIR#*/}"
+# Nothing but the programs, their modules, their data and the desktop files.
+module_top="${ORVANTA_MODULE_DIR%%/*}"
+module_rest="${ORVANTA_MODULE_DIR#*/}"
 unexpected="$(find "$prefix" -mindepth 1 -maxdepth 2 \
   ! -path "$prefix/bin" ! -path "$prefix/bin/orvanta" ! -path "$prefix/bin/orvanta-cli" \
   ! -path "$prefix/$module_top" ! -path "$prefix/$module_top/${module_rest%%/*}" \

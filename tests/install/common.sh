@@ -6,15 +6,16 @@
 #   ORVANTA_MIME_TYPE    the documents' MIME type
 #   ORVANTA_VERSION      the release, CMake's PROJECT_VERSION
 #   ORVANTA_WITH_WINDOW  1 when the window program is built, 0 otherwise
-#   ORVANTA_PDF_MODULE_DIR  the command line's PDF module's folder in the prefix (built with the
-#                        window program only)
+#   ORVANTA_MODULE_DIR   the programs' private module folder in the prefix (the command line's
+#                        PDF module, the window program's network and printing modules; built
+#                        with the window program only)
 set -euo pipefail
 
 readonly SKIP=77
 failures=0
 
 for variable in ORVANTA_PREFIX ORVANTA_SOURCE_DIR ORVANTA_BUILD_DIR ORVANTA_APP_ID \
-  ORVANTA_MIME_TYPE ORVANTA_VERSION ORVANTA_WITH_WINDOW ORVANTA_PDF_MODULE_DIR; do
+  ORVANTA_MIME_TYPE ORVANTA_VERSION ORVANTA_WITH_WINDOW ORVANTA_MODULE_DIR; do
   if [ -z "${!variable:-}" ]; then
     echo "$variable is not set (run this through ctest)" >&2
     exit 2
@@ -28,7 +29,9 @@ done
   desktop_file="$prefix/share/applications/$id.desktop"
   metainfo_file="$prefix/share/metainfo/$id.metainfo.xml"
   mime_file="$prefix/share/mime/packages/$id.xml"
-  pdf_module="$ORVANTA_PDF_MODULE_DIR/liborvanta-pdf.so"
+  pdf_module="$ORVANTA_MODULE_DIR/liborvanta-pdf.so"
+  network_module="$ORVANTA_MODULE_DIR/liborvanta-network.so"
+  print_module="$ORVANTA_MODULE_DIR/liborvanta-print.so"
 }
 
 fail() {

@@ -202,5 +202,39 @@ TEST_F(ActivationRunnerTest, OnlyTheFirstRequestSetsUpTheNetworkStack) {
   EXPECT_NE(runner_.findChild<QNetworkAccessManager*>(), nullptr);
 }
 
+// The network module loads with the first request; without it (missing, or not a library) every
+// request fails as it does offline, and the activation ends on the installed pages.
+TEST_F(ActivationRunnerTest, WithoutTheNetworkModuleTheActivationGoesOfflineWithoutARequest) {
+  server_.Serve(QString::fromLatin1(kIndexPath), "1\r\n\r\n" + Url("/page.htm").toUtf8() + "\r\n");
+  server_.Serve(QStringLiteral("/page.htm"), "<p>page</p>");
+  struct Case {
+    const char* name;
+    const char* module_bytes;  // nothing: no module file
+  };
+  for (const Case& c : {Case{"missing", nullptr}, Case{"not a library", "not a shared object"}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder modules;
+    if (c.module_bytes != nullptr)
+      modules.Write(QString::fromLatin1(kNetworkModuleFile), c.module_bytes);
+    ActivationRunner runner;
+    runner.SetModuleFolders({modules.Path()});
+    state_ = {};
+    std::vector<ActivationAction> actions;
+    ActivationInput input{(server_.Address() + QStringLiteral("/publ/")).toStdString(), "va01/va01",
+                          "-br", false, true};
+    runner.Start(input, state_, files_,
+                 [&actions](const ActivationAction& action) { actions.push_back(action); });
+    EXPECT_TRUE(ProcessEventsUntil([&runner] { return !runner.Running(); }, 5000));
+    EXPECT_EQ(EndPhase(actions), AdvertisingPhase::Offline);
+    EXPECT_TRUE(Has(actions, kStartSplashEndTimer));
+    EXPECT_TRUE(runner.ModuleError().contains(QString::fromLatin1(kNetworkModuleFile)))
+        << runner.ModuleError().toStdString();
+  }
+  EXPECT_TRUE(server_.RequestedPaths().isEmpty());
+  // The program's own module, beside the tests, makes the requests.
+  EXPECT_EQ(EndPhase(Run()), AdvertisingPhase::Online);
+  EXPECT_TRUE(runner_.ModuleError().isEmpty());
+}
+
 }  // namespace
 }  // namespace orvanta::ui

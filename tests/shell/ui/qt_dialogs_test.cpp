@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QPushButton>
 
 #include "shell/ui/application_setup.hpp"
@@ -79,6 +80,16 @@ TEST(QtDialogsTest, TheApplicationSetsNoDisplayNameForTheTitles) {
   QCoreApplication::setApplicationName(name);
   QCoreApplication::setApplicationVersion(version);
   QGuiApplication::setDesktopFileName(desktop_file);
+}
+
+// Set once the main window is on the screen: every window, the secondary ones too, shows it.
+TEST(QtDialogsTest, TheWindowsCarryTheProductLogoAsTheirIcon) {
+  const QIcon before = QApplication::windowIcon();
+  SetProgramIcon();
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(198, 60)});
+  QApplication::setWindowIcon(before);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ class ScriptedDialogs : public MainWindowDialogs {
   void OpenWebAddress(const QString& address) override { opened_addresses.push_back(address); }
 
   void PrintPreview(QWidget*, const QString& title,
-                    const std::function<void(QPrinter&)>& paint) override {
+                    const std::function<void(QPagedPaintDevice&)>& paint) override {
     print_previews.push_back(title);
     if (print_preview_file.isEmpty()) return;
     QPrinter printer(QPrinter::HighResolution);
