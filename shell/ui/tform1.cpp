@@ -28,7 +28,6 @@
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
 #include "shell/ui/calculation_list.hpp"
-#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/accessibility.hpp"
@@ -168,6 +167,7 @@ void TForm1::CreateComponents() {
   SynEdit_Resultado = new ResultView(central);
   SynEdit_Resultado->setObjectName(QStringLiteral("SynEdit_Resultado"));
   SynEdit_Resultado->installEventFilter(this);
+  SynEdit_Resultado->ShowWorking(document_.Result());
 
   // Advertising column; placed by FormResize, outside the layouts.
   Label_Publicidade = CreateLabel(central, "Label_Publicidade");

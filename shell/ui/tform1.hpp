@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QMetaObject>
@@ -57,7 +58,6 @@ class ActivationRunner;
 class CalculationList;
 class Dialogs;
 class HtmlPanel;
-class ResultFill;
 class ResultView;
 
 // The main window. Its components carry their names as objectName, so code and tests find
@@ -95,9 +95,10 @@ class TForm1 : public QMainWindow {
   int Calculo_Atual() const;
   // The file the document was last opened from or saved to; empty for an untitled document.
   QString Arquivo_Atual() const;
-  // An opened document's working is still being written into the result view.
-  bool FillingResults() const { return result_fill_ != nullptr; }
-  // The pace of that writing, in milliseconds: how long each piece goes on (at least one
+  // The result view is still measuring an opened document's working: it holds its top, and
+  // the rest as far as it has been measured.
+  bool FillingResults() const;
+  // The pace of that measuring, in milliseconds: how long each piece goes on (at least one
   // calculation), and how long opening may take before the status line shows how far it is.
   void SetOpeningPace(int piece, int quiet) {
     opening_piece_ms_ = piece;
@@ -163,8 +164,8 @@ class TForm1 : public QMainWindow {
   void Timer_Ini_PublTimer();
   void HTML_Publ_On_Line_TimerTimer();
   void HTML_Publ_Off_Line_TimerTimer();
-  // While an opened document's working is still being written into the result view: the next
-  // piece of it (tform1_file.cpp).
+  // While the result view still measures an opened document's working: the next piece of it
+  // (tform1_file.cpp).
   void Timer_PreencherTimer();
 
  public:
@@ -265,9 +266,9 @@ class TForm1 : public QMainWindow {
   void ShowWholeWorking();
   // Label_CalculoAtual = Msg_CalculoAtual + text of ComboBox_Calculo + "]".
   void ShowCurrentCalculation();
-  // Selects the block of calculation `number` in the result view, or leaves an empty selection
-  // at the end of the text when there is none.
-  void SelectBlock(std::string_view number);
+  // Selects the block of a calculation in the result view, or leaves an empty selection at the
+  // end of the text when there is none.
+  void SelectBlock(int calculation);
   // True when a key pressed in a text field is the shortcut of an enabled main-menu command,
   // which then takes precedence over the field's own use of the key.
   bool MainMenuShortcut(const QKeyEvent& key) const;
@@ -282,9 +283,7 @@ class TForm1 : public QMainWindow {
   // The same question when the program is closed with unsaved changes; false when the
   // program is to stay open (Cancel, a failed save, or a save whose name was not given).
   bool AskToSaveBeforeClosing();
-  // A command that reads or changes the result view first lets an opened document's working
-  // be written whole; New and Open drop what is left of it.
-  void FinishFillingResults();
+  // New and Open drop what is left of an opened document's measuring.
   void StopFillingResults();
   // Selects the block Go to asked for once the view holds it.
   void SelectPendingBlock();
@@ -331,8 +330,8 @@ class TForm1 : public QMainWindow {
   QTimer* Timer_Ini_Publ = nullptr;
   QTimer* HTML_Publ_On_Line_Timer = nullptr;
   QTimer* HTML_Publ_Off_Line_Timer = nullptr;
-  std::unique_ptr<ResultFill> result_fill_;
   QTimer* Timer_Preencher = nullptr;
+  QElapsedTimer opening_clock_;
   // The calculation whose block Go to selects once the view holds it; 0 for none.
   int pending_block_ = 0;
   int opening_piece_ms_ = 15;

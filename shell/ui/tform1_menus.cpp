@@ -98,7 +98,6 @@ void TForm1::CreateMenus() {
 }
 
 void TForm1::MenuItem_SelecionarClick() {
-  FinishFillingResults();
   SynEdit_Resultado->SelectAll();
 }
 

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <string>
 
 #include "calculation/calculation_block.hpp"
@@ -41,7 +39,7 @@ TEST(ResultView, WholeTextComesBackWithCrLfAfterEveryLine) {
   const std::string special = Cp("Nº[1] 2 × 3 ÷ 1 – fim\r\n");
   view.SetText(special);
   EXPECT_EQ(view.Text(), special);
-  EXPECT_EQ(view.document()->firstBlock().text(), QStringLiteral("Nº[1] 2 × 3 ÷ 1 – fim"));
+  EXPECT_EQ(view.LineText(0), QStringLiteral("Nº[1] 2 × 3 ÷ 1 – fim"));
 }
 
 TEST(ResultView, PositionsCountEachLineBreakAsTwoCharacters) {
@@ -150,23 +148,19 @@ TEST(ResultView, ALineWiderThanTheViewGoesOnInTheNextScreenLineMarkedInTheMargin
   EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(view.Text(), "Result:\r\n" + row + "\r\n" + row + "\r\n") << "only shown wrapped";
 
-  const QTextBlock first_row = view.document()->findBlockByNumber(1);
-  const QTextBlock second_row = view.document()->findBlockByNumber(2);
-  ASSERT_GT(first_row.layout()->lineCount(), 1);
+  const std::vector<int> first_row = view.ScreenLineStarts(1);
+  const std::vector<int> second_row = view.ScreenLineStarts(2);
+  ASSERT_GT(first_row.size(), 1u);
   // Equal rows break at the same column, so a table's columns still line up.
-  ASSERT_EQ(second_row.layout()->lineCount(), first_row.layout()->lineCount());
-  for (int i = 0; i < first_row.layout()->lineCount(); ++i) {
-    EXPECT_EQ(first_row.layout()->lineAt(i).textStart(),
-              second_row.layout()->lineAt(i).textStart());
-  }
+  EXPECT_EQ(second_row, first_row);
 
   QStringList margin;
   for (const auto& label : view.MarginLabels(0, view.height())) margin << label.text;
   const QString mark = view.ContinuationMark();
   QStringList expected{QStringLiteral("0"), QStringLiteral("1")};
-  for (int i = 1; i < first_row.layout()->lineCount(); ++i) expected << mark;
+  for (std::size_t i = 1; i < first_row.size(); ++i) expected << mark;
   expected << QStringLiteral("2");
-  for (int i = 1; i < second_row.layout()->lineCount(); ++i) expected << mark;
+  for (std::size_t i = 1; i < second_row.size(); ++i) expected << mark;
   EXPECT_EQ(margin, expected);
 }
 
@@ -204,9 +198,7 @@ TEST(ResultView, MonospacedWithTheRightEdgeAfterColumn87) {
             measures.horizontalAdvance(QLatin1Char('M')))
       << QFontInfo(view.font()).family().toStdString();
   view.SetText(std::string(100, 'x') + "\r\n");
-  QTextCursor cursor(view.document());
-  cursor.setPosition(ResultView::kRightEdgeColumn);
-  EXPECT_NEAR(view.cursorRect(cursor).left(), view.RightEdgePosition(), 1);
+  EXPECT_NEAR(view.CharacterLeft(0, ResultView::kRightEdgeColumn), view.RightEdgePosition(), 1);
   EXPECT_GT(view.LineNumberMarginWidth(), 0);
   EXPECT_EQ(view.viewport()->x(), view.LineNumberMarginWidth() + view.frameWidth());
 }
