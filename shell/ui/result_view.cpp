@@ -193,7 +193,8 @@ ResultView::Spot ResultView::SpotOf(std::uint64_t offset) const {
   const std::size_t section = index_.SectionOfCharacter(offset);
   std::uint64_t rest = offset - index_.FirstCharacter(section);
   std::uint64_t line = index_.FirstLine(section);
-  for (const std::string& text : *SectionLines(section)) {
+  const std::shared_ptr<const WorkingIndex::Lines> lines = SectionLines(section);
+  for (const std::string& text : *lines) {
     if (rest <= text.size()) return {line, static_cast<int>(rest)};
     // Between CR and LF, or before CR: the end of the line.
     if (rest < text.size() + 2) return {line, static_cast<int>(text.size())};

@@ -42,6 +42,7 @@ class ResultView : public QAbstractScrollArea {
   // Whether the view holds a section of the working already.
   bool Holds(std::size_t section) const { return section < index_.Sections(); }
   std::size_t HeldSections() const { return index_.Sections(); }
+  const WorkingIndex& Index() const { return index_; }
   // A section of the working was rendered anew (Calculate): the view shows its new lines. A
   // section added after the last measured one is measured at once.
   void SectionChanged(std::size_t section);

@@ -27,6 +27,7 @@
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/background_work.hpp"
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"

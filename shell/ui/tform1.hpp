@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "document/text_file.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
+#include "export/result_export.hpp"
 #include "help/ui/tform2.hpp"
 #include "help/ui/tform3.hpp"
 #include "help/ui/tform5.hpp"
@@ -55,6 +57,7 @@ class QWindow;
 namespace orvanta::ui {
 
 class ActivationRunner;
+class BackgroundWork;
 class CalculationList;
 class Dialogs;
 class HtmlPanel;
@@ -104,6 +107,12 @@ class TForm1 : public QMainWindow {
     opening_piece_ms_ = piece;
     quiet_opening_ms_ = quiet;
   }
+  // Copying or exporting a working of more sections than this runs in the background, with a
+  // progress dialog that can cancel it; one such work at a time.
+  void SetBackgroundFrom(std::size_t sections) { background_from_ = sections; }
+  bool BackgroundWorkRunning() const;
+  // The background work's timer: its progress, and its outcome once it has ended.
+  void BackgroundWorkTimer();
   // The buffer holds calculations that the last Open or Save did not see (a blank document
   // and one just opened or saved have none).
   bool UnsavedChanges() const;
@@ -299,8 +308,21 @@ class TForm1 : public QMainWindow {
   // An export or worksheet never replaces the open document: true, with the error shown, when
   // one of the files it would write is that document.
   bool WouldReplaceOpenDocument(const std::vector<std::filesystem::path>& targets);
-  // The result view as printed pages (tform1_print.cpp).
-  PrintDocument ResultPrintDocument() const;
+  // The result view as printed pages (tform1_print.cpp), made for given lines, with what else the
+  // pages show read now: callable on any thread.
+  std::function<PrintDocument(const std::vector<std::string>& lines)> ResultPrintMaker() const;
+  // Runs `use` with the working's lines: at once for a small working; for a large one, the lines
+  // rendered from a copy of the document on another thread under a progress dialog titled
+  // `label`, and `use` then run there too. `done` follows on the window's thread unless the work
+  // was cancelled; the export commands show their outcome with it.
+  using LinesUse = std::function<std::optional<FileError>(const std::vector<std::string>& lines)>;
+  void WithResultLines(const QString& label, LinesUse use,
+                       std::function<void(std::optional<FileError>)> done);
+  // An export's files staged by `stage` and put in place unless cancelled; then its message.
+  void ExportResult(const char* item_menu,
+                    std::function<std::optional<FileError>(const std::vector<std::string>& lines,
+                                                           StagedExport& staged)>
+                        stage);
 
   Dialogs& dialogs_;
   const ProgramFolders folders_;
@@ -332,6 +354,8 @@ class TForm1 : public QMainWindow {
   QTimer* HTML_Publ_Off_Line_Timer = nullptr;
   QTimer* Timer_Preencher = nullptr;
   QElapsedTimer opening_clock_;
+  std::unique_ptr<BackgroundWork> background_work_;
+  std::size_t background_from_ = 200;
   // The calculation whose block Go to selects once the view holds it; 0 for none.
   int pending_block_ = 0;
   int opening_piece_ms_ = 15;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <string>
@@ -321,6 +322,60 @@ TEST_F(LargeDocumentTest, ANewNumberFormatShowsTheWholeWorkingInIt) {
   EXPECT_NE(renamed, whole);
   EXPECT_NE(renamed.find("1,000"), std::string::npos);
   EXPECT_EQ(View()->Size(), renamed.size());
+}
+
+// Past the background limit, copying and exporting run on another thread under a progress
+// dialog while the window takes input: a finished export writes what the export at once writes,
+// a cancelled one leaves no file, and the copy is the whole selection.
+TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancelled) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  const auto finish = [this] {
+    for (int poll = 0; poll < 100000000 && form_->BackgroundWorkRunning(); ++poll) {
+      form_->BackgroundWorkTimer();
+    }
+    return !form_->BackgroundWorkRunning();
+  };
+  dialogs_.expected_messages = 2;  // the two finished exports' success
+  const QString at_once = Path("at_once.rtf");
+  dialogs_.save_answers.push_back(at_once);
+  form_->MenuItem_ConverterRTFClick();
+  EXPECT_FALSE(form_->BackgroundWorkRunning());
+
+  form_->SetBackgroundFrom(10);
+  const QString in_background = Path("in_background.rtf");
+  dialogs_.save_answers.push_back(in_background);
+  form_->MenuItem_ConverterRTFClick();
+  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  EXPECT_NE(form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress")), nullptr);
+  // The window goes on meanwhile.
+  List()->setCurrentIndex(3);
+  form_->Button_Calculo_IrClick();
+  EXPECT_EQ(Label(), QStringLiteral("Current calculation [3]"));
+  ASSERT_TRUE(finish());
+  ASSERT_TRUE(Bytes(at_once).has_value());
+  EXPECT_EQ(Bytes(in_background), Bytes(at_once));
+
+  const QString cancelled = Path("cancelled.html");
+  dialogs_.save_answers.push_back(cancelled);
+  form_->MenuItem_ConverterHTMLClick();
+  auto* progress = form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+  ASSERT_NE(progress, nullptr);
+  progress->cancel();
+  ASSERT_TRUE(finish());
+  EXPECT_FALSE(Bytes(cancelled).has_value());
+  EXPECT_FALSE(Bytes(Path("cancelled.bmp")).has_value());
+  EXPECT_EQ(FolderFiles(),
+            (QStringList{"LC.INI", "at_once.rtf", "in_background.rtf", "large.orvanta_lcm_gcd"}));
+
+  QApplication::clipboard()->clear();
+  Child<QAction>("MenuItem_Selecionar")->trigger();
+  Child<QAction>("MenuItem_Copiar")->trigger();
+  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  ASSERT_TRUE(finish());
+  QString expected = QString::fromStdString(cp1252::ToUtf8(JoinLines(companion_.result_lines)));
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
 }
 
 }  // namespace
