@@ -446,6 +446,27 @@ void ResultView::EnsureVisible(Spot spot) {
   SetTopLine(line);
 }
 
+int ResultView::CaretTop() const {
+  const int room = viewport()->height();
+  int y = kMargin;
+  if (caret_.line < TopLine()) return y;
+  for (std::uint64_t line = TopLine(); line < caret_.line && y < room; ++line) {
+    y += LineHeight(line);
+  }
+  return std::clamp(y + ScreenLineOf(caret_) * RowHeight(), kMargin,
+                    std::max(kMargin, room - RowHeight()));
+}
+
+void ResultView::PlaceAt(Spot spot, int y) {
+  int left = y - kMargin - ScreenLineOf(spot) * RowHeight();
+  std::uint64_t line = spot.line;
+  while (line > 0 && LineHeight(line - 1) <= left) {
+    left -= LineHeight(line - 1);
+    --line;
+  }
+  SetTopLine(line);
+}
+
 ResultView::Spot ResultView::MovedByScreenLines(Spot spot, int screen_lines) const {
   const QTextLayout* layout = &Layout(spot.line);
   int screen_line = ScreenLineOf(spot);
@@ -654,7 +675,6 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
   const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
   const bool whole = (event->modifiers() & Qt::ControlModifier) != 0;
   const int page = std::max(1, verticalScrollBar()->pageStep() - 1);
-  const auto page_lines = static_cast<std::uint64_t>(page);
   Spot to = caret_;
   switch (event->key()) {
     case Qt::Key_Left:
@@ -679,13 +699,15 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
       to = MovedByScreenLines(to, 1);
       break;
     case Qt::Key_PageUp:
-      to = MovedByScreenLines(to, -page);
-      SetTopLine(TopLine() > page_lines ? TopLine() - page_lines : 0);
-      break;
-    case Qt::Key_PageDown:
-      to = MovedByScreenLines(to, page);
-      SetTopLine(TopLine() + page_lines);
-      break;
+    case Qt::Key_PageDown: {
+      // The caret moves a screen's height and stays where it was on the screen.
+      const int y = CaretTop();
+      to = MovedByScreenLines(to, event->key() == Qt::Key_PageUp ? -page : page);
+      MoveCaret(to, extend);
+      PlaceAt(caret_, y);
+      viewport()->update();
+      return;
+    }
     case Qt::Key_Home:
       if (whole) {
         to = {};

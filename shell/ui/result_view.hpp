@@ -154,6 +154,9 @@ class ResultView : public QAbstractScrollArea {
   Spot MovedByScreenLines(Spot spot, int screen_lines) const;
 
   void SetTopLine(std::uint64_t line);
+  // How far below the view's top the caret's screen line is; a spot's screen line put there.
+  int CaretTop() const;
+  void PlaceAt(Spot spot, int y);
   void EnsureVisible(Spot spot);
   void SelectSpots(Spot anchor, Spot caret);
   void MoveCaret(Spot caret, bool keep_anchor);
