@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/working.hpp"
@@ -74,6 +75,13 @@ class ResultView : public QAbstractScrollArea {
   std::size_t SelectionEnd() const;
   // The selected text, built when asked for.
   std::string SelectedText() const;
+  // For assistive technologies, in 0-based character offsets: the text between two offsets,
+  // the caret, the line holding an offset (from its start to the next line's), and the offset
+  // at a point of the viewport.
+  std::string TextRange(std::uint64_t from, std::uint64_t to) const;
+  std::uint64_t CaretOffset() const { return OffsetOf(caret_); }
+  std::pair<std::uint64_t, std::uint64_t> LineAround(std::uint64_t offset) const;
+  std::uint64_t OffsetAt(QPoint point) const { return OffsetOf(SpotAt(point)); }
   // Replaces the selection of the view's own text (or inserts at the caret) with a text in the
   // core form; the caret goes after it.
   void ReplaceSelection(std::string_view cp1252);
@@ -160,6 +168,8 @@ class ResultView : public QAbstractScrollArea {
   void EnsureVisible(Spot spot);
   void SelectSpots(Spot anchor, Spot caret);
   void MoveCaret(Spot caret, bool keep_anchor);
+  // Tells assistive technologies where the caret went.
+  void CaretMoved();
   // The held text changed: layouts, scroll range and margin follow; the selection stays
   // within the text.
   void TextChanged();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -201,6 +202,36 @@ TEST(ResultView, MonospacedWithTheRightEdgeAfterColumn87) {
   EXPECT_NEAR(view.CharacterLeft(0, ResultView::kRightEdgeColumn), view.RightEdgePosition(), 1);
   EXPECT_GT(view.LineNumberMarginWidth(), 0);
   EXPECT_EQ(view.viewport()->x(), view.LineNumberMarginWidth() + view.frameWidth());
+}
+
+// Assistive technologies read the view as a read-only text, a line or a word at a time around
+// the caret, with the positions of the core form.
+TEST(ResultView, ReadsToAssistiveTechnologiesLineByLine) {
+  ResultView view;
+  view.SetText(Cp("Nº[1] A\r\n2 × 3 = 6\r\nend\r\n"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_TRUE(accessible->state().readOnly);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), static_cast<int>(view.Size()));
+  view.Select(10, 10);  // the "2" of the second line
+  EXPECT_EQ(text->cursorPosition(), 9);
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(text->textAtOffset(12, QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("2 × 3 = 6\r\n"));
+  EXPECT_EQ(start, 9);
+  EXPECT_EQ(end, 20);
+  EXPECT_EQ(text->textAfterOffset(12, QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("end\r\n"));
+  EXPECT_EQ(text->textBeforeOffset(12, QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("Nº[1] A\r\n"));
+  EXPECT_EQ(text->textAtOffset(21, QAccessible::WordBoundary, &start, &end), QStringLiteral("end"));
+  text->setSelection(0, 9, 14);
+  EXPECT_EQ(view.SelectedText(), Cp("2 × 3"));
+  EXPECT_EQ(text->text(0, 3), QStringLiteral("Nº["));
 }
 
 }  // namespace
