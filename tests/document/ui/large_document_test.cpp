@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -336,7 +337,7 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
     }
     return !form_->BackgroundWorkRunning();
   };
-  dialogs_.expected_messages = 2;  // the two finished exports' success
+  dialogs_.expected_messages = 3;  // the three finished exports' success
   const QString at_once = Path("at_once.rtf");
   dialogs_.save_answers.push_back(at_once);
   form_->MenuItem_ConverterRTFClick();
@@ -355,6 +356,16 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
   ASSERT_TRUE(finish());
   ASSERT_TRUE(Bytes(at_once).has_value());
   EXPECT_EQ(Bytes(in_background), Bytes(at_once));
+
+  // The PDF's pages are painted on the other thread too.
+  const QString pdf = Path("in_background.pdf");
+  dialogs_.save_answers.push_back(pdf);
+  form_->MI_ExportarPDFClick();
+  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  ASSERT_TRUE(finish());
+  ASSERT_TRUE(Bytes(pdf).has_value());
+  EXPECT_TRUE(Bytes(pdf)->starts_with("%PDF"));
+  ASSERT_TRUE(QFile::remove(pdf));
 
   const QString cancelled = Path("cancelled.html");
   dialogs_.save_answers.push_back(cancelled);
