@@ -239,7 +239,14 @@ void ResultView::ShowWorking(const Working& working) {
 bool ResultView::MeasureSome(int least, int milliseconds) {
   if (working_ == nullptr) return false;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  // An end of the selection at the end of the text (Select all, Ctrl+End) stays at the end as
+  // the text grows.
+  const Spot end{LineCount(), 0};
+  const bool anchor_at_end = LineCount() > 0 && anchor_ == end;
+  const bool caret_at_end = LineCount() > 0 && caret_ == end;
   const bool more = MeasureSections(*working_, index_, static_cast<std::size_t>(least), until);
+  if (anchor_at_end) anchor_ = {LineCount(), 0};
+  if (caret_at_end) caret_ = {LineCount(), 0};
   TextChanged();
   return more;
 }

@@ -91,6 +91,14 @@ TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) 
 TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWaiting) {
   const std::string whole = JoinLines(companion_.result_lines);
 
+  // Select all before the end is measured: the selection grows with the text to its end.
+  Open();
+  ASSERT_TRUE(form_->FillingResults());
+  Child<QAction>("MenuItem_Selecionar")->trigger();
+  ASSERT_TRUE(FillToTheEnd());
+  EXPECT_EQ(View()->SelectionStart(), 1u);
+  EXPECT_EQ(View()->SelectionEnd(), whole.size() + 1);
+
   // Go to the last calculation: its inputs at once, its block selected once it is written.
   Open();
   ASSERT_TRUE(form_->FillingResults());
