@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextLayout>
 #include <algorithm>
 #include <chrono>
@@ -811,7 +812,9 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
   Spot to = caret_;
   switch (event->key()) {
     case Qt::Key_Left:
-      if (to.column > 0) {
+      if (whole && to.column > 0) {
+        to.column = WordStartBefore(to);
+      } else if (to.column > 0) {
         --to.column;
       } else if (to.line > 0) {
         --to.line;
@@ -819,7 +822,9 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
       }
       break;
     case Qt::Key_Right:
-      if (to.line < LineCount() && to.column < static_cast<int>(LineAt(to.line).size())) {
+      if (whole && to.line < LineCount() && to.column < static_cast<int>(LineAt(to.line).size())) {
+        to.column = NextWordStart(to);
+      } else if (to.line < LineCount() && to.column < static_cast<int>(LineAt(to.line).size())) {
         ++to.column;
       } else if (to.line < LineCount()) {
         to = {to.line + 1, 0};
@@ -864,9 +869,33 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
   MoveCaret(to, extend);
 }
 
+int ResultView::WordStartBefore(Spot spot) const {
+  const QString text = LineText(spot.line);
+  int column = std::min(spot.column, static_cast<int>(text.size()));
+  while (column > 0 && !IsWordCharacter(text[column - 1])) --column;
+  while (column > 0 && IsWordCharacter(text[column - 1])) --column;
+  return column;
+}
+
+int ResultView::NextWordStart(Spot spot) const {
+  const QString text = LineText(spot.line);
+  int column = spot.column;
+  while (column < text.size() && IsWordCharacter(text[column])) ++column;
+  while (column < text.size() && !IsWordCharacter(text[column])) ++column;
+  return column;
+}
+
 void ResultView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   setFocus(Qt::MouseFocusReason);
+  // A third click soon after a double click selects the whole line.
+  if (double_clicked_.isValid() &&
+      double_clicked_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    double_clicked_.invalidate();
+    const Spot spot = SpotAt(event->position().toPoint());
+    SelectSpots({spot.line, 0}, {std::min(spot.line + 1, LineCount()), 0});
+    return;
+  }
   dragging_ = true;
   MoveCaret(SpotAt(event->position().toPoint()), (event->modifiers() & Qt::ShiftModifier) != 0);
 }
@@ -896,6 +925,7 @@ void ResultView::mouseDoubleClickEvent(QMouseEvent* event) {
   anchor_ = {spot.line, from};
   caret_ = {spot.line, to};
   dragging_ = false;
+  double_clicked_.start();
   viewport()->update();
 }
 

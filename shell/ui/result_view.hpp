@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -160,6 +161,9 @@ class ResultView : public QAbstractScrollArea {
   int LineHeight(std::uint64_t line) const;
   int ScreenLineOf(Spot spot) const;
   Spot MovedByScreenLines(Spot spot, int screen_lines) const;
+  // Ctrl+Left and Ctrl+Right within a line: the start of the word before, of the next word.
+  int WordStartBefore(Spot spot) const;
+  int NextWordStart(Spot spot) const;
 
   void SetTopLine(std::uint64_t line);
   // How far below the view's top the caret's screen line is; a spot's screen line put there.
@@ -187,6 +191,7 @@ class ResultView : public QAbstractScrollArea {
   Spot anchor_;
   Spot caret_;
   bool dragging_ = false;
+  QElapsedTimer double_clicked_;
 
   mutable std::unordered_map<std::uint64_t, std::unique_ptr<QTextLayout>> layouts_;
   mutable std::size_t last_section_ = 0;

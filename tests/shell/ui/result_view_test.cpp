@@ -234,5 +234,39 @@ TEST(ResultView, ReadsToAssistiveTechnologiesLineByLine) {
   EXPECT_EQ(text->text(0, 3), QStringLiteral("Nº["));
 }
 
+// The keys move the caret over the text and, with Shift, select, as a text field's do.
+TEST(ResultView, KeysMoveTheCaretAndShiftSelects) {
+  ResultView view;
+  view.resize(600, 200);
+  view.show();
+  // Positions: "ab cd" 1..5, CR LF 6..7, "efg" 8..10, CR LF 11..12, the end is 13.
+  view.SetText("ab cd\r\nefg\r\n");
+  const struct {
+    std::size_t from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::size_t start, end;
+  } test_cases[] = {
+      {1, Qt::Key_Right, Qt::NoModifier, 2, 2},
+      {6, Qt::Key_Right, Qt::NoModifier, 8, 8},  // over the line break
+      {8, Qt::Key_Left, Qt::NoModifier, 6, 6},
+      {2, Qt::Key_Down, Qt::NoModifier, 9, 9},
+      {9, Qt::Key_Up, Qt::ShiftModifier, 2, 9},
+      {3, Qt::Key_End, Qt::ShiftModifier, 3, 6},
+      {4, Qt::Key_Home, Qt::NoModifier, 1, 1},
+      {1, Qt::Key_Right, Qt::ControlModifier, 4, 4},  // the next word
+      {5, Qt::Key_Left, Qt::ControlModifier, 4, 4},   // the start of the word
+      {2, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, 2, 13},
+      {9, Qt::Key_Home, Qt::ControlModifier, 1, 1},
+  };
+  for (const auto& test_case : test_cases) {
+    view.Select(test_case.from, test_case.from);
+    QKeyEvent key(QEvent::KeyPress, test_case.key, test_case.modifiers);
+    QApplication::sendEvent(&view, &key);
+    EXPECT_EQ(view.SelectionStart(), test_case.start) << test_case.from << " " << test_case.key;
+    EXPECT_EQ(view.SelectionEnd(), test_case.end) << test_case.from << " " << test_case.key;
+  }
+}
+
 }  // namespace
 }  // namespace orvanta::ui
