@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -202,7 +203,9 @@ QAccessibleInterface* AccessibleFor(const QString& class_name, QObject* object) 
 }  // namespace
 
 ResultView::ResultView(QWidget* parent)
-    : QAbstractScrollArea(parent), line_number_margin_(new LineNumberMargin(this)) {
+    : QAbstractScrollArea(parent),
+      line_number_margin_(new LineNumberMargin(this)),
+      drag_scroll_(new QTimer(this)) {
   static std::once_flag accessible;
   std::call_once(accessible, [] { QAccessible::installFactory(AccessibleFor); });
   // A line wider than the view (a result line of many factors, a table row of ten large
@@ -219,6 +222,8 @@ ResultView::ResultView(QWidget* parent)
   setFont(ResultFont());
   new FollowsDesktopType(this);
   verticalScrollBar()->setSingleStep(1);
+  drag_scroll_->setInterval(40);
+  connect(drag_scroll_, &QTimer::timeout, this, &ResultView::DragScrollTimer);
   UpdateMarginWidth();
   UpdateScrollRange();
 }
@@ -902,16 +907,38 @@ void ResultView::mousePressEvent(QMouseEvent* event) {
 
 void ResultView::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_) return;
-  const QPoint point = event->position().toPoint();
-  // Dragging above or below the view scrolls it.
-  if (point.y() < 0 && TopLine() > 0) SetTopLine(TopLine() - 1);
-  if (point.y() >= viewport()->height()) SetTopLine(TopLine() + 1);
-  caret_ = SpotAt(point);
+  drag_point_ = event->position().toPoint();
+  // Held above or below the view, the drag scrolls it on until the mouse comes back.
+  const bool outside = drag_point_.y() < 0 || drag_point_.y() >= viewport()->height();
+  if (outside && !drag_scroll_->isActive()) drag_scroll_->start();
+  if (!outside) drag_scroll_->stop();
+  DragScrollTimer();
+}
+
+void ResultView::DragScrollTimer() {
+  if (!dragging_) {
+    drag_scroll_->stop();
+    return;
+  }
+  if (drag_point_.y() < 0 && TopLine() > 0) SetTopLine(TopLine() - 1);
+  if (drag_point_.y() >= viewport()->height()) {
+    SetTopLine(TopLine() + 1);
+    // Past the last screen the end of the text is reached.
+    if (TopLine() == static_cast<std::uint64_t>(verticalScrollBar()->maximum())) {
+      caret_ = {LineCount(), 0};
+      viewport()->update();
+      return;
+    }
+  }
+  caret_ = SpotAt(drag_point_);
   viewport()->update();
 }
 
 void ResultView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) dragging_ = false;
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = false;
+  drag_scroll_->stop();
+  CaretMoved();
 }
 
 void ResultView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 class QMenu;
 class QTextLayout;
+class QTimer;
 
 namespace orvanta::ui {
 
@@ -121,6 +123,8 @@ class ResultView : public QAbstractScrollArea {
   int CharacterLeft(std::uint64_t line, int column) const;
   // The line at the top of the view.
   std::uint64_t TopLine() const;
+  // While a drag is held above or below the view: one more line scrolled and selected.
+  void DragScrollTimer();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -182,6 +186,8 @@ class ResultView : public QAbstractScrollArea {
   void UpdateMarginWidth();
 
   QWidget* line_number_margin_;
+  QTimer* drag_scroll_;
+  QPoint drag_point_;
   QMenu* context_menu_ = nullptr;
   int reserved_lines_ = 0;
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <string>
 
 #include "calculation/calculation_block.hpp"
@@ -266,6 +267,36 @@ TEST(ResultView, KeysMoveTheCaretAndShiftSelects) {
     EXPECT_EQ(view.SelectionStart(), test_case.start) << test_case.from << " " << test_case.key;
     EXPECT_EQ(view.SelectionEnd(), test_case.end) << test_case.from << " " << test_case.key;
   }
+}
+
+// A drag held below the view scrolls it a line at a time and selects on.
+TEST(ResultView, ADragHeldBelowTheViewScrollsAndSelects) {
+  ResultView view;
+  view.resize(400, 200);
+  view.show();
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r\n";
+  view.SetText(text);
+  QWidget* area = view.viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 5), area->mapToGlobal(QPointF(1, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &press);
+  const QPointF below(10, area->height() + 20);
+  QMouseEvent move(QEvent::MouseMove, below, area->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(area, &move);
+  const std::uint64_t top = view.TopLine();
+  EXPECT_EQ(top, 1u);
+  for (int i = 0; i < 5; ++i) view.DragScrollTimer();
+  EXPECT_EQ(view.TopLine(), top + 5);
+  EXPECT_EQ(view.SelectionStart(), 1u);
+  EXPECT_EQ(view.SelectedText().substr(0, 7), "line 0\r");
+  EXPECT_GT(view.SelectedText().size(), 6 * 10u);
+  QMouseEvent release(QEvent::MouseButtonRelease, below, area->mapToGlobal(below), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &release);
+  view.DragScrollTimer();
+  EXPECT_EQ(view.TopLine(), top + 5);
 }
 
 }  // namespace
