@@ -119,7 +119,10 @@ bool ResultView::MeasureSome(int least, int milliseconds) {
   const bool more = MeasureSections(*working_, index_, static_cast<std::size_t>(least), until);
   if (anchor_at_end) anchor_ = {LineCount(), 0};
   if (caret_at_end) caret_ = {LineCount(), 0};
-  TextChanged();
+  // The lines held before keep their numbers and layouts; the empty line after them became a
+  // line of text.
+  layouts_.erase(end.line);
+  TextChanged(false);
   return more;
 }
 
@@ -346,8 +349,8 @@ void ResultView::MoveCaret(Spot caret, bool keep_anchor) {
   CaretMoved();
 }
 
-void ResultView::TextChanged() {
-  layouts_.clear();
+void ResultView::TextChanged(bool lines_moved) {
+  if (lines_moved) layouts_.clear();
   last_lines_.reset();
   const Spot end{LineCount(), 0};
   const auto within = [&](Spot spot) {

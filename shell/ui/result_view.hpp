@@ -178,9 +178,9 @@ class ResultView : public QAbstractScrollArea {
   void MoveCaret(Spot caret, bool keep_anchor);
   // Tells assistive technologies where the caret went.
   void CaretMoved();
-  // The held text changed: layouts, scroll range and margin follow; the selection stays
-  // within the text.
-  void TextChanged();
+  // The held text changed: layouts (unless only lines were added at the end), scroll range and
+  // margin follow; the selection stays within the text.
+  void TextChanged(bool lines_moved = true);
   void UpdateScrollRange();
   void PaintLineNumberMargin(QPaintEvent* event);
   void UpdateMarginWidth();
