@@ -97,6 +97,8 @@ TForm1::TForm1(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent)
 TForm1::~TForm1() {
   // The application outlives this window; its focus changes must no longer reach it.
   disconnect(focus_window_connection_);
+  // The result view, a child, outlives the document it shows.
+  SynEdit_Resultado->SetText({});
 }
 
 void TForm1::CreateComponents() {
