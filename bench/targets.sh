@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every whole-process measure in one run, each ratio against its target: the command line on
-# ten primes and on the large document, then the window's start-up and idle memory when an X
+# ten primes and on the large document, the window on large documents, then the window's start-up and idle memory when an X
 # server is named in DISPLAY (see startup.sh).
 # Usage: bench/targets.sh [BUILD_FOLDER]
 set -euo pipefail
@@ -11,6 +11,9 @@ trap 'rm -f "$report"' EXIT
 {
   bash bench/calculate.sh "$build"
   bash bench/open_document.sh "$build"
+  # The large documents in the window (offscreen when no X server is named).
+  "$build/bin/orvanta_window_bench" --ratios
+  "$build/bin/orvanta_window_bench" --large 83333
   if [[ -n "${DISPLAY:-}" ]]; then
     bash bench/startup.sh "$build"
   else

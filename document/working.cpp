@@ -94,12 +94,15 @@ std::shared_ptr<const Working::Lines> Working::Render(int calculation) const {
       document_, calculation, CalculationContext{settings_.settings_line, settings_.texts}));
 }
 
+std::shared_ptr<const Working::Lines> Working::RenderSection(std::size_t section) const {
+  const int calculation = CalculationOf(section);
+  return calculation == 0 ? SectionLines(section) : Render(calculation);
+}
+
 bool Working::ForEachLine(const std::function<bool(std::string_view line)>& each) const {
   for (std::size_t section = 0; section < Sections(); ++section) {
     // Rendered apart from the cache, so that a pass over a large document keeps it as it was.
-    const int calculation = CalculationOf(section);
-    const std::shared_ptr<const Lines> lines =
-        calculation == 0 ? SectionLines(section) : Render(calculation);
+    const std::shared_ptr<const Lines> lines = RenderSection(section);
     for (const std::string& line : *lines) {
       if (!each(line)) return false;
     }

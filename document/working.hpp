@@ -58,6 +58,8 @@ class Working {
   // The calculation whose block a section is; 0 for the explanation.
   int CalculationOf(std::size_t section) const;
   std::shared_ptr<const Lines> SectionLines(std::size_t section) const;
+  // The same lines made afresh, leaving the cache as it was: for a pass over every section.
+  std::shared_ptr<const Lines> RenderSection(std::size_t section) const;
 
   // Every line top to bottom (without line breaks) until `each` returns false; false then.
   bool ForEachLine(const std::function<bool(std::string_view line)>& each) const;

@@ -246,9 +246,34 @@ std::filesystem::path HtmlImagePath(const std::filesystem::path& html_path) {
   return image.replace_extension(".bmp");
 }
 
-std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::string_view title,
-                                    std::string_view language_code, std::string_view site_address,
-                                    const std::filesystem::path& html_path) {
+std::optional<FileError> StagedExport::Add(const std::filesystem::path& path,
+                                           std::string_view bytes) {
+  Staged staged{StagedFile(), path};
+  if (std::optional<FileError> error = StageFile(path, bytes, LinkAtTarget::kFollow, staged.file)) {
+    return error;
+  }
+  files_.push_back(std::move(staged));
+  return std::nullopt;
+}
+
+std::optional<FileError> StagedExport::Commit() {
+  std::vector<std::filesystem::path> new_files;
+  for (Staged& staged : files_) {
+    struct stat status {};
+    const bool was_there = ::lstat(staged.path.c_str(), &status) == 0;
+    if (std::optional<FileError> error = staged.file.Commit()) {
+      for (const std::filesystem::path& path : new_files) ::unlink(path.c_str());
+      return error;
+    }
+    if (!was_there) new_files.push_back(staged.path);
+  }
+  files_.clear();
+  return std::nullopt;
+}
+
+std::optional<FileError> StageHtml(const std::vector<std::string>& lines, std::string_view title,
+                                   std::string_view language_code, std::string_view site_address,
+                                   const std::filesystem::path& html_path, StagedExport& staged) {
   if (std::optional<FileError> error = CheckWritableTarget(html_path)) return error;
   const std::filesystem::path image = HtmlImagePath(html_path);
   if (std::optional<FileError> error = CheckWritableTarget(image)) return error;
@@ -257,27 +282,27 @@ std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::
   }
   // Both files are written beside their places before either takes it, so that a page that
   // cannot be written leaves no picture behind.
-  StagedFile staged_image;
-  if (std::optional<FileError> error =
-          StageFile(image, LogoBitmap(), LinkAtTarget::kFollow, staged_image)) {
-    return error;
-  }
-  StagedFile staged_page;
-  if (std::optional<FileError> error =
-          StageFile(html_path,
+  if (std::optional<FileError> error = staged.Add(image, LogoBitmap())) return error;
+  return staged.Add(html_path,
                     JoinLines(Gerar_HTML_Resultado(lines, title, language_code, site_address,
-                                                   image.filename().string())),
-                    LinkAtTarget::kFollow, staged_page)) {
+                                                   image.filename().string())));
+}
+
+std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::string_view title,
+                                    std::string_view language_code, std::string_view site_address,
+                                    const std::filesystem::path& html_path) {
+  StagedExport staged;
+  if (std::optional<FileError> error =
+          StageHtml(lines, title, language_code, site_address, html_path, staged)) {
     return error;
   }
-  struct stat status {};
-  const bool image_was_there = ::lstat(image.c_str(), &status) == 0;
-  if (std::optional<FileError> error = staged_image.Commit()) return error;
-  if (std::optional<FileError> error = staged_page.Commit()) {
-    if (!image_was_there) ::unlink(image.c_str());
-    return error;
-  }
-  return std::nullopt;
+  return staged.Commit();
+}
+
+std::optional<FileError> StageRtf(const std::vector<std::string>& lines, std::string_view title,
+                                  std::string_view language_code, Paper paper,
+                                  const std::filesystem::path& path, StagedExport& staged) {
+  return staged.Add(path, JoinLines(Gerar_RTF_Resultado(lines, title, language_code, paper)));
 }
 
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,

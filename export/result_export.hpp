@@ -77,6 +77,31 @@ std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::
                                     std::string_view language_code, std::string_view site_address,
                                     const std::filesystem::path& html_path);
 
+// An export's files written beside their places, so that making them (which grows with the
+// document) and putting them in place (which does not) can happen apart. Commit puts them in
+// place in the order they were added; dropped uncommitted, they leave no file behind.
+class StagedExport {
+ public:
+  std::optional<FileError> Add(const std::filesystem::path& path, std::string_view bytes);
+  // When a later file cannot take its place, the earlier ones that were new are removed again.
+  std::optional<FileError> Commit();
+
+ private:
+  struct Staged {
+    StagedFile file;
+    std::filesystem::path path;
+  };
+  std::vector<Staged> files_;
+};
+
+// ExportHtml's and ExportRtf's files, staged.
+std::optional<FileError> StageHtml(const std::vector<std::string>& lines, std::string_view title,
+                                   std::string_view language_code, std::string_view site_address,
+                                   const std::filesystem::path& html_path, StagedExport& staged);
+std::optional<FileError> StageRtf(const std::vector<std::string>& lines, std::string_view title,
+                                  std::string_view language_code, Paper paper,
+                                  const std::filesystem::path& path, StagedExport& staged);
+
 // Writes the RTF document.
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,
                                    std::string_view language_code, Paper paper,

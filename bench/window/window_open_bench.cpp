@@ -5,6 +5,8 @@
 //   the CLI).
 // - BM_WindowOpen: to the whole working in the view, so that any line is reachable (End, Go to
 //   the last), scrolled to its top and painted (target: at most 1.5x the CLI).
+// With --ratios, instead: the three measured in turn, five times each, and their medians' ratios
+// with the targets met or not.
 // With --large N (default 83,333), instead: a document of N calculations of ten numbers below
 // 10^6, opened in the window; it reports the time from the file read to the first screen
 // (target: 0.5 s), the longest the window went without taking input while the working was
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "calculation/prime_factors.hpp"
 #include "cli/cli.hpp"
@@ -139,19 +143,67 @@ void BM_WindowFirstScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFirstScreen)->Apply(Repeated);
 
+// Every section measured, then Ctrl+End in the view and the last screen painted.
+void OpenToTheEnd(TForm1& form, const QString& name) {
+  // The view measures a piece at a time from the event loop, painting in between.
+  form.OpenDocument(name);
+  while (form.FillingResults()) QCoreApplication::processEvents();
+  auto* view = form.findChild<QWidget*>(QStringLiteral("SynEdit_Resultado"));
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+  QCoreApplication::sendEvent(view, &end);
+  form.repaint();
+  QCoreApplication::processEvents();
+}
+
 void BM_WindowOpen(benchmark::State& state) {
   ShownWindow shown;
   TForm1& form = shown.form;
   const QString& name = shown.document;
-  for (auto _ : state) {
-    // The view fills a piece at a time from the event loop, painting in between.
-    form.OpenDocument(name);
-    while (form.FillingResults()) QCoreApplication::processEvents();
-    form.repaint();
-    QCoreApplication::processEvents();
-  }
+  for (auto _ : state) OpenToTheEnd(form, name);
 }
 BENCHMARK(BM_WindowOpen)->Apply(Repeated);
+
+template <typename Step>
+double MedianMs(int runs, Step step) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+int Ratios() {
+  const std::vector<std::string> arguments{"--open", TheSetting().document.string()};
+  ShownWindow shown;
+  TForm1& form = shown.form;
+  const QString& name = shown.document;
+  constexpr int kRuns = 5;
+  const double cli_ms = MedianMs(kRuns, [&] {
+    std::ostringstream output;
+    std::ostringstream error;
+    cli::Run(arguments, output, error);
+  });
+  const double first_ms = MedianMs(kRuns, [&] {
+    form.OpenDocument(name);
+    form.repaint();
+  });
+  while (form.FillingResults()) QCoreApplication::processEvents();
+  const double end_ms = MedianMs(kRuns, [&] { OpenToTheEnd(form, name); });
+  const auto verdict = [](double ratio, double target) {
+    return ratio <= target ? "met" : "MISSED";
+  };
+  std::printf("1,000 calculations of ten primes: orvanta-cli --open %.0f ms (median of %d)\n",
+              cli_ms, kRuns);
+  std::printf("first screen: %.0f ms, ratio %.2f (target <= 1: %s)\n", first_ms, first_ms / cli_ms,
+              verdict(first_ms / cli_ms, 1.0));
+  std::printf("any line reachable (End): %.0f ms, ratio %.2f (target <= 1.5: %s)\n", end_ms,
+              end_ms / cli_ms, verdict(end_ms / cli_ms, 1.5));
+  return 0;
+}
 
 }  // namespace
 }  // namespace orvanta::ui
@@ -218,13 +270,13 @@ int LargeDocument(int count) {
   const double per_calculation = static_cast<double>(peak_kb - idle_kb) * 1024.0 / count;
   std::printf("large document, %d calculations (%.1f MB file)\n", count,
               static_cast<double>(document.str().size()) / 1e6);
-  std::printf("first screen: %lld ms after the name (target <= 500 ms)\n",
-              static_cast<long long>(first_screen_ms));
+  std::printf("first screen: %lld ms after the name (target <= 500 ms: %s)\n",
+              static_cast<long long>(first_screen_ms), first_screen_ms <= 500 ? "met" : "MISSED");
   std::printf("longest time without input while opening: %lld ms\n",
               static_cast<long long>(longest_ms));
-  std::printf("whole working in the view: %lld ms\n", static_cast<long long>(whole_ms));
-  std::printf("memory: idle %ld KB, peak %ld KB, %.0f bytes per calculation (target <= 1024)\n",
-              idle_kb, peak_kb, per_calculation);
+  std::printf("every line reachable: %lld ms\n", static_cast<long long>(whole_ms));
+  std::printf("memory: idle %ld KB, peak %ld KB, %.0f bytes per calculation (target <= 1024: %s)\n",
+              idle_kb, peak_kb, per_calculation, per_calculation <= 1024 ? "met" : "MISSED");
   return 0;
 }
 
@@ -235,6 +287,11 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--ratios") {
+      const int status = orvanta::ui::Ratios();
+      std::filesystem::remove_all(orvanta::ui::TheSetting().folder);
+      return status;
+    }
     if (std::string_view(argv[i]) == "--large") {
       return orvanta::ui::LargeDocument(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
     }

@@ -157,6 +157,14 @@ QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper) {
   return bytes;
 }
 
+std::optional<FileError> StagePdf(const PrintDocument& document, const std::filesystem::path& path,
+                                  const QPageSize& paper, StagedExport& staged) {
+  if (std::optional<FileError> failure = CheckWritableTarget(path)) return failure;
+  const QByteArray bytes = PdfBytes(document, paper);
+  return staged.Add(path,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 std::optional<FileError> WritePdf(const PrintDocument& document, const std::filesystem::path& path,
                                   const QPageSize& paper) {
   if (std::optional<FileError> failure = CheckWritableTarget(path)) return failure;

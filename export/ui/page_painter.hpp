@@ -9,6 +9,7 @@
 
 #include "export/print_document.hpp"
 #include "export/print_layout.hpp"
+#include "export/result_export.hpp"
 #include "files/text_file.hpp"
 
 class QPagedPaintDevice;
@@ -37,6 +38,10 @@ std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintD
 // The document as a PDF file's bytes, on `paper` with margins of 15 mm; empty when the pages
 // cannot be painted.
 QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper);
+
+// The PDF file staged beside its place.
+std::optional<FileError> StagePdf(const PrintDocument& document, const std::filesystem::path& path,
+                                  const QPageSize& paper, StagedExport& staged);
 
 // Writes the PDF file, replacing it atomically.
 std::optional<FileError> WritePdf(const PrintDocument& document, const std::filesystem::path& path,

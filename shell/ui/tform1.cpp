@@ -20,8 +20,8 @@
 #include "help/ui/splash_sequence.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/background_work.hpp"
 #include "shell/ui/menu_windows.hpp"
-#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/accessibility.hpp"
@@ -86,7 +86,10 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
   move(7, 7);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The result view, a child, outlives the document it shows.
+  SynEdit_Resultado->SetText({});
+}
 
 void TForm1::ConnectButtons() {
   connect(Button_Calcular, &QPushButton::clicked, this, &TForm1::Button_CalcularClick);

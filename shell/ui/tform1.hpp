@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "document/document_controller.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
+#include "export/result_export.hpp"
 #include "files/program_folders.hpp"
 #include "localization/main_window_messages.hpp"
 #include "settings/settings_store.hpp"
@@ -42,11 +45,11 @@ class QTimer;
 namespace orvanta::ui {
 
 class AdvertisingPanel;
+class BackgroundWork;
 class CalculationList;
 class FirstFrameWatch;
 class HtmlPanel;
 class MenuWindows;
-class ResultFill;
 class ResultView;
 class SplashSequence;
 
@@ -86,14 +89,21 @@ class TForm1 : public QMainWindow {
   int Calculo_Atual() const;
   // The file the document was last opened from or saved to; empty for an untitled document.
   QString Arquivo_Atual() const;
-  // An opened document's working is still being written into the result view.
-  bool FillingResults() const { return result_fill_ != nullptr; }
-  // The pace of that writing, in milliseconds: how long each piece goes on (at least one
+  // The result view is still measuring an opened document's working: it holds its top, and
+  // the rest as far as it has been measured.
+  bool FillingResults() const;
+  // The pace of that measuring, in milliseconds: how long each piece goes on (at least one
   // calculation), and how long opening may take before the status line shows how far it is.
   void SetOpeningPace(int piece, int quiet) {
     opening_piece_ms_ = piece;
     quiet_opening_ms_ = quiet;
   }
+  // Copying or exporting a working of more sections than this runs in the background, with a
+  // progress dialog that can cancel it; one such work at a time.
+  void SetBackgroundFrom(std::size_t sections) { background_from_ = sections; }
+  bool BackgroundWorkRunning() const;
+  // The background work's timer: its progress, and its outcome once it has ended.
+  void BackgroundWorkTimer();
   // The buffer holds calculations that the last Open or Save did not see (a blank document
   // and one just opened or saved have none).
   bool UnsavedChanges() const;
@@ -142,8 +152,8 @@ class TForm1 : public QMainWindow {
   void MI_ConfigClick();
   void MI_TopicosClick();
   void MI_sobreClick();
-  // While an opened document's working is still being written into the result view: the next
-  // piece of it (tform1_file.cpp).
+  // While the result view still measures an opened document's working: the next piece of it
+  // (tform1_file.cpp).
   void Timer_PreencherTimer();
 
  public:
@@ -201,9 +211,9 @@ class TForm1 : public QMainWindow {
   void ShowWholeWorking();
   // Label_CalculoAtual = Msg_CalculoAtual + text of ComboBox_Calculo + "]".
   void ShowCurrentCalculation();
-  // Selects the block of calculation `number` in the result view, or leaves an empty selection
-  // at the end of the text when there is none.
-  void SelectBlock(std::string_view number);
+  // Selects the block of a calculation in the result view, or leaves an empty selection at the
+  // end of the text when there is none.
+  void SelectBlock(int calculation);
 
   // File menu and exports (tform1_file.cpp, tform1_export.cpp).
   enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -215,9 +225,7 @@ class TForm1 : public QMainWindow {
   // The same question when the program is closed with unsaved changes; false when the
   // program is to stay open (Cancel, a failed save, or a save whose name was not given).
   bool AskToSaveBeforeClosing();
-  // A command that reads or changes the result view first lets an opened document's working
-  // be written whole; New and Open drop what is left of it.
-  void FinishFillingResults();
+  // New and Open drop what is left of an opened document's measuring.
   void StopFillingResults();
   // Selects the block Go to asked for once the view holds it.
   void SelectPendingBlock();
@@ -233,8 +241,21 @@ class TForm1 : public QMainWindow {
   // An export or worksheet never replaces the open document: true, with the error shown, when
   // one of the files it would write is that document.
   bool WouldReplaceOpenDocument(const std::vector<std::filesystem::path>& targets);
-  // The result view as printed pages (tform1_print.cpp).
-  PrintDocument ResultPrintDocument() const;
+  // The result view as printed pages (tform1_print.cpp), made for given lines, with what else the
+  // pages show read now: callable on any thread.
+  std::function<PrintDocument(const std::vector<std::string>& lines)> ResultPrintMaker() const;
+  // Runs `use` with the working's lines: at once for a small working; for a large one, the lines
+  // rendered from a copy of the document on another thread under a progress dialog titled
+  // `label`, and `use` then run there too. `done` follows on the window's thread unless the work
+  // was cancelled; the export commands show their outcome with it.
+  using LinesUse = std::function<std::optional<FileError>(const std::vector<std::string>& lines)>;
+  void WithResultLines(const QString& label, LinesUse use,
+                       std::function<void(std::optional<FileError>)> done);
+  // An export's files staged by `stage` and put in place unless cancelled; then its message.
+  void ExportResult(const char* item_menu,
+                    std::function<std::optional<FileError>(const std::vector<std::string>& lines,
+                                                           StagedExport& staged)>
+                        stage);
 
   MainWindowDialogs& dialogs_;
   const ProgramFolders folders_;
@@ -245,8 +266,10 @@ class TForm1 : public QMainWindow {
   bool LC_Invalido_ = true;
   // The start-up's splash, waiting for this window's first frame.
   QPointer<FirstFrameWatch> splash_after_first_frame_;
-  std::unique_ptr<ResultFill> result_fill_;
   QTimer* Timer_Preencher = nullptr;
+  QElapsedTimer opening_clock_;
+  std::unique_ptr<BackgroundWork> background_work_;
+  std::size_t background_from_ = 200;
   // The calculation whose block Go to selects once the view holds it; 0 for none.
   int pending_block_ = 0;
   int opening_piece_ms_ = 15;

@@ -6,7 +6,6 @@
 
 #include "calculation/number_format.hpp"
 #include "shell/ui/calculation_list.hpp"
-#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/text_conversion.hpp"
@@ -74,20 +73,21 @@ void TForm1::Button_CalcularClick() {
   const int calculation = document_.Calculo_Atual();
   const Working& working = document_.Result();
   const auto section = static_cast<std::size_t>(working.SectionOf(calculation));
-  // While an opened document is still being written into the view, a block it has not reached
-  // yet is written from the inputs just stored when it gets there.
-  if (result_fill_ && !result_fill_->InView(section)) return;
-  SelectBlock(std::to_string(calculation));
-  SynEdit_Resultado->ReplaceSelection(BlockText(*working.SectionLines(section)));
+  // While an opened document is still being measured, a block the view has not reached yet is
+  // shown from the inputs just stored when it gets there.
+  SynEdit_Resultado->SectionChanged(section);
+  if (!SynEdit_Resultado->Holds(section)) return;
+  SelectBlock(calculation);
 }
 
-void TForm1::SelectBlock(std::string_view number) {
-  // The view finds the block itself, as Localizar_Bloco finds it in the view's text: a large
-  // document's text is not built for it.
-  if (!SynEdit_Resultado->SelectSpan(Marcador_Calculo(number), kSeparatorLine)) {
-    const std::size_t end = SynEdit_Resultado->Size() + 1;
-    SynEdit_Resultado->Select(end, end);
+void TForm1::SelectBlock(int calculation) {
+  const std::ptrdiff_t section = document_.Result().SectionOf(calculation);
+  if (section >= 0 && SynEdit_Resultado->Holds(static_cast<std::size_t>(section))) {
+    SynEdit_Resultado->SelectSection(static_cast<std::size_t>(section));
+    return;
   }
+  const std::size_t end = SynEdit_Resultado->Size() + 1;
+  SynEdit_Resultado->Select(end, end);
 }
 
 void TForm1::Button_Calculo_NovoClick() {
@@ -118,12 +118,12 @@ void TForm1::GoToCurrentCalculation() {
 
   // A block the view does not hold yet is selected once it is written.
   const std::ptrdiff_t section = document_.Result().SectionOf(calculation);
-  if (result_fill_ && section >= 0 && !result_fill_->InView(static_cast<std::size_t>(section))) {
+  if (section >= 0 && !SynEdit_Resultado->Holds(static_cast<std::size_t>(section))) {
     pending_block_ = calculation;
     return;
   }
   pending_block_ = 0;
-  SelectBlock(std::to_string(calculation));
+  SelectBlock(calculation);
 }
 
 }  // namespace orvanta::ui

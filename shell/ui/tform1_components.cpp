@@ -180,6 +180,7 @@ void TForm1::CreateComponents() {
   SynEdit_Resultado = new ResultView(central);
   SynEdit_Resultado->setObjectName(QStringLiteral("SynEdit_Resultado"));
   SynEdit_Resultado->installEventFilter(this);
+  SynEdit_Resultado->ShowWorking(document_.Result());
 
   // Advertising column; placed by FormResize, outside the layouts.
   Label_Publicidade = CreateLabel(central, "Label_Publicidade");

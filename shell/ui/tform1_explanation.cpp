@@ -1,7 +1,5 @@
 #include <QPushButton>
 
-#include "calculation/calculation_block.hpp"
-#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/text_conversion.hpp"
@@ -14,10 +12,8 @@ void TForm1::ConnectExplanationCommands() {}
 void TForm1::Button_ExplicacaoClick() {
   if (!document_.Explicacao_Exibida()) {
     document_.ShowExplanation();
-    // Above whatever the view holds; an opened document still being written goes on below.
-    SynEdit_Resultado->Select(1, 1);
-    SynEdit_Resultado->ReplaceSelection(BlockText(*document_.Result().SectionLines(0)));
-    if (result_fill_) result_fill_->SectionAddedOnTop();
+    // Above whatever the view holds; an opened document still being measured goes on below.
+    SynEdit_Resultado->SectionAddedOnTop();
   }
   SynEdit_Resultado->CursorAtStart();
 }

@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "build_config.hpp"
+#include "document/working_copy.hpp"
 #include "export/result_export.hpp"
 #include "files/text_file.hpp"
+#include "shell/ui/background_work.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
@@ -24,6 +26,64 @@ std::vector<std::string> TForm1::ResultLines() const {
     return true;
   });
   return lines;
+}
+
+bool TForm1::BackgroundWorkRunning() const {
+  return background_work_ && background_work_->Running();
+}
+
+void TForm1::BackgroundWorkTimer() {
+  if (background_work_) background_work_->Poll();
+}
+
+void TForm1::WithResultLines(const QString& label, LinesUse use,
+                             std::function<void(std::optional<FileError>)> done) {
+  const Working& working = document_.Result();
+  if (working.Sections() <= background_from_) {
+    done(use(ResultLines()));
+    return;
+  }
+  if (BackgroundWorkRunning()) return;
+  auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), working);
+  auto outcome = std::make_shared<std::optional<FileError>>();
+  background_work_ = std::make_unique<BackgroundWork>(
+      this, label, working.Sections(),
+      [copy, outcome, use = std::move(use)](BackgroundWork::Progress& progress) {
+        std::vector<std::string> lines;
+        const Working& result = copy->Result();
+        for (std::size_t section = 0; section < result.Sections(); ++section) {
+          if (progress.cancelled) return;
+          const std::shared_ptr<const Working::Lines> rendered = result.RenderSection(section);
+          lines.insert(lines.end(), rendered->begin(), rendered->end());
+          progress.done = section + 1;
+        }
+        *outcome = use(lines);
+      },
+      [outcome, done = std::move(done)](bool cancelled) {
+        if (!cancelled) done(*outcome);
+      });
+}
+
+void TForm1::ExportResult(const char* item_menu,
+                          std::function<std::optional<FileError>(
+                              const std::vector<std::string>& lines, StagedExport& staged)>
+                              stage) {
+  // Held by both sides: dropped uncommitted when the work is cancelled, it leaves no file.
+  auto staged = std::make_shared<StagedExport>();
+  WithResultLines(
+      MenuCaption(item_menu),
+      [staged, stage = std::move(stage)](const std::vector<std::string>& lines) {
+        return stage(lines, *staged);
+      },
+      [this, staged](std::optional<FileError> error) {
+        if (!error) error = staged->Commit();
+        if (error) {
+          ShowFileError(messages_.Msg_ErroGravar, *error);
+          return;
+        }
+        dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
+                         Dialogs::Icon::Information);
+      });
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
@@ -60,27 +120,24 @@ void TForm1::MenuItem_ConverterHTMLClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
-  if (const std::optional<FileError> error =
-          ExportHtml(ResultLines(), ToCp1252(windowTitle()), messages_.Msg_IdiomaHTML,
-                     build_config::kSiteAddress, PathFrom(*name))) {
-    ShowFileError(messages_.Msg_ErroGravar, *error);
-    return;
-  }
-  dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
-                   Dialogs::Icon::Information);
+  ExportResult(
+      "MenuItem_ConverterHTML",
+      [title = ToCp1252(windowTitle()), language = messages_.Msg_IdiomaHTML,
+       path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged) {
+        return StageHtml(lines, title, language, build_config::kSiteAddress, path, staged);
+      });
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  if (const std::optional<FileError> error = ExportRtf(
-          ResultLines(), ToCp1252(windowTitle()), CodigoIdioma(), SystemPaper(), PathFrom(*name))) {
-    ShowFileError(messages_.Msg_ErroGravar, *error);
-    return;
-  }
-  dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
-                   Dialogs::Icon::Information);
+  ExportResult(
+      "MenuItem_ConverterRTF",
+      [title = ToCp1252(windowTitle()), language = CodigoIdioma(), paper = SystemPaper(),
+       path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged) {
+        return StageRtf(lines, title, language, paper, path, staged);
+      });
 }
 
 }  // namespace orvanta::ui

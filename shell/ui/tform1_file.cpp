@@ -11,7 +11,6 @@
 #include "document/document_file.hpp"
 #include "files/text_file.hpp"
 #include "shell/ui/calculation_list.hpp"
-#include "shell/ui/result_fill.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "widgets/dialogs.hpp"
@@ -31,7 +30,7 @@ QString DocumentExtension() {
                              static_cast<qsizetype>(kDocumentExtension.size()));
 }
 
-// An opened document's first calculations are written at once, so that the view shows its top
+// An opened document's first calculations are measured at once, so that the view shows its top
 // and Open's Go to finds calculation 1; a small document is then whole. The rest follows a piece
 // at a time from the event loop, which takes input in between.
 constexpr int kCalculationsAtOnce = 40;
@@ -50,44 +49,40 @@ void TForm1::ConnectFileCommands() {
   connect(Timer_Preencher, &QTimer::timeout, this, &TForm1::Timer_PreencherTimer);
 }
 
+bool TForm1::FillingResults() const {
+  return SynEdit_Resultado->Measuring();
+}
+
 void TForm1::Timer_PreencherTimer() {
-  if (!result_fill_) {
-    Timer_Preencher->stop();
-    return;
-  }
-  result_fill_->Fill(1, opening_piece_ms_);
-  SelectPendingBlock();
-  if (result_fill_->Done()) {
+  if (!FillingResults()) {
     StopFillingResults();
     return;
   }
-  if (result_fill_->Elapsed() >= quiet_opening_ms_) {
+  SynEdit_Resultado->MeasureSome(1, opening_piece_ms_);
+  SelectPendingBlock();
+  if (!FillingResults()) {
+    StopFillingResults();
+    return;
+  }
+  if (opening_clock_.elapsed() >= quiet_opening_ms_) {
     statusBar()->show();
     statusBar()->showMessage(ToQString(messages_.Msg_AbrindoDocumento)
-                                 .arg(result_fill_->Filled())
-                                 .arg(result_fill_->Count()));
+                                 .arg(SynEdit_Resultado->HeldSections())
+                                 .arg(document_.Result().Sections()));
   }
 }
 
-void TForm1::FinishFillingResults() {
-  if (!result_fill_) return;
-  result_fill_->FillAll();
-  SelectPendingBlock();
-  StopFillingResults();
-}
-
 void TForm1::SelectPendingBlock() {
-  if (pending_block_ == 0 || !result_fill_) return;
+  if (pending_block_ == 0) return;
   const std::ptrdiff_t section = document_.Result().SectionOf(pending_block_);
-  if (section >= 0 && !result_fill_->InView(static_cast<std::size_t>(section))) return;
-  SelectBlock(std::to_string(pending_block_));
+  if (section >= 0 && !SynEdit_Resultado->Holds(static_cast<std::size_t>(section))) return;
+  SelectBlock(pending_block_);
   pending_block_ = 0;
 }
 
 void TForm1::StopFillingResults() {
   pending_block_ = 0;
   Timer_Preencher->stop();
-  result_fill_.reset();
   statusBar()->clearMessage();
   statusBar()->hide();
 }
@@ -182,7 +177,7 @@ void TForm1::MI_NovoClick() {
   calculation_list_->SetCount(1);
   ComboBox_Calculo->setCurrentIndex(1);
   ShowCurrentCalculation();
-  SynEdit_Resultado->SetText({});
+  SynEdit_Resultado->ShowWorking(document_.Result());
   SaveAs();
 }
 
@@ -231,14 +226,15 @@ void TForm1::OpenDocument(const QString& name) {
 
 void TForm1::ShowWholeWorking() {
   StopFillingResults();
-  SynEdit_Resultado->SetText({});
-  result_fill_ = std::make_unique<ResultFill>(*SynEdit_Resultado, document_.Result());
-  result_fill_->Fill(kCalculationsAtOnce, 0);
-  if (result_fill_->Done()) {
-    StopFillingResults();
-  } else {
-    Timer_Preencher->start();
-  }
+  SynEdit_Resultado->ShowWorking(document_.Result());
+  if (!SynEdit_Resultado->MeasureSome(kCalculationsAtOnce, 0)) return;
+  // As many lines as the sections so far make, for every section.
+  const double per_section = static_cast<double>(SynEdit_Resultado->LineCount()) /
+                             static_cast<double>(SynEdit_Resultado->HeldSections());
+  SynEdit_Resultado->ReserveLineNumbers(
+      static_cast<int>(per_section * static_cast<double>(document_.Result().Sections())));
+  opening_clock_.start();
+  Timer_Preencher->start();
 }
 
 }  // namespace orvanta::ui

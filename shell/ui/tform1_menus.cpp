@@ -1,10 +1,16 @@
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
 
+#include "document/working_copy.hpp"
+#include "shell/ui/background_work.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 
@@ -92,12 +98,36 @@ void TForm1::CreateMenus() {
 }
 
 void TForm1::MenuItem_SelecionarClick() {
-  FinishFillingResults();
   SynEdit_Resultado->SelectAll();
 }
 
+// A selection over many calculations is rendered from a copy of the document in the background.
 void TForm1::MenuItem_CopiarClick() {
-  SynEdit_Resultado->Copy();
+  const std::uint64_t start = SynEdit_Resultado->SelectionStart() - 1;
+  const std::uint64_t end = SynEdit_Resultado->SelectionEnd() - 1;
+  const WorkingIndex& index = SynEdit_Resultado->Index();
+  if (start == end || index.Sections() == 0) return;
+  const std::size_t first = index.SectionOfCharacter(start);
+  const std::size_t sections = index.SectionOfCharacter(end - 1) - first + 1;
+  if (sections <= background_from_) {
+    SynEdit_Resultado->Copy();
+    return;
+  }
+  if (BackgroundWorkRunning()) return;
+  auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), document_.Result());
+  auto held = std::make_shared<const WorkingIndex>(index);
+  auto text = std::make_shared<QString>();
+  background_work_ = std::make_unique<BackgroundWork>(
+      this, MenuCaption("MenuItem_Copiar"), sections,
+      [copy, held, text, start, end, first](BackgroundWork::Progress& progress) {
+        *text = ToQString(TextBetween(
+            copy->Result(), *held, start, end, [&progress] { return progress.cancelled.load(); },
+            [&progress, first](std::size_t section) { progress.done = section - first + 1; }));
+        text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      },
+      [text](bool cancelled) {
+        if (!cancelled) QGuiApplication::clipboard()->setText(*text);
+      });
 }
 
 }  // namespace orvanta::ui

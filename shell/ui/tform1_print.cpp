@@ -68,18 +68,32 @@ void TForm1::ConnectPrintCommands() {
   connect(practice, &QAction::triggered, this, &TForm1::MI_FolhaPraticaClick);
 }
 
-PrintDocument TForm1::ResultPrintDocument() const {
+std::function<PrintDocument(const std::vector<std::string>& lines)> TForm1::ResultPrintMaker()
+    const {
   const QString file = Arquivo_Atual();
   const QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
-  return ResultDocument(ResultLines(), ToCp1252(windowTitle()), ToCp1252(name),
-                        messages_.print.Msg_Pagina);
+  return [title = ToCp1252(windowTitle()), name = ToCp1252(name),
+          page = messages_.print.Msg_Pagina](const std::vector<std::string>& lines) {
+    return ResultDocument(lines, title, name, page);
+  };
 }
 
+// A large working's lines are rendered in the background first; the preview then lays out the
+// pages.
 void TForm1::MI_ImprimirClick() {
-  const PrintDocument document = ResultPrintDocument();
-  dialogs_.PrintPreview(
-      this, DialogTitle(MenuCaption("MI_Imprimir")),
-      [&document](QPagedPaintDevice& printer) { PaintDocument(printer, document); });
+  auto document = std::make_shared<PrintDocument>();
+  WithResultLines(
+      DialogTitle(MenuCaption("MI_Imprimir")),
+      [document, make = ResultPrintMaker()](
+          const std::vector<std::string>& lines) -> std::optional<FileError> {
+        *document = make(lines);
+        return std::nullopt;
+      },
+      [this, document](const std::optional<FileError>&) {
+        dialogs_.PrintPreview(
+            this, DialogTitle(MenuCaption("MI_Imprimir")),
+            [document](QPagedPaintDevice& printer) { PaintDocument(printer, *document); });
+      });
 }
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
@@ -90,13 +104,11 @@ void TForm1::MI_ExportarPDFClick() {
   if (!name) return;
   result_file_ = *name;
   if (WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  if (const std::optional<FileError> error =
-          WritePdf(ResultPrintDocument(), PathFrom(*name), LocalePaper())) {
-    ShowFileError(messages_.Msg_ErroGravar, *error);
-    return;
-  }
-  dialogs_.Message(this, windowTitle(), ToQString(messages_.Msg_Convertido),
-                   Dialogs::Icon::Information);
+  ExportResult("MI_ExportarPDF",
+               [make = ResultPrintMaker(), path = PathFrom(*name), paper = LocalePaper()](
+                   const std::vector<std::string>& lines, StagedExport& staged) {
+                 return StagePdf(make(lines), path, paper, staged);
+               });
 }
 
 // The dialog's options, then the worksheet's file; the answer key (and the document, when

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <string>
@@ -7,6 +11,8 @@
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
 #include "shell/ui/tform1_fixture.hpp"
+#include "text/cp1252.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta::ui::test {
 namespace {
@@ -84,6 +90,14 @@ TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) 
 // document, and the view shows the outcome once the fill gets there.
 TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWaiting) {
   const std::string whole = JoinLines(companion_.result_lines);
+
+  // Select all before the end is measured: the selection grows with the text to its end.
+  Open();
+  ASSERT_TRUE(form_->FillingResults());
+  Child<QAction>("MenuItem_Selecionar")->trigger();
+  ASSERT_TRUE(FillToTheEnd());
+  EXPECT_EQ(View()->SelectionStart(), 1u);
+  EXPECT_EQ(View()->SelectionEnd(), whole.size() + 1);
 
   // Go to the last calculation: its inputs at once, its block selected once it is written.
   Open();
@@ -205,6 +219,182 @@ TEST_F(LargeDocumentTest, TheStatusLineShowsTheProgressInEachLanguage) {
     ASSERT_TRUE(FillToTheEnd());
     EXPECT_FALSE(StatusLine()->isVisible());
   }
+}
+
+// The view draws from the document: once every section is measured, the keyboard reaches
+// the last line, and the scroll bar, the line numbers and the positions span the whole working.
+TEST_F(LargeDocumentTest, TheKeyboardReachesTheEndOfTheWholeWorking) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string whole = JoinLines(companion_.result_lines);
+  ResultView* view = View();
+  Focus(view);
+  Press(Qt::Key_End, Qt::ControlModifier, view);
+  EXPECT_EQ(view->SelectionStart(), whole.size() + 1);
+  EXPECT_EQ(view->SelectionEnd(), whole.size() + 1);
+  EXPECT_GT(view->TopLine(), 0u);
+  EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+  // The last line is on screen with its number.
+  const auto labels = view->MarginLabels(0, view->viewport()->height());
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.back().text, QString::number(companion_.result_lines.size() - 1));
+  EXPECT_EQ(view->LineCount(), companion_.result_lines.size());
+
+  // Shift+Ctrl+Home selects it all, and a page up moves the view up.
+  Press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, view);
+  EXPECT_EQ(view->SelectionStart(), 1u);
+  EXPECT_EQ(view->SelectionEnd(), whole.size() + 1);
+  EXPECT_EQ(view->TopLine(), 0u);
+  Press(Qt::Key_End, Qt::ControlModifier, view);
+  const std::uint64_t bottom = view->TopLine();
+  Press(Qt::Key_PageUp, Qt::NoModifier, view);
+  EXPECT_LT(view->TopLine(), bottom);
+  EXPECT_LT(view->SelectionStart(), whole.size() + 1);
+}
+
+// A selection from inside one calculation to inside a later one, made with the keyboard and
+// through positions, is copied as the document renders it.
+TEST_F(LargeDocumentTest, ASelectionAcrossCalculationsIsCopiedWhole) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string whole = JoinLines(companion_.result_lines);
+  const auto second = Localizar_Bloco(whole, "2");
+  const auto hundredth = Localizar_Bloco(whole, "100");
+  ASSERT_TRUE(second && hundredth);
+  ResultView* view = View();
+  view->Select(second->start + 3, hundredth->start + 10);
+  EXPECT_EQ(view->SelectedText(),
+            whole.substr(second->start + 2, hundredth->start - second->start + 7));
+  Child<QAction>("MenuItem_Copiar")->trigger();
+  QString expected = QString::fromStdString(
+      cp1252::ToUtf8(whole.substr(second->start + 2, hundredth->start - second->start + 7)));
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
+
+  // Shift+Down from the start of block 2 takes its first line and line break.
+  view->Select(second->start, second->start);
+  Focus(view);
+  Press(Qt::Key_Down, Qt::ShiftModifier, view);
+  const std::size_t line_end = whole.find("\r\n", second->start - 1);
+  EXPECT_EQ(view->SelectedText(),
+            whole.substr(second->start - 1, line_end + 2 - (second->start - 1)));
+}
+
+// Calculate on a calculation in the middle of a whole view: its block changes in place and is
+// selected; the blocks after it move, and Go to still finds them.
+TEST_F(LargeDocumentTest, CalculateInTheMiddleReplacesItsBlockAndSelectsIt) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string whole = JoinLines(companion_.result_lines);
+  const int middle = kCalculations / 2;
+  List()->setCurrentIndex(middle);
+  form_->Button_Calculo_IrClick();
+  Field(1)->setText(QStringLiteral("4096"));
+  Field(2)->setText(QStringLiteral("1296"));
+  form_->Button_CalcularClick();
+  FieldTexts fields;
+  fields.fill("0");
+  fields[0] = "4.096";
+  fields[1] = "1.296";
+  fields[2] = "1.000";
+  const std::string new_block =
+      ExpectedBlock(std::to_string(middle), fields,
+                    middle % 2 ? OperationFlags{true, true, true, true}
+                               : OperationFlags{true, false, true, false});
+  const auto old_block = Localizar_Bloco(whole, std::to_string(middle));
+  ASSERT_TRUE(old_block.has_value());
+  const std::string expected =
+      whole.substr(0, old_block->start - 1) + new_block + whole.substr(old_block->end - 1);
+  EXPECT_EQ(ViewText(), expected);
+  EXPECT_EQ(View()->SelectedText(), new_block);
+  EXPECT_EQ(View()->SelectionStart(), old_block->start);
+
+  List()->setCurrentIndex(kCalculations);
+  form_->Button_Calculo_IrClick();
+  const auto last = Localizar_Bloco(expected, std::to_string(kCalculations));
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(View()->SelectionStart(), last->start);
+  EXPECT_EQ(View()->SelectionEnd(), last->end);
+  EXPECT_EQ(View()->LineCount(), SplitLines(expected).size());
+}
+
+// A new number format renders the whole working anew, measured again from the top.
+TEST_F(LargeDocumentTest, ANewNumberFormatShowsTheWholeWorkingInIt) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string whole = JoinLines(companion_.result_lines);
+  form_->SetSettingsLine(".2N,10");
+  EXPECT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string renamed = form_->Document().Result().Text();
+  EXPECT_EQ(ViewText(), renamed);
+  EXPECT_NE(renamed, whole);
+  EXPECT_NE(renamed.find("1,000"), std::string::npos);
+  EXPECT_EQ(View()->Size(), renamed.size());
+}
+
+// Past the background limit, copying and exporting run on another thread under a progress
+// dialog while the window takes input: a finished export writes what the export at once writes,
+// a cancelled one leaves no file, and the copy is the whole selection.
+TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancelled) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  const auto finish = [this] {
+    for (int poll = 0; poll < 100000000 && form_->BackgroundWorkRunning(); ++poll) {
+      form_->BackgroundWorkTimer();
+    }
+    return !form_->BackgroundWorkRunning();
+  };
+  dialogs_.expected_messages = 3;  // the three finished exports' success
+  const QString at_once = Path("at_once.rtf");
+  dialogs_.save_answers.push_back(at_once);
+  form_->MenuItem_ConverterRTFClick();
+  EXPECT_FALSE(form_->BackgroundWorkRunning());
+
+  form_->SetBackgroundFrom(10);
+  const QString in_background = Path("in_background.rtf");
+  dialogs_.save_answers.push_back(in_background);
+  form_->MenuItem_ConverterRTFClick();
+  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  EXPECT_NE(form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress")), nullptr);
+  // The window goes on meanwhile.
+  List()->setCurrentIndex(3);
+  form_->Button_Calculo_IrClick();
+  EXPECT_EQ(Label(), QStringLiteral("Current calculation [3]"));
+  ASSERT_TRUE(finish());
+  ASSERT_TRUE(Bytes(at_once).has_value());
+  EXPECT_EQ(Bytes(in_background), Bytes(at_once));
+
+  // The PDF's pages are painted on the other thread too.
+  const QString pdf = Path("in_background.pdf");
+  dialogs_.save_answers.push_back(pdf);
+  form_->MI_ExportarPDFClick();
+  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  ASSERT_TRUE(finish());
+  ASSERT_TRUE(Bytes(pdf).has_value());
+  EXPECT_TRUE(Bytes(pdf)->starts_with("%PDF"));
+  ASSERT_TRUE(QFile::remove(pdf));
+
+  const QString cancelled = Path("cancelled.html");
+  dialogs_.save_answers.push_back(cancelled);
+  form_->MenuItem_ConverterHTMLClick();
+  auto* progress = form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+  ASSERT_NE(progress, nullptr);
+  progress->cancel();
+  ASSERT_TRUE(finish());
+  EXPECT_FALSE(Bytes(cancelled).has_value());
+  EXPECT_FALSE(Bytes(Path("cancelled.bmp")).has_value());
+  EXPECT_EQ(FolderFiles(),
+            (QStringList{"LC.INI", "at_once.rtf", "in_background.rtf", "large.orvanta_lcm_gcd"}));
+
+  QApplication::clipboard()->clear();
+  Child<QAction>("MenuItem_Selecionar")->trigger();
+  Child<QAction>("MenuItem_Copiar")->trigger();
+  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  ASSERT_TRUE(finish());
+  QString expected = QString::fromStdString(cp1252::ToUtf8(JoinLines(companion_.result_lines)));
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
 }
 
 }  // namespace

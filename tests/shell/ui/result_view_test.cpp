@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextLayout>
+#include <QMouseEvent>
 #include <string>
 
 #include "calculation/calculation_block.hpp"
@@ -41,7 +41,7 @@ TEST(ResultView, WholeTextComesBackWithCrLfAfterEveryLine) {
   const std::string special = Cp("Nº[1] 2 × 3 ÷ 1 – fim\r\n");
   view.SetText(special);
   EXPECT_EQ(view.Text(), special);
-  EXPECT_EQ(view.document()->firstBlock().text(), QStringLiteral("Nº[1] 2 × 3 ÷ 1 – fim"));
+  EXPECT_EQ(view.LineText(0), QStringLiteral("Nº[1] 2 × 3 ÷ 1 – fim"));
 }
 
 TEST(ResultView, PositionsCountEachLineBreakAsTwoCharacters) {
@@ -150,23 +150,19 @@ TEST(ResultView, ALineWiderThanTheViewGoesOnInTheNextScreenLineMarkedInTheMargin
   EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(view.Text(), "Result:\r\n" + row + "\r\n" + row + "\r\n") << "only shown wrapped";
 
-  const QTextBlock first_row = view.document()->findBlockByNumber(1);
-  const QTextBlock second_row = view.document()->findBlockByNumber(2);
-  ASSERT_GT(first_row.layout()->lineCount(), 1);
+  const std::vector<int> first_row = view.ScreenLineStarts(1);
+  const std::vector<int> second_row = view.ScreenLineStarts(2);
+  ASSERT_GT(first_row.size(), 1u);
   // Equal rows break at the same column, so a table's columns still line up.
-  ASSERT_EQ(second_row.layout()->lineCount(), first_row.layout()->lineCount());
-  for (int i = 0; i < first_row.layout()->lineCount(); ++i) {
-    EXPECT_EQ(first_row.layout()->lineAt(i).textStart(),
-              second_row.layout()->lineAt(i).textStart());
-  }
+  EXPECT_EQ(second_row, first_row);
 
   QStringList margin;
   for (const auto& label : view.MarginLabels(0, view.height())) margin << label.text;
   const QString mark = view.ContinuationMark();
   QStringList expected{QStringLiteral("0"), QStringLiteral("1")};
-  for (int i = 1; i < first_row.layout()->lineCount(); ++i) expected << mark;
+  for (std::size_t i = 1; i < first_row.size(); ++i) expected << mark;
   expected << QStringLiteral("2");
-  for (int i = 1; i < second_row.layout()->lineCount(); ++i) expected << mark;
+  for (std::size_t i = 1; i < second_row.size(); ++i) expected << mark;
   EXPECT_EQ(margin, expected);
 }
 
@@ -204,11 +200,103 @@ TEST(ResultView, MonospacedWithTheRightEdgeAfterColumn87) {
             measures.horizontalAdvance(QLatin1Char('M')))
       << QFontInfo(view.font()).family().toStdString();
   view.SetText(std::string(100, 'x') + "\r\n");
-  QTextCursor cursor(view.document());
-  cursor.setPosition(ResultView::kRightEdgeColumn);
-  EXPECT_NEAR(view.cursorRect(cursor).left(), view.RightEdgePosition(), 1);
+  EXPECT_NEAR(view.CharacterLeft(0, ResultView::kRightEdgeColumn), view.RightEdgePosition(), 1);
   EXPECT_GT(view.LineNumberMarginWidth(), 0);
   EXPECT_EQ(view.viewport()->x(), view.LineNumberMarginWidth() + view.frameWidth());
+}
+
+// Assistive technologies read the view as a read-only text, a line or a word at a time around
+// the caret, with the positions of the core form.
+TEST(ResultView, ReadsToAssistiveTechnologiesLineByLine) {
+  ResultView view;
+  view.SetText(Cp("Nº[1] A\r\n2 × 3 = 6\r\nend\r\n"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_TRUE(accessible->state().readOnly);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), static_cast<int>(view.Size()));
+  view.Select(10, 10);  // the "2" of the second line
+  EXPECT_EQ(text->cursorPosition(), 9);
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(text->textAtOffset(12, QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("2 × 3 = 6\r\n"));
+  EXPECT_EQ(start, 9);
+  EXPECT_EQ(end, 20);
+  EXPECT_EQ(text->textAfterOffset(12, QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("end\r\n"));
+  EXPECT_EQ(text->textBeforeOffset(12, QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("Nº[1] A\r\n"));
+  EXPECT_EQ(text->textAtOffset(21, QAccessible::WordBoundary, &start, &end), QStringLiteral("end"));
+  text->setSelection(0, 9, 14);
+  EXPECT_EQ(view.SelectedText(), Cp("2 × 3"));
+  EXPECT_EQ(text->text(0, 3), QStringLiteral("Nº["));
+}
+
+// The keys move the caret over the text and, with Shift, select, as a text field's do.
+TEST(ResultView, KeysMoveTheCaretAndShiftSelects) {
+  ResultView view;
+  view.resize(600, 200);
+  view.show();
+  // Positions: "ab cd" 1..5, CR LF 6..7, "efg" 8..10, CR LF 11..12, the end is 13.
+  view.SetText("ab cd\r\nefg\r\n");
+  const struct {
+    std::size_t from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::size_t start, end;
+  } test_cases[] = {
+      {1, Qt::Key_Right, Qt::NoModifier, 2, 2},
+      {6, Qt::Key_Right, Qt::NoModifier, 8, 8},  // over the line break
+      {8, Qt::Key_Left, Qt::NoModifier, 6, 6},
+      {2, Qt::Key_Down, Qt::NoModifier, 9, 9},
+      {9, Qt::Key_Up, Qt::ShiftModifier, 2, 9},
+      {3, Qt::Key_End, Qt::ShiftModifier, 3, 6},
+      {4, Qt::Key_Home, Qt::NoModifier, 1, 1},
+      {1, Qt::Key_Right, Qt::ControlModifier, 4, 4},  // the next word
+      {5, Qt::Key_Left, Qt::ControlModifier, 4, 4},   // the start of the word
+      {2, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, 2, 13},
+      {9, Qt::Key_Home, Qt::ControlModifier, 1, 1},
+  };
+  for (const auto& test_case : test_cases) {
+    view.Select(test_case.from, test_case.from);
+    QKeyEvent key(QEvent::KeyPress, test_case.key, test_case.modifiers);
+    QApplication::sendEvent(&view, &key);
+    EXPECT_EQ(view.SelectionStart(), test_case.start) << test_case.from << " " << test_case.key;
+    EXPECT_EQ(view.SelectionEnd(), test_case.end) << test_case.from << " " << test_case.key;
+  }
+}
+
+// A drag held below the view scrolls it a line at a time and selects on.
+TEST(ResultView, ADragHeldBelowTheViewScrollsAndSelects) {
+  ResultView view;
+  view.resize(400, 200);
+  view.show();
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r\n";
+  view.SetText(text);
+  QWidget* area = view.viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 5), area->mapToGlobal(QPointF(1, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &press);
+  const QPointF below(10, area->height() + 20);
+  QMouseEvent move(QEvent::MouseMove, below, area->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(area, &move);
+  const std::uint64_t top = view.TopLine();
+  EXPECT_EQ(top, 1u);
+  for (int i = 0; i < 5; ++i) view.DragScrollTimer();
+  EXPECT_EQ(view.TopLine(), top + 5);
+  EXPECT_EQ(view.SelectionStart(), 1u);
+  EXPECT_EQ(view.SelectedText().substr(0, 7), "line 0\r");
+  EXPECT_GT(view.SelectedText().size(), 6 * 10u);
+  QMouseEvent release(QEvent::MouseButtonRelease, below, area->mapToGlobal(below), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &release);
+  view.DragScrollTimer();
+  EXPECT_EQ(view.TopLine(), top + 5);
 }
 
 }  // namespace
