@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "help/ui/tform2.hpp"
+#include "widgets/first_frame.hpp"
 
 namespace orvanta::ui {
 
@@ -54,6 +55,14 @@ void SplashSequence::ShowSplash() {
   });
   splash->show();
   Apresentacao_Ativa_ = true;
+}
+
+void SplashSequence::ShowAfterFirstFrame() {
+  waiting_ = AfterFirstFrame(window_, [this] { ShowSplash(); });
+}
+
+void SplashSequence::ShowIfWaiting() {
+  if (waiting_ != nullptr) waiting_->RunNow();
 }
 
 void SplashSequence::Advance(int amount) {

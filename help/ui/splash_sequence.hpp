@@ -15,6 +15,7 @@ class QWindow;
 namespace orvanta::ui {
 
 class Dialogs;
+class FirstFrameWatch;
 
 // The splash of the start-up sequence and of a saved language change. It presents the program
 // while the main window is already in use: it never takes the keyboard, and it gives way to any
@@ -44,6 +45,11 @@ class SplashSequence : public QObject {
 
   // A new splash in the language of LC.INI, in place of any still up; sets Apresentacao_Ativa.
   void ShowSplash();
+  // The start-up's splash: shown once the main window's first frame is on the screen, so that
+  // it does not hold the window back.
+  void ShowAfterFirstFrame();
+  // A splash still waiting for that frame is shown now (the advertising's start comes after it).
+  void ShowIfWaiting();
   // Raises the bar by `amount`, when a splash is up.
   void Advance(int amount);
   // The offline ending: Timer_Fim_Apresentacao fills the bar and then closes the splash.
@@ -64,6 +70,7 @@ class SplashSequence : public QObject {
   Dialogs& dialogs_;
   const ProgramFolders folders_;
   std::function<void()> closed_;
+  QPointer<FirstFrameWatch> waiting_;
   QPointer<TForm2> Form_Apresentacao_;
   bool Apresentacao_Ativa_ = false;
   QTimer* Timer_Fim_Apresentacao = nullptr;

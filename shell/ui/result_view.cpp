@@ -681,10 +681,29 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    // The caret moves a screen's height and stays where it was on the screen.
+    const int page = std::max(1, verticalScrollBar()->pageStep() - 1);
+    const int y = CaretTop();
+    MoveCaret(MovedByScreenLines(caret_, event->key() == Qt::Key_PageUp ? -page : page), extend);
+    PlaceAt(caret_, y);
+    viewport()->update();
+    return;
+  }
   const bool whole = (event->modifiers() & Qt::ControlModifier) != 0;
-  const int page = std::max(1, verticalScrollBar()->pageStep() - 1);
-  Spot to = caret_;
-  switch (event->key()) {
+  if (const std::optional<Spot> to = KeyTarget(caret_, event->key(), whole)) {
+    MoveCaret(*to, extend);
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+std::optional<ResultView::Spot> ResultView::KeyTarget(Spot from, int key, bool whole) const {
+  Spot to = from;
+  const auto line_size = [this](std::uint64_t line) {
+    return static_cast<int>(LineAt(line).size());
+  };
+  switch (key) {
     case Qt::Key_Left:
       if (whole && to.column > 0) {
         to.column = WordStartBefore(to);
@@ -692,55 +711,34 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
         --to.column;
       } else if (to.line > 0) {
         --to.line;
-        to.column = static_cast<int>(LineAt(to.line).size());
+        to.column = line_size(to.line);
       }
-      break;
+      return to;
     case Qt::Key_Right:
-      if (whole && to.line < LineCount() && to.column < static_cast<int>(LineAt(to.line).size())) {
-        to.column = NextWordStart(to);
-      } else if (to.line < LineCount() && to.column < static_cast<int>(LineAt(to.line).size())) {
-        ++to.column;
+      if (to.line < LineCount() && to.column < line_size(to.line)) {
+        to.column = whole ? NextWordStart(to) : to.column + 1;
       } else if (to.line < LineCount()) {
         to = {to.line + 1, 0};
       }
-      break;
+      return to;
     case Qt::Key_Up:
-      to = MovedByScreenLines(to, -1);
-      break;
+      return MovedByScreenLines(to, -1);
     case Qt::Key_Down:
-      to = MovedByScreenLines(to, 1);
-      break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-      // The caret moves a screen's height and stays where it was on the screen.
-      const int y = CaretTop();
-      to = MovedByScreenLines(to, event->key() == Qt::Key_PageUp ? -page : page);
-      MoveCaret(to, extend);
-      PlaceAt(caret_, y);
-      viewport()->update();
-      return;
-    }
+      return MovedByScreenLines(to, 1);
     case Qt::Key_Home:
-      if (whole) {
-        to = {};
-      } else {
-        to.column = Layout(to.line).lineAt(ScreenLineOf(to)).textStart();
-      }
-      break;
-    case Qt::Key_End:
-      if (whole) {
-        to = {LineCount(), 0};
-      } else {
-        const QTextLine screen_line = Layout(to.line).lineAt(ScreenLineOf(to));
-        const bool last = screen_line.lineNumber() + 1 >= Layout(to.line).lineCount();
-        to.column = screen_line.textStart() + screen_line.textLength() - (last ? 0 : 1);
-      }
-      break;
+      if (whole) return Spot{};
+      to.column = Layout(to.line).lineAt(ScreenLineOf(to)).textStart();
+      return to;
+    case Qt::Key_End: {
+      if (whole) return Spot{LineCount(), 0};
+      const QTextLine screen_line = Layout(to.line).lineAt(ScreenLineOf(to));
+      const bool last = screen_line.lineNumber() + 1 >= Layout(to.line).lineCount();
+      to.column = screen_line.textStart() + screen_line.textLength() - (last ? 0 : 1);
+      return to;
+    }
     default:
-      QAbstractScrollArea::keyPressEvent(event);
-      return;
+      return std::nullopt;
   }
-  MoveCaret(to, extend);
 }
 
 int ResultView::WordStartBefore(Spot spot) const {

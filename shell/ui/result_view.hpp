@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -168,6 +169,9 @@ class ResultView : public QAbstractScrollArea {
   // Ctrl+Left and Ctrl+Right within a line: the start of the word before, of the next word.
   int WordStartBefore(Spot spot) const;
   int NextWordStart(Spot spot) const;
+  // Where an arrow, Home or End key (with Ctrl when `whole`) takes the caret from `from`;
+  // nothing for any other key.
+  std::optional<Spot> KeyTarget(Spot from, int key, bool whole) const;
 
   void SetTopLine(std::uint64_t line);
   // How far below the view's top the caret's screen line is; a spot's screen line put there.

@@ -26,7 +26,6 @@
 #include "widgets/access_keys.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
-#include "widgets/first_frame.hpp"
 #include "widgets/html_panel.hpp"
 #include "widgets/text_conversion.hpp"
 #include "widgets/window_texts.hpp"
@@ -112,9 +111,8 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   Dimensoes_Iniciais();
   PTraduz_LC_INI();
-  // The splash is built once this window's first frame is on the screen, so that it does not
-  // hold the window back; it still comes before the advertising's start (Timer_Ini_Publ).
-  splash_after_first_frame_ = AfterFirstFrame(this, [this] { splash_->ShowSplash(); });
+  // The splash still comes before the advertising's start (Timer_Ini_Publ).
+  splash_->ShowAfterFirstFrame();
   advertising_->SetSuffix(CalcularSufixo(ListaLC_));
   Lista_Config_.Carregar_Config(folders_.ConfigFile());
   document_.New();

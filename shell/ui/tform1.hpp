@@ -47,7 +47,6 @@ namespace orvanta::ui {
 class AdvertisingPanel;
 class BackgroundWork;
 class CalculationList;
-class FirstFrameWatch;
 class HtmlPanel;
 class MenuWindows;
 class ResultView;
@@ -264,8 +263,6 @@ class TForm1 : public QMainWindow {
   orvanta::Lista_Config Lista_Config_;
   std::vector<std::string> ListaLC_;
   bool LC_Invalido_ = true;
-  // The start-up's splash, waiting for this window's first frame.
-  QPointer<FirstFrameWatch> splash_after_first_frame_;
   QTimer* Timer_Preencher = nullptr;
   QElapsedTimer opening_clock_;
   std::unique_ptr<BackgroundWork> background_work_;

@@ -3,7 +3,6 @@
 #include "advertising/ui/advertising_panel.hpp"
 #include "help/ui/splash_sequence.hpp"
 #include "shell/ui/tform1.hpp"
-#include "widgets/first_frame.hpp"
 
 // The splash and the advertising panel, which the start-up sequence and a saved language change
 // run again, and what their course asks of the main window.
@@ -19,11 +18,7 @@ void TForm1::ConnectPresentation() {
       AdvertisingPanel::Window{[this] { return LC_Invalido_; },
                                [this] { return splash_->Apresentacao_Ativa(); },
                                [this](const ActivationAction& action) { Activated(action); },
-                               [this] {
-                                 if (splash_after_first_frame_ != nullptr) {
-                                   splash_after_first_frame_->RunNow();
-                                 }
-                               }},
+                               [this] { splash_->ShowIfWaiting(); }},
       this);
 }
 

@@ -53,6 +53,52 @@ QString WithPdfExtension(const QString& name) {
   return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+// The files of a practice sheet: the worksheet, its answer key and, when asked for, the
+// document (empty otherwise).
+struct SheetFiles {
+  std::filesystem::path worksheet;
+  std::filesystem::path key;
+  std::filesystem::path document;
+
+  std::vector<std::filesystem::path> All() const {
+    std::vector<std::filesystem::path> all = {worksheet, key};
+    if (!document.empty()) all.push_back(document);
+    return all;
+  }
+};
+
+// Why the sheet's files cannot be written, before any is.
+std::optional<FileError> CheckSheetFiles(const SheetFiles& files) {
+  // A worksheet named with the document's extension: the document would replace it.
+  if (!files.document.empty() && SameFile(files.worksheet, files.document)) {
+    return FileError{files.document, make_error_code(FileProblem::kWrittenTwice)};
+  }
+  for (const std::filesystem::path& path : files.All()) {
+    if (std::optional<FileError> error = CheckWritableTarget(path)) return error;
+  }
+  return std::nullopt;
+}
+
+// Writes the sheet's files in order, up to the first that fails; `written` gets the others.
+std::optional<FileError> WriteSheetFiles(const PracticeOptions& options,
+                                         const std::vector<Exercise>& exercises,
+                                         const SheetTexts& texts, const SheetFiles& files,
+                                         std::vector<std::filesystem::path>& written) {
+  const QPageSize paper = LocalePaper();
+  std::optional<FileError> error =
+      WritePdf(WorksheetDocument(options, exercises, texts), files.worksheet, paper);
+  if (error) return error;
+  written.push_back(files.worksheet);
+  error = WritePdf(AnswerKeyDocument(options, exercises, texts), files.key, paper);
+  if (error) return error;
+  written.push_back(files.key);
+  if (files.document.empty()) return std::nullopt;
+  error = WriteFileAtomically(files.document,
+                              Gravar_Documento(PracticeDocument(exercises, options.operations)));
+  if (!error) written.push_back(files.document);
+  return error;
+}
+
 }  // namespace
 
 void TForm1::ConnectPrintCommands() {
@@ -143,48 +189,22 @@ void TForm1::MI_FolhaPraticaClick() {
   const CalculationTexts calculation = *CalculationTextsFor(options->language);
   const SheetTexts texts{print, calculation, Linha_Config()};
   const std::filesystem::path worksheet = PathFrom(*name);
-  const std::filesystem::path key = AnswerKeyPath(worksheet, print.Msg_SufixoGabarito);
-  const std::filesystem::path document = PracticeDocumentPath(worksheet);
+  const SheetFiles files{
+      worksheet, AnswerKeyPath(worksheet, print.Msg_SufixoGabarito),
+      options->with_document ? PracticeDocumentPath(worksheet) : std::filesystem::path()};
   // Every target is checked before anything is written.
-  std::vector<std::filesystem::path> targets = {worksheet, key};
-  if (options->with_document) targets.push_back(document);
-  if (WouldReplaceOpenDocument(targets)) return;
-  // A worksheet named with the document's extension: the document would replace it.
-  if (options->with_document && SameFile(worksheet, document)) {
-    ShowFileError(messages_.Msg_ErroGravar,
-                  FileError{document, make_error_code(FileProblem::kWrittenTwice)});
-    return;
-  }
-  for (const std::filesystem::path& path : targets) {
-    if (const std::optional<FileError> error = CheckWritableTarget(path)) {
-      ShowFileError(messages_.Msg_ErroGravar, *error);
-      return;
-    }
-  }
+  if (WouldReplaceOpenDocument(files.All())) return;
   std::vector<std::filesystem::path> written;
-  const auto write = [&](const std::filesystem::path& path, std::optional<FileError> error) {
-    if (error) {
-      ShowFileError(messages_.Msg_ErroGravar, *error);
-      return false;
-    }
-    written.push_back(path);
-    return true;
-  };
-  const QPageSize paper = LocalePaper();
-  if (!write(worksheet,
-             WritePdf(WorksheetDocument(*options, sheet.exercises, texts), worksheet, paper)) ||
-      !write(key, WritePdf(AnswerKeyDocument(*options, sheet.exercises, texts), key, paper))) {
+  std::optional<FileError> error = CheckSheetFiles(files);
+  if (!error) error = WriteSheetFiles(*options, sheet.exercises, texts, files, written);
+  if (error) {
+    ShowFileError(messages_.Msg_ErroGravar, *error);
     return;
   }
-  if (options->with_document &&
-      !write(document, WriteFileAtomically(document, Gravar_Documento(PracticeDocument(
-                                                         sheet.exercises, options->operations))))) {
-    return;
-  }
-  QString files;
+  QString names;
   for (const std::filesystem::path& path : written)
-    files += QLatin1Char('\n') + ShownName(NameOf(path));
-  dialogs_.Message(this, windowTitle(), ToQString(messages_.print.Msg_FolhaGravada) + files,
+    names += QLatin1Char('\n') + ShownName(NameOf(path));
+  dialogs_.Message(this, windowTitle(), ToQString(messages_.print.Msg_FolhaGravada) + names,
                    Dialogs::Icon::Information);
 }
 
