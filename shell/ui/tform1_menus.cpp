@@ -102,14 +102,19 @@ void TForm1::MenuItem_SelecionarClick() {
 }
 
 // A selection over many calculations is rendered from a copy of the document in the background.
+// One that reaches the end of the text while the view still measures the document goes on to the
+// document's end, as the selection itself does once the view is whole.
 void TForm1::MenuItem_CopiarClick() {
   const std::uint64_t start = SynEdit_Resultado->SelectionStart() - 1;
   const std::uint64_t end = SynEdit_Resultado->SelectionEnd() - 1;
   const WorkingIndex& index = SynEdit_Resultado->Index();
   if (start == end || index.Sections() == 0) return;
+  const bool to_the_end = FillingResults() && end == index.CharacterCount();
   const std::size_t first = index.SectionOfCharacter(start);
-  const std::size_t sections = index.SectionOfCharacter(end - 1) - first + 1;
-  if (sections <= background_from_) {
+  const std::size_t last =
+      to_the_end ? document_.Result().Sections() - 1 : index.SectionOfCharacter(end - 1);
+  const std::size_t sections = last - first + 1;
+  if (sections <= background_from_ && !to_the_end) {
     SynEdit_Resultado->Copy();
     return;
   }
@@ -119,10 +124,20 @@ void TForm1::MenuItem_CopiarClick() {
   auto text = std::make_shared<QString>();
   background_work_ = std::make_unique<BackgroundWork>(
       this, MenuCaption("MenuItem_Copiar"), sections,
-      [copy, held, text, start, end, first](BackgroundWork::Progress& progress) {
-        *text = ToQString(TextBetween(
-            copy->Result(), *held, start, end, [&progress] { return progress.cancelled.load(); },
-            [&progress, first](std::size_t section) { progress.done = section - first + 1; }));
+      [copy, held, text, start, end, first, last](BackgroundWork::Progress& progress) {
+        const auto stop = [&progress] { return progress.cancelled.load(); };
+        std::string copied = TextBetween(
+            copy->Result(), *held, start, end, stop,
+            [&progress, first](std::size_t section) { progress.done = section - first + 1; });
+        for (std::size_t section = held->Sections(); section <= last; ++section) {
+          if (stop()) return;
+          const std::shared_ptr<const Working::Lines> lines = copy->Result().RenderSection(section);
+          for (const std::string& line : *lines) {
+            copied.append(line).append("\r\n");
+          }
+          progress.done = section - first + 1;
+        }
+        *text = ToQString(copied);
         text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
       },
       [text](bool cancelled) {

@@ -13,6 +13,7 @@
 #include "shell/ui/tform1_fixture.hpp"
 #include "text/cp1252.hpp"
 #include "text/text_lines.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui::test {
 namespace {
@@ -331,6 +332,23 @@ TEST_F(LargeDocumentTest, ANewNumberFormatShowsTheWholeWorkingInIt) {
   EXPECT_NE(renamed, whole);
   EXPECT_NE(renamed.find("1,000"), std::string::npos);
   EXPECT_EQ(View()->Size(), renamed.size());
+}
+
+// Select all and Copy before the view has measured the whole document: the clipboard gets the
+// whole working, not the part measured so far.
+TEST_F(LargeDocumentTest, CopyOfEverythingWhileTheViewStillMeasuresHoldsTheWholeWorking) {
+  Open();
+  ASSERT_TRUE(form_->FillingResults());
+  QApplication::clipboard()->clear();
+  Child<QAction>("MenuItem_Selecionar")->trigger();
+  Child<QAction>("MenuItem_Copiar")->trigger();
+  for (int poll = 0; poll < 100000000 && form_->BackgroundWorkRunning(); ++poll) {
+    form_->BackgroundWorkTimer();
+  }
+  ASSERT_FALSE(form_->BackgroundWorkRunning());
+  QString expected = orvanta::ui::ToQString(JoinLines(companion_.result_lines));
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
 }
 
 // Past the background limit, copying and exporting run on another thread under a progress
