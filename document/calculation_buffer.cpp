@@ -8,11 +8,6 @@ CalculationBuffer::CalculationBuffer() {
   Reiniciar_Buffer();
 }
 
-int CalculationBuffer::BuscaIndice(int field, int current_calculation) const {
-  if (current_calculation <= 0) return 0;
-  return field + 12 * current_calculation - 12;
-}
-
 std::string CalculationBuffer::Pack(const FieldTexts& values) {
   std::string packed;
   for (std::size_t i = 0; i < kFieldCount; ++i) {

@@ -27,9 +27,6 @@ class CalculationBuffer {
   // The calculations the document holds (calculation 1 to Count()).
   int Count() const { return static_cast<int>(calculations_.size()); }
 
-  // Where field `field` (1 = the number, 2..11 the inputs, 12 the flags) of calculation
-  // `current_calculation` stands among the file's lines; 0 when no calculation is selected.
-  int BuscaIndice(int field, int current_calculation) const;
   // Stores the inputs and flags of a calculation; 0 or less changes nothing.
   void Gravar_Calculo(int current_calculation, const FieldTexts& values, std::string_view flags);
 

@@ -9,6 +9,11 @@
 
 namespace orvanta {
 
+int BuscaIndice(int field, int current_calculation) {
+  if (current_calculation <= 0) return 0;
+  return field + 12 * current_calculation - 12;
+}
+
 namespace {
 
 constexpr std::size_t kLinesPerCalculation = 12;

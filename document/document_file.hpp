@@ -14,6 +14,10 @@ namespace orvanta {
 
 inline constexpr std::string_view kDocumentExtension = ".orvanta_lcm_gcd";
 
+// Where field `field` (1 = the number, 2..11 the inputs, 12 the flags) of calculation
+// `current_calculation` stands among the file's lines; 0 when no calculation is selected.
+int BuscaIndice(int field, int current_calculation);
+
 // The file's bytes for the document. Whatever an opened file held is written back: no line is
 // added or dropped.
 std::string Gravar_Documento(const CalculationBuffer& document);

@@ -32,10 +32,9 @@ TEST(CalculationBufferTest, AddingACalculationAppendsTwelveLinesAndCounts) {
 }
 
 TEST(CalculationBufferTest, IndexOfAFieldFollowsTheCurrentCalculation) {
-  CalculationBuffer buffer;
-  EXPECT_EQ(buffer.BuscaIndice(12, 3), 36);
-  EXPECT_EQ(buffer.BuscaIndice(1, 1), 1);
-  EXPECT_EQ(buffer.BuscaIndice(12, 0), 0);
+  EXPECT_EQ(BuscaIndice(12, 3), 36);
+  EXPECT_EQ(BuscaIndice(1, 1), 1);
+  EXPECT_EQ(BuscaIndice(12, 0), 0);
 }
 
 TEST(CalculationBufferTest, StoresAndReadsACalculation) {
