@@ -55,6 +55,18 @@ class LargeDocumentTest : public TForm1Fixture {
     return !form_->FillingResults();
   }
   QStatusBar* StatusLine() const { return Child<QStatusBar>("StatusBar_Progresso"); }
+  // The block of calculation `middle` calculated anew with `first` and `second` as its first two
+  // inputs, its third left at 1.000 and its ticks as the document has them.
+  std::string MiddleBlock(int middle, std::string first, std::string second) {
+    FieldTexts fields;
+    fields.fill("0");
+    fields[0] = std::move(first);
+    fields[1] = std::move(second);
+    fields[2] = "1.000";
+    return ExpectedBlock(std::to_string(middle), fields,
+                         middle % 2 ? OperationFlags{true, true, true, true}
+                                    : OperationFlags{true, false, true, false});
+  }
 
   QString file_;
   RecalculatedDocument companion_;
@@ -134,15 +146,7 @@ TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWai
   form_->Button_CalcularClick();
   EXPECT_TRUE(form_->FillingResults());
   ASSERT_TRUE(FillToTheEnd());
-  FieldTexts fields;
-  fields.fill("0");
-  fields[0] = "35";
-  fields[1] = "21";
-  fields[2] = "1.000";
-  const std::string new_block =
-      ExpectedBlock(std::to_string(middle), fields,
-                    middle % 2 ? OperationFlags{true, true, true, true}
-                               : OperationFlags{true, false, true, false});
+  const std::string new_block = MiddleBlock(middle, "35", "21");
   const auto old_block = Localizar_Bloco(whole, std::to_string(middle));
   ASSERT_TRUE(old_block.has_value());
   EXPECT_EQ(ViewText(),
@@ -293,15 +297,7 @@ TEST_F(LargeDocumentTest, CalculateInTheMiddleReplacesItsBlockAndSelectsIt) {
   Field(1)->setText(QStringLiteral("4096"));
   Field(2)->setText(QStringLiteral("1296"));
   form_->Button_CalcularClick();
-  FieldTexts fields;
-  fields.fill("0");
-  fields[0] = "4.096";
-  fields[1] = "1.296";
-  fields[2] = "1.000";
-  const std::string new_block =
-      ExpectedBlock(std::to_string(middle), fields,
-                    middle % 2 ? OperationFlags{true, true, true, true}
-                               : OperationFlags{true, false, true, false});
+  const std::string new_block = MiddleBlock(middle, "4.096", "1.296");
   const auto old_block = Localizar_Bloco(whole, std::to_string(middle));
   ASSERT_TRUE(old_block.has_value());
   const std::string expected =
