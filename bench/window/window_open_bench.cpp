@@ -61,6 +61,7 @@ class SilentDialogs : public MainWindowDialogs {
                                                const PracticeOptions&) override {
     return std::nullopt;
   }
+  std::unique_ptr<PrintJob> AskPrintJob(QWidget*, const QString&) override { return nullptr; }
 };
 
 struct Setting {

@@ -2,10 +2,12 @@
 
 #include <QChar>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "export/practice_sheet.hpp"
+#include "export/ui/print_preview.hpp"
 
 class QWidget;
 
@@ -27,6 +29,10 @@ class ExportDialogs {
   virtual std::optional<PracticeOptions> PracticeSheet(QWidget* parent,
                                                        std::string_view language_code,
                                                        const PracticeOptions& initial) = 0;
+
+  // Qt's print dialog, for printing without a preview: the print run on the printer chosen, or
+  // null when the dialog was cancelled or printing is not possible (the reason then shown).
+  virtual std::unique_ptr<PrintJob> AskPrintJob(QWidget* parent, const QString& title) = 0;
 };
 
 }  // namespace orvanta::ui

@@ -65,7 +65,8 @@ FontProportions ProportionsOn(QPagedPaintDevice& device) {
           metrics.lineSpacing() / per_point};
 }
 
-std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document) {
+std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document,
+                                         const PageDone& page_done) {
   const PrintLayout layout = LayOutPages(document, BodyOf(device), ProportionsOn(device));
   QPainter painter;
   if (!painter.begin(&device)) return std::nullopt;
@@ -134,12 +135,14 @@ std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintD
     painter.drawText(QPointF((width - frame_metrics.horizontalAdvance(counter)) / 2,
                              height - frame_metrics.descent()),
                      counter);
+    if (page_done && !page_done(page + 1, pages)) return std::nullopt;
   }
   painter.end();
   return layout;
 }
 
-QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper) {
+QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper,
+                    const PageDone& page_done) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -151,16 +154,17 @@ QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper) {
                           QPageLayout::Millimeter);
     writer.setTitle(Text(document.name.empty() ? document.title : document.name));
     writer.setCreator(Text(document.title));
-    if (!PaintDocument(writer, document)) return {};
+    if (!PaintDocument(writer, document, page_done)) return {};
   }
   buffer.close();
   return bytes;
 }
 
 std::optional<FileError> StagePdf(const PrintDocument& document, const std::filesystem::path& path,
-                                  const QPageSize& paper, StagedExport& staged) {
+                                  const QPageSize& paper, StagedExport& staged,
+                                  const PageDone& page_done) {
   if (std::optional<FileError> failure = CheckWritableTarget(path)) return failure;
-  const QByteArray bytes = PdfBytes(document, paper);
+  const QByteArray bytes = PdfBytes(document, paper, page_done);
   return staged.Add(path,
                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPageSize>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,17 +32,24 @@ QPageSize LocalePaper();
 PageBody BodyOf(QPagedPaintDevice& device);
 FontProportions ProportionsOn(QPagedPaintDevice& device);
 
+// Told after each page is painted how many are (of how many in all); false stops the painting
+// before the next page.
+using PageDone = std::function<bool(int painted, int pages)>;
+
 // Lays the document out on the device's pages and paints them, one after another. Returns the
-// layout it painted; nothing when the device cannot be painted on.
-std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document);
+// layout it painted; nothing when the device cannot be painted on or `page_done` stopped it.
+std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document,
+                                         const PageDone& page_done = {});
 
 // The document as a PDF file's bytes, on `paper` with margins of 15 mm; empty when the pages
-// cannot be painted.
-QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper);
+// cannot be painted or `page_done` stopped them.
+QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper,
+                    const PageDone& page_done = {});
 
 // The PDF file staged beside its place.
 std::optional<FileError> StagePdf(const PrintDocument& document, const std::filesystem::path& path,
-                                  const QPageSize& paper, StagedExport& staged);
+                                  const QPageSize& paper, StagedExport& staged,
+                                  const PageDone& page_done = {});
 
 // Writes the PDF file, replacing it atomically.
 std::optional<FileError> WritePdf(const PrintDocument& document, const std::filesystem::path& path,

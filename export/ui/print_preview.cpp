@@ -15,4 +15,14 @@ std::unique_ptr<QDialog> CreatePrintPreview(QWidget* parent, const QString& titl
   return std::unique_ptr<QDialog>(create(parent, title, paper, paint));
 }
 
+std::unique_ptr<PrintJob> AskPrintJob(QWidget* parent, const QString& title, const QPageSize& paper,
+                                      QString& error, const RunDialog& run,
+                                      const QStringList& folders) {
+  const auto ask = reinterpret_cast<AskPrintJobFunction>(ModuleEntry(
+      folders.isEmpty() ? ModuleFolders() : folders, kPrintModuleFile, kPrintJobEntry, error));
+  if (ask == nullptr) return nullptr;
+  return std::unique_ptr<PrintJob>(ask(
+      parent, title, paper, run ? run : RunDialog([](QDialog& dialog) { return dialog.exec(); })));
+}
+
 }  // namespace orvanta::ui

@@ -1,6 +1,7 @@
 #include "export/ui/qt_export_dialogs.hpp"
 
 #include "export/ui/calculator_dialog.hpp"
+#include "export/ui/page_painter.hpp"
 #include "export/ui/practice_sheet_dialog.hpp"
 
 namespace orvanta::ui {
@@ -20,6 +21,14 @@ std::optional<PracticeOptions> QtExportDialogs::PracticeSheet(QWidget* parent,
   PracticeSheetDialog dialog(language_code, initial, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Options();
+}
+
+// Without the printing module nothing can be printed: the box says why, as the preview's does.
+std::unique_ptr<PrintJob> QtExportDialogs::AskPrintJob(QWidget* parent, const QString& title) {
+  QString error;
+  std::unique_ptr<PrintJob> job = orvanta::ui::AskPrintJob(parent, title, LocalePaper(), error);
+  if (!error.isEmpty()) dialogs_.Message(parent, title, error, Dialogs::Icon::Error);
+  return job;
 }
 
 }  // namespace orvanta::ui

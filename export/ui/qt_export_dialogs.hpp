@@ -1,16 +1,24 @@
 #pragma once
 
 #include "export/ui/export_dialogs.hpp"
+#include "widgets/dialogs.hpp"
 
 namespace orvanta::ui {
 
-// The real dialogs: the calculator dialog and the practice sheet dialog, shown modally.
+// The real dialogs: the calculator dialog, the practice sheet dialog and Qt's print dialog,
+// shown modally; failures are shown through `dialogs`.
 class QtExportDialogs : public ExportDialogs {
  public:
+  explicit QtExportDialogs(Dialogs& dialogs) : dialogs_(dialogs) {}
+
   std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
                                    QChar decimal_symbol) override;
   std::optional<PracticeOptions> PracticeSheet(QWidget* parent, std::string_view language_code,
                                                const PracticeOptions& initial) override;
+  std::unique_ptr<PrintJob> AskPrintJob(QWidget* parent, const QString& title) override;
+
+ private:
+  Dialogs& dialogs_;
 };
 
 }  // namespace orvanta::ui

@@ -35,9 +35,12 @@ class QtDialogs : public MainWindowDialogs {
                                                const PracticeOptions& initial) override {
     return export_dialogs_.PracticeSheet(parent, language_code, initial);
   }
+  std::unique_ptr<PrintJob> AskPrintJob(QWidget* parent, const QString& title) override {
+    return export_dialogs_.AskPrintJob(parent, title);
+  }
 
  private:
-  QtExportDialogs export_dialogs_;
+  QtExportDialogs export_dialogs_{*this};
 };
 
 // "Format HTML|*.html|All|*" becomes "Format HTML (*.html);;All (*)"; a description that

@@ -21,6 +21,7 @@
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
 #include "export/result_export.hpp"
+#include "export/ui/page_painter.hpp"
 #include "files/program_folders.hpp"
 #include "localization/main_window_messages.hpp"
 #include "settings/settings_store.hpp"
@@ -246,15 +247,21 @@ class TForm1 : public QMainWindow {
   // Runs `use` with the working's lines: at once for a small working; for a large one, the lines
   // rendered from a copy of the document on another thread under a progress dialog titled
   // `label`, and `use` then run there too. `done` follows on the window's thread unless the work
-  // was cancelled; the export commands show their outcome with it.
-  using LinesUse = std::function<std::optional<FileError>(const std::vector<std::string>& lines)>;
+  // was cancelled; the export commands show their outcome with it. A `use` that `paints_pages`
+  // tells `page_done` (empty when run at once) of each page it paints, and the progress gives
+  // the pages as much room as the lines; it stops painting when `page_done` says so.
+  using LinesUse = std::function<std::optional<FileError>(const std::vector<std::string>& lines,
+                                                          const PageDone& page_done)>;
   void WithResultLines(const QString& label, LinesUse use,
-                       std::function<void(std::optional<FileError>)> done);
+                       std::function<void(std::optional<FileError>)> done,
+                       bool paints_pages = false);
   // An export's files staged by `stage` and put in place unless cancelled; then its message.
-  void ExportResult(const char* item_menu,
-                    std::function<std::optional<FileError>(const std::vector<std::string>& lines,
-                                                           StagedExport& staged)>
-                        stage);
+  void ExportResult(
+      const char* item_menu,
+      std::function<std::optional<FileError>(const std::vector<std::string>& lines,
+                                             StagedExport& staged, const PageDone& page_done)>
+          stage,
+      bool paints_pages = false);
 
   MainWindowDialogs& dialogs_;
   const ProgramFolders folders_;

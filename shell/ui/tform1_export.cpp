@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <filesystem>
 
 #include "build_config.hpp"
@@ -37,43 +38,53 @@ void TForm1::BackgroundWorkTimer() {
 }
 
 void TForm1::WithResultLines(const QString& label, LinesUse use,
-                             std::function<void(std::optional<FileError>)> done) {
+                             std::function<void(std::optional<FileError>)> done,
+                             bool paints_pages) {
   const Working& working = document_.Result();
   if (working.Sections() <= background_from_) {
-    done(use(ResultLines()));
+    done(use(ResultLines(), {}));
     return;
   }
   if (BackgroundWorkRunning()) return;
   auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), working);
   auto outcome = std::make_shared<std::optional<FileError>>();
+  const std::size_t sections = working.Sections();
   background_work_ = std::make_unique<BackgroundWork>(
-      this, label, working.Sections(),
-      [copy, outcome, use = std::move(use)](BackgroundWork::Progress& progress) {
+      this, label, paints_pages ? 2 * sections : sections,
+      [copy, outcome, sections, use = std::move(use)](BackgroundWork::Progress& progress) {
         std::vector<std::string> lines;
         const Working& result = copy->Result();
-        for (std::size_t section = 0; section < result.Sections(); ++section) {
+        for (std::size_t section = 0; section < sections; ++section) {
           if (progress.cancelled) return;
           const std::shared_ptr<const Working::Lines> rendered = result.RenderSection(section);
           lines.insert(lines.end(), rendered->begin(), rendered->end());
           progress.done = section + 1;
         }
-        *outcome = use(lines);
+        // The pages painted fill the second half.
+        *outcome = use(lines, [&progress, sections](int painted, int pages) {
+          progress.done = sections + sections * static_cast<std::size_t>(painted) /
+                                         static_cast<std::size_t>(std::max(pages, 1));
+          return !progress.cancelled;
+        });
       },
       [outcome, done = std::move(done)](bool cancelled) {
         if (!cancelled) done(*outcome);
       });
 }
 
-void TForm1::ExportResult(const char* item_menu,
-                          std::function<std::optional<FileError>(
-                              const std::vector<std::string>& lines, StagedExport& staged)>
-                              stage) {
+void TForm1::ExportResult(
+    const char* item_menu,
+    std::function<std::optional<FileError>(const std::vector<std::string>& lines,
+                                           StagedExport& staged, const PageDone& page_done)>
+        stage,
+    bool paints_pages) {
   // Held by both sides: dropped uncommitted when the work is cancelled, it leaves no file.
   auto staged = std::make_shared<StagedExport>();
   WithResultLines(
       MenuCaption(item_menu),
-      [staged, stage = std::move(stage)](const std::vector<std::string>& lines) {
-        return stage(lines, *staged);
+      [staged, stage = std::move(stage)](const std::vector<std::string>& lines,
+                                         const PageDone& page_done) {
+        return stage(lines, *staged, page_done);
       },
       [this, staged](std::optional<FileError> error) {
         if (!error) error = staged->Commit();
@@ -120,24 +131,24 @@ void TForm1::MenuItem_ConverterHTMLClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
-  ExportResult(
-      "MenuItem_ConverterHTML",
-      [title = ToCp1252(windowTitle()), language = messages_.Msg_IdiomaHTML,
-       path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged) {
-        return StageHtml(lines, title, language, build_config::kSiteAddress, path, staged);
-      });
+  ExportResult("MenuItem_ConverterHTML",
+               [title = ToCp1252(windowTitle()), language = messages_.Msg_IdiomaHTML,
+                path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged,
+                                        const PageDone&) {
+                 return StageHtml(lines, title, language, build_config::kSiteAddress, path, staged);
+               });
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  ExportResult(
-      "MenuItem_ConverterRTF",
-      [title = ToCp1252(windowTitle()), language = CodigoIdioma(), paper = SystemPaper(),
-       path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged) {
-        return StageRtf(lines, title, language, paper, path, staged);
-      });
+  ExportResult("MenuItem_ConverterRTF",
+               [title = ToCp1252(windowTitle()), language = CodigoIdioma(), paper = SystemPaper(),
+                path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged,
+                                        const PageDone&) {
+                 return StageRtf(lines, title, language, paper, path, staged);
+               });
 }
 
 }  // namespace orvanta::ui

@@ -99,6 +99,15 @@ std::optional<FileError> WriteSheetFiles(const PracticeOptions& options,
   return error;
 }
 
+// Paints the pages on the job's printer; when `page_done` stops them, the print run is aborted.
+void PrintPages(PrintJob& job, const PrintDocument& document, const PageDone& page_done) {
+  PaintDocument(job.Device(), document, [&job, &page_done](int painted, int pages) {
+    if (!page_done || page_done(painted, pages)) return true;
+    job.Abort();
+    return false;
+  });
+}
+
 }  // namespace
 
 void TForm1::ConnectPrintCommands() {
@@ -124,22 +133,29 @@ std::function<PrintDocument(const std::vector<std::string>& lines)> TForm1::Resu
   };
 }
 
-// A large working's lines are rendered in the background first; the preview then lays out the
-// pages.
+// A small working is previewed. A large one would hold the window while the preview lays out
+// and paints its pages: it goes straight to the printer chosen in the print dialog, its lines
+// rendered and its pages painted in the background.
 void TForm1::MI_ImprimirClick() {
-  auto document = std::make_shared<PrintDocument>();
+  const QString title = DialogTitle(MenuCaption("MI_Imprimir"));
+  const auto make = ResultPrintMaker();
+  if (document_.Result().Sections() <= background_from_) {
+    const PrintDocument document = make(ResultLines());
+    dialogs_.PrintPreview(
+        this, title, [&document](QPagedPaintDevice& printer) { PaintDocument(printer, document); });
+    return;
+  }
+  if (BackgroundWorkRunning()) return;
+  // Shared with the end of the work, so that it is deleted on the window's thread.
+  const std::shared_ptr<PrintJob> job = dialogs_.AskPrintJob(this, title);
+  if (!job) return;
   WithResultLines(
-      DialogTitle(MenuCaption("MI_Imprimir")),
-      [document, make = ResultPrintMaker()](
-          const std::vector<std::string>& lines) -> std::optional<FileError> {
-        *document = make(lines);
-        return std::nullopt;
+      title,
+      [job, make](const std::vector<std::string>& lines, const PageDone& page_done) {
+        PrintPages(*job, make(lines), page_done);
+        return std::optional<FileError>();
       },
-      [this, document](const std::optional<FileError>&) {
-        dialogs_.PrintPreview(
-            this, DialogTitle(MenuCaption("MI_Imprimir")),
-            [document](QPagedPaintDevice& printer) { PaintDocument(printer, *document); });
-      });
+      [job](const std::optional<FileError>&) {}, true);
 }
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
@@ -150,11 +166,13 @@ void TForm1::MI_ExportarPDFClick() {
   if (!name) return;
   result_file_ = *name;
   if (WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  ExportResult("MI_ExportarPDF",
-               [make = ResultPrintMaker(), path = PathFrom(*name), paper = LocalePaper()](
-                   const std::vector<std::string>& lines, StagedExport& staged) {
-                 return StagePdf(make(lines), path, paper, staged);
-               });
+  ExportResult(
+      "MI_ExportarPDF",
+      [make = ResultPrintMaker(), path = PathFrom(*name), paper = LocalePaper()](
+          const std::vector<std::string>& lines, StagedExport& staged, const PageDone& page_done) {
+        return StagePdf(make(lines), path, paper, staged, page_done);
+      },
+      true);
 }
 
 // The dialog's options, then the worksheet's file; the answer key (and the document, when

@@ -1,8 +1,15 @@
 // The printing module: Qt's print preview and print dialog, loaded by the program the first
 // time it prints (export/ui/print_preview.hpp).
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <atomic>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "export/ui/print_preview.hpp"
@@ -31,6 +38,48 @@ class PrintPreviewDialog : private OwnPrinter, public QPrintPreviewDialog {
   PaintPages paint_;
 };
 
+// A print run on a printer that Qt's print dialog set up. Qt's PDF and CUPS printers cannot
+// abort a run (QPrinter::abort() is refused), so a run printed to a file is painted into a file
+// beside it, which takes the file's place once the run has ended whole: a cancelled run leaves
+// the file as it was.
+class PrinterJob : public PrintJob {
+ public:
+  explicit PrinterJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+    if (printer_->outputFormat() != QPrinter::PdfFormat) return;
+    const QFileInfo target(printer_->outputFileName());
+    if (target.fileName().isEmpty()) return;
+    target_ = target.absoluteFilePath();
+    staged_ = target.dir().filePath(QStringLiteral(".") + target.fileName() +
+                                    QStringLiteral(".printing.pdf"));
+    printer_->setOutputFileName(staged_);
+  }
+  ~PrinterJob() override {
+    if (staged_.isEmpty() || !QFile::exists(staged_)) return;
+    if (aborted_) {
+      QFile::remove(staged_);
+      return;
+    }
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(staged_).toStdString(),
+                            QFile::encodeName(target_).toStdString(), error);
+    if (error) QFile::remove(staged_);
+  }
+  PrinterJob(const PrinterJob&) = delete;
+  PrinterJob& operator=(const PrinterJob&) = delete;
+
+  QPagedPaintDevice& Device() override { return *printer_; }
+  void Abort() override {
+    aborted_ = true;
+    printer_->abort();
+  }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  QString target_;
+  QString staged_;  // empty: the printer does not write a file
+  std::atomic<bool> aborted_{false};
+};
+
 }  // namespace
 }  // namespace orvanta::ui
 
@@ -43,4 +92,17 @@ extern "C" __attribute__((visibility("default"))) QDialog* orvanta_create_print_
   dialog->setWindowTitle(title);
   dialog->resize(900, 720);
   return dialog;
+}
+
+extern "C" __attribute__((visibility("default"))) orvanta::ui::PrintJob* orvanta_ask_print_job_v1(
+    QWidget* parent, const QString& title, const QPageSize& paper,
+    const orvanta::ui::RunDialog& run) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageSize(paper);
+  {
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setWindowTitle(title);
+    if (run(dialog) != QDialog::Accepted) return nullptr;
+  }
+  return new orvanta::ui::PrinterJob(std::move(printer));
 }

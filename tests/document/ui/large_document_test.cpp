@@ -6,11 +6,13 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <chrono>
 #include <string>
 
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
 #include "shell/ui/tform1_fixture.hpp"
+#include "support/pdf_text.hpp"
 #include "text/cp1252.hpp"
 #include "text/text_lines.hpp"
 #include "widgets/text_conversion.hpp"
@@ -68,8 +70,29 @@ class LargeDocumentTest : public TForm1Fixture {
                                     : OperationFlags{true, false, true, false});
   }
 
+  // Runs the background work's timer until the work has ended; false if it never does.
+  bool FinishBackgroundWork() {
+    for (int poll = 0; poll < 100000000 && form_->BackgroundWorkRunning(); ++poll) {
+      form_->BackgroundWorkTimer();
+    }
+    return !form_->BackgroundWorkRunning();
+  }
+  // Starts printing, with the print run's painting held at its start until `go_on` is called.
+  // False if the painting never began.
+  [[nodiscard]] bool PrintUntilThePagesArePainted(const QString& pdf) {
+    dialogs_.print_job_answers.push_back(pdf);
+    dialogs_.print_gate = std::make_shared<ScriptedPrintJob::Gate>();
+    gate_ = dialogs_.print_gate;
+    std::future<void> painting = gate_->painting.get_future();
+    Press(Qt::Key_P, Qt::ControlModifier);
+    return form_->BackgroundWorkRunning() &&
+           painting.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+  }
+  void LetThePaintingGoOn() { gate_->go_on.set_value(); }
+
   QString file_;
   RecalculatedDocument companion_;
+  std::shared_ptr<ScriptedPrintJob::Gate> gate_;
 };
 
 TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) {
@@ -409,6 +432,82 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
   QString expected = QString::fromStdString(cp1252::ToUtf8(JoinLines(companion_.result_lines)));
   expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   EXPECT_EQ(QApplication::clipboard()->text(), expected);
+}
+
+// Past the background limit, Print asks Qt's print dialog alone, with no preview to lay out every
+// page on the window's thread: the lines are rendered and the pages painted on the printer on
+// another thread, the progress covering both, while the window takes input.
+TEST_F(LargeDocumentTest, ALargeWorkingIsPrintedWithoutAPreviewInTheBackground) {
+  ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  form_->SetBackgroundFrom(10);
+  const std::size_t sections = form_->Document().Result().Sections();
+
+  // A cancelled print dialog does nothing.
+  dialogs_.print_job_answers.push_back(std::nullopt);
+  Press(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(dialogs_.print_dialogs.size(), 1u);
+  EXPECT_EQ(dialogs_.print_dialogs[0], QStringLiteral("Print"));
+  EXPECT_FALSE(form_->BackgroundWorkRunning());
+
+  const QString printed = Path("printed.pdf");
+  const bool painting = PrintUntilThePagesArePainted(printed);
+  if (painting) {
+    // The lines are rendered: half the way.
+    form_->BackgroundWorkTimer();
+    auto* progress = form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+    EXPECT_NE(progress, nullptr);
+    if (progress != nullptr) {
+      EXPECT_EQ(progress->maximum(), static_cast<int>(2 * sections));
+      EXPECT_EQ(progress->value(), static_cast<int>(sections));
+    }
+    List()->setCurrentIndex(3);
+    form_->Button_Calculo_IrClick();
+    EXPECT_EQ(Label(), QStringLiteral("Current calculation [3]"));
+  }
+  LetThePaintingGoOn();
+  ASSERT_TRUE(painting);
+  ASSERT_TRUE(FinishBackgroundWork());
+  EXPECT_TRUE(dialogs_.print_previews.empty());
+  EXPECT_EQ(dialogs_.print_dialogs.size(), 2u);
+  EXPECT_EQ(*dialogs_.print_aborts, 0);
+
+  // The whole working, in order.
+  const std::vector<std::string> lines = orvanta::test::PdfLines(PathFrom(printed));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Orvanta - LCM and GCD large.orvanta_lcm_gcd");
+  auto at = lines.begin();
+  for (const std::string& line :
+       orvanta::test::NormalizedLines(cp1252::ToUtf8(JoinLines(companion_.result_lines)))) {
+    at = std::find(at, lines.end(), line);
+    ASSERT_NE(at, lines.end()) << "missing or out of order: " << line;
+  }
+}
+
+// Cancel while the pages are painted stops at the next page and aborts the print run.
+TEST_F(LargeDocumentTest, CancellingALargePrintAbortsItAtTheNextPage) {
+  ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  form_->SetBackgroundFrom(10);
+  const QString printed = Path("cancelled.pdf");
+  const bool painting = PrintUntilThePagesArePainted(printed);
+  if (painting) {
+    auto* progress = form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+    EXPECT_NE(progress, nullptr);
+    if (progress != nullptr) progress->cancel();
+    form_->BackgroundWorkTimer();
+  }
+  LetThePaintingGoOn();
+  ASSERT_TRUE(painting);
+  ASSERT_TRUE(FinishBackgroundWork());
+  EXPECT_EQ(*dialogs_.print_aborts, 1);
+  EXPECT_TRUE(dialogs_.messages.empty());
+  // The test's printer cannot abort: what it wrote shows where the painting stopped.
+  const std::string text = orvanta::test::PdfText(PathFrom(printed));
+  EXPECT_NE(text.find("Page 1 of "), std::string::npos);
+  EXPECT_EQ(text.find("Page 2 of "), std::string::npos);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "support/ui/local_http_server.hpp"
 #include "support/ui/temp_folder.hpp"
@@ -59,6 +62,79 @@ TEST(PrintPreviewTest, WithoutTheModuleThereIsNoPreviewAndTheReasonNamesIt) {
     EXPECT_FALSE(painted);
     EXPECT_TRUE(error.contains(QString::fromLatin1(kPrintModuleFile))) << error.toStdString();
   }
+}
+
+// Qt's print dialog from the module sets up the job's printer; a run printed to a file replaces
+// the file once it has ended whole, and an aborted one leaves the file as it was.
+TEST(PrintPreviewTest, TheModulesPrintDialogGivesAJobOnThePrinterChosen) {
+  TempFolder folder;
+  const QString target = QDir(folder.Path()).filePath(QStringLiteral("impreso.pdf"));
+  const auto paint = [](PrintJob& job, bool abort) {
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&job.Device()));
+    painter.drawText(100, 100, QStringLiteral("12 18"));
+    job.Device().newPage();
+    painter.drawText(100, 100, QStringLiteral("36"));
+    if (abort) job.Abort();
+  };
+  for (const bool abort : {false, true}) {
+    SCOPED_TRACE(abort ? "aborted" : "whole");
+    folder.Write(QStringLiteral("impreso.pdf"), "before");
+    int runs = 0;
+    QString error;
+    std::unique_ptr<PrintJob> job = AskPrintJob(
+        nullptr, QStringLiteral("Imprimir"), QPageSize(QPageSize::Letter), error,
+        [&](QDialog& dialog) {
+          ++runs;
+          auto* print_dialog = qobject_cast<QPrintDialog*>(&dialog);
+          EXPECT_NE(print_dialog, nullptr);
+          if (print_dialog == nullptr) return int{QDialog::Rejected};
+          EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Imprimir"));
+          EXPECT_EQ(print_dialog->printer()->pageLayout().pageSize().id(), QPageSize::Letter);
+          // What choosing "Print to File (PDF)" does.
+          print_dialog->printer()->setOutputFileName(target);
+          return int{QDialog::Accepted};
+        });
+    ASSERT_NE(job, nullptr) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(runs, 1);
+    paint(*job, abort);
+    job.reset();
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("impreso.pdf")});
+    const std::optional<std::string> printed = folder.Read(QStringLiteral("impreso.pdf"));
+    ASSERT_TRUE(printed.has_value());
+    if (abort) {
+      EXPECT_EQ(*printed, "before");
+    } else {
+      EXPECT_TRUE(printed->starts_with("%PDF"));
+    }
+  }
+}
+
+TEST(PrintPreviewTest, ACancelledPrintDialogGivesNoJob) {
+  QString error;
+  const std::unique_ptr<PrintJob> job =
+      AskPrintJob(nullptr, QStringLiteral("Print"), QPageSize(QPageSize::A4), error,
+                  [](QDialog&) { return int{QDialog::Rejected}; });
+  EXPECT_EQ(job, nullptr);
+  EXPECT_TRUE(error.isEmpty());
+}
+
+TEST(PrintPreviewTest, WithoutTheModuleThereIsNoPrintDialogAndTheReasonNamesIt) {
+  TempFolder modules;
+  bool asked = false;
+  QString error;
+  const std::unique_ptr<PrintJob> job =
+      AskPrintJob(nullptr, QStringLiteral("Print"), QPageSize(QPageSize::A4), error,
+                  [&asked](QDialog&) {
+                    asked = true;
+                    return int{QDialog::Accepted};
+                  },
+                  {modules.Path()});
+  EXPECT_EQ(job, nullptr);
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(error.contains(QString::fromLatin1(kPrintModuleFile))) << error.toStdString();
 }
 
 }  // namespace

@@ -5,14 +5,52 @@
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "shell/ui/main_window_dialogs.hpp"
 
 namespace orvanta::ui::test {
+
+// A print run for window tests: a PDF printer writing the file a test names, counting its
+// aborts. With a gate, painting waits at its start until the test lets it go on.
+class ScriptedPrintJob : public PrintJob {
+ public:
+  struct Gate {
+    std::promise<void> painting;  // set when painting is about to begin
+    std::promise<void> go_on;     // set by the test
+  };
+
+  ScriptedPrintJob(const QString& file, std::shared_ptr<std::atomic<int>> aborts,
+                   std::shared_ptr<Gate> gate)
+      : aborts_(std::move(aborts)), gate_(std::move(gate)) {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(file);
+  }
+
+  QPagedPaintDevice& Device() override {
+    if (gate_) {
+      const std::shared_ptr<Gate> gate = std::move(gate_);
+      gate->painting.set_value();
+      gate->go_on.get_future().wait();
+    }
+    return printer_;
+  }
+  void Abort() override {
+    ++*aborts_;
+    printer_.abort();
+  }
+
+ private:
+  QPrinter printer_{QPrinter::HighResolution};
+  std::shared_ptr<std::atomic<int>> aborts_;
+  std::shared_ptr<Gate> gate_;
+};
 
 // The dialogs for window tests, the shared ones and the export area's: every answer is scripted
 // in advance and every question is recorded. A call with no scripted answer fails the test (and
@@ -49,6 +87,10 @@ class ScriptedDialogs : public MainWindowDialogs {
   std::deque<std::optional<PracticeOptions>> practice_answers;
   // The print preview paints on a PDF printer writing here; empty: it paints nothing.
   QString print_preview_file;
+  // The print dialog: the PDF file each print run writes, or nothing for Cancel.
+  std::deque<std::optional<QString>> print_job_answers;
+  // Given to the next print run.
+  std::shared_ptr<ScriptedPrintJob::Gate> print_gate;
 
   // What was asked.
   std::vector<ShownMessage> messages;
@@ -58,6 +100,8 @@ class ScriptedDialogs : public MainWindowDialogs {
   std::vector<CalculatorRequest> calculator_requests;
   QStringList opened_addresses;
   std::vector<QString> print_previews;  // their titles
+  std::vector<QString> print_dialogs;   // their titles
+  std::shared_ptr<std::atomic<int>> print_aborts = std::make_shared<std::atomic<int>>(0);
   std::vector<PracticeRequest> practice_requests;
 
   void Message(QWidget*, const QString& title, const QString& text, Icon icon) override {
@@ -100,6 +144,14 @@ class ScriptedDialogs : public MainWindowDialogs {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(print_preview_file);
     paint(printer);
+  }
+
+  std::unique_ptr<PrintJob> AskPrintJob(QWidget*, const QString& title) override {
+    print_dialogs.push_back(title);
+    const std::optional<QString> file =
+        Next(print_job_answers, std::optional<QString>{}, "print dialog", title);
+    if (!file) return nullptr;
+    return std::make_unique<ScriptedPrintJob>(*file, print_aborts, std::move(print_gate));
   }
 
   std::optional<PracticeOptions> PracticeSheet(QWidget*, std::string_view language_code,
