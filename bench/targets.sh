@@ -14,6 +14,7 @@ trap 'rm -f "$report"' EXIT
   # The large documents in the window (offscreen when no X server is named).
   "$build/bin/orvanta_window_bench" --ratios
   "$build/bin/orvanta_window_bench" --large 83333
+  "$build/bin/orvanta_window_bench" --print 1000
   if [[ -n "${DISPLAY:-}" ]]; then
     bash bench/startup.sh "$build"
   else

@@ -11,12 +11,18 @@
 // 10^6, opened in the window; it reports the time from the file read to the first screen
 // (target: 0.5 s), the longest the window went without taking input while the working was
 // written, and the peak memory above the idle window per calculation (target: 1 KiB).
+// With --print N (default 1,000), instead: a document of N calculations of ten numbers below 10^6
+// (about a page each) printed, as the print preview did it on the window's thread and as Print
+// now does it in the background (on a PDF writer in place of a printer); it reports the pages
+// and the longest the window went without taking input in each.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +36,9 @@
 
 #include "calculation/prime_factors.hpp"
 #include "cli/cli.hpp"
+#include "export/print_document.hpp"
+#include "export/ui/page_painter.hpp"
+#include "export/ui/print_preview.hpp"
 #include "shell/ui/main_window_dialogs.hpp"
 #include "shell/ui/tform1.hpp"
 
@@ -228,9 +237,9 @@ long ResidentKb() {
   return 0;
 }
 
-int LargeDocument(int count) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("orvanta-window-large-" + std::to_string(::getpid()));
+// A folder with a document of `count` calculations of ten numbers below 10^6; the document's
+// bytes.
+std::string WriteLargeDocument(const std::filesystem::path& folder, int count) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "LC.INI", std::ios::binary) << "EN\r\nUS\r\n";
   std::ostringstream document;
@@ -241,8 +250,15 @@ int LargeDocument(int count) {
     for (int i = 0; i < 10; ++i) document << 2 + numbers() % 999998 << "\r\n";
     document << "SSSS\r\n";
   }
+  std::ofstream(folder / "large.orvanta_lcm_gcd", std::ios::binary) << document.str();
+  return document.str();
+}
+
+int LargeDocument(int count) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("orvanta-window-large-" + std::to_string(::getpid()));
+  const std::string document = WriteLargeDocument(folder, count);
   const std::filesystem::path file = folder / "large.orvanta_lcm_gcd";
-  std::ofstream(file, std::ios::binary) << document.str();
 
   SilentDialogs dialogs;
   const ProgramFolders folders{folder, folder, folder};
@@ -270,7 +286,7 @@ int LargeDocument(int count) {
 
   const double per_calculation = static_cast<double>(peak_kb - idle_kb) * 1024.0 / count;
   std::printf("large document, %d calculations (%.1f MB file)\n", count,
-              static_cast<double>(document.str().size()) / 1e6);
+              static_cast<double>(document.size()) / 1e6);
   std::printf("first screen: %lld ms after the name (target <= 500 ms: %s)\n",
               static_cast<long long>(first_screen_ms), first_screen_ms <= 500 ? "met" : "MISSED");
   std::printf("longest time without input while opening: %lld ms\n",
@@ -278,6 +294,104 @@ int LargeDocument(int count) {
   std::printf("every line reachable: %lld ms\n", static_cast<long long>(whole_ms));
   std::printf("memory: idle %ld KB, peak %ld KB, %.0f bytes per calculation (target <= 1024: %s)\n",
               idle_kb, peak_kb, per_calculation, per_calculation <= 1024 ? "met" : "MISSED");
+  return 0;
+}
+
+}  // namespace
+}  // namespace orvanta::ui
+
+namespace orvanta::ui {
+namespace {
+
+// A PDF writer in place of the printer chosen in the print dialog.
+class PdfJob : public PrintJob {
+ public:
+  explicit PdfJob(const QString& file) : writer_(file) {}
+  QPagedPaintDevice& Device() override { return writer_; }
+  void Abort() override {}
+
+ private:
+  QPdfWriter writer_;
+};
+
+class PrintingDialogs : public SilentDialogs {
+ public:
+  explicit PrintingDialogs(QString file) : file_(std::move(file)) {}
+  std::unique_ptr<PrintJob> AskPrintJob(QWidget*, const QString&) override {
+    return std::make_unique<PdfJob>(file_);
+  }
+
+ private:
+  QString file_;
+};
+
+int Print(int count) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("orvanta-window-print-" + std::to_string(::getpid()));
+  WriteLargeDocument(folder, count);
+  PrintingDialogs dialogs(QString::fromStdString((folder / "printed.pdf").string()));
+  auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
+  form->show();
+  QCoreApplication::processEvents();
+  form->OpenDocument(QString::fromStdString((folder / "large.orvanta_lcm_gcd").string()));
+  while (form->FillingResults()) QCoreApplication::processEvents();
+
+  // Before: the preview laid out and painted every page on the window's thread when shown.
+  std::vector<std::string> lines;
+  form->Document().Result().ForEachLine([&lines](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  const PrintDocument document =
+      ResultDocument(lines, "Orvanta - LCM and GCD", "large.orvanta_lcm_gcd", "Page %1 of %2");
+  std::size_t pages = 0;
+  QString error;
+  std::unique_ptr<QDialog> preview = CreatePrintPreview(
+      form.get(), QStringLiteral("Print"), QPageSize(QPageSize::A4),
+      [&](QPagedPaintDevice& device) {
+        const std::optional<PrintLayout> layout = PaintDocument(device, document);
+        pages = layout ? layout->pages.size() : 0;
+      },
+      error);
+  if (preview == nullptr) {
+    std::fprintf(stderr, "%s\n", error.toStdString().c_str());
+    return 1;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  preview->show();
+  QCoreApplication::processEvents();
+  const qint64 preview_ms = clock.elapsed();
+  preview.reset();
+  // Its print button then painted the pages on the printer, on the window's thread too.
+  clock.restart();
+  {
+    QPdfWriter printer(QString::fromStdString((folder / "previewed.pdf").string()));
+    PaintDocument(printer, document);
+  }
+  const qint64 previewed_print_ms = clock.elapsed();
+
+  // Now: the lines rendered and the pages painted on another thread.
+  clock.restart();
+  form->MI_ImprimirClick();
+  qint64 longest_ms = clock.elapsed();
+  while (form->BackgroundWorkRunning()) {
+    QElapsedTimer step;
+    step.start();
+    QCoreApplication::processEvents();
+    longest_ms = std::max(longest_ms, step.elapsed());
+  }
+  const qint64 printed_ms = clock.elapsed();
+  form.reset();
+  std::filesystem::remove_all(folder);
+  std::printf("%d calculations printed: %zu pages\n", count, pages);
+  std::printf("print preview: the window held %lld ms to show it, %lld ms more to print from it\n",
+              static_cast<long long>(preview_ms), static_cast<long long>(previewed_print_ms));
+  std::printf(
+      "print in the background: %lld ms in all, the window held at most %lld ms (target <= 100 "
+      "ms: %s)\n",
+      static_cast<long long>(printed_ms), static_cast<long long>(longest_ms),
+      longest_ms <= 100 ? "met" : "MISSED");
   return 0;
 }
 
@@ -292,6 +406,9 @@ int main(int argc, char* argv[]) {
       const int status = orvanta::ui::Ratios();
       std::filesystem::remove_all(orvanta::ui::TheSetting().folder);
       return status;
+    }
+    if (std::string_view(argv[i]) == "--print") {
+      return orvanta::ui::Print(i + 1 < argc ? std::atoi(argv[i + 1]) : 1000);
     }
     if (std::string_view(argv[i]) == "--large") {
       return orvanta::ui::LargeDocument(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
