@@ -32,6 +32,7 @@
 #include "cli/cli.hpp"
 #include "shell/ui/main_window_dialogs.hpp"
 #include "shell/ui/tform1.hpp"
+#include "shell/ui/working_display.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -137,7 +138,7 @@ void BM_WindowFirstScreen(benchmark::State& state) {
     form.OpenDocument(name);
     form.repaint();
     state.PauseTiming();
-    while (form.FillingResults()) QCoreApplication::processEvents();
+    while (form.Display().Filling()) QCoreApplication::processEvents();
     state.ResumeTiming();
   }
 }
@@ -147,7 +148,7 @@ BENCHMARK(BM_WindowFirstScreen)->Apply(Repeated);
 void OpenToTheEnd(TForm1& form, const QString& name) {
   // The view measures a piece at a time from the event loop, painting in between.
   form.OpenDocument(name);
-  while (form.FillingResults()) QCoreApplication::processEvents();
+  while (form.Display().Filling()) QCoreApplication::processEvents();
   auto* view = form.findChild<QWidget*>(QStringLiteral("SynEdit_Resultado"));
   QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
   QCoreApplication::sendEvent(view, &end);
@@ -191,7 +192,7 @@ int Ratios() {
     form.OpenDocument(name);
     form.repaint();
   });
-  while (form.FillingResults()) QCoreApplication::processEvents();
+  while (form.Display().Filling()) QCoreApplication::processEvents();
   const double end_ms = MedianMs(kRuns, [&] { OpenToTheEnd(form, name); });
   const auto verdict = [](double ratio, double target) {
     return ratio <= target ? "met" : "MISSED";
@@ -256,7 +257,7 @@ int LargeDocument(int count) {
   form->repaint();
   const qint64 first_screen_ms = clock.elapsed();
   qint64 longest_ms = first_screen_ms;
-  while (form->FillingResults()) {
+  while (form->Display().Filling()) {
     QElapsedTimer step;
     step.start();
     QCoreApplication::processEvents();
