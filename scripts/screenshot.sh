@@ -52,15 +52,17 @@ done
 window="$(xdotool search --onlyvisible --class orvanta | head -1)"
 xdotool windowactivate --sync "$window"
 sleep 1
-# From the result view (focused at start) Tab reaches Calculate, the explanation button, then
-# the ten value fields and the four operation boxes.
-xdotool key --window "$window" Tab Tab Tab
+# A click puts the caret in the first value field (the window stands at 7,7 at its starting
+# size, and this point is inside the field in every language); Tab then goes through the ten
+# value fields and the four operation boxes.
+xdotool mousemove --window "$window" 200 85 click 1
 for field in $(seq 1 10); do
-  xdotool type --window "$window" --delay 20 "${numbers[field - 1]:-0}"
-  xdotool key --window "$window" Tab
+  xdotool key Home shift+End
+  xdotool type --delay 20 "${numbers[field - 1]:-0}"
+  xdotool key Tab
 done
-for _ in 1 2 3 4; do xdotool key --window "$window" space Tab; done
-xdotool key --window "$window" F5
+for _ in 1 2 3 4; do xdotool key space Tab; done
+xdotool key F5
 sleep 1
 import -window root "$out"
 echo "Wrote $out"

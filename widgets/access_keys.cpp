@@ -51,6 +51,17 @@ QString WithoutAccessKey(const QString& text) {
   return caption;
 }
 
+QString MenuCaption(const QObject& owner, const char* name) {
+  const QString object_name = QString::fromLatin1(name);
+  if (const auto* action = owner.findChild<QAction*>(object_name)) {
+    return WithoutAccessKey(action->text());
+  }
+  if (const auto* menu = owner.findChild<QMenu*>(object_name)) {
+    return WithoutAccessKey(menu->title());
+  }
+  return {};
+}
+
 QChar AccessKeyOf(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != QLatin1Char('&')) continue;

@@ -6,6 +6,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QObject;
 
 // Access keys (the underlined letter of a menu caption, Alt+letter on the menu bar). The
 // catalogue's captions carry none; they are chosen when the captions are put on a menu, so
@@ -14,6 +15,10 @@ namespace orvanta::ui {
 
 // The caption as shown: the access-key mark removed ("&&" stands for a literal "&").
 QString WithoutAccessKey(const QString& text);
+
+// The caption of the menu or menu item named `name` among `owner`'s children as the user reads
+// it, without its access-key mark; empty when there is none.
+QString MenuCaption(const QObject& owner, const char* name);
 
 // The letter a menu text is reached by, upper case; a null QChar when it has none.
 QChar AccessKeyOf(const QString& text);

@@ -40,7 +40,9 @@
 #include "export/ui/page_painter.hpp"
 #include "export/ui/print_preview.hpp"
 #include "shell/ui/main_window_dialogs.hpp"
+#include "shell/ui/result_output.hpp"
 #include "shell/ui/tform1.hpp"
+#include "shell/ui/working_display.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -147,7 +149,7 @@ void BM_WindowFirstScreen(benchmark::State& state) {
     form.OpenDocument(name);
     form.repaint();
     state.PauseTiming();
-    while (form.FillingResults()) QCoreApplication::processEvents();
+    while (form.Display().Filling()) QCoreApplication::processEvents();
     state.ResumeTiming();
   }
 }
@@ -157,7 +159,7 @@ BENCHMARK(BM_WindowFirstScreen)->Apply(Repeated);
 void OpenToTheEnd(TForm1& form, const QString& name) {
   // The view measures a piece at a time from the event loop, painting in between.
   form.OpenDocument(name);
-  while (form.FillingResults()) QCoreApplication::processEvents();
+  while (form.Display().Filling()) QCoreApplication::processEvents();
   auto* view = form.findChild<QWidget*>(QStringLiteral("SynEdit_Resultado"));
   QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
   QCoreApplication::sendEvent(view, &end);
@@ -201,7 +203,7 @@ int Ratios() {
     form.OpenDocument(name);
     form.repaint();
   });
-  while (form.FillingResults()) QCoreApplication::processEvents();
+  while (form.Display().Filling()) QCoreApplication::processEvents();
   const double end_ms = MedianMs(kRuns, [&] { OpenToTheEnd(form, name); });
   const auto verdict = [](double ratio, double target) {
     return ratio <= target ? "met" : "MISSED";
@@ -273,7 +275,7 @@ int LargeDocument(int count) {
   form->repaint();
   const qint64 first_screen_ms = clock.elapsed();
   qint64 longest_ms = first_screen_ms;
-  while (form->FillingResults()) {
+  while (form->Display().Filling()) {
     QElapsedTimer step;
     step.start();
     QCoreApplication::processEvents();
@@ -334,7 +336,7 @@ int Print(int count) {
   form->show();
   QCoreApplication::processEvents();
   form->OpenDocument(QString::fromStdString((folder / "large.orvanta_lcm_gcd").string()));
-  while (form->FillingResults()) QCoreApplication::processEvents();
+  while (form->Display().Filling()) QCoreApplication::processEvents();
 
   // Before: the preview laid out and painted every page on the window's thread when shown.
   std::vector<std::string> lines;
@@ -375,7 +377,7 @@ int Print(int count) {
   clock.restart();
   form->MI_ImprimirClick();
   qint64 longest_ms = clock.elapsed();
-  while (form->BackgroundWorkRunning()) {
+  while (form->Output().BackgroundWorkRunning()) {
     QElapsedTimer step;
     step.start();
     QCoreApplication::processEvents();

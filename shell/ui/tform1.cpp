@@ -1,6 +1,7 @@
 #include "shell/ui/tform1.hpp"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -20,13 +21,18 @@
 #include "help/ui/splash_sequence.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
-#include "shell/ui/background_work.hpp"
+#include "shell/ui/document_files.hpp"
 #include "shell/ui/menu_windows.hpp"
+#include "shell/ui/practice_commands.hpp"
+#include "shell/ui/result_output.hpp"
 #include "shell/ui/result_view.hpp"
+#include "shell/ui/value_fields.hpp"
+#include "shell/ui/working_display.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/html_panel.hpp"
+#include "widgets/leave_handler.hpp"
 #include "widgets/text_conversion.hpp"
 #include "widgets/window_texts.hpp"
 
@@ -68,16 +74,17 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
     : QMainWindow(parent), dialogs_(dialogs), folders_(folders), document_(WorkingSettings{}) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(ToQString(kProgramTitle));
-  CreateComponents();
+  ui_.Build(this);
+  fields_ = std::make_unique<ValueFields>(
+      ui_.Edit_Valor, std::array<QCheckBox*, 4>{ui_.CheckBox_Fatoracao, ui_.CheckBox_MMC,
+                                                ui_.CheckBox_MDC, ui_.CheckBox_DS});
+  display_ = std::make_unique<WorkingDisplay>(this, ui_.SynEdit_Resultado, document_, state_);
+  files_ = std::make_unique<DocumentFiles>(this, dialogs_, document_, state_);
+  output_ = std::make_unique<ResultOutput>(this, dialogs_, document_, state_, *files_);
+  practice_ = std::make_unique<PracticeCommands>(this, dialogs_, document_, state_, *files_);
   CreateMenus();
-  ConnectButtons();
-  ConnectFileCommands();
-  ConnectExplanationCommands();
-  ConnectExportCommands();
-  ConnectWindowCommands();
-  ConnectPresentation();
-  ConnectPrintCommands();
-  ConnectPracticeCommands();
+  ConnectComponents();
+  CreateSecondaryParts();
   ApplyWorkingSettings();
   setMinimumSize(kWindowWidth, kWindowHeight);
   resize(kWindowWidth, kWindowHeight);
@@ -87,17 +94,26 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
 
 TForm1::~TForm1() {
   // The result view, a child, outlives the document it shows.
-  SynEdit_Resultado->SetText({});
+  ui_.SynEdit_Resultado->SetText({});
 }
 
-void TForm1::ConnectButtons() {
-  connect(Button_Calcular, &QPushButton::clicked, this, &TForm1::Button_CalcularClick);
-  connect(Button_Explicacao, &QPushButton::clicked, this, &TForm1::Button_ExplicacaoClick);
-  connect(Button_Calculo_Ir, &QPushButton::clicked, this, &TForm1::Button_Calculo_IrClick);
-  connect(Button_Calculo_Novo, &QPushButton::clicked, this, &TForm1::Button_Calculo_NovoClick);
+void TForm1::ConnectComponents() {
+  ui_.Image_logo->installEventFilter(this);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    ui_.Edit_Valor[i]->installEventFilter(this);
+    // Opening a menu or switching to another window does not leave the field.
+    CallOnLeave(
+        ui_.Edit_Valor[i], [this, i] { Edit_ValorExit(i); }, LeaveRule::kNotMenuBar);
+  }
+  ui_.SynEdit_Resultado->installEventFilter(this);
+  ui_.SynEdit_Resultado->ShowWorking(document_.Result());
+  connect(ui_.Button_Calcular, &QPushButton::clicked, this, &TForm1::Button_CalcularClick);
+  connect(ui_.Button_Explicacao, &QPushButton::clicked, this, &TForm1::Button_ExplicacaoClick);
+  connect(ui_.Button_Calculo_Ir, &QPushButton::clicked, this, &TForm1::Button_Calculo_IrClick);
+  connect(ui_.Button_Calculo_Novo, &QPushButton::clicked, this, &TForm1::Button_Calculo_NovoClick);
   // Picking a calculation goes to it at once, so the fields never show one calculation's
   // numbers while another is current (Calculate would store them there).
-  connect(ComboBox_Calculo, &QComboBox::activated, this, &TForm1::Button_Calculo_IrClick);
+  connect(ui_.ComboBox_Calculo, &QComboBox::activated, this, &TForm1::Button_Calculo_IrClick);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -113,34 +129,38 @@ void TForm1::FormShow() {
   PTraduz_LC_INI();
   // The splash still comes before the advertising's start (Timer_Ini_Publ).
   splash_->ShowAfterFirstFrame();
-  advertising_->SetSuffix(CalcularSufixo(ListaLC_));
-  Lista_Config_.Carregar_Config(folders_.ConfigFile());
+  advertising_->SetSuffix(CalcularSufixo(state_.ListaLC));
+  state_.Lista_Config.Carregar_Config(folders_.ConfigFile());
   document_.New();
   ApplyWorkingSettings();
-  Edit_Ativo_.clear();
+  fields_->ClearActive();
   ShowCurrentCalculation();
-  SynEdit_Resultado->setFocus();
+  ui_.SynEdit_Resultado->setFocus();
   FormResize();
   advertising_->Start();
 }
 
 void TForm1::Dimensoes_Iniciais() {
   // 16 high, or as high as the desktop's type needs.
-  Label_Resultado->setFixedHeight(std::max(16, Label_Resultado->fontMetrics().height()));
-  Label_Publicidade->resize(Label_Publicidade->width(), 16);
-  IpHtmlPanel_Publicidade->resize(IpHtmlPanel_Publicidade->width(), 460);
+  ui_.Label_Resultado->setFixedHeight(std::max(16, ui_.Label_Resultado->fontMetrics().height()));
+  ui_.Label_Publicidade->resize(ui_.Label_Publicidade->width(), 16);
+  ui_.IpHtmlPanel_Publicidade->resize(ui_.IpHtmlPanel_Publicidade->width(), 460);
   // The result view is 285 high at the starting size and grows with the window; what the
   // components above it leave over at that size goes into the gap above its label.
-  result_gap_->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  ui_.result_gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
   centralWidget()->layout()->invalidate();
   centralWidget()->layout()->activate();
-  const int starting_height = SynEdit_Resultado->height() - (height() - kWindowHeight);
+  const int starting_height = ui_.SynEdit_Resultado->height() - (height() - kWindowHeight);
   if (starting_height > kResultViewHeight) {
-    result_gap_->changeSize(0, starting_height - kResultViewHeight, QSizePolicy::Minimum,
-                            QSizePolicy::Fixed);
+    ui_.result_gap->changeSize(0, starting_height - kResultViewHeight, QSizePolicy::Minimum,
+                               QSizePolicy::Fixed);
     centralWidget()->layout()->invalidate();
     centralWidget()->layout()->activate();
   }
+}
+
+void TForm1::FormResize() {
+  ui_.PlaceAdvertising(this);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -149,7 +169,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!AskToSaveBeforeClosing()) {
+  if (!files_->AskToSaveBeforeClosing()) {
     event->ignore();
     return;
   }
@@ -173,17 +193,17 @@ bool TForm1::eventFilter(QObject* object, QEvent* event) {
     event->ignore();
     return true;
   }
-  if (object == Image_logo) {
+  if (object == ui_.Image_logo) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        Image_logo->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        ui_.Image_logo->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
       Image_logoClick();
       return true;
     }
     return QMainWindow::eventFilter(object, event);
   }
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    if (object != Edit_Valor[i]) continue;
+    if (object != ui_.Edit_Valor[i]) continue;
     if (event->type() == QEvent::FocusIn) Edit_ValorEnter(i);
     break;
   }
@@ -192,43 +212,36 @@ bool TForm1::eventFilter(QObject* object, QEvent* event) {
 
 void TForm1::PTraduzir(std::string_view language_code) {
   const WindowTexts texts(this, [this](const std::string& name, const std::string& text) {
-    messages_.Set(name, text);
+    state_.messages.Set(name, text);
   });
   if (!ApplyEntries(Window::TForm1, language_code, texts)) return;
-  ApplyPracticeCaption(language_code);
-  AssignAccessKeys(menuBar(), {PopupMenu_Resultado});
+  practice_->ApplyCaption(language_code);
+  AssignAccessKeys(menuBar(), {ui_.PopupMenu_Resultado});
   for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm1, language_code)) {
     if (text.name != "Edit_Valor") continue;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-      Edit_Valor[i]->setAccessibleName(ToQString(text.text).arg(i + 1));
+      ui_.Edit_Valor[i]->setAccessibleName(ToQString(text.text).arg(i + 1));
     }
   }
   FitMinimumSize(this);
   qt_translations_.Apply(language_code);
-  CodigoIdioma_ = std::string(language_code);
+  state_.CodigoIdioma = std::string(language_code);
   ApplyWorkingSettings();
 }
 
 void TForm1::SetSettingsLine(std::string settings_line) {
-  Lista_Config_.LoadContent(std::move(settings_line));
+  state_.Lista_Config.LoadContent(std::move(settings_line));
   ApplyWorkingSettings();
 }
 
 void TForm1::ApplyWorkingSettings() {
-  const std::string key = CodigoIdioma_ + '\n' + Linha_Config();
+  const std::string key = state_.CodigoIdioma + '\n' + state_.Linha_Config();
   if (key == working_key_) return;
   working_key_ = key;
-  document_.SetSettings(WorkingSettings{Linha_Config(), messages_.calculation,
-                                        ToCp1252(Button_Explicacao->text()), messages_.Txt});
-  if (!document_.Result().Empty()) ShowWholeWorking();
-}
-
-QString TForm1::MenuCaption(const char* name) const {
-  if (const QAction* action = Action(name)) return WithoutAccessKey(action->text());
-  if (const auto* menu = findChild<QMenu*>(QString::fromLatin1(name))) {
-    return WithoutAccessKey(menu->title());
-  }
-  return {};
+  document_.SetSettings(WorkingSettings{state_.Linha_Config(), state_.messages.calculation,
+                                        ToCp1252(ui_.Button_Explicacao->text()),
+                                        state_.messages.Txt});
+  if (!document_.Result().Empty()) display_->ShowWhole();
 }
 
 }  // namespace orvanta::ui

@@ -1,3 +1,5 @@
+#include "shell/ui/tform1_components.hpp"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -14,10 +17,8 @@
 
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_view.hpp"
-#include "shell/ui/tform1.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/html_panel.hpp"
-#include "widgets/leave_handler.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/type_growth.hpp"
 
@@ -29,13 +30,12 @@ namespace {
 constexpr int kAdvertisingWidth = 120;
 constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
 
-QLabel* CreateLogo(QWidget* parent, QObject* click_filter) {
+QLabel* CreateLogo(QWidget* parent) {
   auto* logo = Create<QLabel>(parent, "Image_logo");
   logo->setFixedSize(136, 40);
   logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   logo->setPixmap(QPixmap(QStringLiteral(":/logo_orvanta.bmp")));
   logo->setCursor(Qt::PointingHandCursor);
-  logo->installEventFilter(click_filter);
   return logo;
 }
 
@@ -133,15 +133,15 @@ void SetTabOrder(std::initializer_list<QWidget*> order) {
 
 }  // namespace
 
-void TForm1::CreateComponents() {
-  auto* central = new QWidget(this);
+void TForm1Components::Build(QMainWindow* window) {
+  auto* central = new QWidget(window);
   central->setObjectName(QStringLiteral("Painel_Central"));
-  setCentralWidget(central);
+  window->setCentralWidget(central);
 
   // Calculation row: logo, calculation list and its commands, current-calculation label.
-  Image_logo = CreateLogo(central, this);
+  Image_logo = CreateLogo(central);
   Label_Calculo = CreateLabel(central, "Label_Calculo");
-  ComboBox_Calculo = CreateCalculationBox(central, calculation_list_);
+  ComboBox_Calculo = CreateCalculationBox(central, calculation_list);
   Button_Calculo_Ir = CreateWithText<QPushButton>(central, "Button_Calculo_Ir");
   Button_Calculo_Novo = CreateWithText<QPushButton>(central, "Button_Calculo_Novo");
   Label_CalculoAtual = CreateLabel(central, "Label_CalculoAtual");
@@ -157,10 +157,6 @@ void TForm1::CreateComponents() {
     QLineEdit* field = new QLineEdit(central);
     field->setObjectName(QStringLiteral("Edit_Valor%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     field->setText(QStringLiteral("0"));
-    field->installEventFilter(this);
-    // Opening a menu or switching to another window does not leave the field.
-    CallOnLeave(
-        field, [this, i] { Edit_ValorExit(i); }, LeaveRule::kNotMenuBar);
     Edit_Valor[i] = field;
   }
   Button_Calcular = CreateWithText<QPushButton>(central, "Button_Calcular");
@@ -179,18 +175,16 @@ void TForm1::CreateComponents() {
   Label_Resultado = CreateLabel(central, "Label_Resultado");
   SynEdit_Resultado = new ResultView(central);
   SynEdit_Resultado->setObjectName(QStringLiteral("SynEdit_Resultado"));
-  SynEdit_Resultado->installEventFilter(this);
-  SynEdit_Resultado->ShowWorking(document_.Result());
 
-  // Advertising column; placed by FormResize, outside the layouts.
+  // Advertising column; placed by PlaceAdvertising, outside the layouts.
   Label_Publicidade = CreateLabel(central, "Label_Publicidade");
   Label_Publicidade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   IpHtmlPanel_Publicidade = CreateAdvertisingPanel(central);
-  PlaceComponents(central);
+  Place(window, central);
 }
 
 // Everything left of the advertising column, in one column.
-void TForm1::PlaceComponents(QWidget* central) {
+void TForm1Components::Place(QMainWindow* window, QWidget* central) {
   auto* calculation_line = new QHBoxLayout;
   calculation_line->setSpacing(6);
   calculation_line->addWidget(Image_logo);
@@ -205,14 +199,14 @@ void TForm1::PlaceComponents(QWidget* central) {
   PlaceOperations(GroupBox_Operacao, CheckBox_Fatoracao, CheckBox_MMC, CheckBox_MDC, CheckBox_DS);
 
   auto* column = new QVBoxLayout(central);
-  column->setContentsMargins(4, 2, AdvertisingWidth(this) + 12, 3);
+  column->setContentsMargins(4, 2, AdvertisingWidth(window) + 12, 3);
   column->setSpacing(3);
   column->addLayout(calculation_line);
   column->addWidget(Panel_Divisoria);
   column->addLayout(ValuesGrid(Label_Valor01, Label_Valor02, Edit_Valor));
   column->addLayout(OperationsLine(GroupBox_Operacao, Button_Calcular, Button_Explicacao));
-  result_gap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-  column->addItem(result_gap_);
+  result_gap = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  column->addItem(result_gap);
   column->addWidget(Label_Resultado);
   column->addWidget(SynEdit_Resultado, 1);
 
@@ -230,10 +224,10 @@ void TForm1::PlaceComponents(QWidget* central) {
 
 // The advertising column keeps to the right edge and the panel fills it to the bottom; the
 // panel is always kAdvertisingPanelGap taller than the label.
-void TForm1::FormResize() {
-  const QWidget* central = centralWidget();
+void TForm1Components::PlaceAdvertising(const QMainWindow* window) const {
+  const QWidget* central = window->centralWidget();
   if (central == nullptr || Label_Publicidade == nullptr) return;
-  const int width = AdvertisingWidth(this);
+  const int width = AdvertisingWidth(window);
   const int left = central->width() - width - 4;
   // Type larger than the design's makes the label taller and moves the panel's top down.
   const int extra = std::max(0, Label_Publicidade->sizeHint().height() - 16);

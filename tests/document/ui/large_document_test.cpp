@@ -51,10 +51,10 @@ class LargeDocumentTest : public TForm1Fixture {
   }
   // Runs the fill's timer until the view is whole; false if it never ends.
   bool FillToTheEnd() {
-    for (int piece = 0; piece < 10 * kCalculations && form_->FillingResults(); ++piece) {
-      form_->Timer_PreencherTimer();
+    for (int piece = 0; piece < 10 * kCalculations && form_->Display().Filling(); ++piece) {
+      form_->Display().Timer_PreencherTimer();
     }
-    return !form_->FillingResults();
+    return !form_->Display().Filling();
   }
   QStatusBar* StatusLine() const { return Child<QStatusBar>("StatusBar_Progresso"); }
   // The block of calculation `middle` calculated anew with `first` and `second` as its first two
@@ -72,10 +72,10 @@ class LargeDocumentTest : public TForm1Fixture {
 
   // Runs the background work's timer until the work has ended; false if it never does.
   bool FinishBackgroundWork() {
-    for (int poll = 0; poll < 100000000 && form_->BackgroundWorkRunning(); ++poll) {
-      form_->BackgroundWorkTimer();
+    for (int poll = 0; poll < 100000000 && form_->Output().BackgroundWorkRunning(); ++poll) {
+      form_->Output().BackgroundWorkTimer();
     }
-    return !form_->BackgroundWorkRunning();
+    return !form_->Output().BackgroundWorkRunning();
   }
   // Starts printing, with the print run's painting held at its start until `go_on` is called.
   // False if the painting never began.
@@ -85,7 +85,7 @@ class LargeDocumentTest : public TForm1Fixture {
     gate_ = dialogs_.print_gate;
     std::future<void> painting = gate_->painting.get_future();
     Press(Qt::Key_P, Qt::ControlModifier);
-    return form_->BackgroundWorkRunning() &&
+    return form_->Output().BackgroundWorkRunning() &&
            painting.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
   }
   void LetThePaintingGoOn() { gate_->go_on.set_value(); }
@@ -97,7 +97,7 @@ class LargeDocumentTest : public TForm1Fixture {
 
 TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) {
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   const std::string whole = JoinLines(companion_.result_lines);
   const auto block1 = Localizar_Bloco(whole, "1");
   ASSERT_TRUE(block1.has_value());
@@ -119,7 +119,7 @@ TEST_F(LargeDocumentTest, TheViewShowsItsTopAtOnceAndEndsAsTheCompanionShowsIt) 
   EXPECT_EQ(View()->SelectionEnd(), block1->end);
   EXPECT_EQ(View()->verticalScrollBar()->value(), 0);
   EXPECT_FALSE(StatusLine()->isVisible());
-  EXPECT_FALSE(form_->UnsavedChanges());
+  EXPECT_FALSE(form_->Document().UnsavedChanges());
 }
 
 // No command waits for the whole working to be written into the view: each works on the
@@ -129,7 +129,7 @@ TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWai
 
   // Select all before the end is measured: the selection grows with the text to its end.
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   Child<QAction>("MenuItem_Selecionar")->trigger();
   ASSERT_TRUE(FillToTheEnd());
   EXPECT_EQ(View()->SelectionStart(), 1u);
@@ -137,10 +137,10 @@ TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWai
 
   // Go to the last calculation: its inputs at once, its block selected once it is written.
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   List()->setCurrentIndex(kCalculations);
   form_->Button_Calculo_IrClick();  // no event loop: the fill waits
-  EXPECT_TRUE(form_->FillingResults());
+  EXPECT_TRUE(form_->Display().Filling());
   EXPECT_EQ(ShownFields()[0], QString::number(12 * kCalculations).insert(1, QLatin1Char('.')));
   ASSERT_TRUE(FillToTheEnd());
   EXPECT_EQ(ViewText(), whole);
@@ -151,36 +151,36 @@ TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWai
 
   // Calculate on calculation 1, already in the view, replaces its block there.
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   form_->Button_CalcularClick();
-  EXPECT_TRUE(form_->FillingResults());
+  EXPECT_TRUE(form_->Display().Filling());
   ASSERT_TRUE(FillToTheEnd());
   EXPECT_EQ(ViewText(), whole);
 
   // Calculate on a calculation in the middle that the view has not reached: the fill writes
   // the new working when it gets there, and only that block differs.
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   const int middle = kCalculations / 2;
   List()->setCurrentIndex(middle);
   form_->Button_Calculo_IrClick();  // no event loop: the fill waits
   Field(1)->setText(QStringLiteral("35"));
   Field(2)->setText(QStringLiteral("21"));
   form_->Button_CalcularClick();
-  EXPECT_TRUE(form_->FillingResults());
+  EXPECT_TRUE(form_->Display().Filling());
   ASSERT_TRUE(FillToTheEnd());
   const std::string new_block = MiddleBlock(middle, "35", "21");
   const auto old_block = Localizar_Bloco(whole, std::to_string(middle));
   ASSERT_TRUE(old_block.has_value());
   EXPECT_EQ(ViewText(),
             whole.substr(0, old_block->start - 1) + new_block + whole.substr(old_block->end - 1));
-  EXPECT_TRUE(form_->UnsavedChanges());
+  EXPECT_TRUE(form_->Document().UnsavedChanges());
 
   // The HTML export writes every calculation, rendered from the document.
   dialogs_.question_answers.push_back(Dialogs::Answer::No);
   dialogs_.open_answers.push_back(file_);
   Press(Qt::Key_A, Qt::ControlModifier);
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   const QString html = Path("large.html");
   dialogs_.save_answers.push_back(html);
   dialogs_.expected_messages = 1;  // the export's success message
@@ -188,16 +188,16 @@ TEST_F(LargeDocumentTest, ACommandDuringTheFillWorksOnTheWholeDocumentWithoutWai
   const std::optional<std::string> exported = Bytes(html);
   ASSERT_TRUE(exported.has_value());
   EXPECT_NE(exported->find(Marcador_Calculo(std::to_string(kCalculations))), std::string::npos);
-  EXPECT_TRUE(form_->FillingResults()) << "the export did not wait for the view";
+  EXPECT_TRUE(form_->Display().Filling()) << "the export did not wait for the view";
 }
 
 // The explanation goes in above what the view holds, and the fill goes on below it.
 TEST_F(LargeDocumentTest, TheExplanationDuringTheFillStandsAboveTheWholeWorking) {
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   form_->Button_ExplicacaoClick();
-  EXPECT_TRUE(form_->FillingResults());
-  EXPECT_TRUE(form_->Explicacao_Exibida());
+  EXPECT_TRUE(form_->Display().Filling());
+  EXPECT_TRUE(form_->Document().Explicacao_Exibida());
   EXPECT_EQ(View()->SelectionStart(), 1u);
   ASSERT_TRUE(FillToTheEnd());
   const std::string explanation = BlockText(*form_->Document().Result().SectionLines(0));
@@ -207,16 +207,16 @@ TEST_F(LargeDocumentTest, TheExplanationDuringTheFillStandsAboveTheWholeWorking)
 
 TEST_F(LargeDocumentTest, NewAndOpenDropWhatIsLeftOfTheFill) {
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   dialogs_.question_answers.push_back(Dialogs::Answer::No);
   dialogs_.save_answers.push_back(std::nullopt);  // New's Save As, declined
   Press(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_FALSE(form_->FillingResults());
-  form_->Timer_PreencherTimer();
+  EXPECT_FALSE(form_->Display().Filling());
+  form_->Display().Timer_PreencherTimer();
   EXPECT_EQ(ViewText(), "");
 
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   Open();  // the first fill is dropped, and the second starts afresh
   ASSERT_TRUE(FillToTheEnd());
   EXPECT_EQ(ViewText(), JoinLines(companion_.result_lines));
@@ -232,14 +232,14 @@ TEST_F(LargeDocumentTest, TheStatusLineShowsTheProgressInEachLanguage) {
   } kLanguages[] = {{"EN", "Opening the document: ", " of 150 calculations"},
                     {"ES", "Abriendo el documento: ", " de 150 cálculos"},
                     {"PT", "Abrindo o documento: ", " de 150 cálculos"}};
-  form_->SetOpeningPace(0, 0);  // a calculation per piece, and the progress shown at once
+  form_->Display().SetPace(0, 0);  // a calculation per piece, and the progress shown at once
   for (const auto& language : kLanguages) {
     SCOPED_TRACE(language.code);
     form_->PTraduzir(language.code);
     Open();
-    ASSERT_TRUE(form_->FillingResults());
-    form_->Timer_PreencherTimer();
-    ASSERT_TRUE(form_->FillingResults()) << "the document should take more than one piece";
+    ASSERT_TRUE(form_->Display().Filling());
+    form_->Display().Timer_PreencherTimer();
+    ASSERT_TRUE(form_->Display().Filling()) << "the document should take more than one piece";
     EXPECT_TRUE(StatusLine()->isVisible());
     const QString message = StatusLine()->currentMessage();
     EXPECT_TRUE(message.startsWith(QString::fromUtf8(language.start))) << message.toStdString();
@@ -344,7 +344,7 @@ TEST_F(LargeDocumentTest, ANewNumberFormatShowsTheWholeWorkingInIt) {
   ASSERT_TRUE(FillToTheEnd());
   const std::string whole = JoinLines(companion_.result_lines);
   form_->SetSettingsLine(".2N,10");
-  EXPECT_TRUE(form_->FillingResults());
+  EXPECT_TRUE(form_->Display().Filling());
   ASSERT_TRUE(FillToTheEnd());
   const std::string renamed = form_->Document().Result().Text();
   EXPECT_EQ(ViewText(), renamed);
@@ -357,14 +357,14 @@ TEST_F(LargeDocumentTest, ANewNumberFormatShowsTheWholeWorkingInIt) {
 // whole working, not the part measured so far.
 TEST_F(LargeDocumentTest, CopyOfEverythingWhileTheViewStillMeasuresHoldsTheWholeWorking) {
   Open();
-  ASSERT_TRUE(form_->FillingResults());
+  ASSERT_TRUE(form_->Display().Filling());
   QApplication::clipboard()->clear();
   Child<QAction>("MenuItem_Selecionar")->trigger();
   Child<QAction>("MenuItem_Copiar")->trigger();
-  for (int poll = 0; poll < 100000000 && form_->BackgroundWorkRunning(); ++poll) {
-    form_->BackgroundWorkTimer();
+  for (int poll = 0; poll < 100000000 && form_->Output().BackgroundWorkRunning(); ++poll) {
+    form_->Output().BackgroundWorkTimer();
   }
-  ASSERT_FALSE(form_->BackgroundWorkRunning());
+  ASSERT_FALSE(form_->Output().BackgroundWorkRunning());
   QString expected = orvanta::ui::ToQString(JoinLines(companion_.result_lines));
   expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   EXPECT_EQ(QApplication::clipboard()->text(), expected);
@@ -377,22 +377,22 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
   Open();
   ASSERT_TRUE(FillToTheEnd());
   const auto finish = [this] {
-    for (int poll = 0; poll < 100000000 && form_->BackgroundWorkRunning(); ++poll) {
-      form_->BackgroundWorkTimer();
+    for (int poll = 0; poll < 100000000 && form_->Output().BackgroundWorkRunning(); ++poll) {
+      form_->Output().BackgroundWorkTimer();
     }
-    return !form_->BackgroundWorkRunning();
+    return !form_->Output().BackgroundWorkRunning();
   };
   dialogs_.expected_messages = 3;  // the three finished exports' success
   const QString at_once = Path("at_once.rtf");
   dialogs_.save_answers.push_back(at_once);
   form_->MenuItem_ConverterRTFClick();
-  EXPECT_FALSE(form_->BackgroundWorkRunning());
+  EXPECT_FALSE(form_->Output().BackgroundWorkRunning());
 
-  form_->SetBackgroundFrom(10);
+  form_->Output().SetBackgroundFrom(10);
   const QString in_background = Path("in_background.rtf");
   dialogs_.save_answers.push_back(in_background);
   form_->MenuItem_ConverterRTFClick();
-  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
   EXPECT_NE(form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress")), nullptr);
   // The window goes on meanwhile.
   List()->setCurrentIndex(3);
@@ -406,7 +406,7 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
   const QString pdf = Path("in_background.pdf");
   dialogs_.save_answers.push_back(pdf);
   form_->MI_ExportarPDFClick();
-  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
   ASSERT_TRUE(finish());
   ASSERT_TRUE(Bytes(pdf).has_value());
   EXPECT_TRUE(Bytes(pdf)->starts_with("%PDF"));
@@ -427,7 +427,7 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
   QApplication::clipboard()->clear();
   Child<QAction>("MenuItem_Selecionar")->trigger();
   Child<QAction>("MenuItem_Copiar")->trigger();
-  ASSERT_TRUE(form_->BackgroundWorkRunning());
+  ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
   ASSERT_TRUE(finish());
   QString expected = QString::fromStdString(cp1252::ToUtf8(JoinLines(companion_.result_lines)));
   expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -441,7 +441,7 @@ TEST_F(LargeDocumentTest, ALargeWorkingIsPrintedWithoutAPreviewInTheBackground) 
   ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
   Open();
   ASSERT_TRUE(FillToTheEnd());
-  form_->SetBackgroundFrom(10);
+  form_->Output().SetBackgroundFrom(10);
   const std::size_t sections = form_->Document().Result().Sections();
 
   // A cancelled print dialog does nothing.
@@ -449,13 +449,13 @@ TEST_F(LargeDocumentTest, ALargeWorkingIsPrintedWithoutAPreviewInTheBackground) 
   Press(Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(dialogs_.print_dialogs.size(), 1u);
   EXPECT_EQ(dialogs_.print_dialogs[0], QStringLiteral("Print"));
-  EXPECT_FALSE(form_->BackgroundWorkRunning());
+  EXPECT_FALSE(form_->Output().BackgroundWorkRunning());
 
   const QString printed = Path("printed.pdf");
   const bool painting = PrintUntilThePagesArePainted(printed);
   if (painting) {
     // The lines are rendered: half the way.
-    form_->BackgroundWorkTimer();
+    form_->Output().BackgroundWorkTimer();
     auto* progress = form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
     EXPECT_NE(progress, nullptr);
     if (progress != nullptr) {
@@ -490,14 +490,14 @@ TEST_F(LargeDocumentTest, CancellingALargePrintAbortsItAtTheNextPage) {
   ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
   Open();
   ASSERT_TRUE(FillToTheEnd());
-  form_->SetBackgroundFrom(10);
+  form_->Output().SetBackgroundFrom(10);
   const QString printed = Path("cancelled.pdf");
   const bool painting = PrintUntilThePagesArePainted(printed);
   if (painting) {
     auto* progress = form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
     EXPECT_NE(progress, nullptr);
     if (progress != nullptr) progress->cancel();
-    form_->BackgroundWorkTimer();
+    form_->Output().BackgroundWorkTimer();
   }
   LetThePaintingGoOn();
   ASSERT_TRUE(painting);

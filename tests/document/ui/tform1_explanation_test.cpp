@@ -32,7 +32,7 @@ class ExplanationWindowTest : public TForm1Fixture {
 };
 
 TEST_F(ExplanationWindowTest, OnAnEmptyViewTheViewHoldsExactlyTheBlock) {
-  EXPECT_FALSE(form_->Explicacao_Exibida());
+  EXPECT_FALSE(form_->Document().Explicacao_Exibida());
   Press(Qt::Key_F3);
   const std::string block = LanguageBlock("EN");
   EXPECT_EQ(ViewText(), block);
@@ -40,7 +40,7 @@ TEST_F(ExplanationWindowTest, OnAnEmptyViewTheViewHoldsExactlyTheBlock) {
       "=============================\r\nBrief explanation\r\n=============================\r\n\r\n"
       "Prime  Numbers\r\n")));
   EXPECT_TRUE(block.ends_with(std::string(kSeparatorLine) + "\r\n\r\n"));
-  EXPECT_TRUE(form_->Explicacao_Exibida());
+  EXPECT_TRUE(form_->Document().Explicacao_Exibida());
   ExpectCursorAtStart();
 }
 
@@ -80,7 +80,7 @@ TEST_F(ExplanationWindowTest, NewAndOpenTakeItAwayAndItCanBeShownAgainInTheCurre
   dialogs_.save_answers.push_back(file);
   Press(Qt::Key_N, Qt::ControlModifier);  // blank document: no question
   EXPECT_EQ(ViewText(), "");
-  EXPECT_FALSE(form_->Explicacao_Exibida());
+  EXPECT_FALSE(form_->Document().Explicacao_Exibida());
 
   form_->PTraduzir("ES");
   Press(Qt::Key_F3);
@@ -88,7 +88,7 @@ TEST_F(ExplanationWindowTest, NewAndOpenTakeItAwayAndItCanBeShownAgainInTheCurre
 
   dialogs_.open_answers.push_back(file);
   Press(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_FALSE(form_->Explicacao_Exibida());
+  EXPECT_FALSE(form_->Document().Explicacao_Exibida());
   Press(Qt::Key_F3);
   // The blank document's one calculation, calculated again in Spanish, below it.
   FieldTexts zeros;

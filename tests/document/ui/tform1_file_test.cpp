@@ -48,18 +48,18 @@ class FileTest : public TForm1Fixture {
             List()->currentIndex(),
             Label(),
             form_->Arquivo_Atual(),
-            form_->Explicacao_Exibida(),
+            form_->Document().Explicacao_Exibida(),
             ShownFields(),
             Ticks()};
   }
 
   void ExpectBlankDocument() {
-    EXPECT_EQ(form_->Buffer_Calculos().Text(), kTexto_Inicial);
+    EXPECT_EQ(form_->Document().Buffer_Calculos().Text(), kTexto_Inicial);
     EXPECT_EQ(ViewText(), "");
     EXPECT_EQ(ListItems(), (QStringList{"(---------)", "1"}));
     EXPECT_EQ(List()->currentIndex(), 1);
     EXPECT_EQ(Label(), QStringLiteral("Current calculation [1]"));
-    EXPECT_FALSE(form_->Explicacao_Exibida());
+    EXPECT_FALSE(form_->Document().Explicacao_Exibida());
     for (const QString& text : ShownFields()) EXPECT_EQ(text, QStringLiteral("0"));
     EXPECT_EQ(Ticks(), (OperationFlags{false, false, false, false}));
   }

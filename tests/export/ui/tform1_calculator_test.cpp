@@ -33,12 +33,12 @@ TEST_F(CalculatorDialogTest, WritesTheIntegralPartBackIntoTheFieldThatLastHadThe
   for (const auto& test_case : test_cases) {
     Fill(3, QStringLiteral("1234"));
     Focus(View());
-    ASSERT_EQ(form_->Edit_Ativo(), "Edit_Valor03");
+    ASSERT_EQ(form_->Fields().Edit_Ativo(), "Edit_Valor03");
     dialogs_.calculator_answers.push_back(test_case.answer);
     Calculator();
     EXPECT_EQ(dialogs_.calculator_requests.back().initial_value, 1234);
     EXPECT_EQ(Field(3)->text(), QString::fromUtf8(test_case.shown)) << test_case.shown;
-    EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor03");
+    EXPECT_EQ(form_->Fields().Edit_Ativo(), "Edit_Valor03");
     for (int i : {1, 2, 4, 10}) EXPECT_EQ(Field(i)->text(), QStringLiteral("0")) << i;
   }
 }

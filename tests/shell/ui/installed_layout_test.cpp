@@ -80,7 +80,7 @@ TEST(InstalledLayout, DISABLED_StartUpAndASettingsSaveWriteOnlyIntoTheUsersFolde
     Child<QComboBox>(settings, "ComboBox6_Agrupamento")->setCurrentIndex(2);
     Click(Child<QPushButton>(settings, "Button6_Salvar"));
     form.Windows().Timer_Fechar_Form6Timer();
-    EXPECT_EQ(form.Linha_Config(), ",2N.20");
+    EXPECT_EQ(form.State().Linha_Config(), ",2N.20");
   }
   EXPECT_EQ(orvanta::test::FileBytes(folders.ConfigFile()), ",2N.20\r\n");
   EXPECT_EQ(Listing(prefix), before) << "the prefix is unchanged";

@@ -20,8 +20,11 @@
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
 #include "files/text_file.hpp"
+#include "shell/ui/result_output.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
+#include "shell/ui/value_fields.hpp"
+#include "shell/ui/working_display.hpp"
 #include "support/text_and_data.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
@@ -64,7 +67,9 @@ class TForm1Fixture : public ::testing::Test {
   QComboBox* List() const { return Child<QComboBox>("ComboBox_Calculo"); }
   QString Label() const { return Child<QLabel>("Label_CalculoAtual")->text(); }
   std::string ViewText() const { return View()->Text(); }
-  std::vector<std::string> BufferLines() const { return DocumentLines(form_->Buffer_Calculos()); }
+  std::vector<std::string> BufferLines() const {
+    return DocumentLines(form_->Document().Buffer_Calculos());
+  }
   QStringList ListItems() const {
     QStringList items;
     for (int i = 0; i < List()->count(); ++i) items << List()->itemText(i);

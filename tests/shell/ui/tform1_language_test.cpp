@@ -103,8 +103,8 @@ TEST_F(LanguageTest, EveryMenuEntryHasItsOwnAccessKeyInEveryLanguage) {
     }
   }
   form_->PTraduzir("PT");
-  EXPECT_EQ(form_->MenuCaption("MI_ConverterRTF"), U("Converter em RTF (Compatível com Word)"));
-  EXPECT_EQ(form_->MenuCaption("MM_Opcao"), U("Opções"));
+  EXPECT_EQ(MenuCaption(*form_, "MI_ConverterRTF"), U("Converter em RTF (Compatível com Word)"));
+  EXPECT_EQ(MenuCaption(*form_, "MM_Opcao"), U("Opções"));
 }
 
 TEST_F(LanguageTest, AltAndTheKeysOpenMenusAndRunTheirCommands) {

@@ -20,8 +20,10 @@
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
+#include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
 #include "shell/ui/result_view.hpp"
+#include "shell/ui/value_fields.hpp"
 #include "support/text_and_data.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
@@ -65,7 +67,9 @@ class TForm1Test : public ::testing::Test {
   ResultView* View() const { return Child<ResultView>("SynEdit_Resultado"); }
   QComboBox* List() const { return Child<QComboBox>("ComboBox_Calculo"); }
   std::string ViewText() const { return View()->Text(); }
-  std::vector<std::string> BufferLines() const { return DocumentLines(form_->Buffer_Calculos()); }
+  std::vector<std::string> BufferLines() const {
+    return DocumentLines(form_->Document().Buffer_Calculos());
+  }
   void Tick(std::initializer_list<const char*> boxes) {
     for (const char* name : boxes) Child<QCheckBox>(name)->setChecked(true);
   }
@@ -99,9 +103,9 @@ TEST_F(TForm1Test, StartsAsTheMainWindowOfAFreshDocument) {
   EXPECT_EQ(List()->currentText(), QStringLiteral("1"));
   EXPECT_FALSE(List()->isEditable());
   EXPECT_EQ(Child<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
-  EXPECT_EQ(form_->Buffer_Calculos().Text(), kTexto_Inicial);
-  EXPECT_TRUE(form_->Edit_Ativo().empty());
-  EXPECT_EQ(form_->CodigoIdioma(), "EN");
+  EXPECT_EQ(form_->Document().Buffer_Calculos().Text(), kTexto_Inicial);
+  EXPECT_TRUE(form_->Fields().Edit_Ativo().empty());
+  EXPECT_EQ(form_->State().CodigoIdioma, "EN");
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(Field(i)->text(), QStringLiteral("0"));
   EXPECT_TRUE(Child<QPushButton>("Button_Calcular")->font().bold());
   EXPECT_EQ(Child<QLabel>("Image_logo")->size(), QSize(136, 40));
@@ -179,16 +183,16 @@ TEST_F(TForm1Test, LeavingAFieldShowsItsValueFormatted) {
                     {"2147483646,9999999", "2.147.483.646"}};
   for (const auto& test_case : test_cases) {
     Type(Field(3), QString::fromUtf8(test_case.typed));
-    EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor03");
+    EXPECT_EQ(form_->Fields().Edit_Ativo(), "Edit_Valor03");
     EXPECT_EQ(Field(3)->text(), QString::fromUtf8(test_case.typed))
         << "not normalized while typing";
     Focus(Field(4));
     EXPECT_EQ(Field(3)->text(), QString::fromUtf8(test_case.shown)) << test_case.typed;
-    EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor04");
+    EXPECT_EQ(form_->Fields().Edit_Ativo(), "Edit_Valor04");
   }
   // The last field that had the focus is remembered when the focus moves elsewhere.
   Focus(View());
-  EXPECT_EQ(form_->Edit_Ativo(), "Edit_Valor04");
+  EXPECT_EQ(form_->Fields().Edit_Ativo(), "Edit_Valor04");
 }
 
 TEST_F(TForm1Test, F5ShowsTheSameWorkingAsTheCommandLine) {
@@ -461,9 +465,9 @@ TEST_F(TForm1Test, LanguagesChangeCaptionsAndMessagesOnly) {
   form_->PTraduzir("es");
   EXPECT_EQ(WithoutAccessKey(Child<QMenu>("MM_Arquivo")->title()), QStringLiteral("File"));
   form_->PTraduzir("ES");
-  EXPECT_EQ(form_->CodigoIdioma(), "ES");
+  EXPECT_EQ(form_->State().CodigoIdioma, "ES");
   EXPECT_EQ(WithoutAccessKey(Child<QMenu>("MM_Arquivo")->title()), QStringLiteral("Archivo"));
-  EXPECT_EQ(form_->MenuCaption("MM_fechar"), QStringLiteral("Cerrar"));
+  EXPECT_EQ(MenuCaption(*form_, "MM_fechar"), QStringLiteral("Cerrar"));
   EXPECT_EQ(Child<QLabel>("Label_Calculo")->text(), QStringLiteral("Nº. cálculo:"));
   EXPECT_EQ(Child<QGroupBox>("GroupBox_Operacao")->title(), QStringLiteral("Operaciones:"));
   EXPECT_EQ(Child<QCheckBox>("CheckBox_DS")->text(), QStringLiteral("MCD - Por S.D."));

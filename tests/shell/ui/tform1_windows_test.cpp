@@ -106,12 +106,12 @@ TEST_F(WindowsTest, AValidLcIniSetsTheLanguageAndOpensNoWindow) {
   folder_.Write("LC.INI", "ES\r\nAR\r\n");
   Open();
   QApplication::processEvents();
-  EXPECT_EQ(form_->CodigoIdioma(), "ES");
-  EXPECT_EQ(form_->MenuCaption("MI_Config"), U("Configuración"));
+  EXPECT_EQ(form_->State().CodigoIdioma, "ES");
+  EXPECT_EQ(MenuCaption(*form_, "MI_Config"), U("Configuración"));
   EXPECT_EQ(WithoutAccessKey(Child<QMenu>(form_.get(), "MM_Opcao")->title()), U("Opciones"));
   EXPECT_EQ(CurrentCalculationLabel(), U("Cálculo actual [1]"));
-  EXPECT_FALSE(form_->LC_Invalido());
-  EXPECT_EQ(form_->ListaLC(), (std::vector<std::string>{"ES", "AR"}));
+  EXPECT_FALSE(form_->State().LC_Invalido);
+  EXPECT_EQ(form_->State().ListaLC, (std::vector<std::string>{"ES", "AR"}));
   EXPECT_EQ(form_->Advertising().Sufixo_Publicidade(), "-ar");
   EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr);
   EXPECT_FALSE(form_->Windows().Form4_Aberto());
@@ -136,9 +136,9 @@ TEST_F(WindowsTest, WithoutAValidLcIniTheLanguageWindowFollowsTheStartUp) {
     Open();
     EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr) << "the splash comes first";
     EndSplash();
-    EXPECT_EQ(form_->CodigoIdioma(), "EN");
-    EXPECT_EQ(form_->MenuCaption("MI_Config"), U("Settings"));
-    EXPECT_TRUE(form_->LC_Invalido());
+    EXPECT_EQ(form_->State().CodigoIdioma, "EN");
+    EXPECT_EQ(MenuCaption(*form_, "MI_Config"), U("Settings"));
+    EXPECT_TRUE(form_->State().LC_Invalido);
     EXPECT_EQ(form_->Advertising().Sufixo_Publicidade(), test_case.suffix);
     TForm4* window = form_->Windows().Form_Idioma();
     ASSERT_NE(window, nullptr);
@@ -159,13 +159,13 @@ TEST_F(WindowsTest, ASavedLanguageReachesTheMainWindowAndTheWorking) {
 
   SaveLanguage(1, "Argentina");
   EXPECT_EQ(folder_.Read("LC.INI"), std::string("ES\r\nAR\r\n"));
-  EXPECT_EQ(form_->CodigoIdioma(), "EN") << "nothing changes before the poll";
+  EXPECT_EQ(form_->State().CodigoIdioma, "EN") << "nothing changes before the poll";
 
   form_->Windows().Timer_Fechar_Form4Timer();
-  EXPECT_EQ(form_->CodigoIdioma(), "ES");
-  EXPECT_EQ(form_->MenuCaption("MI_Idioma"), U("Opciones de idioma"));
+  EXPECT_EQ(form_->State().CodigoIdioma, "ES");
+  EXPECT_EQ(MenuCaption(*form_, "MI_Idioma"), U("Opciones de idioma"));
   EXPECT_EQ(Child<QPushButton>(form_.get(), "Button_Calcular")->text(), U("Calcular"));
-  EXPECT_FALSE(form_->LC_Invalido());
+  EXPECT_FALSE(form_->State().LC_Invalido);
   EXPECT_EQ(form_->Advertising().Sufixo_Publicidade(), "-ar");
   EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr);
   EXPECT_FALSE(form_->Windows().Form4_Aberto());
@@ -194,7 +194,7 @@ TEST_F(WindowsTest, LeavingTheLanguageWindowWithoutSavingChangesNothing) {
   EXPECT_EQ(form_->Windows().Form_Idioma(), nullptr);
   EXPECT_FALSE(form_->Windows().Form4_Aberto());
   EXPECT_FALSE(Timer("Timer_Fechar_Form4")->isActive());
-  EXPECT_TRUE(form_->LC_Invalido());
+  EXPECT_TRUE(form_->State().LC_Invalido);
   EXPECT_FALSE(folder_.Read("LC.INI").has_value());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the window is released
   EXPECT_TRUE(form_->findChildren<TForm4*>().isEmpty());
@@ -280,7 +280,7 @@ TEST_F(WindowsTest, ASaveIsAppliedEvenWhenTheWindowWasClosedBeforeThePoll) {
   Click(Child<QPushButton>(window, "Button6_Salvar"));
   window->close();
   Action("MI_Config")->trigger();
-  EXPECT_EQ(form_->Linha_Config(), ",2N.11");
+  EXPECT_EQ(form_->State().Linha_Config(), ",2N.11");
   EXPECT_NE(form_->Windows().Form_Config(), nullptr);
   EXPECT_EQ(form_->Windows().Form_Config()->Tag_Button6_Salvar(), 0);
   EXPECT_TRUE(Timer("Timer_Fechar_Form6")->isActive());
@@ -297,13 +297,13 @@ TEST_F(WindowsTest, ExitNotSaveDoesNotReloadTheSettings) {
   EXPECT_EQ(form_->Windows().Form_Config(), nullptr);
   EXPECT_FALSE(form_->Windows().Form6_Aberto());
   EXPECT_FALSE(Timer("Timer_Fechar_Form6")->isActive());
-  EXPECT_EQ(form_->Linha_Config(), ",2N.10");
+  EXPECT_EQ(form_->State().Linha_Config(), ",2N.10");
 }
 
 TEST_F(WindowsTest, SavedSettingsRenderTheWholeWorkingAnew) {
   folder_.Write("LC.INI", "EN\r\nBR\r\n");
   Open();
-  EXPECT_EQ(form_->Linha_Config(), ",2N.10");
+  EXPECT_EQ(form_->State().Linha_Config(), ",2N.10");
   Decompose("1234567");
   const std::string written = ViewText();
   ASSERT_NE(written.find("1.234.567"), std::string::npos);
@@ -314,10 +314,10 @@ TEST_F(WindowsTest, SavedSettingsRenderTheWholeWorkingAnew) {
   Child<QComboBox>(window, "ComboBox6_Agrupamento")->setCurrentIndex(0);
   Click(Child<QPushButton>(window, "Button6_Salvar"));
   ASSERT_EQ(window->Tag_Button6_Salvar(), 1);
-  EXPECT_EQ(form_->Linha_Config(), ",2N.10") << "nothing changes before the poll";
+  EXPECT_EQ(form_->State().Linha_Config(), ",2N.10") << "nothing changes before the poll";
 
   form_->Windows().Timer_Fechar_Form6Timer();
-  EXPECT_EQ(form_->Linha_Config(), ",2N.00");
+  EXPECT_EQ(form_->State().Linha_Config(), ",2N.00");
   EXPECT_EQ(form_->Windows().Form_Config(), nullptr);
   EXPECT_FALSE(Timer("Timer_Fechar_Form6")->isActive());
 
@@ -350,7 +350,7 @@ TEST_F(WindowsTest, ANewNotationRewritesTheNumbersInTheFieldsAndTheBuffer) {
   ASSERT_EQ(field3->text(), U("7,5"));
   ASSERT_EQ(field4->text(), U("123.456.789.012.345.678.901"));
   const std::vector<std::string> stored = {"4096", "1296", "7,5", "0"};
-  const std::vector<std::string> before = DocumentLines(form_->Buffer_Calculos());
+  const std::vector<std::string> before = DocumentLines(form_->Document().Buffer_Calculos());
   ASSERT_EQ(std::vector<std::string>(before.begin() + 2, before.begin() + 6), stored);
 
   Action("MI_Config")->trigger();
@@ -366,20 +366,20 @@ TEST_F(WindowsTest, ANewNotationRewritesTheNumbersInTheFieldsAndTheBuffer) {
   EXPECT_EQ(field1->text(), U("4.096")) << "nothing changes before the poll";
 
   form_->Windows().Timer_Fechar_Form6Timer();
-  ASSERT_EQ(form_->Linha_Config(), ".2N,10");
+  ASSERT_EQ(form_->State().Linha_Config(), ".2N,10");
   EXPECT_EQ(field1->text(), U("4,096"));
   EXPECT_EQ(field2->text(), U("1,296"));
   EXPECT_EQ(field3->text(), U("7.5"));
   EXPECT_EQ(field4->text(), U("123,456,789,012,345,678,901"));
   EXPECT_EQ(Child<QLineEdit>(form_.get(), "Edit_Valor05")->text(), U("0"));
-  const std::vector<std::string> lines = DocumentLines(form_->Buffer_Calculos());
+  const std::vector<std::string> lines = DocumentLines(form_->Document().Buffer_Calculos());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6),
             (std::vector<std::string>{"4096", "1296", "7.5", "0"}));
 
   Child<QCheckBox>(form_.get(), "CheckBox_MMC")->setChecked(true);
   form_->Button_CalcularClick();
   EXPECT_NE(ViewText().find(":. l.c.m.(4,096, 1,296, 7) = "), std::string::npos) << ViewText();
-  const std::vector<std::string> calculated = DocumentLines(form_->Buffer_Calculos());
+  const std::vector<std::string> calculated = DocumentLines(form_->Document().Buffer_Calculos());
   EXPECT_EQ(std::vector<std::string>(calculated.begin() + 2, calculated.begin() + 6),
             (std::vector<std::string>{"4096", "1296", "7.5", "123456789012345678901"}));
 
@@ -393,8 +393,8 @@ TEST_F(WindowsTest, AnInvalidCountryLeavesTheMainWindowInEnglishButNotTheSetting
   folder_.Write("LC.INI", "PT\r\nXX\r\n");
   Open();
   EndSplash();
-  EXPECT_EQ(form_->CodigoIdioma(), "EN");
-  EXPECT_TRUE(form_->LC_Invalido());
+  EXPECT_EQ(form_->State().CodigoIdioma, "EN");
+  EXPECT_TRUE(form_->State().LC_Invalido);
   ASSERT_NE(form_->Windows().Form_Idioma(), nullptr);
   EXPECT_EQ(Child<QLabel>(form_->Windows().Form_Idioma(), "Label_Pais")->text(), U("Country:"));
   Action("MI_Config")->trigger();

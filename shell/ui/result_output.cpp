@@ -1,0 +1,191 @@
+#include "shell/ui/result_output.hpp"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <filesystem>
+
+#include "build_config.hpp"
+#include "document/document_controller.hpp"
+#include "document/working_copy.hpp"
+#include "shell/ui/background_work.hpp"
+#include "shell/ui/document_files.hpp"
+#include "shell/ui/main_window_dialogs.hpp"
+#include "shell/ui/main_window_state.hpp"
+#include "shell/ui/result_view.hpp"
+#include "widgets/access_keys.hpp"
+#include "widgets/path_conversion.hpp"
+#include "widgets/text_conversion.hpp"
+
+// Copy and the RTF and HTML exports of the whole result view, sharing one save dialog.
+namespace orvanta::ui {
+
+ResultOutput::ResultOutput(QWidget* window, MainWindowDialogs& dialogs,
+                           const DocumentController& document, const MainWindowState& state,
+                           DocumentFiles& files)
+    : window_(window), dialogs_(dialogs), document_(document), state_(state), files_(files) {}
+
+ResultOutput::~ResultOutput() = default;
+
+std::vector<std::string> ResultOutput::ResultLines() const {
+  std::vector<std::string> lines;
+  document_.Result().ForEachLine([&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  return lines;
+}
+
+bool ResultOutput::BackgroundWorkRunning() const {
+  return background_work_ && background_work_->Running();
+}
+
+void ResultOutput::BackgroundWorkTimer() {
+  if (background_work_) background_work_->Poll();
+}
+
+// A selection over many calculations is rendered from a copy of the document in the background.
+// One that reaches the end of the text while the view still measures the document goes on to the
+// document's end, as the selection itself does once the view is whole.
+void ResultOutput::Copy(ResultView& view, bool view_filling) {
+  const std::uint64_t start = view.SelectionStart() - 1;
+  const std::uint64_t end = view.SelectionEnd() - 1;
+  const WorkingIndex& index = view.Index();
+  if (start == end || index.Sections() == 0) return;
+  const bool to_the_end = view_filling && end == index.CharacterCount();
+  const std::size_t first = index.SectionOfCharacter(start);
+  const std::size_t last =
+      to_the_end ? document_.Result().Sections() - 1 : index.SectionOfCharacter(end - 1);
+  const std::size_t sections = last - first + 1;
+  if (sections <= background_from_ && !to_the_end) {
+    view.Copy();
+    return;
+  }
+  if (BackgroundWorkRunning()) return;
+  auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), document_.Result());
+  auto held = std::make_shared<const WorkingIndex>(index);
+  auto text = std::make_shared<QString>();
+  background_work_ = std::make_unique<BackgroundWork>(
+      window_, MenuCaption(*window_, "MenuItem_Copiar"), sections,
+      [copy, held, text, start, end, first, last](BackgroundWork::Progress& progress) {
+        const auto stop = [&progress] { return progress.cancelled.load(); };
+        std::string copied = TextBetween(
+            copy->Result(), *held, start, end, stop,
+            [&progress, first](std::size_t section) { progress.done = section - first + 1; });
+        for (std::size_t section = held->Sections(); section <= last; ++section) {
+          if (stop()) return;
+          const std::shared_ptr<const Working::Lines> lines = copy->Result().RenderSection(section);
+          for (const std::string& line : *lines) {
+            copied.append(line).append("\r\n");
+          }
+          progress.done = section - first + 1;
+        }
+        *text = ToQString(copied);
+        text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      },
+      [text](bool cancelled) {
+        if (!cancelled) QGuiApplication::clipboard()->setText(*text);
+      });
+}
+
+void ResultOutput::WithResultLines(const QString& label, LinesUse use,
+                                   std::function<void(std::optional<FileError>)> done,
+                                   bool paints_pages) {
+  const Working& working = document_.Result();
+  if (working.Sections() <= background_from_) {
+    done(use(ResultLines(), {}));
+    return;
+  }
+  if (BackgroundWorkRunning()) return;
+  auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), working);
+  auto outcome = std::make_shared<std::optional<FileError>>();
+  const std::size_t sections = working.Sections();
+  background_work_ = std::make_unique<BackgroundWork>(
+      window_, label, paints_pages ? 2 * sections : sections,
+      [copy, outcome, sections, use = std::move(use)](BackgroundWork::Progress& progress) {
+        std::vector<std::string> lines;
+        const Working& result = copy->Result();
+        for (std::size_t section = 0; section < sections; ++section) {
+          if (progress.cancelled) return;
+          const std::shared_ptr<const Working::Lines> rendered = result.RenderSection(section);
+          lines.insert(lines.end(), rendered->begin(), rendered->end());
+          progress.done = section + 1;
+        }
+        // The pages painted fill the second half.
+        *outcome = use(lines, [&progress, sections](int painted, int pages) {
+          progress.done = sections + sections * static_cast<std::size_t>(painted) /
+                                         static_cast<std::size_t>(std::max(pages, 1));
+          return !progress.cancelled;
+        });
+      },
+      [outcome, done = std::move(done)](bool cancelled) {
+        if (!cancelled) done(*outcome);
+      });
+}
+
+void ResultOutput::ExportResult(const char* item_menu, Stage stage, bool paints_pages) {
+  // Held by both sides: dropped uncommitted when the work is cancelled, it leaves no file.
+  auto staged = std::make_shared<StagedExport>();
+  WithResultLines(
+      MenuCaption(*window_, item_menu),
+      [staged, stage = std::move(stage)](const std::vector<std::string>& lines,
+                                         const PageDone& page_done) {
+        return stage(lines, *staged, page_done);
+      },
+      [this, staged](std::optional<FileError> error) {
+        if (!error) error = staged->Commit();
+        if (error) {
+          files_.ShowError(state_.messages.Msg_ErroGravar, *error);
+          return;
+        }
+        dialogs_.Message(window_, window_->windowTitle(), ToQString(state_.messages.Msg_Convertido),
+                         Dialogs::Icon::Information);
+      },
+      paints_pages);
+}
+
+// The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
+// the previous export's folder and name with the extension of the format now written.
+std::optional<QString> ResultOutput::AskResultFile(const char* item_menu, const char* extension) {
+  const QString format = QString::fromLatin1(extension).mid(1).toUpper();
+  const QString filter = ToQString(state_.messages.Msg_Formato) + QLatin1Char(' ') + format +
+                         QStringLiteral("|*") + QString::fromLatin1(extension);
+  QString proposed;
+  if (!result_file_.isEmpty()) {
+    const QFileInfo previous(result_file_);
+    proposed = previous.dir().filePath(previous.completeBaseName() + QLatin1String(extension));
+  }
+  std::optional<QString> name = dialogs_.SaveFile(window_, MenuCaption(*window_, item_menu), filter,
+                                                  QString::fromLatin1(extension), proposed);
+  if (name) result_file_ = *name;
+  return name;
+}
+
+void ResultOutput::ExportHtml() {
+  const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
+  if (!name) return;
+  if (files_.WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
+  ExportResult("MenuItem_ConverterHTML",
+               [title = ToCp1252(window_->windowTitle()), language = state_.messages.Msg_IdiomaHTML,
+                path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged,
+                                        const PageDone&) {
+                 return StageHtml(lines, title, language, build_config::kSiteAddress, path, staged);
+               });
+}
+
+void ResultOutput::ExportRtf() {
+  const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
+  if (!name) return;
+  if (files_.WouldReplaceOpenDocument({PathFrom(*name)})) return;
+  ExportResult("MenuItem_ConverterRTF",
+               [title = ToCp1252(window_->windowTitle()), language = state_.CodigoIdioma,
+                paper = SystemPaper(), path = PathFrom(*name)](
+                   const std::vector<std::string>& lines, StagedExport& staged, const PageDone&) {
+                 return StageRtf(lines, title, language, paper, path, staged);
+               });
+}
+
+}  // namespace orvanta::ui

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/print_document.hpp"
+#include "export/result_export.hpp"
+#include "export/ui/page_painter.hpp"
+#include "files/text_file.hpp"
+
+class QWidget;
+
+namespace orvanta {
+class DocumentController;
+}
+
+namespace orvanta::ui {
+
+class BackgroundWork;
+class DocumentFiles;
+class MainWindowDialogs;
+class ResultView;
+struct MainWindowState;
+
+// What leaves the result view: Copy, the HTML, RTF and PDF exports and the print. A working of
+// more sections than the background threshold is rendered from a copy of the document on
+// another thread, under a progress dialog that can cancel it, while the window keeps taking
+// input; one such work at a time.
+class ResultOutput {
+ public:
+  ResultOutput(QWidget* window, MainWindowDialogs& dialogs, const DocumentController& document,
+               const MainWindowState& state, DocumentFiles& files);
+  ~ResultOutput();
+
+  void Copy(ResultView& view, bool view_filling);
+  void ExportHtml();
+  void ExportRtf();
+  void ExportPdf();
+  void Print();
+
+  void SetBackgroundFrom(std::size_t sections) { background_from_ = sections; }
+  bool BackgroundWorkRunning() const;
+  // The background work's timer: its progress, and its outcome once it has ended.
+  void BackgroundWorkTimer();
+
+ private:
+  // The lines of the working, without their line breaks.
+  std::vector<std::string> ResultLines() const;
+  std::optional<QString> AskResultFile(const char* item_menu, const char* extension);
+  // The result view as printed pages, made for given lines, with what else the pages show read
+  // now: callable on any thread.
+  std::function<PrintDocument(const std::vector<std::string>& lines)> PrintMaker() const;
+  // Runs `use` with the working's lines: at once for a small working; for a large one, the lines
+  // rendered from a copy of the document on another thread under a progress dialog titled
+  // `label`, and `use` then run there too. `done` follows on the window's thread unless the work
+  // was cancelled; the export commands show their outcome with it. A `use` that `paints_pages`
+  // tells `page_done` (empty when run at once) of each page it paints, and the progress gives
+  // the pages as much room as the lines; it stops painting when `page_done` says so.
+  using LinesUse = std::function<std::optional<FileError>(const std::vector<std::string>& lines,
+                                                          const PageDone& page_done)>;
+  void WithResultLines(const QString& label, LinesUse use,
+                       std::function<void(std::optional<FileError>)> done,
+                       bool paints_pages = false);
+  // An export's files staged by `stage` and put in place unless cancelled; then its message.
+  using Stage = std::function<std::optional<FileError>(
+      const std::vector<std::string>& lines, StagedExport& staged, const PageDone& page_done)>;
+  void ExportResult(const char* item_menu, Stage stage, bool paints_pages = false);
+
+  QWidget* window_;
+  MainWindowDialogs& dialogs_;
+  const DocumentController& document_;
+  const MainWindowState& state_;
+  DocumentFiles& files_;
+  std::unique_ptr<BackgroundWork> background_work_;
+  std::size_t background_from_ = 200;
+  // SaveDialog_Resultado's file name, shared by the exports.
+  QString result_file_;
+};
+
+}  // namespace orvanta::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "calculation/inputs.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPushButton;
+class QSpacerItem;
+class QWidget;
+
+namespace orvanta::ui {
+
+class CalculationList;
+class HtmlPanel;
+class ResultView;
+
+// The main window's components, each with its name as objectName so that code and tests find
+// them with findChild. Build makes them and their places; the window connects their events.
+struct TForm1Components {
+  QLabel* Image_logo = nullptr;
+  QLabel* Label_Calculo = nullptr;
+  QComboBox* ComboBox_Calculo = nullptr;
+  CalculationList* calculation_list = nullptr;  // ComboBox_Calculo's entries
+  QPushButton* Button_Calculo_Ir = nullptr;
+  QPushButton* Button_Calculo_Novo = nullptr;
+  QLabel* Label_CalculoAtual = nullptr;
+  QFrame* Panel_Divisoria = nullptr;
+  QLabel* Label_Valor01 = nullptr;
+  QLabel* Label_Valor02 = nullptr;
+  std::array<QLineEdit*, kFieldCount> Edit_Valor{};
+  QPushButton* Button_Calcular = nullptr;
+  QPushButton* Button_Explicacao = nullptr;
+  QGroupBox* GroupBox_Operacao = nullptr;
+  QCheckBox* CheckBox_Fatoracao = nullptr;
+  QCheckBox* CheckBox_MMC = nullptr;
+  QCheckBox* CheckBox_MDC = nullptr;
+  QCheckBox* CheckBox_DS = nullptr;
+  QLabel* Label_Resultado = nullptr;
+  ResultView* SynEdit_Resultado = nullptr;
+  QLabel* Label_Publicidade = nullptr;
+  HtmlPanel* IpHtmlPanel_Publicidade = nullptr;
+  QMenu* PopupMenu_Resultado = nullptr;  // made with the menus
+  QSpacerItem* result_gap = nullptr;     // above Label_Resultado; see TForm1::Dimensoes_Iniciais
+
+  // The components on a central widget of `window`, in their places.
+  void Build(QMainWindow* window);
+  // Places the advertising column, which keeps to the right edge outside the layouts.
+  void PlaceAdvertising(const QMainWindow* window) const;
+
+ private:
+  void Place(QMainWindow* window, QWidget* central);
+};
+
+}  // namespace orvanta::ui
