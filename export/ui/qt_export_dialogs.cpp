@@ -26,7 +26,8 @@ std::optional<PracticeOptions> QtExportDialogs::PracticeSheet(QWidget* parent,
 // Without the printing module nothing can be printed: the box says why, as the preview's does.
 std::unique_ptr<PrintJob> QtExportDialogs::AskPrintJob(QWidget* parent, const QString& title) {
   QString error;
-  std::unique_ptr<PrintJob> job = orvanta::ui::AskPrintJob(parent, title, LocalePaper(), error);
+  std::unique_ptr<PrintJob> job =
+      orvanta::ui::AskPrintJob(parent, title, LocalePaper(), error, {}, module_folders_);
   if (!error.isEmpty()) dialogs_.Message(parent, title, error, Dialogs::Icon::Error);
   return job;
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QStringList>
+#include <utility>
+
 #include "export/ui/export_dialogs.hpp"
 #include "widgets/dialogs.hpp"
 
 namespace orvanta::ui {
 
 // The real dialogs: the calculator dialog, the practice sheet dialog and Qt's print dialog,
-// shown modally; failures are shown through `dialogs`.
+// shown modally; failures are shown through `dialogs`. The printing module is looked for in
+// `module_folders` (the program's module folders when empty).
 class QtExportDialogs : public ExportDialogs {
  public:
-  explicit QtExportDialogs(Dialogs& dialogs) : dialogs_(dialogs) {}
+  explicit QtExportDialogs(Dialogs& dialogs, QStringList module_folders = {})
+      : dialogs_(dialogs), module_folders_(std::move(module_folders)) {}
 
   std::optional<double> Calculator(QWidget* parent, const QString& title, double initial_value,
                                    QChar decimal_symbol) override;
@@ -19,6 +24,7 @@ class QtExportDialogs : public ExportDialogs {
 
  private:
   Dialogs& dialogs_;
+  QStringList module_folders_;
 };
 
 }  // namespace orvanta::ui

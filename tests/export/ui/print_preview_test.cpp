@@ -10,7 +10,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "export/ui/qt_export_dialogs.hpp"
 #include "support/ui/local_http_server.hpp"
+#include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
 
 namespace orvanta::ui {
@@ -119,6 +121,19 @@ TEST(PrintPreviewTest, ACancelledPrintDialogGivesNoJob) {
                   [](QDialog&) { return int{QDialog::Rejected}; });
   EXPECT_EQ(job, nullptr);
   EXPECT_TRUE(error.isEmpty());
+}
+
+// The real print dialog without the module: a box says why, as the preview's does.
+TEST(PrintPreviewTest, WithoutTheModuleTheRealPrintDialogShowsTheReason) {
+  TempFolder modules;
+  test::ScriptedDialogs messages;
+  messages.expected_messages = 1;
+  QtExportDialogs dialogs(messages, {modules.Path()});
+  EXPECT_EQ(dialogs.AskPrintJob(nullptr, QStringLiteral("Imprimir")), nullptr);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].title, QStringLiteral("Imprimir"));
+  EXPECT_EQ(messages.messages[0].icon, Dialogs::Icon::Error);
+  EXPECT_TRUE(messages.messages[0].text.contains(QString::fromLatin1(kPrintModuleFile)));
 }
 
 TEST(PrintPreviewTest, WithoutTheModuleThereIsNoPrintDialogAndTheReasonNamesIt) {
