@@ -18,6 +18,9 @@ BackgroundWork::BackgroundWork(QWidget* window, const QString& label, std::size_
   dialog_->setAccessibleName(label);
   dialog_->setRange(0, static_cast<int>(std::min<std::size_t>(steps, INT_MAX)));
   dialog_->setWindowModality(Qt::NonModal);
+  // Wide enough for the title bar to show the program's title whole beside its buttons.
+  dialog_->setMinimumWidth(dialog_->fontMetrics().horizontalAdvance(window->windowTitle()) * 3 / 2 +
+                           120);
   // Shown only when the work takes longer than a moment.
   dialog_->setMinimumDuration(500);
   dialog_->setAutoClose(false);
