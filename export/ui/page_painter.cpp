@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -68,6 +69,14 @@ FontProportions ProportionsOn(QPagedPaintDevice& device) {
 std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document,
                                          const PageDone& page_done) {
   const PrintLayout layout = LayOutPages(document, BodyOf(device), ProportionsOn(device));
+  const int pages = static_cast<int>(layout.pages.size());
+  // The pages chosen in the print dialog; none chosen means every page. A range that holds none
+  // of the document's pages prints nothing, not a blank sheet.
+  const QPageRanges chosen = device.pageRanges();
+  const auto printed = [&chosen](int page) { return chosen.isEmpty() || chosen.contains(page); };
+  bool any = false;
+  for (int page = 1; page <= pages && !any; ++page) any = printed(page);
+  if (!any) return layout;
   QPainter painter;
   if (!painter.begin(&device)) return std::nullopt;
 
@@ -88,10 +97,15 @@ std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintD
   const QFontMetricsF title_metrics(title_font, &device);
   const QString title = Text(document.title);
   const QString name = Text(document.name);
-  const int pages = static_cast<int>(layout.pages.size());
 
+  bool first = true;
   for (int page = 0; page < pages; ++page) {
-    if (page > 0) device.newPage();
+    if (!printed(page + 1)) {
+      if (page_done && !page_done(page + 1, pages)) return std::nullopt;
+      continue;
+    }
+    if (!first) device.newPage();
+    first = false;
     painter.setPen(Qt::black);
 
     // Header: the title on the left, the document's name on the right, a rule below.

@@ -36,8 +36,10 @@ FontProportions ProportionsOn(QPagedPaintDevice& device);
 // before the next page.
 using PageDone = std::function<bool(int painted, int pages)>;
 
-// Lays the document out on the device's pages and paints them, one after another. Returns the
-// layout it painted; nothing when the device cannot be painted on or `page_done` stopped it.
+// Lays the document out on the device's pages and paints them, one after another: those of the
+// device's page ranges when it has any (the pages chosen in the print dialog), each with its
+// number in the whole document. Returns the layout it painted; nothing when the device cannot be
+// painted on or `page_done` stopped it.
 std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document,
                                          const PageDone& page_done = {});
 

@@ -2,18 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <string>
+#include <vector>
 
+#include "export/print_document.hpp"
+#include "export/ui/page_painter.hpp"
 #include "export/ui/qt_export_dialogs.hpp"
+#include "support/pdf_text.hpp"
 #include "support/ui/local_http_server.hpp"
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
+#include "widgets/path_conversion.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -112,6 +123,46 @@ TEST(PrintPreviewTest, TheModulesPrintDialogGivesAJobOnThePrinterChosen) {
       EXPECT_TRUE(printed->starts_with("%PDF"));
     }
   }
+}
+
+// The pages a user chooses in Qt's print dialog reach the job's printer, and only those are
+// printed, each with its number in the whole document.
+TEST(PrintPreviewTest, OnlyThePagesChosenInThePrintDialogArePrinted) {
+  ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
+  TempFolder folder;
+  const QString target = QDir(folder.Path()).filePath(QStringLiteral("páginas.pdf"));
+  QString error;
+  std::unique_ptr<PrintJob> job = AskPrintJob(
+      nullptr, QStringLiteral("Print"), QPageSize(QPageSize::A4), error, [&](QDialog& dialog) {
+        // "Print to File (PDF)" (the list's last entry) into `target`, "Pages from 2 to 3", then
+        // Print. The dialog sets its fields from the printer as it shows, so they are changed
+        // once it is up.
+        QTimer::singleShot(0, &dialog, [&dialog, &target] {
+          auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+          printers->setCurrentIndex(printers->count() - 1);
+          dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(target);
+          dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+          dialog.findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
+          dialog.findChild<QSpinBox*>(QStringLiteral("to"))->setValue(3);
+          dialog.accept();
+        });
+        return dialog.exec();
+      });
+  ASSERT_NE(job, nullptr) << error.toStdString();
+  EXPECT_EQ(job->Device().pageRanges().toString(), QStringLiteral("2-3"));
+
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 400; ++i) lines.push_back("line " + std::to_string(i));
+  const std::optional<PrintLayout> layout = PaintDocument(
+      job->Device(), ResultDocument(lines, "Orvanta - LCM and GCD", "", "Page %1 of %2"));
+  job.reset();
+  ASSERT_TRUE(layout.has_value());
+  const std::string of = " of " + std::to_string(layout->pages.size());
+  std::vector<std::string> counters;
+  for (const std::string& line : orvanta::test::PdfLines(PathFrom(target))) {
+    if (line.rfind("Page ", 0) == 0) counters.push_back(line);
+  }
+  EXPECT_EQ(counters, (std::vector<std::string>{"Page 2" + of, "Page 3" + of}));
 }
 
 TEST(PrintPreviewTest, ACancelledPrintDialogGivesNoJob) {
