@@ -308,11 +308,14 @@ namespace {
 // A PDF writer in place of the printer chosen in the print dialog.
 class PdfJob : public PrintJob {
  public:
-  explicit PdfJob(const QString& file) : writer_(file) {}
+  explicit PdfJob(const QString& file) : file_(file), writer_(file) {}
   QPagedPaintDevice& Device() override { return writer_; }
   void Abort() override {}
+  QString OutputFile() const override { return file_; }
+  std::error_code Finish() override { return {}; }
 
  private:
+  QString file_;
   QPdfWriter writer_;
 };
 

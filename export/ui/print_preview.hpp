@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 class QDialog;
 class QPagedPaintDevice;
@@ -37,6 +38,12 @@ class PrintJob {
   // Called while the pages are painted, before the painter ends: the run stops and what was
   // painted so far is dropped as far as the printer allows (a PDF file is not written).
   virtual void Abort() = 0;
+  // The file the run prints to; empty when it goes to a printer.
+  virtual QString OutputFile() const = 0;
+  // Once the painter has ended a run that was not aborted: a run printed to a file puts the file
+  // in its place. Why the file could not be written, or no error. A job deleted without it
+  // leaves no file.
+  virtual std::error_code Finish() = 0;
 };
 
 // Runs the print dialog and returns its result (QDialog::Accepted when printing was chosen).

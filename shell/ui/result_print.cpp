@@ -77,7 +77,13 @@ void ResultOutput::Print() {
         PrintPages(*job, make(lines), page_done);
         return std::optional<FileError>();
       },
-      [job](const std::optional<FileError>&) {}, true);
+      [this, job](const std::optional<FileError>&) {
+        if (const std::error_code error = job->Finish()) {
+          files_.ShowError(state_.messages.Msg_ErroGravar,
+                           FileError{PathFrom(job->OutputFile()), error});
+        }
+      },
+      true);
 }
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.

@@ -1,5 +1,8 @@
 // The printing module: Qt's print preview and print dialog, loaded by the program the first
 // time it prints (export/ui/print_preview.hpp).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +43,8 @@ class PrintPreviewDialog : private OwnPrinter, public QPrintPreviewDialog {
 
 // A print run on a printer that Qt's print dialog set up. Qt's PDF and CUPS printers cannot
 // abort a run (QPrinter::abort() is refused), so a run printed to a file is painted into a file
-// beside it, which takes the file's place once the run has ended whole: a cancelled run leaves
-// the file as it was.
+// beside it, which takes the file's place once the run has ended whole: a cancelled or failed run
+// leaves the file as it was.
 class PrinterJob : public PrintJob {
  public:
   explicit PrinterJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
@@ -54,15 +57,7 @@ class PrinterJob : public PrintJob {
     printer_->setOutputFileName(staged_);
   }
   ~PrinterJob() override {
-    if (staged_.isEmpty() || !QFile::exists(staged_)) return;
-    if (aborted_) {
-      QFile::remove(staged_);
-      return;
-    }
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(staged_).toStdString(),
-                            QFile::encodeName(target_).toStdString(), error);
-    if (error) QFile::remove(staged_);
+    if (!staged_.isEmpty()) QFile::remove(staged_);
   }
   PrinterJob(const PrinterJob&) = delete;
   PrinterJob& operator=(const PrinterJob&) = delete;
@@ -72,11 +67,31 @@ class PrinterJob : public PrintJob {
     aborted_ = true;
     printer_->abort();
   }
+  QString OutputFile() const override { return target_; }
+
+  std::error_code Finish() override {
+    if (staged_.isEmpty() || aborted_) return {};
+    const std::filesystem::path staged(QFile::encodeName(staged_).toStdString());
+    std::error_code error;
+    if (!std::filesystem::exists(staged, error)) return WhyNotWritten(staged);
+    std::filesystem::rename(staged, QFile::encodeName(target_).toStdString(), error);
+    if (!error) staged_.clear();
+    return error;
+  }
 
  private:
+  // The printer could not open the file it was to paint into: why, asked of the system.
+  static std::error_code WhyNotWritten(const std::filesystem::path& staged) {
+    const int file = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0) return {errno, std::system_category()};
+    ::close(file);
+    ::unlink(staged.c_str());
+    return std::make_error_code(std::errc::io_error);
+  }
+
   std::unique_ptr<QPrinter> printer_;
   QString target_;
-  QString staged_;  // empty: the printer does not write a file
+  QString staged_;  // empty: the printer does not write a file, or the file is in place
   std::atomic<bool> aborted_{false};
 };
 

@@ -485,6 +485,24 @@ TEST_F(LargeDocumentTest, ALargeWorkingIsPrintedWithoutAPreviewInTheBackground) 
   }
 }
 
+// A print into a file that cannot be written says so, as an export does.
+TEST_F(LargeDocumentTest, ALargePrintWhoseFileCannotBeWrittenSaysSo) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  form_->Output().SetBackgroundFrom(10);
+  const QString printed = Path("pasta/impreso.pdf");
+  dialogs_.print_job_answers.push_back(printed);
+  dialogs_.print_finish_error = std::make_error_code(std::errc::not_a_directory);
+  dialogs_.expected_messages = 1;
+  Press(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(FinishBackgroundWork());
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+  EXPECT_TRUE(dialogs_.messages[0].text.startsWith(
+      QStringLiteral("The file %1 could not be written").arg(printed)))
+      << dialogs_.messages[0].text.toStdString();
+}
+
 // Cancel while the pages are painted stops at the next page and aborts the print run.
 TEST_F(LargeDocumentTest, CancellingALargePrintAbortsItAtTheNextPage) {
   ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";

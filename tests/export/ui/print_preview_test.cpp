@@ -112,6 +112,7 @@ TEST(PrintPreviewTest, TheModulesPrintDialogGivesAJobOnThePrinterChosen) {
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(runs, 1);
     paint(*job, abort);
+    EXPECT_FALSE(job->Finish());
     job.reset();
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("impreso.pdf")});
@@ -155,6 +156,7 @@ TEST(PrintPreviewTest, OnlyThePagesChosenInThePrintDialogArePrinted) {
   for (int i = 1; i <= 400; ++i) lines.push_back("line " + std::to_string(i));
   const std::optional<PrintLayout> layout = PaintDocument(
       job->Device(), ResultDocument(lines, "Orvanta - LCM and GCD", "", "Page %1 of %2"));
+  EXPECT_FALSE(job->Finish());
   job.reset();
   ASSERT_TRUE(layout.has_value());
   const std::string of = " of " + std::to_string(layout->pages.size());
@@ -163,6 +165,27 @@ TEST(PrintPreviewTest, OnlyThePagesChosenInThePrintDialogArePrinted) {
     if (line.rfind("Page ", 0) == 0) counters.push_back(line);
   }
   EXPECT_EQ(counters, (std::vector<std::string>{"Page 2" + of, "Page 3" + of}));
+}
+
+// A file that cannot be written (here its folder is a file) is reported with the system's
+// reason, and nothing is left behind.
+TEST(PrintPreviewTest, APrintToAFileThatCannotBeWrittenSaysWhy) {
+  TempFolder folder;
+  folder.Write(QStringLiteral("pasta"), "not a folder");
+  const QString target = QDir(folder.Path()).filePath(QStringLiteral("pasta/impreso.pdf"));
+  QString error;
+  std::unique_ptr<PrintJob> job = AskPrintJob(
+      nullptr, QStringLiteral("Print"), QPageSize(QPageSize::A4), error, [&](QDialog& dialog) {
+        qobject_cast<QPrintDialog*>(&dialog)->printer()->setOutputFileName(target);
+        return int{QDialog::Accepted};
+      });
+  ASSERT_NE(job, nullptr) << error.toStdString();
+  EXPECT_EQ(job->OutputFile(), target);
+  EXPECT_FALSE(PaintDocument(job->Device(), ResultDocument({"12 18"}, "Orvanta", "", "%1/%2")));
+  EXPECT_TRUE(job->Finish() == std::errc::not_a_directory);
+  job.reset();
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("pasta")});
 }
 
 TEST(PrintPreviewTest, ACancelledPrintDialogGivesNoJob) {

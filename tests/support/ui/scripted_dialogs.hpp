@@ -27,8 +27,11 @@ class ScriptedPrintJob : public PrintJob {
   };
 
   ScriptedPrintJob(const QString& file, std::shared_ptr<std::atomic<int>> aborts,
-                   std::shared_ptr<Gate> gate)
-      : aborts_(std::move(aborts)), gate_(std::move(gate)) {
+                   std::shared_ptr<Gate> gate, std::error_code finish_error = {})
+      : file_(file),
+        aborts_(std::move(aborts)),
+        gate_(std::move(gate)),
+        finish_error_(finish_error) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(file);
   }
@@ -45,11 +48,15 @@ class ScriptedPrintJob : public PrintJob {
     ++*aborts_;
     printer_.abort();
   }
+  QString OutputFile() const override { return file_; }
+  std::error_code Finish() override { return finish_error_; }
 
  private:
+  QString file_;
   QPrinter printer_{QPrinter::HighResolution};
   std::shared_ptr<std::atomic<int>> aborts_;
   std::shared_ptr<Gate> gate_;
+  std::error_code finish_error_;
 };
 
 // The dialogs for window tests, the shared ones and the export area's: every answer is scripted
@@ -91,6 +98,8 @@ class ScriptedDialogs : public MainWindowDialogs {
   std::deque<std::optional<QString>> print_job_answers;
   // Given to the next print run.
   std::shared_ptr<ScriptedPrintJob::Gate> print_gate;
+  // What the next print job's file could not be written for; no error: it was.
+  std::error_code print_finish_error;
 
   // What was asked.
   std::vector<ShownMessage> messages;
@@ -151,7 +160,8 @@ class ScriptedDialogs : public MainWindowDialogs {
     const std::optional<QString> file =
         Next(print_job_answers, std::optional<QString>{}, "print dialog", title);
     if (!file) return nullptr;
-    return std::make_unique<ScriptedPrintJob>(*file, print_aborts, std::move(print_gate));
+    return std::make_unique<ScriptedPrintJob>(*file, print_aborts, std::move(print_gate),
+                                              std::exchange(print_finish_error, {}));
   }
 
   std::optional<PracticeOptions> PracticeSheet(QWidget*, std::string_view language_code,
