@@ -15,6 +15,7 @@ trap 'rm -f "$report"' EXIT
   "$build/bin/orvanta_window_bench" --ratios
   "$build/bin/orvanta_window_bench" --large 83333
   "$build/bin/orvanta_window_bench" --print 1000
+  "$build/bin/orvanta_window_bench" --export 83333
   if [[ -n "${DISPLAY:-}" ]]; then
     bash bench/startup.sh "$build"
   else

@@ -292,15 +292,6 @@ std::unique_ptr<DocumentController> OpenDocument(const std::string& name,
   return document;
 }
 
-std::vector<std::string> DocumentLines(const std::string& name, const CalculationContext& context) {
-  std::vector<std::string> lines;
-  OpenDocument(name, context)->Result().ForEachLine([&](std::string_view line) {
-    lines.emplace_back(line);
-    return true;
-  });
-  return lines;
-}
-
 void AppendLines(const std::vector<std::string>& lines, bool cp1252, std::string& text) {
   for (const auto& line : lines) {
     if (cp1252) {
@@ -522,32 +513,47 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       WriteDocument(options.document, context, options.cp1252, output);
       return 0;
     }
-    lines = options.document.empty()
-                ? Montar_Bloco(options.number, texts, options.flags, context).lines
-                : DocumentLines(options.document, context);
+    // A document's working is read for each export as it is rendered, never held whole.
+    std::unique_ptr<DocumentController> document;
+    LineSource working;
+    if (options.document.empty()) {
+      lines = Montar_Bloco(options.number, texts, options.flags, context).lines;
+      working = LinesOf(lines);
+    } else {
+      document = OpenDocument(options.document, context);
+      working = [&document](const EachLine& each) { return document->Result().ForEachLine(each); };
+    }
     const std::string title(kProgramTitle);
     if (!options.html.empty()) {
       const std::string html_language =
           *BuscarTexto(Window::TForm1, "Msg_IdiomaHTML", options.language);
-      if (const std::optional<FileError> failure =
-              ExportHtml(lines, title, html_language, build_config::kSiteAddress, options.html)) {
-        throw FileFailure{*failure};
-      }
+      StagedExport staged;
+      std::optional<FileError> failure = StageHtml(
+          working, title, html_language, build_config::kSiteAddress, options.html, staged);
+      if (!failure) failure = staged.Commit();
+      if (failure) throw FileFailure{*failure};
     }
     if (!options.rtf.empty()) {
-      if (const std::optional<FileError> failure =
-              ExportRtf(lines, title, options.language, SystemPaper(), options.rtf)) {
-        throw FileFailure{*failure};
-      }
+      StagedExport staged;
+      std::optional<FileError> failure =
+          StageRtf(working, title, options.language, SystemPaper(), options.rtf, staged);
+      if (!failure) failure = staged.Commit();
+      if (failure) throw FileFailure{*failure};
     }
     if (!options.pdf.empty()) {
+      if (document) {
+        working([&lines](std::string_view line) {
+          lines.emplace_back(line);
+          return true;
+        });
+      }
       const std::string name =
           options.document.empty()
               ? std::string()
               : cp1252::FromUtf8(std::filesystem::path(options.document).filename().string());
-      const PrintDocument document =
+      const PrintDocument printed =
           ResultDocument(lines, title, name, PrintTextsFor(options.language)->Msg_Pagina);
-      WritePdfs(pdf, {{&document, options.pdf}});
+      WritePdfs(pdf, {{&printed, options.pdf}});
     }
   } catch (const FileFailure& e) {
     error << "orvanta-cli: " << OneLine(DescribeFailure(e, options.language)) << "\n";

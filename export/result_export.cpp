@@ -148,15 +148,20 @@ std::size_t DecidingWidth(const std::vector<std::string>& lines, std::size_t lon
   return widest;
 }
 
-std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& lines,
-                                              std::string_view title,
-                                              std::string_view language_code,
-                                              std::string_view site_address,
-                                              std::string_view image_file_name) {
+namespace {
+
+// The widest line that either paper keeps whole decides the page's print styles.
+std::size_t HtmlKeptWhole() {
+  return std::min(LongestLineKeptWhole(Paper::A4), LongestLineKeptWhole(Paper::Letter));
+}
+
+// The page's lines above the working, its styles made for `deciding_width`.
+std::vector<std::string> HtmlHead(std::string_view title, std::string_view language_code,
+                                  std::string_view site_address, std::string_view image_file_name,
+                                  std::size_t deciding_width) {
   const std::string title_text = EscapeHtmlText(title);
   const std::string title_attribute = EscapeHtmlAttribute(title);
   std::vector<std::string> page;
-  page.reserve(lines.size() + 13);
   page.emplace_back(
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
       "\"http://www.w3.org/TR/html4/loose.dtd\">");
@@ -166,8 +171,7 @@ std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& li
                        EscapeHtmlAttribute(language_code), "\">"}));
   page.push_back(Join({"<meta name=Generator content=\"", title_attribute, "\">"}));
   page.push_back(Join({"<meta name=Originator content=\"", title_attribute, "\">"}));
-  page.push_back(HtmlStyles(DecidingWidth(
-      lines, std::min(LongestLineKeptWhole(Paper::A4), LongestLineKeptWhole(Paper::Letter)))));
+  page.push_back(HtmlStyles(deciding_width));
   page.emplace_back("</head><body>");
   page.emplace_back(
       "<table width=\"800px\" style=\"border-style:none;border-width:0px;margin:0px 0px 0px "
@@ -184,11 +188,28 @@ std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& li
   page.emplace_back(
       "<tr><td colspan=\"2\"><pre><div style=\"font-family:Lucida Console,monospace;"
       "font-size:10pt;text-align:left;\">");
-  for (const std::string& line : lines) {
-    const std::string text = EscapeHtmlText(line);
-    page.push_back(IsCalculationHeader(line) ? Join({"<b>", text, "</b>"}) : text);
-  }
-  page.emplace_back("</div></pre></td></tr></table></body></html>");
+  return page;
+}
+
+std::string HtmlWorkingLine(std::string_view line) {
+  const std::string text = EscapeHtmlText(line);
+  return IsCalculationHeader(line) ? Join({"<b>", text, "</b>"}) : text;
+}
+
+constexpr std::string_view kHtmlTail = "</div></pre></td></tr></table></body></html>";
+
+}  // namespace
+
+std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& lines,
+                                              std::string_view title,
+                                              std::string_view language_code,
+                                              std::string_view site_address,
+                                              std::string_view image_file_name) {
+  std::vector<std::string> page = HtmlHead(title, language_code, site_address, image_file_name,
+                                           DecidingWidth(lines, HtmlKeptWhole()));
+  page.reserve(page.size() + lines.size() + 1);
+  for (const std::string& line : lines) page.push_back(HtmlWorkingLine(line));
+  page.emplace_back(kHtmlTail);
   return page;
 }
 
@@ -198,14 +219,15 @@ int RtfLanguageOf(std::string_view language_code) {
   return 1033;                             // English (United States)
 }
 
-std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
-                                             std::string_view title, std::string_view language_code,
-                                             Paper paper) {
-  const PageLayout layout =
-      LayoutForWidestLine(DecidingWidth(lines, LongestLineKeptWhole(paper)), paper);
+namespace {
+
+// The document's lines above the working: its page laid out for `deciding_width`.
+std::vector<std::string> RtfHead(std::string_view title, std::string_view language_code,
+                                 Paper paper, std::size_t deciding_width) {
+  const PageLayout layout = LayoutForWidestLine(deciding_width, paper);
   const std::vector<std::string>& logo = LogoRtfLines();
   std::vector<std::string> document;
-  document.reserve(logo.size() + lines.size() + 6);
+  document.reserve(logo.size() + 6);
   document.push_back(Join(
       {"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang", std::to_string(RtfLanguageOf(language_code)),
        "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\fswiss\\fprq2\\fcharset0 "
@@ -216,21 +238,60 @@ std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lin
   document.push_back(Join({"\\tab\\b\\f1\\fs32 ", EscapeRtf(title), "\\b0  \\par"}));
   document.push_back(
       Join({kWorkingParagraph, "\\f2\\fs", std::to_string(layout.font_half_points)}));
-  // A division table's rows are kept with the next row (\keepn from the first row); the last
-  // row starts a plain paragraph again.
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+  return document;
+}
+
+constexpr std::string_view kRtfTail = "\\pard }";
+
+// The working's lines as RTF paragraphs. A division table's rows are kept with the next row
+// (\keepn from the first row); the last row starts a plain paragraph again. A line's markup
+// depends on the line after it, so each is given out once the next is known.
+class RtfWorkingLines {
+ public:
+  explicit RtfWorkingLines(std::function<void(std::string)> out) : out_(std::move(out)) {}
+
+  void Add(std::string_view line) {
     const bool row = IsDivisionTableRow(line);
-    const bool row_before = i > 0 && IsDivisionTableRow(lines[i - 1]);
-    const bool row_after = i + 1 < lines.size() && IsDivisionTableRow(lines[i + 1]);
-    std::string start;
-    if (row && row_after && !row_before) start = "\\keepn ";
-    if (row && row_before && !row_after) start = Join({kWorkingParagraph, " "});
-    const std::string text = EscapeRtf(line);
-    document.push_back(IsCalculationHeader(line) ? Join({start, "\\b ", text, "\\b0\\par"})
-                                                 : Join({start, text, "\\par"}));
+    if (held_) Give(row);
+    row_before_ = held_ && held_row_;
+    held_line_.assign(line);
+    held_row_ = row;
+    held_ = true;
   }
-  document.emplace_back("\\pard }");
+  void End() {
+    if (held_) Give(false);
+    held_ = false;
+  }
+
+ private:
+  void Give(bool row_after) {
+    std::string start;
+    if (held_row_ && row_after && !row_before_) start = "\\keepn ";
+    if (held_row_ && row_before_ && !row_after) start = Join({kWorkingParagraph, " "});
+    const std::string text = EscapeRtf(held_line_);
+    out_(IsCalculationHeader(held_line_) ? Join({start, "\\b ", text, "\\b0\\par"})
+                                         : Join({start, text, "\\par"}));
+  }
+
+  std::function<void(std::string)> out_;
+  std::string held_line_;
+  bool held_ = false;
+  bool held_row_ = false;
+  bool row_before_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
+                                             std::string_view title, std::string_view language_code,
+                                             Paper paper) {
+  std::vector<std::string> document =
+      RtfHead(title, language_code, paper, DecidingWidth(lines, LongestLineKeptWhole(paper)));
+  document.reserve(document.size() + lines.size() + 1);
+  RtfWorkingLines working([&document](std::string line) { document.push_back(std::move(line)); });
+  for (const std::string& line : lines) working.Add(line);
+  working.End();
+  document.emplace_back(kRtfTail);
   return document;
 }
 
@@ -248,8 +309,17 @@ std::filesystem::path HtmlImagePath(const std::filesystem::path& html_path) {
 
 std::optional<FileError> StagedExport::Add(const std::filesystem::path& path,
                                            std::string_view bytes) {
+  return Add(path, [bytes](const AppendBytes& append) {
+    append(bytes);
+    return true;
+  });
+}
+
+std::optional<FileError> StagedExport::Add(const std::filesystem::path& path,
+                                           const ContentPieces& produce) {
   Staged staged{StagedFile(), path};
-  if (std::optional<FileError> error = StageFile(path, bytes, LinkAtTarget::kFollow, staged.file)) {
+  if (std::optional<FileError> error =
+          StageFileFrom(path, produce, LinkAtTarget::kFollow, staged.file)) {
     return error;
   }
   files_.push_back(std::move(staged));
@@ -271,7 +341,56 @@ std::optional<FileError> StagedExport::Commit() {
   return std::nullopt;
 }
 
-std::optional<FileError> StageHtml(const std::vector<std::string>& lines, std::string_view title,
+LineSource LinesOf(const std::vector<std::string>& lines) {
+  return [&lines](const EachLine& each) {
+    for (const std::string& line : lines) {
+      if (!each(line)) return false;
+    }
+    return true;
+  };
+}
+
+namespace {
+
+// The widest line of the source kept whole, or nothing when the source stopped.
+std::optional<std::size_t> SourceDecidingWidth(const LineSource& lines,
+                                               std::size_t longest_kept_whole) {
+  std::size_t widest = 0;
+  const bool whole = lines([&](std::string_view line) {
+    if (line.size() <= longest_kept_whole) widest = std::max(widest, line.size());
+    return true;
+  });
+  if (!whole) return std::nullopt;
+  return widest;
+}
+
+// The file's content: `head`, a line made of each of the source's lines, then `tail`, each with
+// CR LF after it.
+ContentPieces WorkingContent(std::vector<std::string> head, const LineSource& lines,
+                             const std::function<void(std::string_view, const AppendBytes&)>& line,
+                             std::function<void(const AppendBytes&)> tail) {
+  return
+      [head = std::move(head), &lines, &line, tail = std::move(tail)](const AppendBytes& append) {
+        for (const std::string& part : head) {
+          append(part);
+          append("\r\n");
+        }
+        const bool whole = lines([&](std::string_view working_line) {
+          line(working_line, append);
+          return true;
+        });
+        if (whole) tail(append);
+        return whole;
+      };
+}
+
+FileError Cancelled(const std::filesystem::path& path) {
+  return FileError{path, std::make_error_code(std::errc::operation_canceled)};
+}
+
+}  // namespace
+
+std::optional<FileError> StageHtml(const LineSource& lines, std::string_view title,
                                    std::string_view language_code, std::string_view site_address,
                                    const std::filesystem::path& html_path, StagedExport& staged) {
   if (std::optional<FileError> error = CheckWritableTarget(html_path)) return error;
@@ -280,12 +399,21 @@ std::optional<FileError> StageHtml(const std::vector<std::string>& lines, std::s
   if (SameFile(html_path, image)) {
     return FileError{html_path, make_error_code(FileProblem::kPictureName)};
   }
+  const std::optional<std::size_t> width = SourceDecidingWidth(lines, HtmlKeptWhole());
+  if (!width) return Cancelled(html_path);
   // Both files are written beside their places before either takes it, so that a page that
   // cannot be written leaves no picture behind.
   if (std::optional<FileError> error = staged.Add(image, LogoBitmap())) return error;
-  return staged.Add(html_path,
-                    JoinLines(Gerar_HTML_Resultado(lines, title, language_code, site_address,
-                                                   image.filename().string())));
+  const auto line = [](std::string_view working_line, const AppendBytes& append) {
+    append(HtmlWorkingLine(working_line));
+    append("\r\n");
+  };
+  return staged.Add(html_path, WorkingContent(HtmlHead(title, language_code, site_address,
+                                                       image.filename().string(), *width),
+                                              lines, line, [](const AppendBytes& append) {
+                                                append(kHtmlTail);
+                                                append("\r\n");
+                                              }));
 }
 
 std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::string_view title,
@@ -293,16 +421,34 @@ std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::
                                     const std::filesystem::path& html_path) {
   StagedExport staged;
   if (std::optional<FileError> error =
-          StageHtml(lines, title, language_code, site_address, html_path, staged)) {
+          StageHtml(LinesOf(lines), title, language_code, site_address, html_path, staged)) {
     return error;
   }
   return staged.Commit();
 }
 
-std::optional<FileError> StageRtf(const std::vector<std::string>& lines, std::string_view title,
+std::optional<FileError> StageRtf(const LineSource& lines, std::string_view title,
                                   std::string_view language_code, Paper paper,
                                   const std::filesystem::path& path, StagedExport& staged) {
-  return staged.Add(path, JoinLines(Gerar_RTF_Resultado(lines, title, language_code, paper)));
+  const std::optional<std::size_t> width = SourceDecidingWidth(lines, LongestLineKeptWhole(paper));
+  if (!width) return Cancelled(path);
+  // The working's paragraphs go out through the append of the one run that makes the file.
+  const AppendBytes* out = nullptr;
+  RtfWorkingLines working([&out](std::string paragraph) {
+    (*out)(paragraph);
+    (*out)("\r\n");
+  });
+  const auto line = [&](std::string_view working_line, const AppendBytes& append) {
+    out = &append;
+    working.Add(working_line);
+  };
+  return staged.Add(path, WorkingContent(RtfHead(title, language_code, paper, *width), lines, line,
+                                         [&](const AppendBytes& append) {
+                                           out = &append;
+                                           working.End();
+                                           append(kRtfTail);
+                                           append("\r\n");
+                                         }));
 }
 
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,8 @@ std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::
 class StagedExport {
  public:
   std::optional<FileError> Add(const std::filesystem::path& path, std::string_view bytes);
+  // A file whose content is made a piece at a time (StageFileFrom).
+  std::optional<FileError> Add(const std::filesystem::path& path, const ContentPieces& produce);
   // When a later file cannot take its place, the earlier ones that were new are removed again.
   std::optional<FileError> Commit();
 
@@ -94,11 +97,22 @@ class StagedExport {
   std::vector<Staged> files_;
 };
 
-// ExportHtml's and ExportRtf's files, staged.
-std::optional<FileError> StageHtml(const std::vector<std::string>& lines, std::string_view title,
+// The working's lines given one at a time, as many times as asked: `each` is called with every
+// line in order and returns false to stop; the source returns false when it stopped before the
+// last line (asked to, or cancelled).
+using EachLine = std::function<bool(std::string_view line)>;
+using LineSource = std::function<bool(const EachLine& each)>;
+
+// The lines of `lines` as a source.
+LineSource LinesOf(const std::vector<std::string>& lines);
+
+// ExportHtml's and ExportRtf's files, staged. The lines are read twice (the widest line decides
+// the head) and never held whole, so a document of any size is exported in little memory. A
+// source that stops gives std::errc::operation_canceled and stages nothing.
+std::optional<FileError> StageHtml(const LineSource& lines, std::string_view title,
                                    std::string_view language_code, std::string_view site_address,
                                    const std::filesystem::path& html_path, StagedExport& staged);
-std::optional<FileError> StageRtf(const std::vector<std::string>& lines, std::string_view title,
+std::optional<FileError> StageRtf(const LineSource& lines, std::string_view title,
                                   std::string_view language_code, Paper paper,
                                   const std::filesystem::path& path, StagedExport& staged);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -237,8 +238,9 @@ std::optional<FileError> StagedFile::Commit() {
   return std::nullopt;
 }
 
-std::optional<FileError> StageFile(const std::filesystem::path& path, std::string_view bytes,
-                                   LinkAtTarget links, StagedFile& staged) {
+std::optional<FileError> StageFileFrom(const std::filesystem::path& path,
+                                       const ContentPieces& produce, LinkAtTarget links,
+                                       StagedFile& staged) {
   staged = StagedFile();
   std::filesystem::path target = path;
   struct stat link_status {};
@@ -267,7 +269,32 @@ std::optional<FileError> StageFile(const std::filesystem::path& path, std::strin
     ::unlink(temporary.c_str());
     return FileError{path, code};
   };
-  if (!WriteAll(file.get(), bytes)) return fail(LastSystemError());
+  // Small pieces are gathered into writes of about kWriteSize bytes.
+  constexpr std::size_t kWriteSize = 1 << 16;
+  std::string pending;
+  std::error_code write_error;
+  const auto write = [&](std::string_view bytes) {
+    if (!WriteAll(file.get(), bytes)) write_error = LastSystemError();
+  };
+  const AppendBytes append = [&](std::string_view bytes) {
+    if (write_error) return false;
+    if (pending.size() + bytes.size() < kWriteSize) {
+      pending.append(bytes);
+      return true;
+    }
+    if (!pending.empty()) write(pending);
+    pending.clear();
+    if (bytes.size() >= kWriteSize) {
+      if (!write_error) write(bytes);
+    } else {
+      pending.append(bytes);
+    }
+    return !write_error;
+  };
+  const bool whole = produce(append);
+  if (!write_error && !pending.empty()) write(pending);
+  if (write_error) return fail(write_error);
+  if (!whole) return fail(std::make_error_code(std::errc::operation_canceled));
   if (replacing && ::fchmod(file.get(), old_status.st_mode & 07777) != 0) {
     return fail(LastSystemError());
   }
@@ -277,6 +304,17 @@ std::optional<FileError> StageFile(const std::filesystem::path& path, std::strin
   staged.target_ = target;
   staged.temporary_ = temporary;
   return std::nullopt;
+}
+
+std::optional<FileError> StageFile(const std::filesystem::path& path, std::string_view bytes,
+                                   LinkAtTarget links, StagedFile& staged) {
+  return StageFileFrom(
+      path,
+      [bytes](const AppendBytes& append) {
+        append(bytes);
+        return true;
+      },
+      links, staged);
 }
 
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ enum class LinkAtTarget {
   kReplace,  // a link at the target is replaced by the file itself, never followed
 };
 
+// Content made a piece at a time, so that it need not be held whole: `produce` gives each piece
+// in order to `append`, which returns false once the file cannot take more; `produce` returns
+// false when it stopped before the end (then nothing is staged).
+using AppendBytes = std::function<bool(std::string_view bytes)>;
+using ContentPieces = std::function<bool(const AppendBytes& append)>;
+
 // A file's new content, written and flushed to a temporary file beside it, that Commit puts in
 // its place. Dropped uncommitted, the temporary file is removed and the target never touched.
 class StagedFile {
@@ -74,8 +81,8 @@ class StagedFile {
   std::optional<FileError> Commit();
 
  private:
-  friend std::optional<FileError> StageFile(const std::filesystem::path&, std::string_view,
-                                            LinkAtTarget, StagedFile&);
+  friend std::optional<FileError> StageFileFrom(const std::filesystem::path&, const ContentPieces&,
+                                                LinkAtTarget, StagedFile&);
   void Discard();
 
   std::filesystem::path path_;       // as the caller named it, for errors
@@ -86,6 +93,12 @@ class StagedFile {
 // Writes the new content beside the target, checking the target as WriteFileAtomically does.
 std::optional<FileError> StageFile(const std::filesystem::path& path, std::string_view bytes,
                                    LinkAtTarget links, StagedFile& staged);
+
+// StageFile for content made by `produce`. Content that stopped before its end gives
+// std::errc::operation_canceled.
+std::optional<FileError> StageFileFrom(const std::filesystem::path& path,
+                                       const ContentPieces& produce, LinkAtTarget links,
+                                       StagedFile& staged);
 
 // Replaces the file atomically: writes a temporary file in the same folder, flushes it to disk
 // and renames it over the target, so a failure never leaves a half-written file and never

@@ -15,6 +15,9 @@
 // (about a page each) printed, as the print preview did it on the window's thread and as Print
 // now does it in the background (on a PDF writer in place of a printer); it reports the pages
 // and the longest the window went without taking input in each.
+// With --export N (default 83,333), instead: the document of --large exported as HTML from the
+// window; it reports the time, the peak memory it added per calculation (the working is read as
+// it is written, never held whole) and the longest the window went without taking input.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -400,6 +403,57 @@ int Print(int count) {
   return 0;
 }
 
+// Answers the export's file dialog with a file of the bench's folder.
+class ExportingDialogs : public SilentDialogs {
+ public:
+  explicit ExportingDialogs(QString file) : file_(std::move(file)) {}
+  std::optional<QString> SaveFile(QWidget*, const QString&, const QString&, const QString&,
+                                  const QString&) override {
+    return file_;
+  }
+
+ private:
+  QString file_;
+};
+
+int Export(int count) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("orvanta-window-export-" + std::to_string(::getpid()));
+  WriteLargeDocument(folder, count);
+  const std::filesystem::path page = folder / "large.html";
+  ExportingDialogs dialogs(QString::fromStdString(page.string()));
+  auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
+  form->show();
+  QCoreApplication::processEvents();
+  form->OpenDocument(QString::fromStdString((folder / "large.orvanta_lcm_gcd").string()));
+  while (form->Display().Filling()) QCoreApplication::processEvents();
+  const long opened_kb = PeakKb();
+
+  QElapsedTimer clock;
+  clock.start();
+  form->MenuItem_ConverterHTMLClick();
+  qint64 longest_ms = clock.elapsed();
+  while (form->Output().BackgroundWorkRunning()) {
+    QElapsedTimer step;
+    step.start();
+    QCoreApplication::processEvents();
+    longest_ms = std::max(longest_ms, step.elapsed());
+  }
+  const qint64 export_ms = clock.elapsed();
+  const long peak_kb = PeakKb();
+  const auto page_bytes = std::filesystem::file_size(page);
+  form.reset();
+  std::filesystem::remove_all(folder);
+  std::printf("%d calculations exported as HTML: %.0f MB page in %lld ms\n", count,
+              static_cast<double>(page_bytes) / 1e6, static_cast<long long>(export_ms));
+  std::printf(
+      "memory: peak %ld KB once opened, %ld KB after the export (%.0f bytes per calculation more)"
+      "; the window held at most %lld ms\n",
+      opened_kb, peak_kb, static_cast<double>(peak_kb - opened_kb) * 1024.0 / count,
+      static_cast<long long>(longest_ms));
+  return 0;
+}
+
 }  // namespace
 }  // namespace orvanta::ui
 
@@ -411,6 +465,9 @@ int main(int argc, char* argv[]) {
       const int status = orvanta::ui::Ratios();
       std::filesystem::remove_all(orvanta::ui::TheSetting().folder);
       return status;
+    }
+    if (std::string_view(argv[i]) == "--export") {
+      return orvanta::ui::Export(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
     }
     if (std::string_view(argv[i]) == "--print") {
       return orvanta::ui::Print(i + 1 < argc ? std::atoi(argv[i + 1]) : 1000);

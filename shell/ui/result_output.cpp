@@ -135,16 +135,58 @@ void ResultOutput::ExportResult(const char* item_menu, Stage stage, bool paints_
                                          const PageDone& page_done) {
         return stage(lines, *staged, page_done);
       },
-      [this, staged](std::optional<FileError> error) {
-        if (!error) error = staged->Commit();
-        if (error) {
-          files_.ShowError(state_.messages.Msg_ErroGravar, *error);
-          return;
-        }
-        dialogs_.Message(window_, window_->windowTitle(), ToQString(state_.messages.Msg_Convertido),
-                         Dialogs::Icon::Information);
-      },
+      [this, staged](std::optional<FileError> error) { FinishExport(staged, std::move(error)); },
       paints_pages);
+}
+
+void ResultOutput::FinishExport(const std::shared_ptr<StagedExport>& staged,
+                                std::optional<FileError> error) {
+  if (!error) error = staged->Commit();
+  if (error) {
+    files_.ShowError(state_.messages.Msg_ErroGravar, *error);
+    return;
+  }
+  dialogs_.Message(window_, window_->windowTitle(), ToQString(state_.messages.Msg_Convertido),
+                   Dialogs::Icon::Information);
+}
+
+void ResultOutput::ExportFromSource(const char* item_menu, int passes, SourceStage stage) {
+  // Held by both sides: dropped uncommitted when the work is cancelled, it leaves no file.
+  auto staged = std::make_shared<StagedExport>();
+  const Working& working = document_.Result();
+  if (working.Sections() <= background_from_) {
+    FinishExport(
+        staged,
+        stage([&working](const EachLine& each) { return working.ForEachLine(each); }, *staged));
+    return;
+  }
+  if (BackgroundWorkRunning()) return;
+  auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), working);
+  auto outcome = std::make_shared<std::optional<FileError>>();
+  const std::size_t sections = working.Sections();
+  background_work_ = std::make_unique<BackgroundWork>(
+      window_, MenuCaption(*window_, item_menu), static_cast<std::size_t>(passes) * sections,
+      [copy, outcome, staged, sections,
+       stage = std::move(stage)](BackgroundWork::Progress& progress) {
+        std::size_t pass = 0;
+        const LineSource lines = [&](const EachLine& each) {
+          const Working& result = copy->Result();
+          for (std::size_t section = 0; section < sections; ++section) {
+            if (progress.cancelled) return false;
+            const std::shared_ptr<const Working::Lines> rendered = result.RenderSection(section);
+            for (const std::string& line : *rendered) {
+              if (!each(line)) return false;
+            }
+            progress.done = pass * sections + section + 1;
+          }
+          ++pass;
+          return true;
+        };
+        *outcome = stage(lines, *staged);
+      },
+      [this, outcome, staged](bool cancelled) {
+        if (!cancelled) FinishExport(staged, *outcome);
+      });
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
@@ -164,28 +206,30 @@ std::optional<QString> ResultOutput::AskResultFile(const char* item_menu, const 
   return name;
 }
 
+// The HTML and RTF exports read the working twice (the widest line decides the head), without
+// holding it.
 void ResultOutput::ExportHtml() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (files_.WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
-  ExportResult("MenuItem_ConverterHTML",
-               [title = ToCp1252(window_->windowTitle()), language = state_.messages.Msg_IdiomaHTML,
-                path = PathFrom(*name)](const std::vector<std::string>& lines, StagedExport& staged,
-                                        const PageDone&) {
-                 return StageHtml(lines, title, language, build_config::kSiteAddress, path, staged);
-               });
+  ExportFromSource(
+      "MenuItem_ConverterHTML", 2,
+      [title = ToCp1252(window_->windowTitle()), language = state_.messages.Msg_IdiomaHTML,
+       path = PathFrom(*name)](const LineSource& lines, StagedExport& staged) {
+        return StageHtml(lines, title, language, build_config::kSiteAddress, path, staged);
+      });
 }
 
 void ResultOutput::ExportRtf() {
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (files_.WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  ExportResult("MenuItem_ConverterRTF",
-               [title = ToCp1252(window_->windowTitle()), language = state_.CodigoIdioma,
-                paper = SystemPaper(), path = PathFrom(*name)](
-                   const std::vector<std::string>& lines, StagedExport& staged, const PageDone&) {
-                 return StageRtf(lines, title, language, paper, path, staged);
-               });
+  ExportFromSource("MenuItem_ConverterRTF", 2,
+                   [title = ToCp1252(window_->windowTitle()), language = state_.CodigoIdioma,
+                    paper = SystemPaper(),
+                    path = PathFrom(*name)](const LineSource& lines, StagedExport& staged) {
+                     return StageRtf(lines, title, language, paper, path, staged);
+                   });
 }
 
 }  // namespace orvanta::ui

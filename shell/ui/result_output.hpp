@@ -70,6 +70,14 @@ class ResultOutput {
   using Stage = std::function<std::optional<FileError>(
       const std::vector<std::string>& lines, StagedExport& staged, const PageDone& page_done)>;
   void ExportResult(const char* item_menu, Stage stage, bool paints_pages = false);
+  // An export staged by `stage` from the working's lines as a source, never held whole: for a
+  // large working read from a copy of the document on another thread, each reading a pass of the
+  // progress (of `passes`); put in place unless cancelled; then its message.
+  using SourceStage =
+      std::function<std::optional<FileError>(const LineSource& lines, StagedExport& staged)>;
+  void ExportFromSource(const char* item_menu, int passes, SourceStage stage);
+  // Once an export's files are staged: put in place, then the export's message or the error.
+  void FinishExport(const std::shared_ptr<StagedExport>& staged, std::optional<FileError> error);
 
   QWidget* window_;
   MainWindowDialogs& dialogs_;

@@ -478,6 +478,60 @@ TEST_F(ExportFileTest, RtfWritesTheDocument) {
   EXPECT_EQ(FileBytes(document), Golden("result.rtf"));
 }
 
+// Made from lines given one at a time (read twice, never held), the page and the document are
+// byte for byte those made from the whole lines, division tables at either end included.
+TEST_F(ExportFileTest, StagedFromALineSourceTheFilesAreThoseOfTheWholeLines) {
+  const std::vector<std::vector<std::string>> cases = {
+      ResultLines(),
+      {},
+      {" 12, 18 |2", "  6,  9 |3", "  2,  3 |", "", " 4 |2", "  2 |2", "  1 |"},
+      {" 7 |7"},
+      Working("PT", ".2N,10", {"360", "84", "1.000"})};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<std::string>& lines = cases[i];
+    const fs::path page = folder_ / "resultado.html";
+    const fs::path document = folder_ / "resultado.rtf";
+    StagedExport staged;
+    ASSERT_FALSE(StageHtml(orvanta::LinesOf(lines), kTitle, "es", kSite, page, staged));
+    ASSERT_FALSE(StageRtf(orvanta::LinesOf(lines), kTitle, "ES", Paper::Letter, document, staged));
+    ASSERT_FALSE(staged.Commit());
+    EXPECT_EQ(FileBytes(page),
+              JoinLines(Gerar_HTML_Resultado(lines, kTitle, "es", kSite, "resultado.bmp")));
+    EXPECT_EQ(FileBytes(document),
+              JoinLines(Gerar_RTF_Resultado(lines, kTitle, "ES", Paper::Letter)));
+  }
+}
+
+// A source that stops (a cancelled export) stages nothing, in either reading.
+TEST_F(ExportFileTest, ASourceThatStopsStagesNothing) {
+  const std::vector<std::string> lines = ResultLines();
+  for (const std::size_t stop_at : {std::size_t{3}, lines.size() + 3}) {
+    SCOPED_TRACE(stop_at);
+    std::size_t given = 0;
+    const LineSource stopping = [&](const EachLine& each) {
+      for (const std::string& line : lines) {
+        if (++given > stop_at || !each(line)) return false;
+      }
+      return true;
+    };
+    {
+      // Dropped uncommitted, as a failed export is.
+      StagedExport staged;
+      given = 0;
+      std::optional<FileError> error =
+          StageHtml(stopping, kTitle, "en", kSite, folder_ / "r.html", staged);
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->code, std::make_error_code(std::errc::operation_canceled));
+      given = 0;
+      error = StageRtf(stopping, kTitle, "EN", Paper::A4, folder_ / "r.rtf", staged);
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->code, std::make_error_code(std::errc::operation_canceled));
+    }
+    EXPECT_TRUE(fs::is_empty(folder_));
+  }
+}
+
 TEST_F(ExportFileTest, WritingIntoAMissingFolderReportsAnError) {
   const fs::path missing = folder_ / "missing";
   EXPECT_TRUE(ExportRtf(ResultLines(), kTitle, "EN", Paper::A4, missing / "r.rtf"));
