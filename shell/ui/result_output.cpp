@@ -91,12 +91,11 @@ void ResultOutput::Copy(ResultView& view, bool view_filling) {
       });
 }
 
-void ResultOutput::WithResultLines(const QString& label, LinesUse use,
-                                   std::function<void(std::optional<FileError>)> done,
-                                   bool paints_pages) {
+void ResultOutput::WithWorking(const QString& label, int passes, SourceUse use,
+                               std::function<void(std::optional<FileError>)> done) {
   const Working& working = document_.Result();
   if (working.Sections() <= background_from_) {
-    done(use(ResultLines(), {}));
+    done(use([&working](const EachLine& each) { return working.ForEachLine(each); }, {}));
     return;
   }
   if (BackgroundWorkRunning()) return;
@@ -104,26 +103,50 @@ void ResultOutput::WithResultLines(const QString& label, LinesUse use,
   auto outcome = std::make_shared<std::optional<FileError>>();
   const std::size_t sections = working.Sections();
   background_work_ = std::make_unique<BackgroundWork>(
-      window_, label, paints_pages ? 2 * sections : sections,
+      window_, label, static_cast<std::size_t>(passes) * sections,
       [copy, outcome, sections, use = std::move(use)](BackgroundWork::Progress& progress) {
-        std::vector<std::string> lines;
-        const Working& result = copy->Result();
-        for (std::size_t section = 0; section < sections; ++section) {
-          if (progress.cancelled) return;
-          const std::shared_ptr<const Working::Lines> rendered = result.RenderSection(section);
-          lines.insert(lines.end(), rendered->begin(), rendered->end());
-          progress.done = section + 1;
-        }
-        // The pages painted fill the second half.
-        *outcome = use(lines, [&progress, sections](int painted, int pages) {
-          progress.done = sections + sections * static_cast<std::size_t>(painted) /
-                                         static_cast<std::size_t>(std::max(pages, 1));
+        std::size_t pass = 0;
+        const LineSource lines = [&](const EachLine& each) {
+          const Working& result = copy->Result();
+          for (std::size_t section = 0; section < sections; ++section) {
+            if (progress.cancelled) return false;
+            const std::shared_ptr<const Working::Lines> rendered = result.RenderSection(section);
+            for (const std::string& line : *rendered) {
+              if (!each(line)) return false;
+            }
+            progress.done = pass * sections + section + 1;
+          }
+          ++pass;
+          return true;
+        };
+        // Pages painted after the readings take the next pass.
+        *outcome = use(lines, [&](int painted, int pages) {
+          progress.done = pass * sections + sections * static_cast<std::size_t>(painted) /
+                                                static_cast<std::size_t>(std::max(pages, 1));
           return !progress.cancelled;
         });
       },
       [outcome, done = std::move(done)](bool cancelled) {
         if (!cancelled) done(*outcome);
       });
+}
+
+void ResultOutput::WithResultLines(const QString& label, LinesUse use,
+                                   std::function<void(std::optional<FileError>)> done,
+                                   bool paints_pages) {
+  WithWorking(
+      label, paints_pages ? 2 : 1,
+      [use = std::move(use)](const LineSource& source,
+                             const PageDone& page_done) -> std::optional<FileError> {
+        std::vector<std::string> lines;
+        const bool whole = source([&lines](std::string_view line) {
+          lines.emplace_back(line);
+          return true;
+        });
+        if (!whole) return std::nullopt;  // cancelled: nothing follows
+        return use(lines, page_done);
+      },
+      std::move(done));
 }
 
 void ResultOutput::ExportResult(const char* item_menu, Stage stage, bool paints_pages) {
@@ -153,40 +176,12 @@ void ResultOutput::FinishExport(const std::shared_ptr<StagedExport>& staged,
 void ResultOutput::ExportFromSource(const char* item_menu, int passes, SourceStage stage) {
   // Held by both sides: dropped uncommitted when the work is cancelled, it leaves no file.
   auto staged = std::make_shared<StagedExport>();
-  const Working& working = document_.Result();
-  if (working.Sections() <= background_from_) {
-    FinishExport(
-        staged,
-        stage([&working](const EachLine& each) { return working.ForEachLine(each); }, *staged));
-    return;
-  }
-  if (BackgroundWorkRunning()) return;
-  auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), working);
-  auto outcome = std::make_shared<std::optional<FileError>>();
-  const std::size_t sections = working.Sections();
-  background_work_ = std::make_unique<BackgroundWork>(
-      window_, MenuCaption(*window_, item_menu), static_cast<std::size_t>(passes) * sections,
-      [copy, outcome, staged, sections,
-       stage = std::move(stage)](BackgroundWork::Progress& progress) {
-        std::size_t pass = 0;
-        const LineSource lines = [&](const EachLine& each) {
-          const Working& result = copy->Result();
-          for (std::size_t section = 0; section < sections; ++section) {
-            if (progress.cancelled) return false;
-            const std::shared_ptr<const Working::Lines> rendered = result.RenderSection(section);
-            for (const std::string& line : *rendered) {
-              if (!each(line)) return false;
-            }
-            progress.done = pass * sections + section + 1;
-          }
-          ++pass;
-          return true;
-        };
-        *outcome = stage(lines, *staged);
+  WithWorking(
+      MenuCaption(*window_, item_menu), passes,
+      [staged, stage = std::move(stage)](const LineSource& lines, const PageDone&) {
+        return stage(lines, *staged);
       },
-      [this, outcome, staged](bool cancelled) {
-        if (!cancelled) FinishExport(staged, *outcome);
-      });
+      [this, staged](std::optional<FileError> error) { FinishExport(staged, std::move(error)); });
 }
 
 // The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes

@@ -55,6 +55,15 @@ class ResultOutput {
   // The result view as printed pages, made for given lines, with what else the pages show read
   // now: callable on any thread.
   std::function<PrintDocument(const std::vector<std::string>& lines)> PrintMaker() const;
+  // Runs `use` with the working as a line source: at once for a small working; for a large one
+  // on another thread, read from a copy of the document, under a progress dialog titled `label`
+  // whose `passes` parts are the source's readings and the pages `use` tells of through its
+  // PageDone (empty when run at once), which also says when to stop. `done` follows on the
+  // window's thread unless the work was cancelled.
+  using SourceUse =
+      std::function<std::optional<FileError>(const LineSource& lines, const PageDone& page_done)>;
+  void WithWorking(const QString& label, int passes, SourceUse use,
+                   std::function<void(std::optional<FileError>)> done);
   // Runs `use` with the working's lines: at once for a small working; for a large one, the lines
   // rendered from a copy of the document on another thread under a progress dialog titled
   // `label`, and `use` then run there too. `done` follows on the window's thread unless the work
