@@ -308,6 +308,21 @@ int LargeDocument(int count) {
 namespace orvanta::ui {
 namespace {
 
+// Runs the command, then the event loop until its background work has ended: the longest the
+// window went without taking input, the command itself included.
+qint64 LongestHold(TForm1& form, void (TForm1::*command)()) {
+  QElapsedTimer step;
+  step.start();
+  (form.*command)();
+  qint64 longest_ms = step.elapsed();
+  while (form.Output().BackgroundWorkRunning()) {
+    step.restart();
+    QCoreApplication::processEvents();
+    longest_ms = std::max(longest_ms, step.elapsed());
+  }
+  return longest_ms;
+}
+
 // A PDF writer in place of the printer chosen in the print dialog.
 class PdfJob : public PrintJob {
  public:
@@ -381,14 +396,7 @@ int Print(int count) {
 
   // Now: the lines rendered and the pages painted on another thread.
   clock.restart();
-  form->MI_ImprimirClick();
-  qint64 longest_ms = clock.elapsed();
-  while (form->Output().BackgroundWorkRunning()) {
-    QElapsedTimer step;
-    step.start();
-    QCoreApplication::processEvents();
-    longest_ms = std::max(longest_ms, step.elapsed());
-  }
+  const qint64 longest_ms = LongestHold(*form, &TForm1::MI_ImprimirClick);
   const qint64 printed_ms = clock.elapsed();
   form.reset();
   std::filesystem::remove_all(folder);
@@ -431,14 +439,7 @@ int Export(int count) {
 
   QElapsedTimer clock;
   clock.start();
-  form->MenuItem_ConverterHTMLClick();
-  qint64 longest_ms = clock.elapsed();
-  while (form->Output().BackgroundWorkRunning()) {
-    QElapsedTimer step;
-    step.start();
-    QCoreApplication::processEvents();
-    longest_ms = std::max(longest_ms, step.elapsed());
-  }
+  const qint64 longest_ms = LongestHold(*form, &TForm1::MenuItem_ConverterHTMLClick);
   const qint64 export_ms = clock.elapsed();
   const long peak_kb = PeakKb();
   const auto page_bytes = std::filesystem::file_size(page);
