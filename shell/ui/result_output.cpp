@@ -132,10 +132,9 @@ void ResultOutput::WithWorking(const QString& label, int passes, SourceUse use,
 }
 
 void ResultOutput::WithResultLines(const QString& label, LinesUse use,
-                                   std::function<void(std::optional<FileError>)> done,
-                                   bool paints_pages) {
+                                   std::function<void(std::optional<FileError>)> done) {
   WithWorking(
-      label, paints_pages ? 2 : 1,
+      label, 2,
       [use = std::move(use)](const LineSource& source,
                              const PageDone& page_done) -> std::optional<FileError> {
         std::vector<std::string> lines;
@@ -149,7 +148,7 @@ void ResultOutput::WithResultLines(const QString& label, LinesUse use,
       std::move(done));
 }
 
-void ResultOutput::ExportResult(const char* item_menu, Stage stage, bool paints_pages) {
+void ResultOutput::ExportResult(const char* item_menu, Stage stage) {
   // Held by both sides: dropped uncommitted when the work is cancelled, it leaves no file.
   auto staged = std::make_shared<StagedExport>();
   WithResultLines(
@@ -158,8 +157,7 @@ void ResultOutput::ExportResult(const char* item_menu, Stage stage, bool paints_
                                          const PageDone& page_done) {
         return stage(lines, *staged, page_done);
       },
-      [this, staged](std::optional<FileError> error) { FinishExport(staged, std::move(error)); },
-      paints_pages);
+      [this, staged](std::optional<FileError> error) { FinishExport(staged, std::move(error)); });
 }
 
 void ResultOutput::FinishExport(const std::shared_ptr<StagedExport>& staged,

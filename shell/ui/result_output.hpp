@@ -64,21 +64,18 @@ class ResultOutput {
       std::function<std::optional<FileError>(const LineSource& lines, const PageDone& page_done)>;
   void WithWorking(const QString& label, int passes, SourceUse use,
                    std::function<void(std::optional<FileError>)> done);
-  // Runs `use` with the working's lines: at once for a small working; for a large one, the lines
-  // rendered from a copy of the document on another thread under a progress dialog titled
-  // `label`, and `use` then run there too. `done` follows on the window's thread unless the work
-  // was cancelled; the export commands show their outcome with it. A `use` that `paints_pages`
-  // tells `page_done` (empty when run at once) of each page it paints, and the progress gives
-  // the pages as much room as the lines; it stops painting when `page_done` says so.
+  // Runs `use` with the working's lines, gathered from one reading of it, to paint pages (the PDF
+  // export and the print): as WithWorking, the pages painted taking the second half of the
+  // progress.
   using LinesUse = std::function<std::optional<FileError>(const std::vector<std::string>& lines,
                                                           const PageDone& page_done)>;
   void WithResultLines(const QString& label, LinesUse use,
-                       std::function<void(std::optional<FileError>)> done,
-                       bool paints_pages = false);
-  // An export's files staged by `stage` and put in place unless cancelled; then its message.
+                       std::function<void(std::optional<FileError>)> done);
+  // An export's files staged by `stage` from the working's lines and put in place unless
+  // cancelled; then its message.
   using Stage = std::function<std::optional<FileError>(
       const std::vector<std::string>& lines, StagedExport& staged, const PageDone& page_done)>;
-  void ExportResult(const char* item_menu, Stage stage, bool paints_pages = false);
+  void ExportResult(const char* item_menu, Stage stage);
   // An export staged by `stage` from the working's lines as a source, never held whole: for a
   // large working read from a copy of the document on another thread, each reading a pass of the
   // progress (of `passes`); put in place unless cancelled; then its message.

@@ -82,8 +82,7 @@ void ResultOutput::Print() {
           files_.ShowError(state_.messages.Msg_ErroGravar,
                            FileError{PathFrom(job->OutputFile()), error});
         }
-      },
-      true);
+      });
 }
 
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
@@ -100,8 +99,7 @@ void ResultOutput::ExportPdf() {
       [make = PrintMaker(), path = PathFrom(*name), paper = LocalePaper()](
           const std::vector<std::string>& lines, StagedExport& staged, const PageDone& page_done) {
         return StagePdf(make(lines), path, paper, staged, page_done);
-      },
-      true);
+      });
 }
 
 }  // namespace orvanta::ui
