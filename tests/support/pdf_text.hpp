@@ -47,8 +47,29 @@ inline std::string PdfText(const std::filesystem::path& pdf, const char* mode = 
   return content;
 }
 
+// NormalizedLines of the PDF's text, each wrapped line whole again: a row that ends in the mark
+// of a line that goes on ("\u21B5") is joined with the next.
 inline std::vector<std::string> PdfLines(const std::filesystem::path& pdf) {
-  return NormalizedLines(PdfText(pdf));
+  static constexpr std::string_view kMark = "\u21B5";
+  std::vector<std::string> lines;
+  bool goes_on = false;
+  for (std::string& line : NormalizedLines(PdfText(pdf))) {
+    const bool continues = line.ends_with(kMark);
+    if (continues) line.resize(line.size() - kMark.size());
+    if (goes_on) {
+      // A row that broke at a space ends in it; the next may begin with the rest of a run.
+      std::string& joined = lines.back();
+      if (joined.ends_with(' ') && line.starts_with(' ')) line.erase(0, 1);
+      joined += line;
+    } else {
+      lines.push_back(std::move(line));
+    }
+    goes_on = continues;
+  }
+  for (std::string& line : lines) {
+    while (line.ends_with(' ')) line.pop_back();
+  }
+  return lines;
 }
 
 }  // namespace orvanta::test

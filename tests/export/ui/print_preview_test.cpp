@@ -154,12 +154,12 @@ TEST(PrintPreviewTest, OnlyThePagesChosenInThePrintDialogArePrinted) {
 
   std::vector<std::string> lines;
   for (int i = 1; i <= 400; ++i) lines.push_back("line " + std::to_string(i));
-  const std::optional<PrintLayout> layout = PaintDocument(
+  const std::optional<int> pages = PaintDocument(
       job->Device(), ResultDocument(lines, "Orvanta - LCM and GCD", "", "Page %1 of %2"));
   EXPECT_FALSE(job->Finish());
   job.reset();
-  ASSERT_TRUE(layout.has_value());
-  const std::string of = " of " + std::to_string(layout->pages.size());
+  ASSERT_TRUE(pages.has_value());
+  const std::string of = " of " + std::to_string(*pages);
   std::vector<std::string> counters;
   for (const std::string& line : orvanta::test::PdfLines(PathFrom(target))) {
     if (line.rfind("Page ", 0) == 0) counters.push_back(line);
