@@ -6,7 +6,6 @@
 #include <QPageRanges>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -127,40 +126,11 @@ TEST(PagePainterTest, ThePdfIsHandedOnAPageAtATime) {
   EXPECT_LE(told, 1);
 }
 
-// A word of a PDF page as pdftotext -bbox places it, in points.
-struct PlacedWord {
-  std::string text;
-  double x_min, y_min, x_max, y_max;
-};
-
-std::vector<PlacedWord> Words(const std::filesystem::path& pdf) {
-  std::vector<PlacedWord> words;
-  const std::string html = orvanta::test::PdfText(pdf, "-bbox");
-  std::size_t at = 0;
-  while ((at = html.find("<word ", at)) != std::string::npos) {
-    const auto value = [&](const char* name) {
-      const std::size_t start = html.find(std::string(name) + "=\"", at) + std::strlen(name) + 2;
-      return std::stod(html.substr(start, html.find('"', start) - start));
-    };
-    const std::size_t open = html.find('>', at) + 1;
-    words.push_back({html.substr(open, html.find("</word>", open) - open), value("xMin"),
-                     value("yMin"), value("xMax"), value("yMax")});
-    at = open;
-  }
-  return words;
-}
-
 // The working of ten large primes printed: its text at the document's size however wide its
 // lines, every word inside the margins, and each wrapped row ending in the mark.
 TEST(PagePainterTest, AWideWorkingKeepsItsSizeAndStaysInsideTheMargins) {
   ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
-  std::string table_row;
-  for (int i = 0; i < 10; ++i) table_row += "2.147.483." + std::to_string(600 + i) + "  ";
-  std::vector<std::string> lines = {"N\xBA[1] Calculation", ""};
-  for (int i = 0; i < 40; ++i) lines.push_back(table_row + "| 2.147.483.6" + std::to_string(i));
-  lines.push_back(std::string(41, '='));
-  const QByteArray bytes = PdfBytes(ResultDocument(lines, "Orvanta - LCM and GCD", "", "%1/%2"),
-                                    QPageSize(QPageSize::A4));
+  const QByteArray bytes = PdfBytes(orvanta::test::WideWorking(), QPageSize(QPageSize::A4));
   QTemporaryDir folder;
   const std::filesystem::path pdf = PathFrom(folder.filePath(QStringLiteral("wide.pdf")));
   ASSERT_FALSE(WriteFileAtomically(
@@ -170,7 +140,7 @@ TEST(PagePainterTest, AWideWorkingKeepsItsSizeAndStaysInsideTheMargins) {
   const double page_width = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
   int numbers = 0;
   int marks = 0;
-  for (const PlacedWord& word : Words(pdf)) {
+  for (const orvanta::test::PdfWord& word : orvanta::test::PdfWords(pdf)) {
     EXPECT_GE(word.x_min, margin - 0.5) << word.text;
     EXPECT_LE(word.x_max, page_width - margin + 0.5) << word.text;
     if (word.text.rfind("2.147.483.", 0) == 0) {
