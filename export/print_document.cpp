@@ -75,10 +75,14 @@ std::vector<PrintGroup> ResultGroups(const std::vector<std::string>& lines) {
 
 PrintSource ResultSource(LineSource lines, std::string_view title, std::string_view name,
                          std::string_view page_counter) {
-  return {std::string(title), std::string(name), std::string(page_counter), 10,
-          [lines = std::move(lines)](const EachGroup& each) {
-            return ForEachResultGroup(lines, each);
-          }};
+  PrintSource source;
+  source.title = std::string(title);
+  source.name = std::string(name);
+  source.page_counter = std::string(page_counter);
+  source.groups = [lines = std::move(lines)](const EachGroup& each) {
+    return ForEachResultGroup(lines, each);
+  };
+  return source;
 }
 
 PrintDocument ResultDocument(const std::vector<std::string>& lines, std::string_view title,

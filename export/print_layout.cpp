@@ -32,12 +32,7 @@ class PageFlow {
     heights_.clear();
     int group_height = 0;
     for (const PrintLine& line : lines) {
-      const std::size_t columns =
-          line.style == LineStyle::kTitle
-              ? std::max<std::size_t>(2, static_cast<std::size_t>(
-                                             static_cast<double>(geometry_.columns) / kTitleScale))
-              : geometry_.columns;
-      rows_.push_back(WrapLine(line.text, columns));
+      rows_.push_back(WrapLine(line.text, ColumnsOf(line.style, geometry_)));
       heights_.push_back(static_cast<int>(rows_.back().size()) * RowHeight(line.style));
       group_height += heights_.back();
     }
@@ -106,6 +101,12 @@ PageGeometry GeometryOf(double font_size, const PageBody& body, const FontPropor
   const double columns = std::floor(body.width / (font.advance * font_size) + 1e-9);
   return {std::max(kTitleHeight, static_cast<int>(rows)),
           static_cast<std::size_t>(std::max(2.0, columns))};
+}
+
+std::size_t ColumnsOf(LineStyle style, const PageGeometry& geometry) {
+  if (style != LineStyle::kTitle) return geometry.columns;
+  return std::max<std::size_t>(
+      2, static_cast<std::size_t>(static_cast<double>(geometry.columns) / kTitleScale));
 }
 
 std::vector<std::string_view> WrapLine(std::string_view text, std::size_t columns) {

@@ -38,6 +38,9 @@ struct PageGeometry {
 
 PageGeometry GeometryOf(double font_size, const PageBody& body, const FontProportions& font);
 
+// The characters a row of `style` holds: fewer for a title's larger ones.
+std::size_t ColumnsOf(LineStyle style, const PageGeometry& geometry);
+
 // The rows a line of `columns` characters at most is printed in, as the result view wraps it on
 // screen: after the last space that leaves the row within `columns`, else after `columns`
 // characters. A row that the line goes on from holds one character less, for the mark that says

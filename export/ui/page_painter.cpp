@@ -119,7 +119,6 @@ class PagePainter {
       const double top = band_ + placed.row * row_;
       const QString text = Text(placed.text);
       double baseline = top + body_metrics_.ascent();
-      std::size_t columns = geometry_.columns;
       const QFontMetricsF* metrics = &body_metrics_;
       switch (placed.style) {
         case LineStyle::kNormal:
@@ -132,13 +131,13 @@ class PagePainter {
           painter_.setFont(title_font_);
           baseline =
               top + (kTitleHeight * row_ - title_metrics_.height()) / 2 + title_metrics_.ascent();
-          columns = static_cast<std::size_t>(static_cast<double>(columns) / kTitleScale);
           metrics = &title_metrics_;
           break;
       }
       painter_.drawText(QPointF(0, baseline), text);
       if (placed.continues) {
         const double column = metrics->horizontalAdvance(QLatin1Char('0'));
+        const std::size_t columns = ColumnsOf(placed.style, geometry_);
         painter_.drawText(QPointF(static_cast<double>(columns - 1) * column, baseline), mark);
       }
     }
