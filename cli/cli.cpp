@@ -388,12 +388,35 @@ std::string OneLine(std::string_view message) {
 }
 
 struct PdfJob {
-  const PrintDocument* document;
+  PrintSource document;
   std::filesystem::path path;
 };
 
-// Every target is checked before the pages are made, and the files are written only once all
-// of them are made.
+// Stages the files of jobs[next] onwards while the renderer makes them all in one run: each file's
+// staging holds that of the next, the innermost runs the renderer, and each piece goes to its
+// file's staging as it is made.
+std::optional<FileError> StagePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs,
+                                   std::size_t next, std::vector<const AppendBytes*>& appends,
+                                   StagedExport& staged, std::string& failure) {
+  if (next == jobs.size()) {
+    std::vector<const PrintSource*> documents;
+    for (const PdfJob& job : jobs) documents.push_back(&job.document);
+    failure = renderer(documents, [&appends](std::size_t document, std::string_view bytes) {
+      return document < appends.size() && (*appends[document])(bytes);
+    });
+    return std::nullopt;
+  }
+  std::optional<FileError> inner;
+  std::optional<FileError> outer = staged.Add(jobs[next].path, [&](const AppendBytes& append) {
+    appends[next] = &append;
+    inner = StagePdfs(renderer, jobs, next + 1, appends, staged, failure);
+    return !inner && failure.empty();
+  });
+  return inner ? inner : outer;
+}
+
+// Every target is checked before the pages are made, and the files are put in place only once
+// all of them are made.
 void WritePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs) {
   for (const PdfJob& job : jobs) {
     if (const std::optional<FileError> failure = CheckWritableTarget(job.path)) {
@@ -401,17 +424,13 @@ void WritePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs) {
     }
   }
   if (!renderer) throw FileFailure{"cannot make PDF files here"};
-  std::vector<const PrintDocument*> documents;
-  for (const PdfJob& job : jobs) documents.push_back(job.document);
-  std::vector<std::string> pdfs;
-  if (std::string failure = renderer(documents, pdfs); !failure.empty()) {
-    throw FileFailure{failure};
-  }
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    if (const std::optional<FileError> failure = WriteFileAtomically(jobs[i].path, pdfs[i])) {
-      throw FileFailure{*failure};
-    }
-  }
+  std::vector<const AppendBytes*> appends(jobs.size(), nullptr);
+  StagedExport staged;
+  std::string failure;
+  const std::optional<FileError> error = StagePdfs(renderer, jobs, 0, appends, staged, failure);
+  if (!failure.empty()) throw FileFailure{failure};
+  if (error) throw FileFailure{*error};
+  if (const std::optional<FileError> commit = staged.Commit()) throw FileFailure{*commit};
 }
 
 const char* RefusalForCommandLine(PracticeRefusal refusal) {
@@ -458,7 +477,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
         throw FileFailure{*failure};
       }
     }
-    WritePdfs(pdf, {{&worksheet, options.worksheet}, {&key, options.answers}});
+    WritePdfs(pdf, {{SourceOf(worksheet), options.worksheet}, {SourceOf(key), options.answers}});
     if (!options.practice_document.empty()) {
       if (const std::optional<FileError> failure = WriteFileAtomically(
               options.practice_document,
@@ -541,19 +560,13 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       if (failure) throw FileFailure{*failure};
     }
     if (!options.pdf.empty()) {
-      if (document) {
-        working([&lines](std::string_view line) {
-          lines.emplace_back(line);
-          return true;
-        });
-      }
       const std::string name =
           options.document.empty()
               ? std::string()
               : cp1252::FromUtf8(std::filesystem::path(options.document).filename().string());
-      const PrintDocument printed =
-          ResultDocument(lines, title, name, PrintTextsFor(options.language)->Msg_Pagina);
-      WritePdfs(pdf, {{&printed, options.pdf}});
+      WritePdfs(pdf,
+                {{ResultSource(working, title, name, PrintTextsFor(options.language)->Msg_Pagina),
+                  options.pdf}});
     }
   } catch (const FileFailure& e) {
     error << "orvanta-cli: " << OneLine(DescribeFailure(e, options.language)) << "\n";

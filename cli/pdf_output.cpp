@@ -8,11 +8,11 @@
 namespace orvanta::cli {
 namespace {
 
-// Called by the module with each file's bytes; no exception may go back into it.
-int KeepPdf(void* context, const char* bytes, std::size_t size) {
+// Called by the module with each piece of a file; no exception may go back into it.
+int KeepPiece(void* context, std::size_t document, const char* bytes, std::size_t size) {
   try {
-    static_cast<std::vector<std::string>*>(context)->emplace_back(bytes, size);
-    return 0;
+    return (*static_cast<const PdfPiece*>(context))(document, std::string_view(bytes, size)) ? 0
+                                                                                             : 1;
   } catch (...) {
     return 1;
   }
@@ -27,8 +27,8 @@ std::filesystem::path ProgramFolder() {
 }
 
 PdfRenderer ModulePdfRenderer(std::vector<std::filesystem::path> folders) {
-  return [folders = std::move(folders)](const std::vector<const PrintDocument*>& documents,
-                                        std::vector<std::string>& pdfs) -> std::string {
+  return [folders = std::move(folders)](const std::vector<const PrintSource*>& documents,
+                                        const PdfPiece& write) -> std::string {
     std::optional<std::filesystem::path> module;
     std::string tried;
     for (const std::filesystem::path& folder : folders) {
@@ -56,20 +56,12 @@ PdfRenderer ModulePdfRenderer(std::vector<std::filesystem::path> folders) {
       return "cannot make PDF files: " + module->string() +
              " is not the PDF module of this version of the program";
     }
-    pdfs.clear();
-    pdfs.reserve(documents.size());
     const PdfModuleDocuments request(documents);
     char reason[512] = {};
-    const int status = render(kPdfModuleVersion, request.data(), request.size(), KeepPdf, &pdfs,
-                              reason, sizeof reason);
-    std::string error;
-    if (status != 0) {
-      error = reason[0] != '\0' ? std::string(reason) : std::string("the PDF module failed");
-    } else if (pdfs.size() != documents.size()) {
-      error = "the PDF module made " + std::to_string(pdfs.size()) + " files for " +
-              std::to_string(documents.size()) + " documents";
-    }
-    return error;
+    const int status = render(kPdfModuleVersion, request.data(), request.size(), KeepPiece,
+                              const_cast<PdfPiece*>(&write), reason, sizeof reason);
+    if (status == 0) return {};
+    return reason[0] != '\0' ? std::string(reason) : std::string("the PDF module failed");
   };
 }
 

@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/pdf_module.hpp"
 
 namespace orvanta::cli {
 
-// Makes the PDF files of documents, one for each, into `pdfs`; returns an error text, empty on
-// success.
-using PdfRenderer = std::function<std::string(const std::vector<const PrintDocument*>& documents,
-                                              std::vector<std::string>& pdfs)>;
+// Makes the PDF file of each document in turn, handing `write` each piece as it is made (the
+// document's index, the bytes; false when the piece cannot be kept); returns an error text, empty
+// on success.
+using PdfPiece = std::function<bool(std::size_t document, std::string_view bytes)>;
+using PdfRenderer = std::function<std::string(const std::vector<const PrintSource*>& documents,
+                                              const PdfPiece& write)>;
 
 // The folder of the running program.
 std::filesystem::path ProgramFolder();

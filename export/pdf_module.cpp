@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 namespace orvanta {
 namespace {
@@ -25,50 +26,68 @@ LineStyle Style(int style) {
   }
 }
 
-}  // namespace
-
-PdfModuleDocuments::PdfModuleDocuments(const std::vector<const PrintDocument*>& documents) {
-  // Every array is sized first, so that the pointers into them stay put while they fill.
-  std::size_t line_count = 0;
-  std::size_t group_count = 0;
-  for (const PrintDocument* document : documents) {
-    group_count += document->groups.size();
-    for (const PrintGroup& group : document->groups) line_count += group.lines.size();
-  }
-  lines_.reserve(line_count);
-  groups_.reserve(group_count);
-  documents_.reserve(documents.size());
-  for (const PrintDocument* document : documents) {
-    const OrvantaPdfGroup* first_group = groups_.data() + groups_.size();
-    for (const PrintGroup& group : document->groups) {
-      const OrvantaPdfLine* first_line = lines_.data() + lines_.size();
+// The program's side of OrvantaPdfGroups: the source's groups in the C structures. No exception
+// goes back into the module.
+int GiveGroups(void* context, OrvantaPdfEachGroup each, void* each_context) {
+  try {
+    const PrintSource& source = *static_cast<const PrintSource*>(context);
+    std::vector<OrvantaPdfLine> lines;
+    const bool whole = source.groups([&](const PrintGroup& group) {
+      lines.clear();
       for (const PrintLine& line : group.lines) {
-        lines_.push_back({View(line.text), static_cast<int>(line.style)});
+        lines.push_back({View(line.text), static_cast<int>(line.style)});
       }
-      groups_.push_back({first_line, group.lines.size(), group.keep_together ? 1 : 0});
-    }
-    documents_.push_back({View(document->title), View(document->name), View(document->page_counter),
-                          document->font_size, first_group, document->groups.size()});
+      const OrvantaPdfGroup given = {lines.data(), lines.size(), group.keep_together ? 1 : 0};
+      return each(each_context, &given) == 0;
+    });
+    return whole ? 0 : 1;
+  } catch (...) {
+    return 1;
   }
 }
 
-PrintDocument FromPdfModuleDocument(const OrvantaPdfDocument& document) {
-  PrintDocument copy;
-  copy.title = Text(document.title);
-  copy.name = Text(document.name);
-  copy.page_counter = Text(document.page_counter);
-  copy.font_size = document.font_size;
-  copy.groups.reserve(document.group_count);
-  for (std::size_t g = 0; g < document.group_count; ++g) {
-    const OrvantaPdfGroup& group = document.groups[g];
-    PrintGroup& target = copy.groups.emplace_back();
-    target.keep_together = group.keep_together != 0;
-    target.lines.reserve(group.line_count);
-    for (std::size_t l = 0; l < group.line_count; ++l) {
-      target.lines.push_back({Text(group.lines[l].text), Style(group.lines[l].style)});
+// The module's side of OrvantaPdfEachGroup: the group copied, then handed on. An exception is
+// kept to be thrown again once the program's frames are left.
+struct TakeGroups {
+  const EachGroup* each;
+  std::exception_ptr failure;
+};
+
+int TakeGroup(void* context, const OrvantaPdfGroup* group) {
+  auto& take = *static_cast<TakeGroups*>(context);
+  try {
+    PrintGroup copy;
+    copy.keep_together = group->keep_together != 0;
+    copy.lines.reserve(group->line_count);
+    for (std::size_t l = 0; l < group->line_count; ++l) {
+      copy.lines.push_back({Text(group->lines[l].text), Style(group->lines[l].style)});
     }
+    return (*take.each)(copy) ? 0 : 1;
+  } catch (...) {
+    take.failure = std::current_exception();
+    return 1;
   }
-  return copy;
+}
+
+}  // namespace
+
+PdfModuleDocuments::PdfModuleDocuments(const std::vector<const PrintSource*>& documents) {
+  documents_.reserve(documents.size());
+  for (const PrintSource* document : documents) {
+    documents_.push_back({View(document->title), View(document->name), View(document->page_counter),
+                          document->font_size, GiveGroups,
+                          const_cast<void*>(static_cast<const void*>(document))});
+  }
+}
+
+PrintSource FromPdfModuleDocument(const OrvantaPdfDocument& document) {
+  return {Text(document.title), Text(document.name), Text(document.page_counter),
+          document.font_size, [&document](const EachGroup& each) {
+            TakeGroups take{&each, nullptr};
+            const int status = document.groups(document.groups_context, TakeGroup, &take);
+            if (take.failure) std::rethrow_exception(take.failure);
+            return status == 0;
+          }};
 }
 
 void CopyPdfModuleError(std::string_view text, char* buffer, std::size_t size) {

@@ -32,22 +32,32 @@ struct OrvantaPdfGroup {
   int keep_together;
 };
 
+// Receives a document's next group; the group is the caller's and lasts only for the call.
+// Returns 0 to be given the next.
+typedef int (*OrvantaPdfEachGroup)(void* context, const OrvantaPdfGroup* group);
+
+// Gives each of a document's groups to `each` in order, as many times as asked, so that a
+// document is never held whole. Returns 0 when it gave every group.
+typedef int (*OrvantaPdfGroups)(void* context, OrvantaPdfEachGroup each, void* each_context);
+
 struct OrvantaPdfDocument {
   OrvantaPdfText title;
   OrvantaPdfText name;
   OrvantaPdfText page_counter;
   double font_size;
-  const OrvantaPdfGroup* groups;
-  std::size_t group_count;
+  OrvantaPdfGroups groups;
+  void* groups_context;
 };
 
-// Receives one document's PDF file, in the documents' order; the bytes are the module's and
-// last only for the call. Returns 0 when it kept them; anything else stops the module.
-typedef int (*OrvantaPdfSink)(void* context, const char* bytes, std::size_t size);
+// Receives the next piece of the PDF file of document `document` (the documents' index), as it
+// is made; the bytes are the module's and last only for the call. Returns 0 when it kept them;
+// anything else stops the module.
+typedef int (*OrvantaPdfSink)(void* context, std::size_t document, const char* bytes,
+                              std::size_t size);
 
-// The module's entry point: makes each document's PDF file, on the paper of the system's locale,
-// and hands it to `sink`. Returns 0 on success; otherwise leaves its reason in `error` (at most
-// `error_size` bytes with the terminating zero).
+// The module's entry point: makes each document's PDF file in turn, on the paper of the system's
+// locale, and hands it to `sink` a piece at a time. Returns 0 on success; otherwise leaves its
+// reason in `error` (at most `error_size` bytes with the terminating zero).
 typedef int (*OrvantaRenderPdfs)(int version, const OrvantaPdfDocument* documents,
                                  std::size_t count, OrvantaPdfSink sink, void* sink_context,
                                  char* error, std::size_t error_size);
@@ -56,17 +66,17 @@ typedef int (*OrvantaRenderPdfs)(int version, const OrvantaPdfDocument* document
 
 namespace orvanta {
 
-inline constexpr int kPdfModuleVersion = 3;
+inline constexpr int kPdfModuleVersion = 4;
 inline constexpr const char* kPdfModuleFile = "liborvanta-pdf.so";
 // Named after the version, so that a module of an older build, whose entry point took other
 // arguments, is never called.
-inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs_v3";
+inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs_v4";
 
-// The program's side: documents seen through the C structures. The views point into the
-// documents, which must outlive them.
+// The program's side: documents seen through the C structures, their groups read from the
+// documents' sources when the module asks. The documents must outlive the views.
 class PdfModuleDocuments {
  public:
-  explicit PdfModuleDocuments(const std::vector<const PrintDocument*>& documents);
+  explicit PdfModuleDocuments(const std::vector<const PrintSource*>& documents);
   PdfModuleDocuments(const PdfModuleDocuments&) = delete;
   PdfModuleDocuments& operator=(const PdfModuleDocuments&) = delete;
 
@@ -74,14 +84,13 @@ class PdfModuleDocuments {
   std::size_t size() const { return documents_.size(); }
 
  private:
-  std::vector<OrvantaPdfLine> lines_;
-  std::vector<OrvantaPdfGroup> groups_;
   std::vector<OrvantaPdfDocument> documents_;
 };
 
-// The module's side: a document copied back out of the C structures into its own memory.
-// A style outside LineStyle reads as kNormal.
-PrintDocument FromPdfModuleDocument(const OrvantaPdfDocument& document);
+// The module's side: a document seen through the C structures as a source, each group copied
+// into its own memory while it is read. A style outside LineStyle reads as kNormal. The
+// structures must outlive the source.
+PrintSource FromPdfModuleDocument(const OrvantaPdfDocument& document);
 
 // `text` into a buffer of `size` bytes, cut short to fit with its terminating zero.
 void CopyPdfModuleError(std::string_view text, char* buffer, std::size_t size);

@@ -5,24 +5,84 @@
 
 namespace orvanta {
 
-std::vector<PrintGroup> ResultGroups(const std::vector<std::string>& lines) {
-  std::vector<PrintGroup> groups;
+namespace {
+
+// Free lines flow on one by one, so cutting their run into groups changes nothing on the page.
+constexpr std::size_t kFreeLinesInAGroup = 256;
+
+}  // namespace
+
+PrintSource SourceOf(const PrintDocument& document) {
+  return {document.title, document.name, document.page_counter, document.font_size,
+          [&document](const EachGroup& each) {
+            for (const PrintGroup& group : document.groups) {
+              if (!each(group)) return false;
+            }
+            return true;
+          }};
+}
+
+bool ForEachResultGroup(const LineSource& lines, const EachGroup& each) {
+  PrintGroup group;
   bool in_block = false;
-  for (const std::string& line : lines) {
+  bool stopped = false;
+  const auto hand_on = [&] {
+    if (group.lines.empty()) return true;
+    stopped = !each(group);
+    group.lines.clear();
+    return !stopped;
+  };
+  const bool whole = lines([&](std::string_view line) {
     if (IsCalculationHeader(line)) {
-      groups.push_back({{{line, LineStyle::kBold}}, true});
+      if (!hand_on()) return false;
+      group.keep_together = true;
+      group.lines.push_back({std::string(line), LineStyle::kBold});
       in_block = true;
-      continue;
+      return true;
     }
     if (!in_block) {
-      if (groups.empty() || groups.back().keep_together) groups.push_back({{}, false});
-      groups.back().lines.push_back({line, LineStyle::kNormal});
-      continue;
+      if (group.keep_together || group.lines.size() >= kFreeLinesInAGroup) {
+        if (!hand_on()) return false;
+        group.keep_together = false;
+      }
+      group.lines.push_back({std::string(line), LineStyle::kNormal});
+      return true;
     }
-    groups.back().lines.push_back({line, LineStyle::kNormal});
-    if (line == kSeparatorLine) in_block = false;
-  }
+    group.lines.push_back({std::string(line), LineStyle::kNormal});
+    if (line == kSeparatorLine) {
+      in_block = false;
+      if (!hand_on()) return false;
+      group.keep_together = false;
+    }
+    return true;
+  });
+  if (!whole || stopped) return false;
+  return hand_on();
+}
+
+std::vector<PrintGroup> ResultGroups(const std::vector<std::string>& lines) {
+  std::vector<PrintGroup> groups;
+  ForEachResultGroup(LinesOf(lines), [&groups](const PrintGroup& group) {
+    if (!group.keep_together && !groups.empty() && !groups.back().keep_together) {
+      groups.back().lines.insert(groups.back().lines.end(), group.lines.begin(), group.lines.end());
+    } else {
+      groups.push_back(group);
+    }
+    return true;
+  });
   return groups;
+}
+
+PrintSource ResultSource(LineSource lines, std::string_view title, std::string_view name,
+                         std::string_view page_counter) {
+  PrintSource source;
+  source.title = std::string(title);
+  source.name = std::string(name);
+  source.page_counter = std::string(page_counter);
+  source.groups = [lines = std::move(lines)](const EachGroup& each) {
+    return ForEachResultGroup(lines, each);
+  };
+  return source;
 }
 
 PrintDocument ResultDocument(const std::vector<std::string>& lines, std::string_view title,

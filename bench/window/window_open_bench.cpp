@@ -18,6 +18,10 @@
 // With --export N (default 83,333), instead: the document of --large exported as HTML from the
 // window; it reports the time, the peak memory it added per calculation (the working is read as
 // it is written, never held whole) and the longest the window went without taking input.
+// With --export-pdf N (default 83,333), instead: the same document exported as PDF from the
+// window; it reports the time, the peak memory it added (target: at most 100 MB above the open
+// document's peak), what is still held once the file is written, and the longest the window went
+// without taking input.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -372,8 +376,8 @@ int Print(int count) {
   std::unique_ptr<QDialog> preview = CreatePrintPreview(
       form.get(), QStringLiteral("Print"), QPageSize(QPageSize::A4),
       [&](QPagedPaintDevice& device) {
-        const std::optional<PrintLayout> layout = PaintDocument(device, document);
-        pages = layout ? layout->pages.size() : 0;
+        const std::optional<int> painted = PaintDocument(device, document);
+        pages = painted ? static_cast<std::size_t>(*painted) : 0;
       },
       error);
   if (preview == nullptr) {
@@ -455,6 +459,45 @@ int Export(int count) {
   return 0;
 }
 
+// The PDF export of the same document: the working is read twice (the pages counted, then
+// painted) and each page leaves for the file as it is painted, so the export adds no more than
+// the bound whatever the document's size.
+int ExportPdf(int count) {
+  constexpr long kBoundKb = 100 * 1024;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("orvanta-window-pdf-" + std::to_string(::getpid()));
+  WriteLargeDocument(folder, count);
+  const std::filesystem::path file = folder / "large.pdf";
+  ExportingDialogs dialogs(QString::fromStdString(file.string()));
+  auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
+  form->show();
+  QCoreApplication::processEvents();
+  form->OpenDocument(QString::fromStdString((folder / "large.orvanta_lcm_gcd").string()));
+  while (form->Display().Filling()) QCoreApplication::processEvents();
+  const long opened_kb = PeakKb();
+
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 longest_ms = LongestHold(*form, &TForm1::MI_ExportarPDFClick);
+  const qint64 export_ms = clock.elapsed();
+  const long peak_kb = PeakKb();
+  const long held_kb = ResidentKb();
+  std::error_code missing;
+  const auto file_bytes = std::filesystem::file_size(file, missing);
+  form.reset();
+  std::filesystem::remove_all(folder);
+  const long added_kb = peak_kb - opened_kb;
+  std::printf("%d calculations exported as PDF: %.0f MB file in %lld ms\n", count,
+              missing ? 0.0 : static_cast<double>(file_bytes) / 1e6,
+              static_cast<long long>(export_ms));
+  std::printf(
+      "memory: peak %ld KB once opened, %ld KB after the export: %ld KB more (target <= %ld KB: "
+      "%s); %ld KB held once written; the window held at most %lld ms\n",
+      opened_kb, peak_kb, added_kb, kBoundKb, added_kb <= kBoundKb ? "met" : "MISSED", held_kb,
+      static_cast<long long>(longest_ms));
+  return 0;
+}
+
 }  // namespace
 }  // namespace orvanta::ui
 
@@ -469,6 +512,9 @@ int main(int argc, char* argv[]) {
     }
     if (std::string_view(argv[i]) == "--export") {
       return orvanta::ui::Export(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
+    }
+    if (std::string_view(argv[i]) == "--export-pdf") {
+      return orvanta::ui::ExportPdf(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
     }
     if (std::string_view(argv[i]) == "--print") {
       return orvanta::ui::Print(i + 1 < argc ? std::atoi(argv[i + 1]) : 1000);

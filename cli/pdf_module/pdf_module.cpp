@@ -32,12 +32,16 @@ std::string RenderPdfs(const OrvantaPdfDocument* documents, std::size_t count, O
   std::string failure;
   const QPageSize paper = orvanta::ui::LocalePaper();
   for (std::size_t i = 0; i < count && failure.empty(); ++i) {
-    const QByteArray bytes =
-        orvanta::ui::PdfBytes(orvanta::FromPdfModuleDocument(documents[i]), paper);
-    if (bytes.isEmpty()) {
-      failure = "the pages could not be painted";
-    } else if (sink(sink_context, bytes.constData(), static_cast<std::size_t>(bytes.size())) != 0) {
+    bool kept = true;
+    const bool whole = orvanta::ui::WritePdfPieces(
+        orvanta::FromPdfModuleDocument(documents[i]), paper, [&](std::string_view bytes) {
+          kept = sink(sink_context, i, bytes.data(), bytes.size()) == 0;
+          return kept;
+        });
+    if (!kept) {
       failure = "the PDF file could not be kept";
+    } else if (!whole) {
+      failure = "the pages could not be painted";
     }
   }
   application.reset();
@@ -47,7 +51,7 @@ std::string RenderPdfs(const OrvantaPdfDocument* documents, std::size_t count, O
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int orvanta_render_pdfs_v3(
+extern "C" __attribute__((visibility("default"))) int orvanta_render_pdfs_v4(
     int version, const OrvantaPdfDocument* documents, std::size_t count, OrvantaPdfSink sink,
     void* sink_context, char* error, std::size_t error_size) noexcept {
   std::string failure;
@@ -72,4 +76,4 @@ extern "C" __attribute__((visibility("default"))) int orvanta_render_pdfs_v3(
 }
 
 // The entry point has exactly the type the program calls it through.
-[[maybe_unused]] constexpr OrvantaRenderPdfs kEntryPoint = &orvanta_render_pdfs_v3;
+[[maybe_unused]] constexpr OrvantaRenderPdfs kEntryPoint = &orvanta_render_pdfs_v4;

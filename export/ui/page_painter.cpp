@@ -1,7 +1,7 @@
 #include "export/ui/page_painter.hpp"
 
-#include <QBuffer>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kFrameFontSize = 8;  // header and footer
 constexpr double kFrameGap = 8;       // between the header or footer and the body, points
-constexpr double kMeasureSize = 100;  // font size the proportions are measured at
 constexpr double kPdfMarginMillimetres = 15;
 
 QString Text(std::string_view cp1252) {
@@ -59,136 +58,233 @@ PageBody BodyOf(QPagedPaintDevice& device) {
   return {paint.width(), std::max(0.0, paint.height() - 2 * FrameBand(device))};
 }
 
-FontProportions ProportionsOn(QPagedPaintDevice& device) {
-  const QFontMetricsF metrics(PrintFont(kMeasureSize, false), &device);
-  const double per_point = Scale(device) * kMeasureSize;
-  return {metrics.horizontalAdvance(QLatin1Char('0')) / per_point,
-          metrics.lineSpacing() / per_point};
+FontProportions ProportionsOn(QPagedPaintDevice& device, double point_size) {
+  constexpr int kSample = 100;
+  const QString sample(kSample, QLatin1Char('0'));
+  const QFontMetricsF regular(PrintFont(point_size, false), &device);
+  const QFontMetricsF bold(PrintFont(point_size, true), &device);
+  const double per_point = Scale(device) * point_size;
+  const double advance =
+      std::max(regular.horizontalAdvance(sample), bold.horizontalAdvance(sample)) / kSample;
+  return {advance / per_point, regular.lineSpacing() / per_point};
 }
 
-std::optional<PrintLayout> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document,
-                                         const PageDone& page_done) {
-  const PrintLayout layout = LayOutPages(document, BodyOf(device), ProportionsOn(device));
-  const int pages = static_cast<int>(layout.pages.size());
+namespace {
+
+// What every page shares, measured once for the device.
+class PagePainter {
+ public:
+  PagePainter(QPagedPaintDevice& device, QPainter& painter, const PrintSource& document,
+              const PageGeometry& geometry)
+      : device_(device),
+        painter_(painter),
+        document_(document),
+        geometry_(geometry),
+        scale_(Scale(device)),
+        width_(PaintRect(device).width() * scale_),
+        height_(PaintRect(device).height() * scale_),
+        band_(FrameBand(device) * scale_),
+        gap_(kFrameGap * scale_),
+        frame_font_(PrintFont(kFrameFontSize, false)),
+        body_font_(PrintFont(document.font_size, false)),
+        bold_font_(PrintFont(document.font_size, true)),
+        title_font_(PrintFont(document.font_size * kTitleScale, true)),
+        row_(ProportionsOn(device, document.font_size).line_spacing * document.font_size * scale_),
+        frame_metrics_(frame_font_, &device),
+        body_metrics_(body_font_, &device),
+        title_metrics_(title_font_, &device),
+        title_(Text(document.title)),
+        name_(Text(document.name)) {}
+
+  void Paint(int page, int pages, const PrintPage& rows) {
+    painter_.setPen(Qt::black);
+
+    // Header: the title on the left, the document's name on the right, a rule below.
+    painter_.setFont(frame_font_);
+    const double header_baseline = frame_metrics_.ascent();
+    painter_.drawText(QPointF(0, header_baseline), title_);
+    const double name_room = width_ - frame_metrics_.horizontalAdvance(title_) - 24 * scale_;
+    const QString shown_name = frame_metrics_.elidedText(name_, Qt::ElideLeft, name_room);
+    painter_.drawText(
+        QPointF(width_ - frame_metrics_.horizontalAdvance(shown_name), header_baseline),
+        shown_name);
+    const double rule = band_ - gap_ / 2;
+    painter_.setPen(QPen(Qt::black, 0.5 * scale_));
+    painter_.drawLine(QPointF(0, rule), QPointF(width_, rule));
+    painter_.setPen(Qt::black);
+
+    // Body. A row that its line goes on from ends in the mark, in the row's last column.
+    const QString mark{QChar(kContinuationMark)};
+    for (const PlacedLine& placed : rows) {
+      const double top = band_ + placed.row * row_;
+      const QString text = Text(placed.text);
+      double baseline = top + body_metrics_.ascent();
+      const QFontMetricsF* metrics = &body_metrics_;
+      switch (placed.style) {
+        case LineStyle::kNormal:
+          painter_.setFont(body_font_);
+          break;
+        case LineStyle::kBold:
+          painter_.setFont(bold_font_);
+          break;
+        case LineStyle::kTitle:
+          painter_.setFont(title_font_);
+          baseline =
+              top + (kTitleHeight * row_ - title_metrics_.height()) / 2 + title_metrics_.ascent();
+          metrics = &title_metrics_;
+          break;
+      }
+      painter_.drawText(QPointF(0, baseline), text);
+      if (placed.continues) {
+        const double column = metrics->horizontalAdvance(QLatin1Char('0'));
+        const std::size_t columns = ColumnsOf(placed.style, geometry_);
+        painter_.drawText(QPointF(static_cast<double>(columns - 1) * column, baseline), mark);
+      }
+    }
+
+    // Footer: the page counter, centred.
+    painter_.setFont(frame_font_);
+    const QString counter = Text(PageCounterText(document_.page_counter, page, pages));
+    painter_.drawText(QPointF((width_ - frame_metrics_.horizontalAdvance(counter)) / 2,
+                              height_ - frame_metrics_.descent()),
+                      counter);
+  }
+
+ private:
+  QPagedPaintDevice& device_;
+  QPainter& painter_;
+  const PrintSource& document_;
+  PageGeometry geometry_;
+  // Measures in device units; the painter's origin is the paint rectangle's corner.
+  double scale_;
+  double width_;
+  double height_;
+  double band_;
+  double gap_;
+  QFont frame_font_;
+  QFont body_font_;
+  QFont bold_font_;
+  QFont title_font_;
+  double row_;
+  QFontMetricsF frame_metrics_;
+  QFontMetricsF body_metrics_;
+  QFontMetricsF title_metrics_;
+  QString title_;
+  QString name_;
+};
+
+// Hands what the PDF writer writes on to `append`, as it writes it.
+class PieceDevice : public QIODevice {
+ public:
+  explicit PieceDevice(const AppendBytes& append) : append_(append) {}
+  bool isSequential() const override { return true; }
+  bool Refused() const { return refused_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (refused_ || !append_(std::string_view(data, static_cast<std::size_t>(size)))) {
+      refused_ = true;
+      return -1;
+    }
+    return size;
+  }
+
+ private:
+  const AppendBytes& append_;
+  bool refused_ = false;
+};
+
+}  // namespace
+
+std::optional<int> PaintDocument(QPagedPaintDevice& device, const PrintSource& document,
+                                 const PageDone& page_done) {
+  const PageGeometry geometry =
+      GeometryOf(document.font_size, BodyOf(device), ProportionsOn(device, document.font_size));
+  int pages = 0;
+  if (!LayOutPages(document.groups, geometry, [&pages](int, const PrintPage&) {
+        ++pages;
+        return true;
+      })) {
+    return std::nullopt;
+  }
   // The pages chosen in the print dialog; none chosen means every page. A range that holds none
   // of the document's pages prints nothing, not a blank sheet.
   const QPageRanges chosen = device.pageRanges();
   const auto printed = [&chosen](int page) { return chosen.isEmpty() || chosen.contains(page); };
   bool any = false;
   for (int page = 1; page <= pages && !any; ++page) any = printed(page);
-  if (!any) return layout;
+  if (!any) return pages;
   QPainter painter;
   if (!painter.begin(&device)) return std::nullopt;
-
-  const double scale = Scale(device);
-  // The painter's origin is the paint rectangle's corner; measures below are in device units.
-  const QRectF paint = PaintRect(device);
-  const double width = paint.width() * scale;
-  const double height = paint.height() * scale;
-  const double band = FrameBand(device) * scale;
-  const double gap = kFrameGap * scale;
-  const QFont frame_font = PrintFont(kFrameFontSize, false);
-  const QFont body_font = PrintFont(layout.font_size, false);
-  const QFont bold_font = PrintFont(layout.font_size, true);
-  const QFont title_font = PrintFont(layout.font_size * kTitleScale, true);
-  const double row = ProportionsOn(device).line_spacing * layout.font_size * scale;
-  const QFontMetricsF frame_metrics(frame_font, &device);
-  const QFontMetricsF body_metrics(body_font, &device);
-  const QFontMetricsF title_metrics(title_font, &device);
-  const QString title = Text(document.title);
-  const QString name = Text(document.name);
-
+  PagePainter page_painter(device, painter, document, geometry);
   bool first = true;
-  for (int page = 0; page < pages; ++page) {
-    if (!printed(page + 1)) {
-      if (page_done && !page_done(page + 1, pages)) return std::nullopt;
-      continue;
+  const bool whole = LayOutPages(document.groups, geometry, [&](int page, const PrintPage& rows) {
+    if (printed(page)) {
+      if (!first) device.newPage();
+      first = false;
+      page_painter.Paint(page, pages, rows);
     }
-    if (!first) device.newPage();
-    first = false;
-    painter.setPen(Qt::black);
-
-    // Header: the title on the left, the document's name on the right, a rule below.
-    painter.setFont(frame_font);
-    const double header_baseline = frame_metrics.ascent();
-    painter.drawText(QPointF(0, header_baseline), title);
-    const double name_room = width - frame_metrics.horizontalAdvance(title) - 24 * scale;
-    const QString shown_name = frame_metrics.elidedText(name, Qt::ElideLeft, name_room);
-    painter.drawText(QPointF(width - frame_metrics.horizontalAdvance(shown_name), header_baseline),
-                     shown_name);
-    const double rule = band - gap / 2;
-    painter.setPen(QPen(Qt::black, 0.5 * scale));
-    painter.drawLine(QPointF(0, rule), QPointF(width, rule));
-    painter.setPen(Qt::black);
-
-    // Body.
-    for (const PlacedLine& placed : layout.pages[static_cast<std::size_t>(page)]) {
-      const double top = band + placed.row * row;
-      const QString text = Text(placed.line->text);
-      switch (placed.line->style) {
-        case LineStyle::kNormal:
-          painter.setFont(body_font);
-          painter.drawText(QPointF(0, top + body_metrics.ascent()), text);
-          break;
-        case LineStyle::kBold:
-          painter.setFont(bold_font);
-          painter.drawText(QPointF(0, top + body_metrics.ascent()), text);
-          break;
-        case LineStyle::kTitle:
-          painter.setFont(title_font);
-          painter.drawText(QPointF(0, top + (kTitleHeight * row - title_metrics.height()) / 2 +
-                                          title_metrics.ascent()),
-                           text);
-          break;
-      }
-    }
-
-    // Footer: the page counter, centred.
-    painter.setFont(frame_font);
-    const QString counter = Text(PageCounterText(document.page_counter, page + 1, pages));
-    painter.drawText(QPointF((width - frame_metrics.horizontalAdvance(counter)) / 2,
-                             height - frame_metrics.descent()),
-                     counter);
-    if (page_done && !page_done(page + 1, pages)) return std::nullopt;
-  }
+    return !page_done || page_done(page, pages);
+  });
+  if (!whole) return std::nullopt;
   painter.end();
-  return layout;
+  return pages;
 }
 
-QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper,
+std::optional<int> PaintDocument(QPagedPaintDevice& device, const PrintDocument& document,
+                                 const PageDone& page_done) {
+  return PaintDocument(device, SourceOf(document), page_done);
+}
+
+bool WritePdfPieces(const PrintSource& document, const QPageSize& paper, const AppendBytes& append,
                     const PageDone& page_done) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
+  PieceDevice output(append);
+  output.open(QIODevice::WriteOnly);
+  bool painted = false;
   {
-    QPdfWriter writer(&buffer);
+    QPdfWriter writer(&output);
     writer.setPageSize(paper);
     writer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
                                     kPdfMarginMillimetres, kPdfMarginMillimetres),
                           QPageLayout::Millimeter);
     writer.setTitle(Text(document.name.empty() ? document.title : document.name));
     writer.setCreator(Text(document.title));
-    if (!PaintDocument(writer, document, page_done)) return {};
+    painted = PaintDocument(writer, document, [&](int page, int pages) {
+                return !output.Refused() && (!page_done || page_done(page, pages));
+              }).has_value();
   }
-  buffer.close();
-  return bytes;
+  return painted && !output.Refused();
 }
 
-std::optional<FileError> StagePdf(const PrintDocument& document, const std::filesystem::path& path,
+QByteArray PdfBytes(const PrintDocument& document, const QPageSize& paper,
+                    const PageDone& page_done) {
+  QByteArray bytes;
+  const bool whole = WritePdfPieces(
+      SourceOf(document), paper,
+      [&bytes](std::string_view piece) {
+        bytes.append(piece.data(), static_cast<qsizetype>(piece.size()));
+        return true;
+      },
+      page_done);
+  return whole ? bytes : QByteArray();
+}
+
+std::optional<FileError> StagePdf(const PrintSource& document, const std::filesystem::path& path,
                                   const QPageSize& paper, StagedExport& staged,
                                   const PageDone& page_done) {
   if (std::optional<FileError> failure = CheckWritableTarget(path)) return failure;
-  const QByteArray bytes = PdfBytes(document, paper, page_done);
-  return staged.Add(path,
-                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return staged.Add(path, [&](const AppendBytes& append) {
+    return WritePdfPieces(document, paper, append, page_done);
+  });
 }
 
 std::optional<FileError> WritePdf(const PrintDocument& document, const std::filesystem::path& path,
                                   const QPageSize& paper) {
-  if (std::optional<FileError> failure = CheckWritableTarget(path)) return failure;
-  const QByteArray bytes = PdfBytes(document, paper);
-  return WriteFileAtomically(
-      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  StagedExport staged;
+  std::optional<FileError> failure = StagePdf(SourceOf(document), path, paper, staged);
+  if (!failure) failure = staged.Commit();
+  return failure;
 }
 
 }  // namespace orvanta::ui

@@ -131,35 +131,6 @@ void ResultOutput::WithWorking(const QString& label, int passes, SourceUse use,
       });
 }
 
-void ResultOutput::WithResultLines(const QString& label, LinesUse use,
-                                   std::function<void(std::optional<FileError>)> done) {
-  WithWorking(
-      label, 2,
-      [use = std::move(use)](const LineSource& source,
-                             const PageDone& page_done) -> std::optional<FileError> {
-        std::vector<std::string> lines;
-        const bool whole = source([&lines](std::string_view line) {
-          lines.emplace_back(line);
-          return true;
-        });
-        if (!whole) return std::nullopt;  // cancelled: nothing follows
-        return use(lines, page_done);
-      },
-      std::move(done));
-}
-
-void ResultOutput::ExportResult(const char* item_menu, Stage stage) {
-  // Held by both sides: dropped uncommitted when the work is cancelled, it leaves no file.
-  auto staged = std::make_shared<StagedExport>();
-  WithResultLines(
-      MenuCaption(*window_, item_menu),
-      [staged, stage = std::move(stage)](const std::vector<std::string>& lines,
-                                         const PageDone& page_done) {
-        return stage(lines, *staged, page_done);
-      },
-      [this, staged](std::optional<FileError> error) { FinishExport(staged, std::move(error)); });
-}
-
 void ResultOutput::FinishExport(const std::shared_ptr<StagedExport>& staged,
                                 std::optional<FileError> error) {
   if (!error) error = staged->Commit();

@@ -52,9 +52,9 @@ class ResultOutput {
   // The lines of the working, without their line breaks.
   std::vector<std::string> ResultLines() const;
   std::optional<QString> AskResultFile(const char* item_menu, const char* extension);
-  // The result view as printed pages, made for given lines, with what else the pages show read
+  // The result view as printed pages, read from given lines, with what else the pages show read
   // now: callable on any thread.
-  std::function<PrintDocument(const std::vector<std::string>& lines)> PrintMaker() const;
+  std::function<PrintSource(LineSource lines)> PrintMaker() const;
   // Runs `use` with the working as a line source: at once for a small working; for a large one
   // on another thread, read from a copy of the document, under a progress dialog titled `label`
   // whose `passes` parts are the source's readings and the pages `use` tells of through its
@@ -64,18 +64,6 @@ class ResultOutput {
       std::function<std::optional<FileError>(const LineSource& lines, const PageDone& page_done)>;
   void WithWorking(const QString& label, int passes, SourceUse use,
                    std::function<void(std::optional<FileError>)> done);
-  // Runs `use` with the working's lines, gathered from one reading of it, to paint pages (the PDF
-  // export and the print): as WithWorking, the pages painted taking the second half of the
-  // progress.
-  using LinesUse = std::function<std::optional<FileError>(const std::vector<std::string>& lines,
-                                                          const PageDone& page_done)>;
-  void WithResultLines(const QString& label, LinesUse use,
-                       std::function<void(std::optional<FileError>)> done);
-  // An export's files staged by `stage` from the working's lines and put in place unless
-  // cancelled; then its message.
-  using Stage = std::function<std::optional<FileError>(
-      const std::vector<std::string>& lines, StagedExport& staged, const PageDone& page_done)>;
-  void ExportResult(const char* item_menu, Stage stage);
   // An export staged by `stage` from the working's lines as a source, never held whole: for a
   // large working read from a copy of the document on another thread, each reading a pass of the
   // progress (of `passes`); put in place unless cancelled; then its message.

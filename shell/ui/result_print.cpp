@@ -33,35 +33,49 @@ QString WithPdfExtension(const QString& name) {
   return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-// Paints the pages on the job's printer; when `page_done` stops them, the print run is aborted.
-void PrintPages(PrintJob& job, const PrintDocument& document, const PageDone& page_done) {
-  PaintDocument(job.Device(), document, [&job, &page_done](int painted, int pages) {
-    if (!page_done || page_done(painted, pages)) return true;
-    job.Abort();
-    return false;
-  });
-}
+// The working as a source that tells whether it was stopped from outside (the work cancelled)
+// rather than by the painting reading it.
+class WatchedLines {
+ public:
+  explicit WatchedLines(LineSource lines) : lines_(std::move(lines)) {}
+  LineSource Source() {
+    return [this](const EachLine& each) {
+      bool refused = false;
+      const bool whole = lines_([&](std::string_view line) {
+        refused = !each(line);
+        return !refused;
+      });
+      cancelled_ = cancelled_ || (!whole && !refused);
+      return whole;
+    };
+  }
+  bool Cancelled() const { return cancelled_; }
+
+ private:
+  LineSource lines_;
+  bool cancelled_ = false;
+};
 
 }  // namespace
 
-std::function<PrintDocument(const std::vector<std::string>& lines)> ResultOutput::PrintMaker()
-    const {
+std::function<PrintSource(LineSource lines)> ResultOutput::PrintMaker() const {
   const QString file = files_.Arquivo_Atual();
   const QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
   return [title = ToCp1252(window_->windowTitle()), name = ToCp1252(name),
-          page = state_.messages.print.Msg_Pagina](const std::vector<std::string>& lines) {
-    return ResultDocument(lines, title, name, page);
+          page = state_.messages.print.Msg_Pagina](LineSource lines) {
+    return ResultSource(std::move(lines), title, name, page);
   };
 }
 
 // A small working is previewed. A large one would hold the window while the preview lays out
 // and paints its pages: it goes straight to the printer chosen in the print dialog, its lines
-// rendered and its pages painted in the background.
+// rendered and its pages painted in the background as they are laid out.
 void ResultOutput::Print() {
   const QString title = DialogTitle(MenuCaption(*window_, "MI_Imprimir"));
   const auto make = PrintMaker();
   if (document_.Result().Sections() <= background_from_) {
-    const PrintDocument document = make(ResultLines());
+    const std::vector<std::string> lines = ResultLines();
+    const PrintSource document = make(LinesOf(lines));
     dialogs_.PrintPreview(window_, title, [&document](QPagedPaintDevice& printer) {
       PaintDocument(printer, document);
     });
@@ -71,10 +85,15 @@ void ResultOutput::Print() {
   // Shared with the end of the work, so that it is deleted on the window's thread.
   const std::shared_ptr<PrintJob> job = dialogs_.AskPrintJob(window_, title);
   if (!job) return;
-  WithResultLines(
-      title,
-      [job, make](const std::vector<std::string>& lines, const PageDone& page_done) {
-        PrintPages(*job, make(lines), page_done);
+  // The pages are counted in one reading of the working and painted in the next.
+  WithWorking(
+      title, 2,
+      [job, make](const LineSource& lines, const PageDone&) {
+        WatchedLines watched(lines);
+        // A cancelled print run is aborted, so that no part of it comes out.
+        if (!PaintDocument(job->Device(), make(watched.Source())) && watched.Cancelled()) {
+          job->Abort();
+        }
         return std::optional<FileError>();
       },
       [this, job](const std::optional<FileError>&) {
@@ -85,7 +104,8 @@ void ResultOutput::Print() {
       });
 }
 
-// Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF.
+// Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF. The pages
+// are counted in one reading of the working and written in the next, as they are painted.
 void ResultOutput::ExportPdf() {
   const std::optional<QString> name =
       dialogs_.SaveFile(window_, DialogTitle(MenuCaption(*window_, "MI_ExportarPDF")),
@@ -94,12 +114,11 @@ void ResultOutput::ExportPdf() {
   if (!name) return;
   result_file_ = *name;
   if (files_.WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  ExportResult(
-      "MI_ExportarPDF",
-      [make = PrintMaker(), path = PathFrom(*name), paper = LocalePaper()](
-          const std::vector<std::string>& lines, StagedExport& staged, const PageDone& page_done) {
-        return StagePdf(make(lines), path, paper, staged, page_done);
-      });
+  ExportFromSource("MI_ExportarPDF", 2,
+                   [make = PrintMaker(), path = PathFrom(*name), paper = LocalePaper()](
+                       const LineSource& lines, StagedExport& staged) {
+                     return StagePdf(make(lines), path, paper, staged);
+                   });
 }
 
 }  // namespace orvanta::ui

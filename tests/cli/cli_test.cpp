@@ -20,6 +20,7 @@
 #include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
+#include "support/gathered_document.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -48,10 +49,10 @@ struct PdfRecorder {
   std::string failure;
 
   cli::PdfRenderer Renderer() {
-    return [this](const std::vector<const PrintDocument*>& given, std::vector<std::string>& pdfs) {
-      for (const PrintDocument* document : given) {
-        documents.push_back(*document);
-        pdfs.push_back("%PDF " + std::to_string(documents.size()));
+    return [this](const std::vector<const PrintSource*>& given, const cli::PdfPiece& write) {
+      for (std::size_t i = 0; i < given.size(); ++i) {
+        documents.push_back(test::Gathered(*given[i]));
+        write(i, "%PDF " + std::to_string(documents.size()));
       }
       return failure;
     };

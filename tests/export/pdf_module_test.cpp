@@ -6,6 +6,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "support/gathered_document.hpp"
 
 namespace orvanta {
 namespace {
@@ -55,19 +58,48 @@ TEST(PdfModuleDocumentsTest, EveryDocumentComesBackWhole) {
   const PrintDocument empty;  // no name, no groups
 
   const std::array<const PrintDocument*, 4> documents = {&result, &sheet, &empty, &result};
-  const PdfModuleDocuments request({documents.begin(), documents.end()});
+  std::vector<PrintSource> sources;
+  for (const PrintDocument* document : documents) sources.push_back(SourceOf(*document));
+  std::vector<const PrintSource*> given;
+  for (const PrintSource& source : sources) given.push_back(&source);
+  const PdfModuleDocuments request(given);
   ASSERT_EQ(request.size(), documents.size());
   for (std::size_t i = 0; i < documents.size(); ++i) {
     SCOPED_TRACE("document " + std::to_string(i));
-    ExpectSameDocument(FromPdfModuleDocument(request.data()[i]), *documents[i]);
+    // Read twice, as the module does: once to count the pages, once to paint them.
+    const PrintSource module_side = FromPdfModuleDocument(request.data()[i]);
+    ExpectSameDocument(test::Gathered(module_side), *documents[i]);
+    ExpectSameDocument(test::Gathered(module_side), *documents[i]);
   }
 }
 
+// The module stops reading a document when it has what it needs (a cancelled or failed run),
+// and the program's source stops with it.
+TEST(PdfModuleDocumentsTest, TheModuleCanStopReadingAndTheSourceStopsToo) {
+  int given = 0;
+  const PrintSource source{"t", "", "%1", 10, [&given](const EachGroup& each) {
+                             for (int g = 0; g < 10; ++g) {
+                               ++given;
+                               if (!each({{{"line " + std::to_string(g)}}, false})) return false;
+                             }
+                             return true;
+                           }};
+  const PdfModuleDocuments request({&source});
+  const PrintSource module_side = FromPdfModuleDocument(request.data()[0]);
+  int taken = 0;
+  EXPECT_FALSE(module_side.groups([&taken](const PrintGroup&) { return ++taken < 3; }));
+  EXPECT_EQ(taken, 3);
+  EXPECT_EQ(given, 3);
+}
+
 TEST(PdfModuleDocumentsTest, AnUnknownStyleReadsAsNormal) {
-  const OrvantaPdfLine lines[] = {{{"a", 1}, 7}, {{"b", 1}, -1}, {{"c", 1}, 2}};
-  const OrvantaPdfGroup group = {lines, 3, 0};
-  const OrvantaPdfDocument document = {{"", 0}, {nullptr, 0}, {"", 0}, 10, &group, 1};
-  const PrintDocument copy = FromPdfModuleDocument(document);
+  static const OrvantaPdfLine lines[] = {{{"a", 1}, 7}, {{"b", 1}, -1}, {{"c", 1}, 2}};
+  const OrvantaPdfGroups one_group = [](void*, OrvantaPdfEachGroup each, void* each_context) {
+    const OrvantaPdfGroup group = {lines, 3, 0};
+    return each(each_context, &group);
+  };
+  const OrvantaPdfDocument document = {{"", 0}, {nullptr, 0}, {"", 0}, 10, one_group, nullptr};
+  const PrintDocument copy = test::Gathered(FromPdfModuleDocument(document));
   ASSERT_EQ(copy.groups.size(), 1u);
   ASSERT_EQ(copy.groups[0].lines.size(), 3u);
   EXPECT_EQ(copy.groups[0].lines[0].style, LineStyle::kNormal);

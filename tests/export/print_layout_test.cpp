@@ -47,13 +47,15 @@ std::vector<std::string> Lines(const std::string& stem, int count) {
   return Lines(stem, 1, count);
 }
 
-// Each page's lines, a line shown with the row it starts on: "a1@0".
+// Each page's lines, a line shown with the row it starts on: "a1@0"; a row that its line goes on
+// from ends in "~".
 std::vector<std::vector<std::string>> Pages(const PrintLayout& layout) {
   std::vector<std::vector<std::string>> pages;
   for (const auto& page : layout.pages) {
     pages.emplace_back();
     for (const PlacedLine& placed : page) {
-      pages.back().push_back(placed.line->text + "@" + std::to_string(placed.row));
+      pages.back().push_back(placed.text + (placed.continues ? "~" : "") + "@" +
+                             std::to_string(placed.row));
     }
   }
   return pages;
@@ -82,7 +84,8 @@ TEST_P(PaginationTest, PlacesEveryLine) {
   const PaginationCase& c = GetParam();
   const PrintDocument document = Document(c.groups);
   const PrintLayout layout = LayOutPages(document, kBody, kFont);
-  EXPECT_EQ(layout.rows_per_page, 10);
+  EXPECT_EQ(layout.geometry.rows_per_page, 10);
+  EXPECT_EQ(layout.geometry.columns, 50u);
   EXPECT_DOUBLE_EQ(layout.font_size, 10);
   EXPECT_EQ(Pages(layout), c.pages);
 }
@@ -137,39 +140,143 @@ INSTANTIATE_TEST_SUITE_P(
         PaginationCase{"NothingToPrintIsOneEmptyPage", {}, {{}}}),
     [](const testing::TestParamInfo<PaginationCase>& param_info) { return param_info.param.name; });
 
-struct ShrinkCase {
+struct WrapCase {
   const char* name;
-  std::vector<std::string> lines;
-  double font_size;
-  int rows_per_page;
+  std::string line;
+  std::size_t columns;
+  std::vector<std::string> rows;
 };
 
-class FontShrinkTest : public testing::TestWithParam<ShrinkCase> {};
+class WrapLineTest : public testing::TestWithParam<WrapCase> {};
 
-TEST_P(FontShrinkTest, ShrinksTheWholeDocumentUntilTheWidestLineFits) {
-  const ShrinkCase& c = GetParam();
-  const PrintLayout layout = LayOutPages(Document({{false, c.lines}}), kBody, kFont);
-  EXPECT_NEAR(layout.font_size, c.font_size, 1e-6);
-  EXPECT_EQ(layout.rows_per_page, c.rows_per_page);
-  // The widest line never overflows.
-  for (const std::string& line : c.lines) {
-    const double scale = line.starts_with('#') ? kTitleScale : 1.0;
-    const auto characters = static_cast<double>(line.size() - (line.starts_with('#') ? 1 : 0));
-    EXPECT_LE(characters * scale * kFont.advance * layout.font_size, kBody.width);
-  }
+// Rows that go on leave their last column to the mark; nothing of the line is lost or doubled.
+TEST_P(WrapLineTest, BreaksAsTheResultViewDoes) {
+  const WrapCase& c = GetParam();
+  const std::vector<std::string_view> rows = WrapLine(c.line, c.columns);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.end()), c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Widths, FontShrinkTest,
+    Lines, WrapLineTest,
     testing::Values(
-        ShrinkCase{"ShortLinesKeepTheSize", {"abc", std::string(49, 'x')}, 10, 10},
-        ShrinkCase{"ALineOfExactlyTheWidthKeepsTheSize", {std::string(50, 'x')}, 10, 10},
-        ShrinkCase{"ALineTwiceTooWideHalvesTheSize", {"abc", std::string(100, 'x'), "def"}, 5, 20},
-        ShrinkCase{"ATitleCountsOneAndAHalfTimesItsCharacters",
-                   {"#" + std::string(40, 'x')},
-                   250.0 / 30,
-                   12}),
-    [](const testing::TestParamInfo<ShrinkCase>& param_info) { return param_info.param.name; });
+        WrapCase{"AnEmptyLineIsOneEmptyRow", "", 10, {""}},
+        WrapCase{"ALineOfExactlyTheWidthStaysWhole", "0123456789", 10, {"0123456789"}},
+        WrapCase{"ALongWordBreaksAnywhere", "0123456789ab", 10, {"012345678", "9ab"}},
+        WrapCase{"ALineBreaksAfterItsLastSpaceThatFits",
+                 "12 345 6789 10 11",
+                 10,
+                 {"12 345 ", "6789 10 11"}},
+        WrapCase{"LeadingSpacesAreNotARowOfTheirOwn", "   123456789", 10, {"   123456", "789"}},
+        WrapCase{"ATableRowBreaksBetweenItsNumbers",
+                 "2.147.483.647  2.147.483.629  2.147.483.587 | 2.147.483.647",
+                 32,
+                 {"2.147.483.647  2.147.483.629  ", "2.147.483.587 | 2.147.483.647"}}),
+    [](const testing::TestParamInfo<WrapCase>& param_info) { return param_info.param.name; });
+
+struct LongLineCase {
+  const char* name;
+  std::vector<Group> groups;
+  std::vector<std::vector<std::string>> pages;
+};
+
+class LongLineLayoutTest : public testing::TestWithParam<LongLineCase> {};
+
+// However long its lines, a document keeps its font size and every row stays within the width.
+TEST_P(LongLineLayoutTest, WrapsAtTheDocumentsSize) {
+  const LongLineCase& c = GetParam();
+  const PrintLayout layout = LayOutPages(Document(c.groups), kBody, kFont);
+  EXPECT_DOUBLE_EQ(layout.font_size, 10);
+  EXPECT_EQ(Pages(layout), c.pages);
+}
+
+const std::string k60 = std::string(60, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, LongLineLayoutTest,
+    testing::Values(
+        LongLineCase{"AWrappedLineTakesARowForEachPart",
+                     {{false, {"a", k60, "b"}}},
+                     {{"a@0", std::string(49, 'x') + "~@1", std::string(11, 'x') + "@2", "b@3"}}},
+        LongLineCase{"ATitleWrapsAtTheWidthOfItsLargerCharacters",
+                     {{false, {"#" + k60}}},
+                     {{std::string(32, 'x') + "~@0", std::string(28, 'x') + "@2"}}},
+        LongLineCase{
+            "AWrappedLineThatDoesNotFitWhatIsLeftMovesWhole",
+            {{false, Join(Lines("a", 9), {k60})}},
+            {At(Lines("a", 9), 0), {std::string(49, 'x') + "~@0", std::string(11, 'x') + "@1"}}},
+        LongLineCase{"WrappedRowsCountInTheHeightOfABlock",
+                     {{false, Lines("a", 5)}, {true, {"b1", k60, k60, "b2"}}},
+                     {At(Lines("a", 5), 0),
+                      {"b1@0", std::string(49, 'x') + "~@1", std::string(11, 'x') + "@2",
+                       std::string(49, 'x') + "~@3", std::string(11, 'x') + "@4", "b2@5"}}},
+        LongLineCase{"ALineLongerThanAPageFlowsOnRowByRow",
+                     {{false, {"a", std::string(49 * 12, 'y')}}},
+                     {Join({"a@0"}, At(std::vector<std::string>(9, std::string(49, 'y') + "~"), 1)),
+                      Join(At(std::vector<std::string>(2, std::string(49, 'y') + "~"), 0),
+                           {std::string(49, 'y') + "@2"})}}),
+    [](const testing::TestParamInfo<LongLineCase>& param_info) { return param_info.param.name; });
+
+// The working of ten large primes, whose LCM and tables are far wider than a page: every row
+// fits, the rows of each line give the line back, and every row but a line's last carries the
+// mark.
+TEST(LongLineLayoutTest, EveryRowOfAWideWorkingFitsTheWidth) {
+  std::vector<std::string> lines = {"N\xBA[1] Calculation", ""};
+  std::string table_row;
+  std::string product;
+  for (int i = 0; i < 10; ++i) {
+    table_row += "2.147.483." + std::to_string(600 + i) + "  ";
+    product += (i > 0 ? " x " : "") + std::string("2.147.483.") + std::to_string(600 + i);
+  }
+  for (int i = 0; i < 12; ++i) lines.push_back(table_row + "| 2.147.483.6" + std::to_string(i));
+  lines.insert(lines.end(), {"", "LCM = " + product, "", std::string(41, '=')});
+  const PrintDocument document = ResultDocument(lines, "Orvanta", "", "%1");
+  const PrintLayout layout = LayOutPages(document, kBody, kFont);
+  EXPECT_DOUBLE_EQ(layout.font_size, 10);
+  std::vector<std::string> rejoined;
+  std::string line;
+  for (const PrintPage& page : layout.pages) {
+    for (const PlacedLine& placed : page) {
+      EXPECT_LE(placed.text.size() + (placed.continues ? 1 : 0), layout.geometry.columns)
+          << placed.text;
+      line += placed.text;
+      if (!placed.continues) {
+        rejoined.push_back(line);
+        line.clear();
+      }
+    }
+  }
+  EXPECT_EQ(rejoined, lines);
+}
+
+// The layout tells each page as soon as it is full, while the source is still being read: only a
+// page and a group are ever held.
+TEST(LongLineLayoutTest, EachPageIsToldBeforeTheNextGroupsAreRead) {
+  int read = 0;
+  const GroupSource groups = [&read](const EachGroup& each) {
+    for (int g = 0; g < 50; ++g) {
+      ++read;
+      if (!each({{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}, true})) return false;
+    }
+    return true;
+  };
+  std::vector<int> read_when_told;
+  EXPECT_TRUE(LayOutPages(groups, {10, 50}, [&](int page, const PrintPage& rows) {
+    EXPECT_EQ(page, static_cast<int>(read_when_told.size()) + 1);
+    EXPECT_EQ(rows.size(), 10u);
+    read_when_told.push_back(read);
+    return true;
+  }));
+  ASSERT_EQ(read_when_told.size(), 25u);
+  for (std::size_t i = 0; i + 1 < read_when_told.size(); ++i) {
+    EXPECT_EQ(read_when_told[i], static_cast<int>(2 * i + 3));  // the page's groups and the next
+  }
+
+  int told = 0;
+  EXPECT_FALSE(
+      LayOutPages(groups, {10, 50}, [&told](int, const PrintPage&) { return ++told < 2; }));
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(read, 50 + 5);  // stopped with the group that began the third page
+}
 
 TEST(ResultGroupsTest, EachCalculationBlockKeepsTogetherWithItsHeaderInBold) {
   const std::string header1 = "N\xBA[1] Calculation";
@@ -189,6 +296,31 @@ TEST(ResultGroupsTest, EachCalculationBlockKeepsTogetherWithItsHeaderInBold) {
   EXPECT_EQ(groups[1].lines[3].style, LineStyle::kNormal);
   EXPECT_TRUE(groups[2].keep_together);
   EXPECT_EQ(groups[2].lines.size(), 3u);
+}
+
+// Read from a source, a long run of lines outside blocks comes in several groups, which lay out
+// as the one run would; the blocks come whole.
+TEST(ResultGroupsTest, ReadFromASourceTheFreeLinesComeInPiecesAndTheBlocksWhole) {
+  std::vector<std::string> lines(1000, "free");
+  lines.push_back("N\xBA[1] Calculation");
+  lines.insert(lines.end(), 300, "x");
+  lines.push_back(std::string(41, '='));
+  std::vector<PrintGroup> groups;
+  EXPECT_TRUE(ForEachResultGroup(LinesOf(lines), [&groups](const PrintGroup& group) {
+    groups.push_back(group);
+    return true;
+  }));
+  ASSERT_GE(groups.size(), 5u);
+  std::size_t free_lines = 0;
+  for (std::size_t g = 0; g + 1 < groups.size(); ++g) {
+    EXPECT_FALSE(groups[g].keep_together);
+    EXPECT_LE(groups[g].lines.size(), 256u);
+    free_lines += groups[g].lines.size();
+  }
+  EXPECT_EQ(free_lines, 1000u);
+  EXPECT_TRUE(groups.back().keep_together);
+  EXPECT_EQ(groups.back().lines.size(), 302u);
+  EXPECT_EQ(ResultGroups(lines).size(), 2u);
 }
 
 TEST(ResultGroupsTest, PageCounterFillsNumberAndCount) {

@@ -435,8 +435,9 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
 }
 
 // Past the background limit, Print asks Qt's print dialog alone, with no preview to lay out every
-// page on the window's thread: the lines are rendered and the pages painted on the printer on
-// another thread, the progress covering both, while the window takes input.
+// page on the window's thread: the printer's pages are measured, then the lines are rendered
+// twice on another thread, to count the pages and to paint them, the progress covering both,
+// while the window takes input.
 TEST_F(LargeDocumentTest, ALargeWorkingIsPrintedWithoutAPreviewInTheBackground) {
   ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
   Open();
@@ -454,13 +455,13 @@ TEST_F(LargeDocumentTest, ALargeWorkingIsPrintedWithoutAPreviewInTheBackground) 
   const QString printed = Path("printed.pdf");
   const bool painting = PrintUntilThePagesArePainted(printed);
   if (painting) {
-    // The lines are rendered: half the way.
+    // The printer is asked for its pages before any line is rendered.
     form_->Output().BackgroundWorkTimer();
     auto* progress = form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
     EXPECT_NE(progress, nullptr);
     if (progress != nullptr) {
       EXPECT_EQ(progress->maximum(), static_cast<int>(2 * sections));
-      EXPECT_EQ(progress->value(), static_cast<int>(sections));
+      EXPECT_EQ(progress->value(), 0);
     }
     List()->setCurrentIndex(3);
     form_->Button_Calculo_IrClick();
@@ -503,7 +504,8 @@ TEST_F(LargeDocumentTest, ALargePrintWhoseFileCannotBeWrittenSaysSo) {
       << dialogs_.messages[0].text.toStdString();
 }
 
-// Cancel while the pages are painted stops at the next page and aborts the print run.
+// Cancel before the pages are painted stops the reading of the working and aborts the print run:
+// nothing is printed.
 TEST_F(LargeDocumentTest, CancellingALargePrintAbortsItAtTheNextPage) {
   ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
   Open();
@@ -522,10 +524,8 @@ TEST_F(LargeDocumentTest, CancellingALargePrintAbortsItAtTheNextPage) {
   ASSERT_TRUE(FinishBackgroundWork());
   EXPECT_EQ(*dialogs_.print_aborts, 1);
   EXPECT_TRUE(dialogs_.messages.empty());
-  // The test's printer cannot abort: what it wrote shows where the painting stopped.
-  const std::string text = orvanta::test::PdfText(PathFrom(printed));
-  EXPECT_NE(text.find("Page 1 of "), std::string::npos);
-  EXPECT_EQ(text.find("Page 2 of "), std::string::npos);
+  // The test's printer cannot abort: it would have written whatever was painted.
+  EXPECT_FALSE(QFile::exists(printed));
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST(PagePainterTest, EachPageIsToldAndTheNextIsNotPaintedOnceToldToStop) {
   EXPECT_TRUE(stopped.isEmpty());
 }
 
-// The PDF of `document` painted on a writer whose page ranges are `chosen`; the layout painted.
-std::optional<PrintLayout> PaintChosen(const PrintDocument& document, const QPageRanges& chosen,
-                                       QByteArray& bytes) {
+// The PDF of `document` painted on a writer whose page ranges are `chosen`; its pages.
+std::optional<int> PaintChosen(const PrintDocument& document, const QPageRanges& chosen,
+                               QByteArray& bytes) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
@@ -70,9 +70,9 @@ TEST(PagePainterTest, OnlyThePagesChosenArePaintedWithTheirOwnNumbers) {
   QPageRanges two_and_three;
   two_and_three.addRange(2, 3);
   QByteArray bytes;
-  const std::optional<PrintLayout> layout = PaintChosen(document, two_and_three, bytes);
-  ASSERT_TRUE(layout.has_value());
-  const int total = static_cast<int>(layout->pages.size());
+  const std::optional<int> pages = PaintChosen(document, two_and_three, bytes);
+  ASSERT_TRUE(pages.has_value());
+  const int total = *pages;
   ASSERT_GE(total, 4);
 
   QTemporaryDir folder;
@@ -91,6 +91,66 @@ TEST(PagePainterTest, OnlyThePagesChosenArePaintedWithTheirOwnNumbers) {
   QByteArray nothing;
   EXPECT_TRUE(PaintChosen(document, beyond, nothing).has_value());
   EXPECT_TRUE(nothing.isEmpty());
+}
+
+// The PDF leaves as its pages are painted: by the time a page is told, the pages before it have
+// been handed on, so that the file is never held whole.
+TEST(PagePainterTest, ThePdfIsHandedOnAPageAtATime) {
+  const PrintDocument document = SeveralPages();
+  std::size_t handed = 0;
+  std::vector<std::size_t> handed_when_told;
+  EXPECT_TRUE(WritePdfPieces(
+      SourceOf(document), QPageSize(QPageSize::A4),
+      [&handed](std::string_view piece) {
+        handed += piece.size();
+        return true;
+      },
+      [&](int, int) {
+        handed_when_told.push_back(handed);
+        return true;
+      }));
+  ASSERT_GE(handed_when_told.size(), 4u);
+  for (std::size_t i = 2; i < handed_when_told.size(); ++i) {
+    EXPECT_GT(handed_when_told[i], handed_when_told[i - 1]) << "page " << i + 1;
+  }
+  EXPECT_GT(handed, handed_when_told.back());  // the end of the file follows the last page
+
+  // A file that cannot take more stops the painting at the page.
+  int told = 0;
+  EXPECT_FALSE(WritePdfPieces(
+      SourceOf(document), QPageSize(QPageSize::A4), [](std::string_view) { return false; },
+      [&told](int, int) {
+        ++told;
+        return true;
+      }));
+  EXPECT_LE(told, 1);
+}
+
+// The working of ten large primes printed: its text at the document's size however wide its
+// lines, every word inside the margins, and each wrapped row ending in the mark.
+TEST(PagePainterTest, AWideWorkingKeepsItsSizeAndStaysInsideTheMargins) {
+  ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
+  const QByteArray bytes = PdfBytes(orvanta::test::WideWorking(), QPageSize(QPageSize::A4));
+  QTemporaryDir folder;
+  const std::filesystem::path pdf = PathFrom(folder.filePath(QStringLiteral("wide.pdf")));
+  ASSERT_FALSE(WriteFileAtomically(
+      pdf, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+
+  const double margin = 15 / 25.4 * 72;
+  const double page_width = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+  int numbers = 0;
+  int marks = 0;
+  for (const orvanta::test::PdfWord& word : orvanta::test::PdfWords(pdf)) {
+    EXPECT_GE(word.x_min, margin - 0.5) << word.text;
+    EXPECT_LE(word.x_max, page_width - margin + 0.5) << word.text;
+    if (word.text.rfind("2.147.483.", 0) == 0) {
+      ++numbers;
+      EXPECT_GT(word.y_max - word.y_min, 9) << word.text;  // the box of a 10 pt line
+    }
+    if (word.text == "\u21B5") ++marks;
+  }
+  EXPECT_EQ(numbers, 40 * 11);
+  EXPECT_EQ(marks, 2 * 40);  // each table row takes three rows
 }
 
 }  // namespace

@@ -154,17 +154,46 @@ TEST(PrintPreviewTest, OnlyThePagesChosenInThePrintDialogArePrinted) {
 
   std::vector<std::string> lines;
   for (int i = 1; i <= 400; ++i) lines.push_back("line " + std::to_string(i));
-  const std::optional<PrintLayout> layout = PaintDocument(
+  const std::optional<int> pages = PaintDocument(
       job->Device(), ResultDocument(lines, "Orvanta - LCM and GCD", "", "Page %1 of %2"));
   EXPECT_FALSE(job->Finish());
   job.reset();
-  ASSERT_TRUE(layout.has_value());
-  const std::string of = " of " + std::to_string(layout->pages.size());
+  ASSERT_TRUE(pages.has_value());
+  const std::string of = " of " + std::to_string(*pages);
   std::vector<std::string> counters;
   for (const std::string& line : orvanta::test::PdfLines(PathFrom(target))) {
     if (line.rfind("Page ", 0) == 0) counters.push_back(line);
   }
   EXPECT_EQ(counters, (std::vector<std::string>{"Page 2" + of, "Page 3" + of}));
+}
+
+// Printed to a file, a working far wider than the page wraps inside the printer's margins at its
+// own size: no word runs into the right margin.
+TEST(PrintPreviewTest, AWideWorkingPrintedToAFileStaysInsideTheMargins) {
+  ASSERT_TRUE(orvanta::test::HasPdfToText()) << "pdftotext is missing: install poppler-utils";
+  TempFolder folder;
+  const QString target = QDir(folder.Path()).filePath(QStringLiteral("wide.pdf"));
+  QString error;
+  std::unique_ptr<PrintJob> job = AskPrintJob(
+      nullptr, QStringLiteral("Print"), QPageSize(QPageSize::A4), error, [&](QDialog& dialog) {
+        qobject_cast<QPrintDialog*>(&dialog)->printer()->setOutputFileName(target);
+        return int{QDialog::Accepted};
+      });
+  ASSERT_NE(job, nullptr) << error.toStdString();
+  const QRectF paint = job->Device().pageLayout().paintRect(QPageLayout::Point);
+  ASSERT_TRUE(PaintDocument(job->Device(), orvanta::test::WideWorking()).has_value());
+  EXPECT_FALSE(job->Finish());
+  job.reset();
+  int numbers = 0;
+  for (const orvanta::test::PdfWord& word : orvanta::test::PdfWords(PathFrom(target))) {
+    EXPECT_GE(word.x_min, paint.left() - 0.5) << word.text;
+    EXPECT_LE(word.x_max, paint.right() + 0.5) << word.text;
+    if (word.text.starts_with("2.147.483.")) {
+      ++numbers;
+      EXPECT_GT(word.y_max - word.y_min, 9) << word.text;
+    }
+  }
+  EXPECT_EQ(numbers, 40 * 11);
 }
 
 // A file that cannot be written (here its folder is a file) is reported with the system's
