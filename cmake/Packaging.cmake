@@ -81,14 +81,16 @@ endforeach()
 # Depends on the libraries the programs and the module link, as dpkg-shlibdeps finds them.
 # cpack's own search (CPACK_DEBIAN_PACKAGE_SHLIBDEPS) would also add maintainer scripts that
 # run ldconfig for any shared object under /usr/lib, which the private module does not need.
+# It wants an empty debian/control to read, and the package's root marked by a DEBIAN folder,
+# as in a Debian source tree; without the mark it warns about every file it analyses.
 find_program(shlibdeps dpkg-shlibdeps REQUIRED)
-file(MAKE_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}/debian")
+file(MAKE_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}/debian" "${CPACK_TEMPORARY_DIRECTORY}/DEBIAN")
 file(WRITE "${CPACK_TEMPORARY_DIRECTORY}/debian/control" "")
 execute_process(COMMAND ${shlibdeps} -O ${programs} ${modules}
                 WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}"
                 OUTPUT_VARIABLE shlibdeps_output OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
-file(REMOVE_RECURSE "${CPACK_TEMPORARY_DIRECTORY}/debian")
+file(REMOVE_RECURSE "${CPACK_TEMPORARY_DIRECTORY}/debian" "${CPACK_TEMPORARY_DIRECTORY}/DEBIAN")
 if(NOT shlibdeps_output MATCHES "shlibs:Depends=([^\n]+)")
   message(FATAL_ERROR "dpkg-shlibdeps found no dependencies: ${shlibdeps_output}")
 endif()
