@@ -35,7 +35,24 @@ if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
 
+# A line for each step, since a first install takes a minute or more with nothing else to show.
+step_started=$SECONDS
+step() {
+  echo "  $* ..."
+  step_started=$SECONDS
+}
+step_done() { echo "  ($((SECONDS - step_started)) s)"; }
+
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+step "updating the package lists (apt-get update)"
 $SUDO apt-get update -qq
+step_done
+count="$(apt-get install -s --no-install-recommends "${missing[@]}" | grep -c '^Inst ' || true)"
+step "downloading $count packages (these and what they need)"
+$SUDO apt-get install -y -qq --download-only --no-install-recommends "${missing[@]}" >/dev/null
+step_done
+step "unpacking and setting up the $count packages"
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+step_done
+echo "Installed what was missing."
