@@ -19,9 +19,14 @@ if(NOT CPACK_TEMPORARY_DIRECTORY)
          "the GCD by successive division, each ending with a result line and a"
          "sentence, in English, Spanish or Portuguese."
          ""
-         "A document keeps several calculations and can be exported as an HTML page"
-         "or an RTF document. The package also holds orvanta-cli, which prints the"
-         "same working on machines without a display.")
+         "A document keeps several calculations; its working can be printed, saved as"
+         "a PDF file or exported as an HTML page or an RTF document. In practice mode"
+         "the pupil does the working and Orvanta checks each step. For a class it"
+         "makes worksheets of numbered exercises with their answer keys, as PDF files."
+         ""
+         "The package also holds orvanta-cli, which prints the same working, writes it"
+         "as HTML, RTF or PDF and makes worksheets with answer keys, on machines"
+         "without a display.")
   set(CPACK_PACKAGE_CONTACT "${ORVANTA_DEVELOPER} <packaging@orvanta-lcm-gcd.example>")
   set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
   set(CPACK_STRIP_FILES ON)
