@@ -1,6 +1,7 @@
 #include "cli/cli.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <random>
@@ -264,35 +265,62 @@ std::string DescribeFailure(const FileFailure& failure, std::string_view languag
          cp1252::ToUtf8(FileErrorReason(*failure.file, language));
 }
 
-const char* RefusalReason(DocumentRefusal refusal) {
+// Why an opened file is not a document, as the window says it, in the language of the run.
+std::string RefusalMessage(const std::string& name, DocumentRefusal refusal,
+                           std::string_view language) {
+  const char* reason = "Msg_DocumentoVazio";
   switch (refusal) {
-    case DocumentRefusal::kWithoutFirstLine:
-      return "the file is empty";
     case DocumentRefusal::kInvalidCount:
-      return "its first line is not a whole number of calculations";
+      reason = "Msg_DocumentoContagem";
+      break;
     case DocumentRefusal::kInsufficientLines:
-      return "it holds fewer lines than its number of calculations needs";
+      reason = "Msg_DocumentoIncompleto";
+      break;
     case DocumentRefusal::kNullCharacter:
-      return "it is damaged (it holds a null character)";
+      reason = "Msg_DocumentoDanificado";
+      break;
+    case DocumentRefusal::kWithoutFirstLine:
+      break;
   }
-  return "it is not an Orvanta document";
+  const auto text = [language](const char* entry) {
+    return cp1252::ToUtf8(BuscarTexto(Window::TForm1, entry, language).value_or(""));
+  };
+  return FillPlaceholders(text("Msg_DocumentoInvalido"), ShortenedName(name), text(reason));
 }
 
 // The document opened as the window opens it, its working rendered with `context`.
 std::unique_ptr<DocumentController> OpenDocument(const std::string& name,
-                                                 const CalculationContext& context) {
+                                                 const CalculationContext& context,
+                                                 std::string_view language) {
   auto document = std::make_unique<DocumentController>(
       WorkingSettings{std::string(context.settings_line), context.texts, {}, {}});
   const DocumentController::OpenOutcome outcome = document->Open(name);
   if (outcome.error) throw FileFailure{*outcome.error};
-  if (outcome.refusal) {
-    throw FileFailure{ShortenedName(name) +
-                      ": not an Orvanta document: " + RefusalReason(*outcome.refusal)};
-  }
+  if (outcome.refusal) throw FileFailure{RefusalMessage(name, *outcome.refusal, language)};
   return document;
 }
 
-void AppendLines(const std::vector<std::string>& lines, bool cp1252, std::string& text) {
+// Standard output did not take what was written (a full disk, a device that refuses it): the
+// run fails, since a script would otherwise keep an empty or cut-off file as a success.
+struct OutputFailure {
+  int error_number;
+};
+
+// Writes and flushes `text`, so that a failed write is known here and not lost at exit.
+void Emit(std::ostream& output, std::string_view text) {
+  errno = 0;
+  output.write(text.data(), static_cast<std::streamsize>(text.size()));
+  output.flush();
+  if (!output) throw OutputFailure{errno != 0 ? errno : EIO};
+}
+
+std::string DescribeOutputFailure(const OutputFailure& failure, std::string_view language) {
+  const FileError error{{}, std::error_code(failure.error_number, std::generic_category())};
+  return "standard output: " + cp1252::ToUtf8(FileErrorReason(error, language));
+}
+
+void WriteLines(const std::vector<std::string>& lines, bool cp1252, std::ostream& output) {
+  std::string text;
   for (const auto& line : lines) {
     if (cp1252) {
       text += line;
@@ -302,27 +330,18 @@ void AppendLines(const std::vector<std::string>& lines, bool cp1252, std::string
       text += '\n';
     }
   }
-}
-
-void WriteLines(const std::vector<std::string>& lines, bool cp1252, std::ostream& output) {
-  std::string text;
-  AppendLines(lines, cp1252, text);
-  output.write(text.data(), static_cast<std::streamsize>(text.size()));
+  Emit(output, text);
 }
 
 // Output is written in pieces of about this size.
 constexpr std::size_t kOutputPiece = 64 * 1024;
 
 // A document's working written as it is rendered: only a piece of its text is held at a time,
-// however large the document.
+// however large the document. A failed write stops the rendering.
 void WriteDocument(const std::string& name, const CalculationContext& context, bool cp1252,
-                   std::ostream& output) {
-  const std::unique_ptr<DocumentController> document = OpenDocument(name, context);
+                   std::string_view language, std::ostream& output) {
+  const std::unique_ptr<DocumentController> document = OpenDocument(name, context, language);
   std::string text;
-  const auto flush = [&] {
-    output.write(text.data(), static_cast<std::streamsize>(text.size()));
-    text.clear();
-  };
   document->Result().ForEachLine([&](std::string_view line) {
     if (cp1252) {
       text.append(line).append("\r\n");
@@ -330,10 +349,13 @@ void WriteDocument(const std::string& name, const CalculationContext& context, b
       cp1252::AppendAsUtf8(line, text);
       text += '\n';
     }
-    if (text.size() >= kOutputPiece) flush();
+    if (text.size() >= kOutputPiece) {
+      Emit(output, text);
+      text.clear();
+    }
     return true;
   });
-  flush();
+  Emit(output, text);
 }
 
 // The message with every control character written as an escape ("\n", "\x1B", "\u009B"),
@@ -415,9 +437,9 @@ std::optional<FileError> StagePdfs(const PdfRenderer& renderer, const std::vecto
   return inner ? inner : outer;
 }
 
-// Every target is checked before the pages are made, and the files are put in place only once
-// all of them are made.
-void WritePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs) {
+// Every target is checked before the pages are made, and the files are staged as they are made;
+// they take their places when `staged` is committed.
+void StagePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs, StagedExport& staged) {
   for (const PdfJob& job : jobs) {
     if (const std::optional<FileError> failure = CheckWritableTarget(job.path)) {
       throw FileFailure{*failure};
@@ -425,12 +447,14 @@ void WritePdfs(const PdfRenderer& renderer, const std::vector<PdfJob>& jobs) {
   }
   if (!renderer) throw FileFailure{"cannot make PDF files here"};
   std::vector<const AppendBytes*> appends(jobs.size(), nullptr);
-  StagedExport staged;
   std::string failure;
   const std::optional<FileError> error = StagePdfs(renderer, jobs, 0, appends, staged, failure);
   if (!failure.empty()) throw FileFailure{failure};
   if (error) throw FileFailure{*error};
-  if (const std::optional<FileError> commit = staged.Commit()) throw FileFailure{*commit};
+}
+
+void Commit(StagedExport& staged) {
+  if (const std::optional<FileError> failure = staged.Commit()) throw FileFailure{*failure};
 }
 
 const char* RefusalForCommandLine(PracticeRefusal refusal) {
@@ -471,22 +495,31 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
   const SheetTexts texts{print, calculation, options.settings_line};
   const PrintDocument worksheet = WorksheetDocument(practice, sheet.exercises, texts);
   const PrintDocument key = AnswerKeyDocument(practice, sheet.exercises, texts);
+  // The sheet, its key and the document are one piece of work: each is staged beside its
+  // target, and they take their places only once all of them are written.
   try {
     if (!options.practice_document.empty()) {
       if (const std::optional<FileError> failure = CheckWritableTarget(options.practice_document)) {
         throw FileFailure{*failure};
       }
     }
-    WritePdfs(pdf, {{SourceOf(worksheet), options.worksheet}, {SourceOf(key), options.answers}});
+    StagedExport staged;
+    StagePdfs(pdf, {{SourceOf(worksheet), options.worksheet}, {SourceOf(key), options.answers}},
+              staged);
     if (!options.practice_document.empty()) {
-      if (const std::optional<FileError> failure = WriteFileAtomically(
+      if (const std::optional<FileError> failure = staged.Add(
               options.practice_document,
               Gravar_Documento(PracticeDocument(sheet.exercises, practice.operations)))) {
         throw FileFailure{*failure};
       }
     }
+    Commit(staged);
   } catch (const FileFailure& e) {
-    error << "orvanta-cli: " << OneLine(DescribeFailure(e, options.language)) << "\n";
+    error << "orvanta-cli: " << OneLine(DescribeFailure(e, options.language))
+          << (options.practice_document.empty()
+                  ? " (nothing was written: the worksheet and its answer key go together)\n"
+                  : " (nothing was written: the worksheet, its answer key and the document go "
+                    "together)\n");
     return 1;
   }
   return 0;
@@ -498,12 +531,15 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
         const PdfRenderer& pdf) {
   for (const auto& argument : arguments) {
     if (argument == "--") break;
-    if (argument == "--help" || argument == "-h") {
-      output << kUsage;
-      return 0;
-    }
-    if (argument == "--version") {
-      output << "orvanta-cli " << build_config::kVersion << "\n";
+    if (argument == "--help" || argument == "-h" || argument == "--version") {
+      try {
+        Emit(output, argument == "--version"
+                         ? "orvanta-cli " + std::string(build_config::kVersion) + "\n"
+                         : std::string(kUsage));
+      } catch (const OutputFailure& e) {
+        error << "orvanta-cli: " << DescribeOutputFailure(e, "EN") << "\n";
+        return 1;
+      }
       return 0;
     }
   }
@@ -529,7 +565,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
   std::vector<std::string> lines;
   try {
     if (!exports && !options.document.empty()) {
-      WriteDocument(options.document, context, options.cp1252, output);
+      WriteDocument(options.document, context, options.cp1252, options.language, output);
       return 0;
     }
     // A document's working is read for each export as it is rendered, never held whole.
@@ -539,7 +575,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       lines = Montar_Bloco(options.number, texts, options.flags, context).lines;
       working = LinesOf(lines);
     } else {
-      document = OpenDocument(options.document, context);
+      document = OpenDocument(options.document, context, options.language);
       working = [&document](const EachLine& each) { return document->Result().ForEachLine(each); };
     }
     const std::string title(kProgramTitle);
@@ -564,15 +600,21 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
           options.document.empty()
               ? std::string()
               : cp1252::FromUtf8(std::filesystem::path(options.document).filename().string());
-      WritePdfs(pdf,
+      StagedExport staged;
+      StagePdfs(pdf,
                 {{ResultSource(working, title, name, PrintTextsFor(options.language)->Msg_Pagina),
-                  options.pdf}});
+                  options.pdf}},
+                staged);
+      Commit(staged);
     }
+    if (!exports) WriteLines(lines, options.cp1252, output);
   } catch (const FileFailure& e) {
     error << "orvanta-cli: " << OneLine(DescribeFailure(e, options.language)) << "\n";
     return 1;
+  } catch (const OutputFailure& e) {
+    error << "orvanta-cli: " << DescribeOutputFailure(e, options.language) << "\n";
+    return 1;
   }
-  if (!exports) WriteLines(lines, options.cp1252, output);
   return 0;
 }
 

@@ -19,9 +19,14 @@ if(NOT CPACK_TEMPORARY_DIRECTORY)
          "the GCD by successive division, each ending with a result line and a"
          "sentence, in English, Spanish or Portuguese."
          ""
-         "A document keeps several calculations and can be exported as an HTML page"
-         "or an RTF document. The package also holds orvanta-cli, which prints the"
-         "same working on machines without a display.")
+         "A document keeps several calculations; its working can be printed, saved as"
+         "a PDF file or exported as an HTML page or an RTF document. In practice mode"
+         "the pupil does the working and Orvanta checks each step. For a class it"
+         "makes worksheets of numbered exercises with their answer keys, as PDF files."
+         ""
+         "The package also holds orvanta-cli, which prints the same working, writes it"
+         "as HTML, RTF or PDF and makes worksheets with answer keys, on machines"
+         "without a display.")
   set(CPACK_PACKAGE_CONTACT "${ORVANTA_DEVELOPER} <packaging@orvanta-lcm-gcd.example>")
   set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
   set(CPACK_STRIP_FILES ON)
@@ -81,14 +86,16 @@ endforeach()
 # Depends on the libraries the programs and the module link, as dpkg-shlibdeps finds them.
 # cpack's own search (CPACK_DEBIAN_PACKAGE_SHLIBDEPS) would also add maintainer scripts that
 # run ldconfig for any shared object under /usr/lib, which the private module does not need.
+# It wants an empty debian/control to read, and the package's root marked by a DEBIAN folder,
+# as in a Debian source tree; without the mark it warns about every file it analyses.
 find_program(shlibdeps dpkg-shlibdeps REQUIRED)
-file(MAKE_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}/debian")
+file(MAKE_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}/debian" "${CPACK_TEMPORARY_DIRECTORY}/DEBIAN")
 file(WRITE "${CPACK_TEMPORARY_DIRECTORY}/debian/control" "")
 execute_process(COMMAND ${shlibdeps} -O ${programs} ${modules}
                 WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}"
                 OUTPUT_VARIABLE shlibdeps_output OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
-file(REMOVE_RECURSE "${CPACK_TEMPORARY_DIRECTORY}/debian")
+file(REMOVE_RECURSE "${CPACK_TEMPORARY_DIRECTORY}/debian" "${CPACK_TEMPORARY_DIRECTORY}/DEBIAN")
 if(NOT shlibdeps_output MATCHES "shlibs:Depends=([^\n]+)")
   message(FATAL_ERROR "dpkg-shlibdeps found no dependencies: ${shlibdeps_output}")
 endif()

@@ -3,4 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+echo "Running every test (ctest --test-dir build)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -246,6 +248,40 @@ TEST(CliOpenTest, RefusedOrMissingDocumentsExitWithOneAndPrintNothing) {
   EXPECT_EQ(RunCli({"--open", Document("two_calculations.orvanta_lcm_gcd"), "12"}).status, 2);
   EXPECT_EQ(
       RunCli({"--open", Document("two_calculations.orvanta_lcm_gcd"), "--ops", "SSSS"}).status, 2);
+}
+
+// A refused document is reported with the window's own words, in the language of the run.
+TEST(CliOpenTest, RefusedDocumentsAreReportedInTheLanguageOfTheRun) {
+  const struct {
+    const char* language;
+    const char* name;
+    std::string message;
+  } cases[] = {
+      {"EN", "empty.orvanta_lcm_gcd", "is not a valid Orvanta document: the file is empty"},
+      {"ES", "empty.orvanta_lcm_gcd",
+       "no es un documento válido de Orvanta: el archivo está vacío"},
+      {"PT", "first_line_abc.orvanta_lcm_gcd",
+       "não é um documento válido do Orvanta: sua primeira linha não é um número inteiro de "
+       "cálculos"},
+      {"ES", "truncated_n2.orvanta_lcm_gcd",
+       "tiene menos líneas de las que necesita su número de cálculos"},
+      {"PT", "null_in_value.orvanta_lcm_gcd", "está danificado (contém um caractere nulo)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.name);
+    for (const char* pdf : {"", "--pdf"}) {  // printed, or exported
+      std::vector<std::string> arguments = {"--lang", c.language, "--open", Document(c.name)};
+      if (*pdf != '\0') arguments.insert(arguments.end(), {pdf, "unused.pdf"});
+      PdfRecorder recorder;
+      const auto result = RunCli(arguments, recorder.Renderer());
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.output, "");
+      EXPECT_THAT(result.error, ::testing::StartsWith("orvanta-cli: "));
+      EXPECT_THAT(result.error, ::testing::HasSubstr(c.name));
+      EXPECT_THAT(result.error, ::testing::EndsWith(c.message + "\n"));
+      EXPECT_TRUE(recorder.documents.empty());
+    }
+  }
 }
 
 TEST_F(CliFilesTest, ExportsInsteadOfPrinting) {
@@ -511,6 +547,78 @@ TEST_F(CliFilesTest, AnUnwritableTargetOfAPracticeSheetWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "k.pdf"));
 }
 
+// The worksheet, its key and the document are written together or not at all: when the second
+// or the third cannot be written after the pages are made (its folder gone, or the disk taking
+// no more), the earlier ones are not put in place either, and no staged file is left behind.
+TEST_F(CliFilesTest, APracticeSheetWhosePartCannotBeWrittenWritesNoneOfThem) {
+  namespace fs = std::filesystem;
+  enum class Failure { kFolderGone, kFileTooLarge };
+  const struct {
+    const char* failing;  // the folder of the file that fails
+    Failure failure;
+    std::string reason;
+  } cases[] = {
+      {"key", Failure::kFolderGone, "the file or its folder does not exist"},
+      {"document", Failure::kFolderGone, "the file or its folder does not exist"},
+      {"key", Failure::kFileTooLarge, "the file would be larger than the disk allows"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    for (const char* part : {"sheet", "key", "document"}) {
+      fs::remove_all(folder_ / part);
+      fs::create_directory(folder_ / part);
+    }
+    const fs::path sheet = folder_ / "sheet" / "s.pdf";
+    const fs::path key = folder_ / "key" / "k.pdf";
+    const fs::path document = folder_ / "document" / "d.orvanta_lcm_gcd";
+    WriteBytes(sheet, "old sheet");
+    // The renderer runs once every target has been checked: what it does to the targets is
+    // what the disk does between the check and the write.
+    const cli::PdfRenderer renderer = [&](const std::vector<const PrintSource*>& documents,
+                                          const cli::PdfPiece& write) {
+      if (c.failure == Failure::kFolderGone) fs::remove_all(folder_ / c.failing);
+      for (std::size_t i = 0; i < documents.size(); ++i) {
+        std::string pdf = "%PDF";
+        if (c.failure == Failure::kFileTooLarge && i == 1) pdf.resize(1024 * 1024, ' ');
+        if (!write(i, pdf)) break;
+      }
+      return std::string();
+    };
+    // A file size limit stands in for a full disk, and with SIGXFSZ ignored a write past it
+    // fails instead of ending the process.
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.failure == Failure::kFileTooLarge) {
+      const rlimit limit{64 * 1024, old_limit.rlim_max};
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    const auto result = RunCli({"--worksheet", sheet.string(), "--answers", key.string(), "--seed",
+                                "5", "--document", document.string(), "--lang", "EN"},
+                               renderer);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(std::count(result.error.begin(), result.error.end(), '\n'), 1) << result.error;
+    EXPECT_THAT(result.error, ::testing::HasSubstr(c.reason));
+    EXPECT_THAT(result.error,
+                ::testing::HasSubstr("nothing was written: the worksheet, its answer key and the "
+                                     "document go together"));
+    EXPECT_EQ(FileBytes(sheet), "old sheet");
+    for (const char* part : {"sheet", "key", "document"}) {
+      if (!fs::exists(folder_ / part)) continue;
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(folder_ / part)) {
+        names.push_back(entry.path().filename().string());
+      }
+      EXPECT_EQ(names, std::string(part) == "sheet" ? std::vector<std::string>{"s.pdf"}
+                                                    : std::vector<std::string>{})
+          << part;
+    }
+  }
+}
+
 TEST_F(CliFilesTest, PracticeDefaultsAreTenExercisesOfTwoNumbersUpToAHundredForLcmAndGcd) {
   const std::string sheet = (folder_ / "s.pdf").string();
   const std::string key = (folder_ / "k.pdf").string();
@@ -537,13 +645,16 @@ TEST_F(CliFilesTest, PracticeDefaultsAreTenExercisesOfTwoNumbersUpToAHundredForL
 // target as it was.
 class CliProgramTest : public CliFilesTest {
  protected:
-  // Run in `working_folder` when one is given.
+  // Run in `working_folder` when one is given, its standard output into `output_target` when
+  // one is given.
   Result RunProgram(const std::vector<std::string>& arguments,
-                    const std::filesystem::path& working_folder = {}) {
+                    const std::filesystem::path& working_folder = {},
+                    const std::string& output_target = {}) {
     std::string command = "timeout 300 '" ORVANTA_CLI_PATH "'";
     if (!working_folder.empty()) command = "cd '" + working_folder.string() + "' && " + command;
     for (const std::string& argument : arguments) command += " '" + argument + "'";
-    const std::string output = (folder_ / "stdout").string();
+    const std::string output =
+        output_target.empty() ? (folder_ / "stdout").string() : output_target;
     const std::string error = (folder_ / "stderr").string();
     command += " >'" + output + "' 2>'" + error + "'";
     const int status = std::system(command.c_str());
@@ -590,6 +701,28 @@ TEST_F(CliProgramTest, ExportingOntoADeviceAPipeOrAFolderChangesNothing) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"pasta", "pipe.html", "stderr", "stdout"}));
+}
+
+// Standard output that takes nothing (a full disk) fails the run: one line saying why, in the
+// language of the run, and status 1, never an empty result and success.
+TEST_F(CliProgramTest, AFailedWriteToStandardOutputExitsWithOneAndSaysWhy) {
+  const std::string document = Document("two_calculations.orvanta_lcm_gcd");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"12", "18"}, "standard output: the disk is full"},
+      {{"--cp1252", "--lang", "PT", "12", "18"}, "standard output: o disco está cheio"},
+      {{"--lang", "ES", "--open", document}, "standard output: el disco está lleno"},
+      {{"--help"}, "standard output: the disk is full"},
+      {{"--version"}, "standard output: the disk is full"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const Result result = RunProgram(c.arguments, {}, "/dev/full");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.error, "orvanta-cli: " + c.message + "\n");
+  }
 }
 
 // Names as a user types them, relative to the working folder: a bare name and the same name

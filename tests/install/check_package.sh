@@ -17,6 +17,10 @@ if ! "$cpack_command" -G DEB --config "$ORVANTA_BUILD_DIR/CPackConfig.cmake" -B 
   exit 1
 fi
 
+# Packing says nothing beyond its own progress: no warning of dpkg-shlibdeps or anything else.
+warnings="$(grep -i 'warning' "$work/cpack.log" || true)"
+[ -z "$warnings" ] || fail "cpack -G DEB warns: $warnings"
+
 package="$work/orvanta_${ORVANTA_VERSION}_$(dpkg --print-architecture).deb"
 [ -s "$package" ] || { ls "$work" >&2; echo "FAIL: no $(basename "$package")" >&2; exit 1; }
 
@@ -34,6 +38,10 @@ expected_depends=(libc6 libstdc++6 libgmp10)
 for dependency in "${expected_depends[@]}"; do
   grep -qxF -- "$dependency" <<<"$depends_names" || fail "Depends lacks $dependency: $depends"
 done
+# Nothing draws with OpenGL: Qt GUI's OpenGL libraries are linked along with it, but must not
+# be named by any program or module.
+! grep -qE '^lib(gl|glx|opengl|egl)[0-9-]' <<<"$depends_names" ||
+  fail "Depends names an OpenGL library: $depends"
 
 contents="$(dpkg-deb -c "$package")"
 paths="$(awk '{print $6}' <<<"$contents")"
@@ -103,6 +111,10 @@ while IFS= read -r -d '' elf; do
   done
   [ "$(link_hardening "$elf")" = "$reference" ] ||
     fail "$name is linked with $(link_hardening "$elf"), orvanta-cli with $reference"
+  # Each library it names is one it uses, so the package depends on nothing needlessly.
+  unused="$(ldd -u -r "$elf" 2>&1 | grep -v -e '^Unused direct dependencies:' -e '^[[:space:]]*$' |
+    grep -v '/libc\.so' || true)"
+  [ -z "$unused" ] || fail "$name is linked with libraries it does not use: $unused"
 done < <(find "$work/root" -type f \( -path '*/bin/*' -o -name '*.so' \) -print0)
 
 # lintian, as a Debian packager would run it, has nothing to say.
