@@ -728,6 +728,13 @@ TEST(PracticeTexts, EveryTextIsThereInEachLanguageWithTheSamePlaceholders) {
       }
     }
   }
+  // The way to write a product names the signs a keyboard has, not only "×".
+  for (const std::string_view code : {"EN", "ES", "PT"}) {
+    for (const char* name : {"Hint.NotFactors", "Guide.NumberFactors", "Guide.TableResult"}) {
+      EXPECT_NE((*PracticeTextsFor(code))[name].find(Cp("x, *, ·")), std::string::npos)
+          << code << " " << name;
+    }
+  }
   // Every mistake has a hint of its own and every step a name, in each language.
   const PracticeExercise lcm = MakePracticeExercise(K::kLcm, std::vector<int32_t>{12, 18});
   const PracticeExercise gcd = MakePracticeExercise(K::kGcdFromFactors, std::vector<int32_t>{12});
