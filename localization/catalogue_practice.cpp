@@ -138,12 +138,11 @@ constexpr Line kFeedback[] = {
       "Escreva um único número inteiro com algarismos, como 36 ou %1."}},
     {"Hint.NotFactors",
      M,
-     {"Write the prime factors in digits, with x, *, · or a space between them, as in 2 x 2 x 3 "
-      "or 2 2 3. A dot multiplies too, so write each factor without a grouping symbol.",
-      "Escribe los factores primos con cifras, con x, *, · o un espacio entre ellos, como "
-      "2 x 2 x 3 o 2 2 3. El punto también multiplica, así que escribe cada factor sin separador "
-      "de miles.",
-      "Escreva os fatores primos com algarismos, com x, *, · ou um espaço entre eles, como "
+     {"Write the prime factors in digits, separated by x, *, · or a space, as in 2 x 2 x 3 or "
+      "2 2 3. A dot multiplies too, so write each factor without a grouping symbol.",
+      "Escribe los factores primos en cifras, separados por x, *, · o un espacio, como 2 x 2 x 3 "
+      "o 2 2 3. El punto también multiplica, así que escribe cada factor sin separador de miles.",
+      "Escreva os fatores primos em algarismos, separados por x, *, · ou um espaço, como "
       "2 x 2 x 3 ou 2 2 3. O ponto também multiplica, então escreva cada fator sem separador de "
       "milhar."}},
     {"Hint.NotPrime",
@@ -318,17 +317,16 @@ constexpr Line kFeedback[] = {
       "estão."}},
     {"Guide.NumberFactors",
      M,
-     {"Write the prime factors of each number, with x, *, · or a space between them.",
-      "Escribe los factores primos de cada número, con x, *, · o un espacio entre ellos.",
-      "Escreva os fatores primos de cada número, com x, *, · ou um espaço entre eles."}},
+     {"Write the prime factors of each number, separated by x, *, · or a space.",
+      "Escribe los factores primos de cada número, separados por x, *, · o un espacio.",
+      "Escreva os fatores primos de cada número, separados por x, *, · ou um espaço."}},
     {"Guide.TableResult",
      M,
-     {"Now the result line: write every divisor of the table, with x, *, · or a space between "
-      "them.",
-      "Ahora la línea del resultado: escribe todos los divisores de la tabla, con x, *, · o un "
-      "espacio entre ellos.",
-      "Agora a linha do resultado: escreva todos os divisores da tabela, com x, *, · ou um "
-      "espaço entre eles."}},
+     {"Now the result line: write every divisor of the table, separated by x, *, · or a space.",
+      "Ahora la línea del resultado: escribe todos los divisores de la tabla, separados por x, *, "
+      "· o un espacio.",
+      "Agora a linha do resultado: escreva todos os divisores da tabela, separados por x, *, · "
+      "ou um espaço."}},
     {"Guide.LcmResult",
      M,
      {"Now the LCM: its factors are the divisors of the table; then multiply them.",
