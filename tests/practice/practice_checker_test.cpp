@@ -397,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
              S::kQuotient,
              0,
              0,
-             "12345678901234567",
+             "1234567890123456789",
              E::kQuotientTooLarge},
         Case{"QuotientOfOne", K::kSuccessiveDivision, {7, 1}, S::kQuotient, 0, 0, "7", E::kNone},
         Case{"QuotientSmall",
