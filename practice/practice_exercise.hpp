@@ -77,8 +77,9 @@ bool PracticeNumbersFit(PracticeKind kind, std::span<const int32_t> values);
 // The exercise; the numbers must fit.
 PracticeExercise MakePracticeExercise(PracticeKind kind, std::span<const int32_t> values);
 
-// Reads "12, 18" or "12 18 30" with the settings' grouping symbol; nothing when a part is not
-// a whole number.
+// Reads "12, 18" or "4.096; 1.296 729": numbers as an entry reads them (the grouping symbol only
+// where the number format puts it), separated by commas, semicolons or spaces; nothing when a
+// part is not such a number or one is above kMaxPracticeNumber.
 std::vector<int32_t> ReadPracticeNumbers(std::string_view text, std::string_view settings_line);
 
 // Whether the step's entry is a product (a factorisation line) rather than one number; see
