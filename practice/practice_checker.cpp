@@ -9,6 +9,8 @@
 namespace orvanta {
 namespace {
 
+// Only asked of numbers no larger than an exercise's own (a larger divisor or factor is named
+// as the one that divides none, before its primality is asked).
 bool IsPrime(int64_t n) {
   if (n < 2 || n > std::numeric_limits<int32_t>::max()) return false;
   return PrimeFactors(static_cast<int32_t>(n)).size() == 1;
@@ -30,11 +32,15 @@ bool StrictPartOf(const std::vector<int64_t>& part, const std::vector<int64_t>& 
          std::includes(whole.begin(), whole.end(), part.begin(), part.end());
 }
 
-bool IsFactorStep(StepKind kind) {
-  return kind == StepKind::kFactors || kind == StepKind::kNumberFactors;
+bool AnyAbove(const std::vector<int64_t>& numbers, int64_t largest) {
+  return std::any_of(numbers.begin(), numbers.end(), [&](int64_t n) { return n > largest; });
 }
 
 }  // namespace
+
+bool IsSlipOfForm(Mistake mistake) {
+  return mistake == Mistake::kNotANumber || mistake == Mistake::kNotFactors;
+}
 
 PracticeChecker::PracticeChecker(PracticeExercise exercise, std::string settings_line)
     : exercise_(std::move(exercise)),
@@ -58,16 +64,47 @@ bool PracticeChecker::IsOpen(std::size_t step) const {
 
 Verdict PracticeChecker::Right(std::size_t step) {
   records_[step].done = true;
+  records_[step].after_working = working_shown_;
   return {step, true, Mistake::kNone, HintLevel::kNone, false, 0};
 }
 
-Verdict PracticeChecker::Wrong(std::size_t step, Mistake mistake, int64_t typed_number) {
+Verdict PracticeChecker::Wrong(std::size_t step, Mistake mistake, int64_t typed_number,
+                               bool counted) {
+  if (!counted || IsSlipOfForm(mistake)) {
+    return {step, false, mistake, HintLevel::kNone, false, typed_number};
+  }
   const int tries = ++records_[step].wrong_tries;
   const HintLevel level = tries == 1 ? HintLevel::kNudge : HintLevel::kHint;
-  return {step, false, mistake, level, level == HintLevel::kHint, typed_number};
+  return {step, false, mistake, level, tries >= 3, typed_number};
 }
 
 Verdict PracticeChecker::Check(std::size_t step, std::string_view typed) {
+  return Judge(step, typed, true);
+}
+
+Verdict PracticeChecker::Recheck(std::size_t step, std::string_view typed) {
+  return Judge(step, typed, false);
+}
+
+std::vector<std::size_t> PracticeChecker::DependsOn(std::size_t step) const {
+  std::vector<std::size_t> steps;
+  for (std::size_t i = 0; i < exercise_.steps.size(); ++i) {
+    if (exercise_.steps[i].group < exercise_.steps[step].group) steps.push_back(i);
+  }
+  return steps;
+}
+
+std::vector<std::size_t> PracticeChecker::StepsToRecheck(std::size_t changed) const {
+  std::vector<std::size_t> steps;
+  for (std::size_t i = 0; i < exercise_.steps.size(); ++i) {
+    if (!records_[i].done && exercise_.steps[changed].group < exercise_.steps[i].group) {
+      steps.push_back(i);
+    }
+  }
+  return steps;
+}
+
+Verdict PracticeChecker::Judge(std::size_t step, std::string_view typed, bool counted) {
   if (Finished() || step >= records_.size()) return {step, false, Mistake::kNotOpenYet};
   if (records_[step].done) return {step, true, Mistake::kNone};
   const PracticeStep& expected = exercise_.steps[step];
@@ -77,19 +114,20 @@ Verdict PracticeChecker::Check(std::size_t step, std::string_view typed) {
     // Reading the GCD while a division still leaves a remainder.
     if (exercise_.kind == PracticeKind::kSuccessiveDivision && expected.kind == StepKind::kValue &&
         !empty) {
-      return Wrong(step, Mistake::kStoppedEarly);
+      return Wrong(step, Mistake::kStoppedEarly, 0, counted);
     }
     return {step, false, Mistake::kNotOpenYet};
   }
   if (empty) {
     if (expected.kind == StepKind::kTableEnd) return Right(step);
-    if (expected.kind == StepKind::kDivisor) return Wrong(step, Mistake::kNotFinished);
-    if (expected.kind == StepKind::kFactors && expected.expected.empty()) return Right(step);
+    if (expected.kind == StepKind::kDivisor) return Wrong(step, Mistake::kNotFinished, 0, counted);
+    // The factors of 1, or a GCD without shared factors: nothing to write.
+    if (IsProduct(expected.kind) && expected.expected.empty()) return Right(step);
     return {step, false, Mistake::kNothingTyped};
   }
 
   std::optional<std::vector<int64_t>> numbers;
-  if (IsFactorStep(expected.kind)) {
+  if (IsProduct(expected.kind)) {
     numbers = ReadEntryFactors(typed, settings_line_);
     if (!numbers) return Wrong(step, Mistake::kNotFactors);
   } else {
@@ -99,7 +137,7 @@ Verdict PracticeChecker::Check(std::size_t step, std::string_view typed) {
   }
   const Mistake mistake = Classify(expected, *numbers);
   if (mistake == Mistake::kNone) return Right(step);
-  return Wrong(step, mistake, numbers->front());
+  return Wrong(step, mistake, numbers->front(), counted);
 }
 
 Mistake PracticeChecker::Classify(const PracticeStep& step,
@@ -109,8 +147,11 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
   switch (step.kind) {
     case StepKind::kDivisor: {
       if (n == step.expected.front()) return Mistake::kNone;
-      if (!IsPrime(n)) return Mistake::kNotPrime;
+      if (n < 2) return Mistake::kNotPrime;
       const std::vector<int32_t>& row = e.rows[step.row].values;
+      // A divisor larger than every number divides none, whether it is prime or not.
+      if (n > *std::max_element(row.begin(), row.end())) return Mistake::kDividesNone;
+      if (!IsPrime(n)) return Mistake::kNotPrime;
       if (std::none_of(row.begin(), row.end(), [&](int32_t u) { return u % n == 0; })) {
         return Mistake::kDividesNone;
       }
@@ -129,6 +170,8 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
       const std::vector<int64_t> typed = Sorted(numbers);
       const std::vector<int64_t> factors = Sorted(step.expected);
       if (typed == factors) return Mistake::kNone;
+      if (factors.empty() && typed == std::vector<int64_t>{1}) return Mistake::kNone;
+      if (AnyAbove(typed, e.sorted[step.row])) return Mistake::kProductNotNumber;
       // A lone 1 is no factor at all; the factors of a prime are the prime alone.
       if (!std::all_of(typed.begin(), typed.end(), IsPrime)) return Mistake::kFactorNotPrime;
       if (StrictPartOf(typed, factors)) return Mistake::kFactorMissing;
@@ -139,11 +182,16 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
       const std::vector<int64_t> factors = Sorted(step.expected);
       if (typed == factors) return Mistake::kNone;
       if (factors.empty() && typed == std::vector<int64_t>{1}) return Mistake::kNone;
+      const bool table_divisors = e.kind != PracticeKind::kGcdFromFactors;
+      // No factor of the result is larger than the largest number.
+      if (AnyAbove(typed, e.sorted.front())) {
+        return table_divisors ? Mistake::kNotTheDivisors : Mistake::kFactorNotShared;
+      }
       if (!std::all_of(typed.begin(), typed.end(), IsPrime)) return Mistake::kFactorNotPrime;
       const std::vector<int64_t> lcm = SortedWide(e.lcm_factors);
       const std::vector<int64_t> shared = SortedWide(e.shared_factors);
-      if (e.kind == PracticeKind::kLcm) {
-        if (typed == shared) return Mistake::kTookGcdFactors;
+      if (table_divisors) {
+        if (e.kind == PracticeKind::kLcm && typed == shared) return Mistake::kTookGcdFactors;
         if (StrictPartOf(typed, factors)) return Mistake::kFactorMissing;
         return Mistake::kNotTheDivisors;
       }
@@ -170,7 +218,7 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
     case StepKind::kQuotient: {
       if (n == step.expected.front()) return Mistake::kNone;
       const DivisionStep& division = e.divisions[step.row];
-      return n * division.divisor > division.dividend ? Mistake::kQuotientTooLarge
+      return n > division.dividend / division.divisor ? Mistake::kQuotientTooLarge
                                                       : Mistake::kQuotientTooSmall;
     }
     case StepKind::kRemainder: {
@@ -208,13 +256,18 @@ PracticeSummary PracticeChecker::Summary() const {
   PracticeSummary summary;
   summary.steps = records_.size();
   for (const StepRecord& record : records_) {
-    summary.hints += record.wrong_tries;
+    summary.wrong_tries += record.wrong_tries;
+    if (record.wrong_tries > 1) summary.hints += record.wrong_tries - 1;
     if (!record.done) {
       ++summary.not_done;
     } else if (record.shown) {
       ++summary.shown;
+    } else if (record.after_working) {
+      ++summary.after_working;
     } else if (record.wrong_tries == 0) {
       ++summary.right_first_try;
+    } else if (record.wrong_tries == 1) {
+      ++summary.right_after_nudge;
     } else {
       ++summary.right_after_hints;
     }

@@ -16,8 +16,9 @@ enum class Mistake {
   kNone,
   kNothingTyped,  // an empty entry: not checked, not counted
   kNotOpenYet,    // an entry whose turn has not come: not checked, not counted
-  kNotANumber,
-  kNotFactors,  // not a list of whole numbers
+  // Slips of form: answered with how to write the entry, never counted as a try.
+  kNotANumber,  // not one number ("two", "2 1", "1.2")
+  kNotFactors,  // not a product of whole numbers
   // The division table.
   kNotPrime,           // the divisor is not prime
   kDividesNone,        // the divisor divides none of the numbers
@@ -50,33 +51,44 @@ enum class Mistake {
   kWrongGcd,           // the GCD is the last divisor
 };
 
-// A counted wrong try first gets a nudge, the second and later ones the mistake's hint and the
-// offer to show the step.
+// Whether the mistake is a slip of form rather than a wrong answer.
+bool IsSlipOfForm(Mistake mistake);
+
+// The hint ladder of a step's counted wrong tries: the first gets a nudge, the second the
+// mistake's hint, the third and later ones the hint and the offer to show the step. kNone for a
+// right entry and for every answer that is not counted (a slip of form, nothing typed, an entry
+// whose turn has not come, a re-check).
 enum class HintLevel { kNone, kNudge, kHint };
 
 struct Verdict {
-  std::size_t step = 0;  // the step the entry was counted on
+  std::size_t step = 0;  // the step the entry was checked on
   bool right = false;
   Mistake mistake = Mistake::kNone;
   HintLevel level = HintLevel::kNone;
-  bool offer_to_show = false;
+  bool offer_to_show = false;  // from the third counted wrong try on
   // A number of the entry a hint may name (the divisor typed that is not prime).
   int64_t typed_number = 0;
 };
 
 struct StepRecord {
   bool done = false;
-  bool shown = false;  // filled by "Show the next step"
-  int wrong_tries = 0;
+  bool shown = false;          // filled by "Show the next step"
+  bool after_working = false;  // typed right after Orvanta's working was shown
+  int wrong_tries = 0;         // counted wrong tries
 };
 
+// Each step done is counted in exactly one of right_first_try, right_after_nudge,
+// right_after_hints, shown and after_working.
 struct PracticeSummary {
   std::size_t steps = 0;
-  std::size_t right_first_try = 0;
-  std::size_t right_after_hints = 0;
-  std::size_t shown = 0;
+  std::size_t right_first_try = 0;    // right without a wrong try
+  std::size_t right_after_nudge = 0;  // right at the second try, after the nudge alone
+  std::size_t right_after_hints = 0;  // right after the step's hint (the third try or later)
+  std::size_t shown = 0;              // filled by "Show the next step"
+  std::size_t after_working = 0;      // typed after Orvanta's working was shown
   std::size_t not_done = 0;
-  int hints = 0;  // wrong tries answered with a nudge or a hint
+  int wrong_tries = 0;  // counted wrong tries, each answered with a nudge or a hint
+  int hints = 0;        // wrong tries answered with a hint (all but each step's first)
   bool working_shown = false;
   bool completed = false;    // every step done
   bool ended_early = false;  // ended by the pupil before every step was done
@@ -98,8 +110,18 @@ class PracticeChecker {
   // Finished: completed, or ended early by the pupil.
   bool Finished() const { return finished_ || Completed(); }
 
-  // Checks what the pupil typed for a step. A right entry marks the step done.
+  // Checks what the pupil typed for a step. A right entry marks the step done; a wrong one is
+  // counted, unless it is a slip of form.
   Verdict Check(std::size_t step, std::string_view typed);
+  // Checks again an entry already answered, because a step it depends on changed since: a right
+  // entry marks the step done, a wrong one is not counted again.
+  Verdict Recheck(std::size_t step, std::string_view typed);
+  // The steps a step's verdict depends on: every step of the groups before its own, which must
+  // be done before it can be right (the GCD read before the last division, say).
+  std::vector<std::size_t> DependsOn(std::size_t step) const;
+  // The steps not done yet whose verdict may change now that `changed` is done: those that
+  // depend on it. What the pupil left in them is to be re-checked (Recheck).
+  std::vector<std::size_t> StepsToRecheck(std::size_t changed) const;
   // The pupil says the table (or the divisions) end here.
   Verdict ClaimEnd();
   // Fills the next step as the working has it and counts it as shown; nothing when done.
@@ -111,7 +133,8 @@ class PracticeChecker {
   PracticeSummary Summary() const;
 
  private:
-  Verdict Wrong(std::size_t step, Mistake mistake, int64_t typed_number = 0);
+  Verdict Judge(std::size_t step, std::string_view typed, bool counted);
+  Verdict Wrong(std::size_t step, Mistake mistake, int64_t typed_number = 0, bool counted = true);
   Verdict Right(std::size_t step);
   Mistake Classify(const PracticeStep& step, const std::vector<int64_t>& numbers) const;
 

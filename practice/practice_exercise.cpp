@@ -40,12 +40,18 @@ void AddTableSteps(PracticeExercise& exercise, std::size_t& group) {
   exercise.steps.push_back({StepKind::kTableEnd, last, 0, {}, group++});
 }
 
+// The table's divisors as its result line writes them, after the table is done.
+void AddTableFactorsStep(PracticeExercise& exercise, std::size_t group) {
+  exercise.steps.push_back({StepKind::kFactors, 0, 0, Wide(exercise.lcm_factors), group});
+}
+
 }  // namespace
 
 bool PracticeNumbersFit(PracticeKind kind, std::span<const int32_t> values) {
   const std::size_t most =
       kind == PracticeKind::kSuccessiveDivision ? std::size_t{2} : kMaxPracticeNumbers;
   if (values.size() < kMinPracticeNumbers || values.size() > most) return false;
+  if (std::count(values.begin(), values.end(), 1) > 1) return false;
   return std::all_of(values.begin(), values.end(),
                      [](int32_t v) { return v >= kMinPracticeNumber && v <= kMaxPracticeNumber; });
 }
@@ -69,10 +75,11 @@ PracticeExercise MakePracticeExercise(PracticeKind kind, std::span<const int32_t
   switch (kind) {
     case PracticeKind::kTable:
       AddTableSteps(exercise, group);
+      AddTableFactorsStep(exercise, group);
       break;
     case PracticeKind::kLcm:
       AddTableSteps(exercise, group);
-      exercise.steps.push_back({StepKind::kFactors, 0, 0, Wide(exercise.lcm_factors), group});
+      AddTableFactorsStep(exercise, group);
       exercise.steps.push_back({StepKind::kValue, 0, 0, {exercise.lcm}, group});
       break;
     case PracticeKind::kGcdFromFactors:
@@ -112,12 +119,18 @@ std::vector<int32_t> ReadPracticeNumbers(std::string_view text, std::string_view
   return numbers;
 }
 
+bool IsProduct(StepKind kind) {
+  return kind == StepKind::kFactors || kind == StepKind::kNumberFactors;
+}
+
 std::string StepText(const PracticeStep& step, std::string_view settings_line) {
   if (step.kind == StepKind::kFactors && step.expected.empty()) return "1";
   std::string text;
   for (std::size_t i = 0; i < step.expected.size(); ++i) {
     if (i > 0) text += " \xD7 ";
-    text += PFormatNumInt(settings_line, static_cast<double>(step.expected[i]));
+    const int64_t n = step.expected[i];
+    text += IsProduct(step.kind) ? WriteEntryFactor(n, settings_line)
+                                 : PFormatNumInt(settings_line, static_cast<double>(n));
   }
   return text;
 }

@@ -29,7 +29,8 @@ enum class StepKind {
   kTableEnd,       // the bar of the last row, where every number is 1: nothing more to write
   kRowNumber,      // number `column` of table row `row` (from 1)
   kNumberFactors,  // the prime factors of value `row` of the GCD working (largest value first)
-  kFactors,        // the result's factors: the LCM's divisors, or the GCD's shared factors
+  kFactors,        // the result's factors: the table's divisors (the decomposition's line and
+                   // the LCM's), or the GCD's shared factors
   kValue,          // the result: LCM or GCD
   kDividend,       // the four numbers of division `row` of the successive division
   kDivisionDivisor,
@@ -41,20 +42,20 @@ struct PracticeStep {
   StepKind kind = StepKind::kDivisor;
   std::size_t row = 0;
   std::size_t column = 0;
-  // One number, or a list of factors (kFactors, kNumberFactors); empty for kTableEnd and for
-  // a GCD without shared factors.
+  // One number, or a list of factors (kFactors, kNumberFactors); empty for kTableEnd, for the
+  // factors of 1 and for a GCD without shared factors.
   std::vector<int64_t> expected;
   // Steps of one group may be filled in any order; a group opens once every step of the groups
   // before it is done.
   std::size_t group = 0;
 };
 
-// Typed numbers: 2 or 3 of them, each from kMinPracticeNumber to kMaxPracticeNumber (two for
-// the successive division).
-inline constexpr int32_t kMinPracticeNumber = 2;
+// Typed numbers: 2 to 4 of them (two for the successive division), each from
+// kMinPracticeNumber to kMaxPracticeNumber, 1 at most once (as the calculator's inputs).
+inline constexpr int32_t kMinPracticeNumber = 1;
 inline constexpr int32_t kMaxPracticeNumber = 100000;
 inline constexpr std::size_t kMinPracticeNumbers = 2;
-inline constexpr std::size_t kMaxPracticeNumbers = 3;
+inline constexpr std::size_t kMaxPracticeNumbers = 4;
 
 struct PracticeExercise {
   PracticeKind kind = PracticeKind::kTable;
@@ -76,11 +77,17 @@ bool PracticeNumbersFit(PracticeKind kind, std::span<const int32_t> values);
 // The exercise; the numbers must fit.
 PracticeExercise MakePracticeExercise(PracticeKind kind, std::span<const int32_t> values);
 
-// Reads "12, 18" or "12 18 30" with the settings' grouping symbol; nothing when a part is not
-// a whole number.
+// Reads "12, 18" or "4.096; 1.296 729": numbers as an entry reads them (the grouping symbol only
+// where the number format puts it), separated by commas, semicolons or spaces; nothing when a
+// part is not such a number or one is above kMaxPracticeNumber.
 std::vector<int32_t> ReadPracticeNumbers(std::string_view text, std::string_view settings_line);
 
-// What the working writes for a step: a number, or factors joined by " × " (code page 1252).
+// Whether the step's entry is a product (a factorisation line) rather than one number; see
+// practice_entry.hpp for how each is read.
+bool IsProduct(StepKind kind);
+
+// What the working writes for a step: a number, or factors joined by " × " (code page 1252),
+// each written so that the entry reads it back (WriteEntryFactor).
 std::string StepText(const PracticeStep& step, std::string_view settings_line);
 
 }  // namespace orvanta

@@ -55,8 +55,8 @@ std::string_view HintName(Mistake mistake, const PracticeStep& step,
       return "Hint.FactorNotPrime";
     case Mistake::kFactorMissing:
       if (step.kind == StepKind::kNumberFactors) return "Hint.FactorMissing.Number";
-      return exercise.kind == PracticeKind::kLcm ? "Hint.FactorMissing.Lcm"
-                                                 : "Hint.FactorMissing.Gcd";
+      return exercise.kind == PracticeKind::kGcdFromFactors ? "Hint.FactorMissing.Gcd"
+                                                            : "Hint.FactorMissing.Lcm";
     case Mistake::kProductNotNumber:
       return "Hint.ProductNotNumber";
     case Mistake::kTookGcdFactors:
@@ -105,6 +105,7 @@ std::string_view GuideName(const PracticeExercise& exercise, const PracticeStep&
     case StepKind::kNumberFactors:
       return "Guide.NumberFactors";
     case StepKind::kFactors:
+      if (exercise.kind == PracticeKind::kTable) return "Guide.TableResult";
       return exercise.kind == PracticeKind::kLcm ? "Guide.LcmResult" : "Guide.GcdResult";
     case StepKind::kValue:
       if (exercise.kind == PracticeKind::kSuccessiveDivision) return "Guide.GcdValue";
@@ -121,6 +122,8 @@ std::string HintText(Mistake mistake, const PracticeStep& step, const PracticeEx
                      std::string_view settings_line) {
   const std::string_view name = HintName(mistake, step, exercise);
   if (name.empty()) return {};
+  // How a number is written, shown with a grouped example when the number format groups.
+  if (mistake == Mistake::kNotANumber) return texts.Fill(name, Number(settings_line, 4096));
   return texts.Fill(name, Number(settings_line, typed_number));
 }
 
@@ -143,6 +146,7 @@ std::string FeedbackText(const Verdict& verdict, const PracticeChecker& checker,
     return guidance.empty() ? praise : praise + " " + guidance;
   }
   const PracticeStep& step = exercise.steps[verdict.step];
+  // A slip of form is told at once how to write the entry; a wrong answer climbs the ladder.
   if (verdict.level == HintLevel::kNudge) return texts[NudgeName(verdict.mistake, step.kind)];
   std::string text = HintText(verdict.mistake, step, exercise, verdict.typed_number, texts,
                               checker.SettingsLine());
@@ -178,18 +182,23 @@ std::string StepName(const PracticeStep& step, const PracticeExercise& exercise,
 }
 
 std::vector<std::string> SummaryLines(const PracticeSummary& summary, const PracticeTexts& texts) {
-  const auto count = [](std::size_t n) { return std::to_string(n); };
+  const auto count = [](auto n) { return std::to_string(n); };
   std::vector<std::string> lines = {
       texts[summary.completed     ? "Summary.Done"
             : summary.ended_early ? "Summary.Ended"
                                   : "Summary.InProgress"],
       texts.Fill("Summary.Steps", count(summary.steps)),
       texts.Fill("Summary.FirstTry", count(summary.right_first_try)),
+      texts.Fill("Summary.AfterNudge", count(summary.right_after_nudge)),
       texts.Fill("Summary.AfterHints", count(summary.right_after_hints)),
-      texts.Fill("Summary.Hints", std::to_string(summary.hints)),
       texts.Fill("Summary.Shown", count(summary.shown)),
   };
+  if (summary.after_working > 0) {
+    lines.push_back(texts.Fill("Summary.AfterWorking", count(summary.after_working)));
+  }
   if (summary.not_done > 0) lines.push_back(texts.Fill("Summary.NotDone", count(summary.not_done)));
+  lines.push_back(texts.Fill("Summary.WrongTries", count(summary.wrong_tries)));
+  lines.push_back(texts.Fill("Summary.Hints", count(summary.hints)));
   if (summary.working_shown) lines.push_back(texts["Summary.WorkingShown"]);
   return lines;
 }

@@ -10,8 +10,9 @@
 // entries' accessible names and the summary.
 namespace orvanta {
 
-// A right entry: praise and what to do next. A wrong one: the nudge at the first try; the hint
-// naming the mistake, and the offer to show the step, from the second on.
+// A right entry: praise and what to do next. A slip of form: how to write the entry. A wrong
+// one: the nudge at the first try, the hint naming the mistake at the second, the hint and the
+// offer to show the step from the third on.
 std::string FeedbackText(const Verdict& verdict, const PracticeChecker& checker,
                          const PracticeTexts& texts);
 
@@ -28,8 +29,9 @@ std::string StepName(const PracticeStep& step, const PracticeExercise& exercise,
                      const PracticeTexts& texts, std::string_view settings_line);
 
 // The summary, one line each: whether the exercise is finished, ended early or still in
-// progress, then steps, right at the first try, right after a hint, hints, shown, not done (when
-// any), and whether the working was shown.
+// progress, then steps, right at the first try, right after the nudge, right after a hint,
+// shown, typed after the working was shown (when any), not done (when any), wrong tries, hints,
+// and whether the working was shown.
 std::vector<std::string> SummaryLines(const PracticeSummary& summary, const PracticeTexts& texts);
 
 }  // namespace orvanta

@@ -59,7 +59,8 @@ TEST_F(PracticeWindowTest, APupilWorksTheLcmByKeyboardWithHintsAndGetsTheSummary
   EXPECT_EQ(QApplication::focusWidget(), window->Field(0));
   EXPECT_FALSE(window->Field(1)->isVisible()) << "the next row waits for its divisor";
 
-  // A wrong divisor, twice: a nudge, then the hint with the offer; it stays, marked.
+  // A wrong divisor, three times: a nudge, the hint, then the hint with the offer; it stays,
+  // marked.
   Enter(window, 0, QStringLiteral("3"));
   EXPECT_EQ(Feedback(window), U("Not yet: look at this divisor again."));
   EXPECT_EQ(window->Field(0)->text(), QStringLiteral("3"));
@@ -67,7 +68,9 @@ TEST_F(PracticeWindowTest, APupilWorksTheLcmByKeyboardWithHintsAndGetsTheSummary
   Press(Qt::Key_Return);  // the same entry again is not counted twice
   EXPECT_EQ(checker->Records()[0].wrong_tries, 1);
   Enter(window, 0, QStringLiteral("4"));
-  EXPECT_TRUE(Feedback(window).startsWith(U("4 is not a prime number")));
+  EXPECT_EQ(Feedback(window), U("4 is not a prime number: the divisors of the table are primes."));
+  Enter(window, 0, QStringLiteral("5"));
+  EXPECT_TRUE(Feedback(window).startsWith(U("This divisor divides none")));
   EXPECT_TRUE(Feedback(window).endsWith(U("“Show the next step” to see it.")));
   Enter(window, 0, QStringLiteral("2"));
   EXPECT_TRUE(Feedback(window).startsWith(U("Right! Well done")));
@@ -109,8 +112,10 @@ TEST_F(PracticeWindowTest, APupilWorksTheLcmByKeyboardWithHintsAndGetsTheSummary
   const QLabel* summary = In<QLabel>(window, "Label_Summary");
   EXPECT_TRUE(summary->isVisible());
   EXPECT_EQ(summary->text(), U("Summary\nFinished! Here is how it went.\nSteps: 15\n"
-                               "Right at the first try: 10\nRight after a hint: 4\nHints: 5\n"
-                               "Steps shown by Orvanta: 1"));
+                               "Right at the first try: 10\n"
+                               "Right at the second try, after a nudge: 3\n"
+                               "Right after a hint: 1\nSteps shown by Orvanta: 1\n"
+                               "Wrong tries: 6\nHints given: 2"));
   EXPECT_FALSE(In<QPushButton>(window, "Button_ShowStep")->isEnabled());
 
   // The PDF for the teacher: the work in the working's layout, and the summary (the text
@@ -123,7 +128,7 @@ TEST_F(PracticeWindowTest, APupilWorksTheLcmByKeyboardWithHintsAndGetsTheSummary
   for (const char* expected :
        {"\n12, 18 |2\n", "\n.6, .9 |2 *\n", "\n.1, .1 |\n",
         ":. l.c.m.(12, 18) = 2 × 2 × 3 × 3 = 36", "Lines marked * hold a step shown by Orvanta.",
-        "Right after a hint: 4", "Steps shown by Orvanta: 1"}) {
+        "Right after a hint: 1", "Steps shown by Orvanta: 1"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_EQ(Feedback(window), U("Saved as PDF: work.pdf"));
