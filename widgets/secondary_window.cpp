@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "widgets/accessibility.hpp"
@@ -29,6 +30,16 @@ QPoint CentredOn(const QWidget* owner, QSize size) {
         std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height())));
   }
   return place;
+}
+
+QSize FittedToScreen(const QWidget* window, QSize size) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return size;
+  QSize frame = window->frameGeometry().size() - window->geometry().size();
+  if (frame.height() <= 0) {
+    frame.setHeight(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+  }
+  return size.boundedTo(screen->availableGeometry().size() - frame);
 }
 
 void FocusWindow(QWidget* window) {

@@ -44,6 +44,10 @@ class SecondaryWindow : public QWidget {
 // the owner's screen (a window larger than its owner, with large type, would start off it).
 QPoint CentredOn(const QWidget* owner, QSize size);
 
+// `size` made no larger than the free part of the window's screen, its frame (or, before it has
+// one, a title bar) included, so that a window opened with large type stays whole on it.
+QSize FittedToScreen(const QWidget* window, QSize size);
+
 // Brings a window to the front and gives it the focus.
 void FocusWindow(QWidget* window);
 

@@ -145,6 +145,10 @@ void PracticeCommands::OpenWindow() {
   practice_window_->activateWindow();
 }
 
+void PracticeCommands::ApplySettings() {
+  if (practice_window_ != nullptr) practice_window_->SetSettingsLine(state_.Linha_Config());
+}
+
 void PracticeCommands::ApplyCaption(std::string_view language_code) {
   if (const std::optional<PracticeTexts> texts = PracticeTextsFor(language_code)) {
     SetCaption(window_->findChild<QAction*>(QStringLiteral("MI_Pratica")),
