@@ -60,6 +60,7 @@ constexpr int kFactorsWidth = 26;  // characters of a factors entry
 // The size the window opens at when the screen has room for it.
 constexpr QSize kOpeningSize(760, 620);
 const QString kWorkPanelName = QStringLiteral("Panel_Work");
+const QString kFeedbackName = QStringLiteral("Label_Feedback");
 
 bool IsFactors(StepKind kind) {
   return kind == StepKind::kFactors || kind == StepKind::kNumberFactors;
@@ -111,7 +112,23 @@ class AccessibleWorkPanel : public QAccessibleWidget {
   }
 };
 
+// What Orvanta says, as a notification: a screen reader tells one when it shows. Named by its
+// text.
+class AccessibleFeedback : public QAccessibleWidget {
+ public:
+  explicit AccessibleFeedback(QLabel* label)
+      : QAccessibleWidget(label, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
 QAccessibleInterface* PracticeInterfaces(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("QLabel") && object->objectName() == kFeedbackName) {
+    return new AccessibleFeedback(static_cast<QLabel*>(object));
+  }
   if (class_name != QLatin1String("QWidget") || object->objectName() != kWorkPanelName) {
     return nullptr;
   }
@@ -214,6 +231,7 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   Splitter_Work->setStretchFactor(1, 1);
 
   Label_Feedback = CreateLabel(content, "Label_Feedback");
+  Label_Feedback->setTextFormat(Qt::PlainText);
   Label_Feedback->setWordWrap(true);
   // Its name is what it says; what it is, its description.
   Label_Feedback->setAccessibleDescription(text("FeedbackName"));
@@ -250,6 +268,8 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   PlainTextEdit_Working->setLineWrapMode(QPlainTextEdit::NoWrap);
   PlainTextEdit_Working->setAccessibleName(text("WorkingName"));
   PlainTextEdit_Working->setVisible(false);
+  // Beside the summary, it yields room before the window has to scroll.
+  PlainTextEdit_Working->setMinimumHeight(PlainTextEdit_Working->fontMetrics().lineSpacing() * 4);
   auto* side = new QVBoxLayout(Panel_Side);
   side->setContentsMargins(0, 0, 0, 0);
   side->addWidget(Label_Summary);
@@ -361,9 +381,15 @@ void PracticeWindow::Announce(QWidget* target, const QString& message) {
   }
   announced_ = target;
   if (target == nullptr) return;
-  // The same words again are still news: a screen reader tells a description when it changes.
+  // Told with the component when the focus moves there.
   if (target->accessibleDescription() == message) target->setAccessibleDescription(QString());
   target->setAccessibleDescription(message);
+  if (target->hasFocus()) {
+    // The focus stays: a screen reader does not tell a changed description, but it tells a
+    // notification that shows.
+    Label_Feedback->hide();
+    Label_Feedback->show();
+  }
 }
 
 void PracticeWindow::ShowInView(QWidget* widget) {

@@ -127,7 +127,8 @@ TEST_F(PracticePupilTest, AGcdTypedTooEarlyIsCheckedAgainOnceTheDivisionsEnd) {
   EXPECT_EQ(result->text(), QStringLiteral("24"));
   Press(Qt::Key_Return);
   EXPECT_EQ(Checker().Records()[gcd].wrong_tries, 2);
-  EXPECT_TRUE(Feedback().startsWith(U("The GCD is the divisor of the last division"))) << Feedback().toStdString();
+  EXPECT_TRUE(Feedback().startsWith(U("The GCD is the divisor of the last division")))
+      << Feedback().toStdString();
   // Leaving it unchanged counts nothing more.
   Press(Qt::Key_Tab);
   EXPECT_EQ(Checker().Records()[gcd].wrong_tries, 2);
@@ -187,6 +188,10 @@ TEST_F(PracticePupilTest, WhatOrvantaSaysIsToldWhereTheFocusIs) {
   EXPECT_TRUE(Feedback().startsWith(U("Right! Well done for keeping at it.")));
   EXPECT_EQ(Told(window_->Field(0)), QString()) << "a right entry keeps no message";
   EXPECT_EQ(NameOf(In<QLabel>("Label_Feedback")), Feedback());
+  // While the focus stays on a wrong entry, Orca tells what the feedback says when it shows as a
+  // notification (it does not tell a changed description: Qt hands it the object, not the text).
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(In<QLabel>("Label_Feedback"))->role(),
+            QAccessible::Notification);
 
   Click(In<QPushButton>("Button_ShowStep"));
   EXPECT_TRUE(Told(Focused()).startsWith(U("Here is this step."))) << Told(Focused()).toStdString();
@@ -297,8 +302,7 @@ TEST_F(PracticePupilTest, NewExerciseDrawsTheNextOneAndTheTallyGrows) {
   Click(In<QPushButton>("Button_NewExercise"));
   EXPECT_EQ(In<QSpinBox>("SpinBox_Seed")->value(), 42);
   EXPECT_EQ(Checker().Exercise().kind, PracticeKind::kLcm);
-  EXPECT_EQ(Checker().Exercise().values,
-            DrawPracticeNumbers(PracticeKind::kLcm, 2, 100, 42));
+  EXPECT_EQ(Checker().Exercise().values, DrawPracticeNumbers(PracticeKind::kLcm, 2, 100, 42));
   EXPECT_EQ(window_->Work().seed, 42u);
   EXPECT_FALSE(In<QLabel>("Label_Summary")->isVisible());
   Click(In<QPushButton>("Button_ShowStep"));
