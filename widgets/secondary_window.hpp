@@ -41,7 +41,8 @@ class SecondaryWindow : public QWidget {
 };
 
 // Where a window of `size` stands centred on `owner`, moved as little as needed to be whole on
-// the owner's screen (a window larger than its owner, with large type, would start off it).
+// the owner's screen, its title bar included (a window larger than its owner, with large type,
+// would start off it).
 QPoint CentredOn(const QWidget* owner, QSize size);
 
 // `size` made no larger than the free part of the window's screen, its frame (or, before it has
@@ -69,7 +70,8 @@ class SecondaryWindowSlot {
     return true;
   }
 
-  // Releases a hidden window still held, then shows `window`, titled and centred on `owner`.
+  // Releases a hidden window still held, then shows `window`, titled, no larger than the free
+  // part of its screen, and centred on `owner`.
   void Open(Window* window, QWidget* owner, const QString& title) {
     if (window_ != nullptr) window_->deleteLater();
     window_ = window;
@@ -77,6 +79,7 @@ class SecondaryWindowSlot {
       if (window_ == window) open_ = false;
     });
     window->setWindowTitle(title);
+    window->resize(FittedToScreen(window, window->size()));
     window->move(CentredOn(owner, window->size()));
     open_ = true;
     FocusWindow(window);
