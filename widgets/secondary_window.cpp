@@ -22,11 +22,11 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// The window manager's frame around a window: known once it is shown (none without a window
-// manager); before, a title bar.
+// The window manager's frame around a window, as Qt knows it once the window is shown, but no
+// lower than a title bar: before the window is shown, or when the window manager's extents have
+// not reached Qt, Qt knows less.
 QSize FrameOf(const QWidget* window) {
   const QSize frame = window->frameGeometry().size() - window->geometry().size();
-  if (window->isVisible()) return frame;
   return frame.expandedTo(
       QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)));
 }
@@ -37,13 +37,12 @@ QPoint CentredOn(const QWidget* owner, QSize size) {
   QPoint place = owner->geometry().center() - QRect(QPoint(0, 0), size).center();
   if (const QScreen* screen = owner->screen()) {
     const QRect free = screen->availableGeometry();
-    // The title bar above the window stays on the screen too.
-    const int title = owner->isVisible() ? owner->geometry().top() - owner->frameGeometry().top()
-                                         : FrameOf(owner).height();
-    place.setX(
-        std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - size.width())));
-    place.setY(std::clamp(place.y(), free.top() + title,
-                          std::max(free.top() + title, free.bottom() + 1 - size.height())));
+    // A window's place is its frame's, whose size the owner's tells.
+    const QSize whole = size + FrameOf(owner);
+    place.setX(std::clamp(place.x(), free.left(),
+                          std::max(free.left(), free.right() + 1 - whole.width())));
+    place.setY(std::clamp(place.y(), free.top(),
+                          std::max(free.top(), free.bottom() + 1 - whole.height())));
   }
   return place;
 }

@@ -40,9 +40,9 @@ class SecondaryWindow : public QWidget {
   WindowOutcome outcome_ = WindowOutcome::kPending;
 };
 
-// Where a window of `size` stands centred on `owner`, moved as little as needed to be whole on
-// the owner's screen, its title bar included (a window larger than its owner, with large type,
-// would start off it).
+// Where a window of `size` (its frame's place, as QWidget::move takes it) stands centred on
+// `owner`, moved as little as needed to be whole on the owner's screen with its frame (a window
+// larger than its owner, with large type, would start off it).
 QPoint CentredOn(const QWidget* owner, QSize size);
 
 // `size` made no larger than the free part of the window's screen, its frame (or, before it has
@@ -79,8 +79,10 @@ class SecondaryWindowSlot {
       if (window_ == window) open_ = false;
     });
     window->setWindowTitle(title);
-    window->resize(FittedToScreen(window, window->size()));
-    window->move(CentredOn(owner, window->size()));
+    // Placed at the size its layout will give it when shown.
+    const QSize size = FittedToScreen(window, window->size().expandedTo(window->minimumSizeHint()));
+    window->resize(size);
+    window->move(CentredOn(owner, size));
     open_ = true;
     FocusWindow(window);
   }

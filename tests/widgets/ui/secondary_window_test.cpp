@@ -30,8 +30,9 @@ TEST(SecondaryWindowPlace, AWindowFitsAndStandsWholeOnItsScreen) {
   };
   for (const auto& c : cases) {
     owner.setGeometry(QRect(c.owner_place, QSize(100, 100)));
-    const QRect placed(CentredOn(&owner, c.size), c.size);
-    EXPECT_TRUE(free.contains(placed.adjusted(0, -title, 0, 0)))
+    // With its title bar.
+    const QRect placed(CentredOn(&owner, c.size), c.size + QSize(0, title));
+    EXPECT_TRUE(free.contains(placed))
         << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
   }
 }
