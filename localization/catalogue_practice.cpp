@@ -403,12 +403,45 @@ constexpr Line kSummary[] = {
       "As linhas marcadas com * têm um passo mostrado pelo Orvanta."}},
 };
 
+// The practice window's later texts: one exercise after another, the question before a new
+// one replaces the one under way, and what the printed work adds.
+constexpr Line kWindowAdditions[] = {
+    {"NewExercise", M, {"New exercise", "Nuevo ejercicio", "Novo exercício"}},
+    {"Ask.Replace",
+     M,
+     {"An exercise is under way. Start a new one and leave this one unfinished?",
+      "Hay un ejercicio a medias. ¿Empezar uno nuevo y dejar este sin terminar?",
+      "Há um exercício em andamento. Começar um novo e deixar este sem terminar?"}},
+    {"Tally.Title",
+     M,
+     {"Since this window opened", "Desde que se abrió esta ventana",
+      "Desde que esta janela foi aberta"}},
+    {"Tally.Exercises",
+     M,
+     {"Exercises done: %1", "Ejercicios hechos: %1", "Exercícios feitos: %1"}},
+    {"Tally.FirstTry",
+     M,
+     {"Steps right at the first try: %1", "Pasos correctos al primer intento: %1",
+      "Passos certos na primeira tentativa: %1"}},
+    {"Tally.Hints", M, {"Hints: %1", "Pistas: %1", "Dicas: %1"}},
+    {"Tally.Shown",
+     M,
+     {"Steps shown by Orvanta: %1", "Pasos mostrados por Orvanta: %1",
+      "Passos mostrados pelo Orvanta: %1"}},
+    {"Report.Seed", M, {"Seed: %1", "Semilla: %1", "Semente: %1"}},
+    {"Report.Tries",
+     M,
+     {"Wrong tries, as typed", "Intentos equivocados, tal como se escribieron",
+      "Tentativas erradas, como foram digitadas"}},
+};
+
 }  // namespace
 
 void PracticeEntries(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kWindow, language);
   Append(output, kFeedback, language);
   Append(output, kSummary, language);
+  Append(output, kWindowAdditions, language);
 }
 
 }  // namespace orvanta::catalogue

@@ -1,5 +1,6 @@
 #include "practice/practice_report.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "calculation/number_format.hpp"
@@ -9,30 +10,42 @@
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kBlank = "_";
+// What the report writes for an entry not done: nothing, in the room the entry takes.
+constexpr std::string_view kInlineBlank = "   ";
+// Room between the widest line of a block of the work and the marks of shown steps.
+constexpr std::size_t kMarkGap = 3;
 
 struct Cell {
-  std::string text;  // kBlank when not done
+  std::string text;  // empty when not done
+  bool done = false;
+  bool shown = false;
+};
+
+// A line of the work and whether it holds a shown step.
+struct WorkLine {
+  std::string text;
   bool shown = false;
 };
 
 class WorkCells {
  public:
-  explicit WorkCells(const PracticeChecker& checker) : checker_(checker) {}
+  WorkCells(const PracticeChecker& checker, std::string_view settings_line)
+      : checker_(checker), settings_line_(settings_line) {}
 
   std::optional<Cell> Find(StepKind kind, std::size_t row, std::size_t column = 0) const {
     const std::vector<PracticeStep>& steps = checker_.Exercise().steps;
     for (std::size_t i = 0; i < steps.size(); ++i) {
       if (steps[i].kind != kind || steps[i].row != row || steps[i].column != column) continue;
       const StepRecord& record = checker_.Records()[i];
-      if (!record.done) return Cell{std::string(kBlank), false};
-      return Cell{StepText(steps[i], checker_.SettingsLine()), record.shown};
+      if (!record.done) return Cell{};
+      return Cell{StepText(steps[i], settings_line_), true, record.shown};
     }
     return std::nullopt;
   }
 
  private:
   const PracticeChecker& checker_;
+  std::string_view settings_line_;
 };
 
 std::string Format(std::string_view settings_line, int64_t n) {
@@ -48,50 +61,109 @@ std::string ValuesText(const std::vector<int32_t>& values, std::string_view sett
   return text;
 }
 
-std::string Marked(std::string line, bool shown) {
-  if (shown) line += "   *";
-  return line;
+std::string Inline(const Cell& cell) {
+  return cell.done ? cell.text : std::string(kInlineBlank);
 }
 
-void AppendTable(std::vector<std::string>& lines, const PracticeChecker& checker) {
+void AppendTable(std::vector<WorkLine>& lines, const PracticeChecker& checker,
+                 std::string_view settings) {
   const PracticeExercise& e = checker.Exercise();
-  const std::string_view settings = checker.SettingsLine();
-  const WorkCells cells(checker);
+  const WorkCells cells(checker, settings);
   std::vector<std::size_t> widths;
   for (int32_t v : e.values) widths.push_back(Format(settings, v).size());
   for (std::size_t r = 0; r < e.rows.size(); ++r) {
     std::string line = e.values.size() > 1 ? " " : "";
     bool shown = false;
     for (std::size_t k = 0; k < e.values.size(); ++k) {
-      Cell cell{Format(settings, e.rows[0].values[k]), false};
+      Cell cell{Format(settings, e.rows[0].values[k]), true, false};
       if (r > 0) cell = *cells.Find(StepKind::kRowNumber, r, k);
       shown = shown || cell.shown;
       if (k > 0) line += ", ";
-      if (cell.text.size() < widths[k]) line.append(widths[k] - cell.text.size(), '.');
+      // The working pads a number with dots to its column's width; a blank is all blank.
+      if (cell.text.size() < widths[k]) {
+        line.append(widths[k] - cell.text.size(), cell.done ? '.' : ' ');
+      }
       line += cell.text;
     }
     line += " |";
     const std::optional<Cell> divisor = cells.Find(StepKind::kDivisor, r);
-    if (divisor && divisor->text != kBlank) {
+    if (divisor && divisor->done) {
       line += divisor->text;
       shown = shown || divisor->shown;
     }
-    lines.push_back(Marked(line, shown));
+    lines.push_back({line, shown});
     // The rows below one without its divisor are not reached yet.
-    if (!divisor || divisor->text == kBlank) break;
+    if (!divisor || !divisor->done) break;
   }
 }
 
-std::string ResultLine(const std::string& start, const WorkCells& cells, bool with_factors) {
+WorkLine ResultLine(const std::string& start, const WorkCells& cells, bool with_factors) {
   std::string line = start;
   bool shown = false;
   if (with_factors) {
     const Cell factors = *cells.Find(StepKind::kFactors, 0);
-    line += factors.text + " = ";
+    line += Inline(factors) + " = ";
     shown = factors.shown;
   }
   const Cell value = *cells.Find(StepKind::kValue, 0);
-  return Marked(line + value.text, shown || value.shown);
+  return {line + Inline(value), shown || value.shown};
+}
+
+std::vector<WorkLine> WorkLines(const PracticeChecker& checker, const CalculationTexts& calculation,
+                                std::string_view settings) {
+  const PracticeExercise& e = checker.Exercise();
+  const WorkCells cells(checker, settings);
+  const std::string numbers = ValuesText(e.values, settings);
+  std::vector<WorkLine> lines;
+  switch (e.kind) {
+    case PracticeKind::kTable:
+      AppendTable(lines, checker, settings);
+      break;
+    case PracticeKind::kLcm:
+      AppendTable(lines, checker, settings);
+      lines.emplace_back();
+      lines.push_back(ResultLine(":. " + calculation.Msg_MMC + numbers + ") = ", cells, true));
+      break;
+    case PracticeKind::kGcdFromFactors:
+      for (std::size_t k = 0; k < e.sorted.size(); ++k) {
+        const Cell factors = *cells.Find(StepKind::kNumberFactors, k);
+        lines.push_back(
+            {calculation.Msg_DPF + Format(settings, e.sorted[k]) + ") = " + Inline(factors),
+             factors.shown});
+      }
+      lines.emplace_back();
+      // Without shared factors the working writes the GCD alone.
+      lines.push_back(
+          ResultLine(":. " + calculation.Msg_MDC + numbers + ") = ", cells,
+                     !e.shared_factors.empty() || !cells.Find(StepKind::kFactors, 0)->done));
+      break;
+    case PracticeKind::kSuccessiveDivision:
+      for (std::size_t i = 0; i < e.divisions.size(); ++i) {
+        const Cell dividend = *cells.Find(StepKind::kDividend, i);
+        const Cell divisor = *cells.Find(StepKind::kDivisionDivisor, i);
+        const Cell quotient = *cells.Find(StepKind::kQuotient, i);
+        const Cell remainder = *cells.Find(StepKind::kRemainder, i);
+        if (i > 0 && !dividend.done && !divisor.done && !quotient.done && !remainder.done) {
+          break;
+        }
+        lines.push_back({" " + Inline(dividend) + " \xF7 " + Inline(divisor) + " = " +
+                             Inline(quotient) + calculation.Msg_Resto + Inline(remainder),
+                         dividend.shown || divisor.shown || quotient.shown || remainder.shown});
+      }
+      lines.emplace_back();
+      lines.push_back(ResultLine(":. " + calculation.Msg_MDC + numbers + ") = ", cells, false));
+      break;
+  }
+  return lines;
+}
+
+std::string TriesText(const std::vector<std::string>& tries) {
+  std::string text;
+  for (const std::string& typed : tries) {
+    if (!text.empty()) text += "; ";
+    text += typed;
+  }
+  return text;
 }
 
 }  // namespace
@@ -116,80 +188,102 @@ std::string PracticeHeading(const PracticeExercise& exercise, const PracticeText
 }
 
 std::vector<std::string> PupilWorkLines(const PracticeChecker& checker,
-                                        const CalculationTexts& calculation) {
-  const PracticeExercise& e = checker.Exercise();
-  const std::string_view settings = checker.SettingsLine();
-  const WorkCells cells(checker);
-  const std::string numbers = ValuesText(e.values, settings);
+                                        const CalculationTexts& calculation,
+                                        std::string_view settings_line) {
+  const std::vector<WorkLine> work = WorkLines(checker, calculation, settings_line);
+  // The marks of a block of lines (the table, the result) stand in one column, right of its
+  // widest line.
   std::vector<std::string> lines;
-  switch (e.kind) {
-    case PracticeKind::kTable:
-      AppendTable(lines, checker);
-      break;
-    case PracticeKind::kLcm:
-      AppendTable(lines, checker);
-      lines.emplace_back();
-      lines.push_back(ResultLine(":. " + calculation.Msg_MMC + numbers + ") = ", cells, true));
-      break;
-    case PracticeKind::kGcdFromFactors:
-      for (std::size_t k = 0; k < e.sorted.size(); ++k) {
-        const Cell factors = *cells.Find(StepKind::kNumberFactors, k);
-        lines.push_back(
-            Marked(calculation.Msg_DPF + Format(settings, e.sorted[k]) + ") = " + factors.text,
-                   factors.shown));
-      }
-      lines.emplace_back();
-      // Without shared factors the working writes the GCD alone.
-      lines.push_back(ResultLine(
-          ":. " + calculation.Msg_MDC + numbers + ") = ", cells,
-          !e.shared_factors.empty() || cells.Find(StepKind::kFactors, 0)->text == kBlank));
-      break;
-    case PracticeKind::kSuccessiveDivision:
-      for (std::size_t i = 0; i < e.divisions.size(); ++i) {
-        const Cell dividend = *cells.Find(StepKind::kDividend, i);
-        const Cell divisor = *cells.Find(StepKind::kDivisionDivisor, i);
-        const Cell quotient = *cells.Find(StepKind::kQuotient, i);
-        const Cell remainder = *cells.Find(StepKind::kRemainder, i);
-        if (i > 0 && dividend.text == kBlank && divisor.text == kBlank && quotient.text == kBlank &&
-            remainder.text == kBlank) {
-          break;
-        }
-        lines.push_back(
-            Marked(" " + dividend.text + " \xF7 " + divisor.text + " = " + quotient.text +
-                       calculation.Msg_Resto + remainder.text,
-                   dividend.shown || divisor.shown || quotient.shown || remainder.shown));
-      }
-      lines.emplace_back();
-      lines.push_back(ResultLine(":. " + calculation.Msg_MDC + numbers + ") = ", cells, false));
-      break;
+  for (std::size_t start = 0; start < work.size();) {
+    std::size_t end = start;
+    std::size_t widest = 0;
+    for (; end < work.size() && !work[end].text.empty(); ++end) {
+      widest = std::max(widest, work[end].text.size());
+    }
+    for (std::size_t i = start; i < end; ++i) {
+      std::string text = work[i].text;
+      if (work[i].shown) text += std::string(widest + kMarkGap - text.size(), ' ') + "*";
+      lines.push_back(std::move(text));
+    }
+    if (end < work.size()) lines.emplace_back();
+    start = end + 1;
   }
   return lines;
 }
 
-PrintDocument PracticeDocument(const PracticeChecker& checker, const CalculationTexts& calculation,
-                               const PracticeTexts& texts, std::string_view page_counter) {
+std::vector<std::string> PupilWorkLines(const PracticeChecker& checker,
+                                        const CalculationTexts& calculation) {
+  return PupilWorkLines(checker, calculation, checker.SettingsLine());
+}
+
+void PracticeTally::Add(const PracticeSummary& summary) {
+  ++exercises;
+  right_first_try += summary.right_first_try;
+  hints += summary.hints;
+  shown += summary.shown;
+}
+
+std::vector<std::string> TryLines(const PracticeWork& work, const PracticeTexts& texts) {
+  const PracticeExercise& e = work.checker.Exercise();
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < work.tries.size() && i < e.steps.size(); ++i) {
+    if (work.tries[i].empty()) continue;
+    lines.push_back(StepName(e.steps[i], e, texts, work.settings_line) + ": " +
+                    TriesText(work.tries[i]));
+  }
+  return lines;
+}
+
+std::vector<std::string> TallyLines(const PracticeTally& tally, const PracticeTexts& texts) {
+  if (tally.exercises == 0) return {};
+  return {texts["Tally.Title"], texts.Fill("Tally.Exercises", std::to_string(tally.exercises)),
+          texts.Fill("Tally.FirstTry", std::to_string(tally.right_first_try)),
+          texts.Fill("Tally.Hints", std::to_string(tally.hints)),
+          texts.Fill("Tally.Shown", std::to_string(tally.shown))};
+}
+
+PrintDocument PracticeDocument(const PracticeWork& work, const CalculationTexts& calculation,
+                               const PracticeTexts& texts, const PrintTexts& print) {
+  const PracticeChecker& checker = work.checker;
   PrintDocument document;
   document.title = std::string(kProgramTitle);
-  document.page_counter = std::string(page_counter);
-  PrintGroup work{{{texts["Title"], LineStyle::kTitle}, {}}, false};
-  work.lines.push_back(
-      {PracticeHeading(checker.Exercise(), texts, checker.SettingsLine()), LineStyle::kBold});
-  work.lines.emplace_back();
-  for (std::string& line : PupilWorkLines(checker, calculation)) {
-    work.lines.push_back({std::move(line)});
+  document.page_counter = print.Msg_Pagina;
+  PrintGroup work_group{{{texts["Title"], LineStyle::kTitle}, {}}, false};
+  // Room for the pupil's name and the date, as on the practice sheets.
+  work_group.lines.push_back({print.Msg_FolhaNome + " " + std::string(34, '_') + "   " +
+                              print.Msg_FolhaData + " " + std::string(14, '_')});
+  work_group.lines.emplace_back();
+  work_group.lines.push_back(
+      {PracticeHeading(checker.Exercise(), texts, work.settings_line), LineStyle::kBold});
+  if (work.seed)
+    work_group.lines.push_back({texts.Fill("Report.Seed", std::to_string(*work.seed))});
+  work_group.lines.emplace_back();
+  for (std::string& line : PupilWorkLines(checker, calculation, work.settings_line)) {
+    work_group.lines.push_back({std::move(line)});
   }
-  work.lines.emplace_back();
+  work_group.lines.emplace_back();
   const PracticeSummary summary = checker.Summary();
   if (summary.shown > 0) {
-    work.lines.push_back({texts["Summary.ShownMark"]});
-    work.lines.emplace_back();
+    work_group.lines.push_back({texts["Summary.ShownMark"]});
+    work_group.lines.emplace_back();
+  }
+  document.groups.push_back(std::move(work_group));
+  if (std::vector<std::string> tries = TryLines(work, texts); !tries.empty()) {
+    PrintGroup tries_group{{{texts["Report.Tries"], LineStyle::kBold}}, true};
+    for (std::string& line : tries) tries_group.lines.push_back({std::move(line)});
+    tries_group.lines.emplace_back();
+    document.groups.push_back(std::move(tries_group));
   }
   PrintGroup summary_group{{{texts["Summary.Title"], LineStyle::kBold}}, true};
   for (std::string& line : SummaryLines(summary, texts)) {
     summary_group.lines.push_back({std::move(line)});
   }
-  document.groups.push_back(std::move(work));
   document.groups.push_back(std::move(summary_group));
+  if (std::vector<std::string> tally = TallyLines(work.tally, texts); !tally.empty()) {
+    PrintGroup tally_group{{{}, {tally.front(), LineStyle::kBold}}, true};
+    for (std::size_t i = 1; i < tally.size(); ++i) tally_group.lines.push_back({tally[i]});
+    document.groups.push_back(std::move(tally_group));
+  }
   return document;
 }
 

@@ -40,9 +40,14 @@ class SecondaryWindow : public QWidget {
   WindowOutcome outcome_ = WindowOutcome::kPending;
 };
 
-// Where a window of `size` stands centred on `owner`, moved as little as needed to be whole on
-// the owner's screen (a window larger than its owner, with large type, would start off it).
+// Where a window of `size` (its frame's place, as QWidget::move takes it) stands centred on
+// `owner`, moved as little as needed to be whole on the owner's screen with its frame (a window
+// larger than its owner, with large type, would start off it).
 QPoint CentredOn(const QWidget* owner, QSize size);
+
+// `size` made no larger than the free part of the window's screen, its frame (or, before it has
+// one, a title bar) included, so that a window opened with large type stays whole on it.
+QSize FittedToScreen(const QWidget* window, QSize size);
 
 // Brings a window to the front and gives it the focus.
 void FocusWindow(QWidget* window);
@@ -65,7 +70,8 @@ class SecondaryWindowSlot {
     return true;
   }
 
-  // Releases a hidden window still held, then shows `window`, titled and centred on `owner`.
+  // Releases a hidden window still held, then shows `window`, titled, no larger than the free
+  // part of its screen, and centred on `owner`.
   void Open(Window* window, QWidget* owner, const QString& title) {
     if (window_ != nullptr) window_->deleteLater();
     window_ = window;
@@ -73,7 +79,10 @@ class SecondaryWindowSlot {
       if (window_ == window) open_ = false;
     });
     window->setWindowTitle(title);
-    window->move(CentredOn(owner, window->size()));
+    // Placed at the size its layout will give it when shown.
+    const QSize size = FittedToScreen(window, window->size().expandedTo(window->minimumSizeHint()));
+    window->resize(size);
+    window->move(CentredOn(owner, size));
     open_ = true;
     FocusWindow(window);
   }

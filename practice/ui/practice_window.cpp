@@ -1,5 +1,9 @@
 #include "practice/ui/practice_window.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -11,10 +15,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <mutex>
 #include <random>
+#include <utility>
 
 #include "calculation/number_format.hpp"
 #include "calculation/operations.hpp"
@@ -23,9 +32,10 @@
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
 #include "practice/practice_draw.hpp"
+#include "practice/practice_entry.hpp"
 #include "practice/practice_feedback.hpp"
-#include "practice/practice_report.hpp"
 #include "text/text_lines.hpp"
+#include "widgets/access_keys.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/file_error_message.hpp"
@@ -33,6 +43,7 @@
 #include "widgets/named_components.hpp"
 #include "widgets/path_conversion.hpp"
 #include "widgets/program_fonts.hpp"
+#include "widgets/secondary_window.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
@@ -46,6 +57,10 @@ const QString kWrongStyle =
 
 constexpr int kNumberWidth = 9;    // characters of a number entry
 constexpr int kFactorsWidth = 26;  // characters of a factors entry
+// The size the window opens at when the screen has room for it.
+constexpr QSize kOpeningSize(760, 620);
+const QString kWorkPanelName = QStringLiteral("Panel_Work");
+const QString kFeedbackName = QStringLiteral("Label_Feedback");
 
 bool IsFactors(StepKind kind) {
   return kind == StepKind::kFactors || kind == StepKind::kNumberFactors;
@@ -65,6 +80,67 @@ AppendOperation WorkingOf(PracticeKind kind) {
   return AppendFactorization;
 }
 
+// The pupil's working as a screen reader meets it: a group of the entries and labels shown so
+// far; those of the rows still to come are not there yet.
+class AccessibleWorkPanel : public QAccessibleWidget {
+ public:
+  explicit AccessibleWorkPanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = Shown();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> Shown() const {
+    QList<QWidget*> shown;
+    for (QObject* part : widget()->children()) {
+      auto* component = qobject_cast<QWidget*>(part);
+      if (component != nullptr && !component->isWindow() && !component->isHidden()) {
+        shown << component;
+      }
+    }
+    return shown;
+  }
+};
+
+// What Orvanta says, as a notification: a screen reader tells one when it shows. Named by its
+// text.
+class AccessibleFeedback : public QAccessibleWidget {
+ public:
+  explicit AccessibleFeedback(QLabel* label)
+      : QAccessibleWidget(label, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* PracticeInterfaces(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("QLabel") && object->objectName() == kFeedbackName) {
+    return new AccessibleFeedback(static_cast<QLabel*>(object));
+  }
+  if (class_name != QLatin1String("QWidget") || object->objectName() != kWorkPanelName) {
+    return nullptr;
+  }
+  auto* panel = qobject_cast<QWidget*>(object);
+  return panel != nullptr && !panel->isWindow() ? new AccessibleWorkPanel(panel) : nullptr;
+}
+
+void InstallPracticeAccessibility() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(&PracticeInterfaces); });
+}
+
 }  // namespace
 
 PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
@@ -75,79 +151,104 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
       settings_line_(std::move(settings_line)),
       texts_(PracticeTextsFor(language_code_).value_or(*PracticeTextsFor("EN"))),
       calculation_(CalculationTextsFor(language_code_).value_or(*CalculationTextsFor("EN"))) {
+  InstallAccessibility();
+  InstallPracticeAccessibility();
   setObjectName(QStringLiteral("PracticeWindow"));
   const auto text = [this](std::string_view name) { return ToQString(texts_[name]); };
   setWindowTitle(text("Title"));
   setAccessibleName(text("Title"));
 
+  // Everything scrolls inside the window when the screen is too small for it (large type).
+  ScrollArea_Window = Create<QScrollArea>(this, "ScrollArea_Window");
+  ScrollArea_Window->setWidgetResizable(true);
+  ScrollArea_Window->setFrameShape(QFrame::NoFrame);
+  ScrollArea_Window->setFocusPolicy(Qt::NoFocus);
+  auto* content = Create<QWidget>(ScrollArea_Window, "Panel_Window");
+
   const auto label = [&](const char* name, std::string_view caption, QWidget* buddy) {
-    QLabel* created = CreateLabel(this, name);
+    QLabel* created = CreateLabel(content, name);
     created->setText(text(caption));
     created->setBuddy(buddy);
     buddy->setAccessibleName(WithoutColon(text(caption)));
     return created;
   };
   const auto button = [&](const char* name, std::string_view caption) {
-    auto* created = Create<QPushButton>(this, name);
+    auto* created = Create<QPushButton>(content, name);
     created->setText(text(caption));
     created->setAccessibleName(text(caption));
     created->setAutoDefault(false);
     return created;
   };
 
-  ComboBox_Kind = Create<QComboBox>(this, "ComboBox_Kind");
+  ComboBox_Kind = Create<QComboBox>(content, "ComboBox_Kind");
   for (const PracticeKind kind : kPracticeKinds) ComboBox_Kind->addItem(text(KindName(kind)));
-  Edit_Numbers = Create<QLineEdit>(this, "Edit_Numbers");
-  SpinBox_Count = Create<QSpinBox>(this, "SpinBox_Count");
+  Edit_Numbers = Create<QLineEdit>(content, "Edit_Numbers");
+  SpinBox_Count = Create<QSpinBox>(content, "SpinBox_Count");
   SpinBox_Count->setRange(static_cast<int>(kMinPracticeNumbers),
                           static_cast<int>(kMaxPracticeNumbers));
-  ComboBox_Level = Create<QComboBox>(this, "ComboBox_Level");
-  for (const int32_t level : kPracticeLevels) {
-    ComboBox_Level->addItem(ToQString(PFormatNumInt(settings_line_, static_cast<double>(level))),
-                            level);
-  }
-  SpinBox_Seed = Create<QSpinBox>(this, "SpinBox_Seed");
+  ComboBox_Level = Create<QComboBox>(content, "ComboBox_Level");
+  for (const int32_t level : kPracticeLevels)
+    ComboBox_Level->addItem(ToQString(Format(level)), level);
+  SpinBox_Seed = Create<QSpinBox>(content, "SpinBox_Seed");
   SpinBox_Seed->setRange(0, static_cast<int>(kMaxSeed));
   std::random_device device;
   SpinBox_Seed->setValue(static_cast<int>(device() % (kMaxSeed + 1)));
   Button_Draw = button("Button_Draw", "Draw");
   Button_Start = button("Button_Start", "Start");
 
-  auto* exercise_box = Create<QGroupBox>(this, "GroupBox_Exercise");
+  auto* exercise_box = Create<QGroupBox>(content, "GroupBox_Exercise");
   exercise_box->setTitle(text("ExerciseGroup"));
   auto* exercise_grid = new QGridLayout(exercise_box);
   exercise_grid->addWidget(label("Label_Kind", "KindLabel", ComboBox_Kind), 0, 0);
   exercise_grid->addWidget(ComboBox_Kind, 0, 1, 1, 5);
   exercise_grid->addWidget(label("Label_Numbers", "NumbersLabel", Edit_Numbers), 1, 0);
-  exercise_grid->addWidget(Edit_Numbers, 1, 1, 1, 4);
-  exercise_grid->addWidget(Button_Start, 1, 5);
+  exercise_grid->addWidget(Edit_Numbers, 1, 1, 1, 5);
   exercise_grid->addWidget(label("Label_Count", "CountLabel", SpinBox_Count), 2, 0);
   exercise_grid->addWidget(SpinBox_Count, 2, 1);
   exercise_grid->addWidget(label("Label_Level", "LevelLabel", ComboBox_Level), 2, 2);
   exercise_grid->addWidget(ComboBox_Level, 2, 3);
   exercise_grid->addWidget(label("Label_Seed", "SeedLabel", SpinBox_Seed), 2, 4);
   exercise_grid->addWidget(SpinBox_Seed, 2, 5);
-  exercise_grid->addWidget(Button_Draw, 3, 5);
+  // Drawing comes before starting, on the screen as in the Tab order.
+  auto* start_buttons = new QHBoxLayout;
+  start_buttons->addStretch(1);
+  start_buttons->addWidget(Button_Draw);
+  start_buttons->addWidget(Button_Start);
+  exercise_grid->addLayout(start_buttons, 3, 0, 1, 6);
 
-  ScrollArea_Work = Create<QScrollArea>(this, "ScrollArea_Work");
+  // The pupil's working, and beside it the summary and Orvanta's working once they are shown,
+  // so that the finished working stays in sight.
+  Splitter_Work = Create<QSplitter>(content, "Splitter_Work");
+  Splitter_Work->setChildrenCollapsible(false);
+  ScrollArea_Work = Create<QScrollArea>(Splitter_Work, "ScrollArea_Work");
   ScrollArea_Work->setWidgetResizable(true);
+  ScrollArea_Work->setFocusPolicy(Qt::NoFocus);
   ScrollArea_Work->setAccessibleName(text("WorkArea"));
+  Panel_Side = Create<QWidget>(Splitter_Work, "Panel_Side");
+  Splitter_Work->addWidget(ScrollArea_Work);
+  Splitter_Work->addWidget(Panel_Side);
+  Splitter_Work->setStretchFactor(0, 1);
+  Splitter_Work->setStretchFactor(1, 1);
 
-  Label_Feedback = CreateLabel(this, "Label_Feedback");
+  Label_Feedback = CreateLabel(content, "Label_Feedback");
+  Label_Feedback->setTextFormat(Qt::PlainText);
   Label_Feedback->setWordWrap(true);
-  Label_Feedback->setAccessibleName(text("FeedbackName"));
+  // Its name is what it says; what it is, its description.
+  Label_Feedback->setAccessibleDescription(text("FeedbackName"));
   Label_Feedback->setMinimumHeight(Label_Feedback->fontMetrics().lineSpacing() * 3);
   QFont feedback_font = Label_Feedback->font();
   feedback_font.setPointSizeF(feedback_font.pointSizeF() * 1.15);
   Label_Feedback->setFont(feedback_font);
-  Label_Summary = CreateLabel(this, "Label_Summary");
-  Label_Summary->setAccessibleName(text("Summary.Title"));
-  Label_Summary->setVisible(false);
+  Label_Summary = CreateLabel(Panel_Side, "Label_Summary");
+  Label_Summary->setAccessibleDescription(text("Summary.Title"));
+  Label_Summary->setWordWrap(true);
+  Label_Summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Button_ShowStep = button("Button_ShowStep", "ShowStep");
   Button_TableEnds = button("Button_TableEnds", "TableEnds");
   Button_ShowWorking = button("Button_ShowWorking", "ShowWorking");
   Button_Finish = button("Button_Finish", "Finish");
+  Button_NewExercise = button("Button_NewExercise", "NewExercise");
   Button_Print = button("Button_Print", "Print");
   Button_SavePdf = button("Button_SavePdf", "SavePdf");
   auto* help_buttons = new QHBoxLayout;
@@ -156,28 +257,41 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   }
   help_buttons->addStretch(1);
   auto* output_buttons = new QHBoxLayout;
+  output_buttons->addWidget(Button_NewExercise);
   output_buttons->addStretch(1);
   output_buttons->addWidget(Button_Print);
   output_buttons->addWidget(Button_SavePdf);
 
-  PlainTextEdit_Working = Create<QPlainTextEdit>(this, "PlainTextEdit_Working");
+  PlainTextEdit_Working = Create<QPlainTextEdit>(Panel_Side, "PlainTextEdit_Working");
   PlainTextEdit_Working->setReadOnly(true);
   PlainTextEdit_Working->setFont(FixedPitchFont());
+  PlainTextEdit_Working->setLineWrapMode(QPlainTextEdit::NoWrap);
   PlainTextEdit_Working->setAccessibleName(text("WorkingName"));
   PlainTextEdit_Working->setVisible(false);
+  // Beside the summary, it yields room before the window has to scroll.
+  PlainTextEdit_Working->setMinimumHeight(PlainTextEdit_Working->fontMetrics().lineSpacing() * 4);
+  auto* side = new QVBoxLayout(Panel_Side);
+  side->setContentsMargins(0, 0, 0, 0);
+  side->addWidget(Label_Summary);
+  side->addWidget(PlainTextEdit_Working, 1);
+  Panel_Side->setVisible(false);
 
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(content);
   column->addWidget(exercise_box);
-  column->addWidget(ScrollArea_Work, 3);
+  column->addWidget(Splitter_Work, 1);
   column->addWidget(Label_Feedback);
   column->addLayout(help_buttons);
-  column->addWidget(Label_Summary);
-  column->addWidget(PlainTextEdit_Working, 2);
   column->addLayout(output_buttons);
+  ScrollArea_Window->setWidget(content);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(ScrollArea_Window);
 
   connect(Button_Draw, &QPushButton::clicked, this, &PracticeWindow::Draw);
   connect(Button_Start, &QPushButton::clicked, this, &PracticeWindow::Start);
   connect(Edit_Numbers, &QLineEdit::returnPressed, this, &PracticeWindow::Start);
+  connect(Edit_Numbers, &QLineEdit::textEdited, this, [this] { drawn_seed_.reset(); });
+  connect(Button_NewExercise, &QPushButton::clicked, this, &PracticeWindow::NewExercise);
   connect(Button_ShowStep, &QPushButton::clicked, this, &PracticeWindow::ShowNextStep);
   connect(Button_TableEnds, &QPushButton::clicked, this, &PracticeWindow::ClaimTableEnd);
   connect(Button_ShowWorking, &QPushButton::clicked, this, &PracticeWindow::ShowWorking);
@@ -186,12 +300,23 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   connect(Button_SavePdf, &QPushButton::clicked, this, &PracticeWindow::SavePdf);
   connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
           [this] { SpinBox_Count->setEnabled(ComboBox_Kind->currentIndex() != 3); });
+  // The entry being typed into stays in sight, however long the working grows.
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { ShowInView(now); });
 
+  setTabOrder(ComboBox_Kind, Edit_Numbers);
+  setTabOrder(Edit_Numbers, SpinBox_Count);
+  setTabOrder(SpinBox_Count, ComboBox_Level);
+  setTabOrder(ComboBox_Level, SpinBox_Seed);
+  setTabOrder(SpinBox_Seed, Button_Draw);
+  setTabOrder(Button_Draw, Button_Start);
+
+  ApplyAccessKeys();
   // The drop-downs and text parts of the lists and spin boxes carry their owners' names.
   NameFromCaptions(this);
   Say(texts_["Guide.Start"]);
   Refresh();
-  resize(760, 620);
+  resize(FittedToScreen(this, kOpeningSize));
 }
 
 PracticeWindow::~PracticeWindow() = default;
@@ -199,6 +324,42 @@ PracticeWindow::~PracticeWindow() = default;
 QString PracticeWindow::WithoutColon(QString caption) {
   if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
   return caption.trimmed();
+}
+
+std::string PracticeWindow::Format(int64_t n) const {
+  return PFormatNumInt(settings_line_, static_cast<double>(n));
+}
+
+// Access keys for the labels (which lead to their fields) and the buttons, none shared, in each
+// language: the letters are chosen as a menu's are.
+void PracticeWindow::ApplyAccessKeys() {
+  std::vector<std::pair<QWidget*, std::unique_ptr<QAction>>> captions;
+  for (QWidget* component : findChildren<QWidget*>()) {
+    auto* label = qobject_cast<QLabel*>(component);
+    auto* push = qobject_cast<QPushButton*>(component);
+    if ((label == nullptr || label->buddy() == nullptr) && push == nullptr) continue;
+    const QString caption = label != nullptr ? label->text() : push->text();
+    captions.emplace_back(component, std::make_unique<QAction>(caption));
+  }
+  QList<QAction*> actions;
+  for (const auto& caption : captions) actions << caption.second.get();
+  AssignAccessKeys(actions);
+  for (const auto& [component, action] : captions) {
+    if (auto* label = qobject_cast<QLabel*>(component)) {
+      label->setText(action->text());
+    } else {
+      static_cast<QPushButton*>(component)->setText(action->text());
+    }
+  }
+}
+
+void PracticeWindow::showEvent(QShowEvent* event) {
+  if (!fitted_) {
+    // Shown on another screen than the one it was made for, or with other type: still whole.
+    fitted_ = true;
+    resize(FittedToScreen(this, size()));
+  }
+  QWidget::showEvent(event);
 }
 
 QLineEdit* PracticeWindow::Field(std::size_t step) const {
@@ -209,38 +370,100 @@ void PracticeWindow::Say(const std::string& text) {
   Label_Feedback->setText(ToQString(text));
 }
 
+void PracticeWindow::Announce(QWidget* target, const QString& message) {
+  if (announced_ != nullptr && announced_ != target) {
+    // What the component said before goes back to its own note.
+    QString note;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      if (fields_[i] == announced_) note = entries_[i].note;
+    }
+    announced_->setAccessibleDescription(note);
+  }
+  announced_ = target;
+  if (target == nullptr) return;
+  // Told with the component when the focus moves there.
+  if (target->accessibleDescription() == message) target->setAccessibleDescription(QString());
+  target->setAccessibleDescription(message);
+  if (target->hasFocus()) {
+    // The focus stays: a screen reader does not tell a changed description, but it tells a
+    // notification that shows.
+    Label_Feedback->hide();
+    Label_Feedback->show();
+  }
+}
+
+void PracticeWindow::ShowInView(QWidget* widget) {
+  if (widget == nullptr || !isAncestorOf(widget)) return;
+  // The layouts first place what has just been shown.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (Panel_Work != nullptr && Panel_Work->isAncestorOf(widget)) {
+    const int margin = widget->height() / 2;
+    ScrollArea_Work->ensureWidgetVisible(widget, margin, margin);
+  }
+  ScrollArea_Window->ensureWidgetVisible(widget, 8, 8);
+}
+
 void PracticeWindow::Draw() {
   const auto kind = kPracticeKinds[static_cast<std::size_t>(ComboBox_Kind->currentIndex())];
-  const std::vector<int32_t> numbers =
-      DrawPracticeNumbers(kind, SpinBox_Count->value(), ComboBox_Level->currentData().toInt(),
-                          static_cast<uint32_t>(SpinBox_Seed->value()));
+  const auto seed = static_cast<uint32_t>(SpinBox_Seed->value());
+  const std::vector<int32_t> numbers = DrawPracticeNumbers(
+      kind, SpinBox_Count->value(), ComboBox_Level->currentData().toInt(), seed);
   QStringList shown;
-  for (const int32_t n : numbers) {
-    shown << ToQString(PFormatNumInt(settings_line_, static_cast<double>(n)));
-  }
+  for (const int32_t n : numbers) shown << ToQString(Format(n));
   Edit_Numbers->setText(shown.join(QStringLiteral(", ")));
+  drawn_seed_ = seed;
+}
+
+void PracticeWindow::NewExercise() {
+  SpinBox_Seed->setValue(
+      SpinBox_Seed->value() >= static_cast<int>(kMaxSeed) ? 0 : SpinBox_Seed->value() + 1);
+  Draw();
+  Start();
+}
+
+std::size_t PracticeWindow::DoneCount() const {
+  std::size_t done = 0;
+  if (checker_) {
+    for (const StepRecord& record : checker_->Records()) done += record.done ? 1 : 0;
+  }
+  return done;
+}
+
+bool PracticeWindow::HalfDone() const {
+  if (!InProgress()) return false;
+  for (const StepRecord& record : checker_->Records()) {
+    if (record.done || record.wrong_tries > 0) return true;
+  }
+  return checker_->Summary().working_shown;
 }
 
 bool PracticeWindow::Start() {
+  if (HalfDone() &&
+      dialogs_.AskYesNoCancel(this, windowTitle(), ToQString(texts_["Ask.Replace"])) !=
+          Dialogs::Answer::Yes) {
+    FocusNextField(Label_Feedback->text());
+    return false;
+  }
   const auto kind = kPracticeKinds[static_cast<std::size_t>(ComboBox_Kind->currentIndex())];
   const std::vector<int32_t> numbers =
       ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), settings_line_);
   if (!PracticeNumbersFit(kind, numbers)) {
-    const auto format = [this](int32_t n) {
-      return PFormatNumInt(settings_line_, static_cast<double>(n));
-    };
     Say(texts_.Fill(kind == PracticeKind::kSuccessiveDivision ? "NumbersTwo" : "NumbersWrong",
-                    format(kMinPracticeNumber), format(kMaxPracticeNumber)));
+                    Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));
+    Announce(Edit_Numbers, Label_Feedback->text());
     Edit_Numbers->setFocus();
     return false;
   }
   checker_ = std::make_unique<PracticeChecker>(MakePracticeExercise(kind, numbers), settings_line_);
+  exercise_seed_ = drawn_seed_;
+  tallied_ = false;
+  tries_.assign(checker_->Exercise().steps.size(), {});
   PlainTextEdit_Working->clear();
   PlainTextEdit_Working->setVisible(false);
   BuildExercise();
   Say(GuidanceText(*checker_, texts_));
   Refresh();
-  FocusNextField();
+  FocusNextField(Label_Feedback->text());
   return true;
 }
 
@@ -266,24 +489,23 @@ QLineEdit* PracticeWindow::AddField(std::size_t step) {
 }
 
 void PracticeWindow::BuildExercise() {
-  // A new panel for each exercise; the scroll area deletes the previous one.
-  Panel_Work = new QWidget;
-  Panel_Work->setObjectName(QStringLiteral("Panel_Work"));
+  // A new panel for each exercise; the scroll area deletes the previous one. Made inside the
+  // window, so that it is never taken for a window of its own.
+  announced_ = nullptr;
+  Panel_Work = new QWidget(ScrollArea_Work);
+  Panel_Work->setObjectName(kWorkPanelName);
   Panel_Work->setAccessibleName(ToQString(texts_["WorkArea"]));
   Panel_Work->setFont(FixedPitchFont());
   const PracticeExercise& e = checker_->Exercise();
   fields_.assign(e.steps.size(), nullptr);
   decorations_.assign(e.steps.size(), {});
-  last_checked_.assign(e.steps.size(), QString());
+  entries_.assign(e.steps.size(), Entry{});
   work_grid_ = new QGridLayout(Panel_Work);
   work_grid_->setHorizontalSpacing(6);
-  const auto format = [this](int64_t n) {
-    return PFormatNumInt(settings_line_, static_cast<double>(n));
-  };
   const std::string numbers = [&] {
     std::string text;
     for (std::size_t k = 0; k < e.values.size(); ++k)
-      text += (k > 0 ? ", " : "") + format(e.values[k]);
+      text += (k > 0 ? ", " : "") + Format(e.values[k]);
     return text;
   }();
   int grid_row = 0;
@@ -321,7 +543,7 @@ void PracticeWindow::BuildExercise() {
         const int row = static_cast<int>(s.row);
         if (s.row == 0) {
           for (int k = 0; k < columns; ++k) {
-            work_grid_->addWidget(WorkLabel(format(e.values[static_cast<std::size_t>(k)])), 0,
+            work_grid_->addWidget(WorkLabel(Format(e.values[static_cast<std::size_t>(k)])), 0,
                                   2 * k);
           }
         }
@@ -348,7 +570,7 @@ void PracticeWindow::BuildExercise() {
         work_grid_->addWidget(AddField(i), static_cast<int>(s.row), 2 * static_cast<int>(s.column));
         break;
       case StepKind::kNumberFactors: {
-        QLabel* start = WorkLabel(calculation_.Msg_DPF + format(e.sorted[s.row]) + ") =");
+        QLabel* start = WorkLabel(calculation_.Msg_DPF + Format(e.sorted[s.row]) + ") =");
         work_grid_->addWidget(start, grid_row, 0);
         work_grid_->addWidget(AddField(i), grid_row++, 1, Qt::AlignLeft);
         break;
@@ -389,21 +611,37 @@ void PracticeWindow::BuildExercise() {
   ScrollArea_Work->setWidget(Panel_Work);
 
   // Tab and Enter go through the entries in working order, then to the buttons.
-  QWidget* previous = nullptr;
+  QWidget* previous = Button_Start;
   for (QLineEdit* field : fields_) {
-    if (previous != nullptr) setTabOrder(previous, field);
+    setTabOrder(previous, field);
     previous = field;
   }
-  for (QWidget* next :
-       std::initializer_list<QWidget*>{Button_ShowStep, Button_TableEnds, Button_ShowWorking,
-                                       Button_Finish, Button_Print, Button_SavePdf}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           Button_ShowStep, Button_TableEnds, Button_ShowWorking, Button_Finish, Button_NewExercise,
+           PlainTextEdit_Working, Button_Print, Button_SavePdf}) {
     setTabOrder(previous, next);
     previous = next;
   }
 }
 
+QString PracticeWindow::SummaryText() const {
+  QStringList lines{ToQString(texts_["Summary.Title"])};
+  for (const std::string& line : SummaryLines(checker_->Summary(), texts_)) {
+    lines << ToQString(line);
+  }
+  const std::vector<std::string> tally = TallyLines(tally_, texts_);
+  if (!tally.empty()) lines << QString();
+  for (const std::string& line : tally) lines << ToQString(line);
+  return lines.join(QLatin1Char('\n'));
+}
+
 void PracticeWindow::Refresh() {
   const bool active = checker_ && !checker_->Finished();
+  const bool finished = checker_ && checker_->Finished();
+  if (finished && !tallied_) {
+    tallied_ = true;
+    tally_.Add(checker_->Summary());
+  }
   if (checker_) {
     const PracticeExercise& e = checker_->Exercise();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -429,30 +667,97 @@ void PracticeWindow::Refresh() {
   Button_TableEnds->setEnabled(active && table);
   Button_ShowWorking->setEnabled(checker_ != nullptr);
   Button_Finish->setEnabled(active);
+  Button_NewExercise->setEnabled(finished);
   Button_Print->setEnabled(checker_ != nullptr);
   Button_SavePdf->setEnabled(checker_ != nullptr);
-  const bool finished = checker_ && checker_->Finished();
   Label_Summary->setVisible(finished);
-  if (finished) {
-    QStringList lines{ToQString(texts_["Summary.Title"])};
-    for (const std::string& line : SummaryLines(checker_->Summary(), texts_)) {
-      lines << ToQString(line);
-    }
-    Label_Summary->setText(lines.join(QLatin1Char('\n')));
+  if (finished) Label_Summary->setText(SummaryText());
+  if (finished || PlainTextEdit_Working->isVisibleTo(Panel_Side)) {
+    ShowSidePanel();
+  } else {
+    Panel_Side->setVisible(false);
   }
 }
 
-void PracticeWindow::FocusNextField() {
-  if (!checker_ || checker_->Finished()) {
-    Button_Print->setFocus();
-    return;
-  }
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (!checker_->Records()[i].done && checker_->IsOpen(i)) {
-      fields_[i]->setFocus();
-      return;
+// The summary and Orvanta's working open beside the pupil's; the window widens for them as far
+// as the screen allows.
+void PracticeWindow::ShowSidePanel() {
+  if (Panel_Side->isVisibleTo(this)) return;
+  const int before = ScrollArea_Work->width();
+  Panel_Side->setVisible(true);
+  const int wanted =
+      std::max(Panel_Side->sizeHint().width(),
+               PlainTextEdit_Working->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+  resize(FittedToScreen(this, QSize(width() + wanted, height())));
+  Splitter_Work->setSizes({std::max(before, Splitter_Work->width() - wanted), wanted});
+}
+
+void PracticeWindow::FocusNextField(const QString& message) {
+  QWidget* target = nullptr;
+  if (!checker_) {
+    target = Edit_Numbers;
+  } else if (checker_->Finished()) {
+    // The summary is told with the button that goes on.
+    target = Button_NewExercise;
+  } else {
+    for (std::size_t i = 0; i < fields_.size() && target == nullptr; ++i) {
+      if (!checker_->Records()[i].done && checker_->IsOpen(i)) target = fields_[i];
     }
   }
+  if (target == nullptr) return;
+  QString told = message;
+  if (checker_ && checker_->Finished()) {
+    told = message.isEmpty() ? SummaryText() : message + QLatin1Char('\n') + SummaryText();
+  }
+  Announce(target, told);
+  target->setFocus(Qt::OtherFocusReason);
+  ShowInView(target);
+}
+
+std::string PracticeWindow::CheckerText(std::size_t step, const QString& typed) const {
+  const std::string text = ToCp1252(typed);
+  const std::string_view checker_line = checker_->SettingsLine();
+  if (checker_line == settings_line_ || typed.trimmed().isEmpty()) return text;
+  // Read in the window's notation, handed on in the checker's; what is no number stays none.
+  const std::string kNotANumber = "?";
+  if (IsFactors(checker_->Exercise().steps[step].kind)) {
+    const std::optional<std::vector<int64_t>> factors = ReadEntryFactors(text, settings_line_);
+    if (!factors) return kNotANumber;
+    std::string product;
+    for (const int64_t factor : *factors) {
+      if (!product.empty()) product += " \xD7 ";
+      product += PFormatNumInt(checker_line, static_cast<double>(factor));
+    }
+    return product;
+  }
+  const std::optional<int64_t> number = ReadEntryNumber(text, settings_line_);
+  if (!number) return kNotANumber;
+  return PFormatNumInt(checker_line, static_cast<double>(*number));
+}
+
+void PracticeWindow::NoteTry(std::size_t step, const QString& typed) {
+  if (step >= tries_.size()) return;
+  tries_[step].push_back(typed.trimmed().isEmpty() ? texts_["TableEnds"] : ToCp1252(typed));
+}
+
+void PracticeWindow::MarkRight(std::size_t step) {
+  QLineEdit* field = fields_[step];
+  const PracticeStep& s = checker_->Exercise().steps[step];
+  if (s.kind != StepKind::kTableEnd) field->setText(ToQString(StepText(s, settings_line_)));
+  Entry& entry = entries_[step];
+  entry.wrong = false;
+  entry.note.clear();
+  field->setToolTip({});
+  field->setAccessibleDescription({});
+}
+
+void PracticeWindow::MarkWrong(std::size_t step, const QString& message) {
+  QLineEdit* field = fields_[step];
+  Entry& entry = entries_[step];
+  entry.wrong = true;
+  entry.note = message;
+  field->setStyleSheet(kWrongStyle);
+  field->setToolTip(message);
 }
 
 void PracticeWindow::CheckField(std::size_t step, bool by_enter) {
@@ -463,60 +768,93 @@ void PracticeWindow::CheckField(std::size_t step, bool by_enter) {
   QLineEdit* field = fields_[step];
   const QString typed = field->text();
   if (!by_enter && typed.trimmed().isEmpty()) return;
-  // An entry already answered is not counted again when the pupil passes through it.
-  if (!typed.trimmed().isEmpty() && typed == last_checked_[step]) {
-    if (by_enter) field->selectAll();
+  Entry& entry = entries_[step];
+  // The same entry against the same steps has the same verdict: it is told again when
+  // confirmed, but not counted again.
+  if (entry.wrong && typed == entry.checked_text && entry.checked_with == DoneCount()) {
+    if (by_enter) {
+      Say(ToCp1252(entry.note));
+      Announce(field, entry.note);
+      field->selectAll();
+    }
     return;
   }
-  const Verdict verdict = checker_->Check(step, ToCp1252(typed));
-  Say(FeedbackText(verdict, *checker_, texts_));
+  const Verdict verdict = checker_->Check(step, CheckerText(step, typed));
   if (verdict.mistake == Mistake::kNothingTyped || verdict.mistake == Mistake::kNotOpenYet) {
+    Say(FeedbackText(verdict, *checker_, texts_));
+    Announce(field, Label_Feedback->text());
     return;
   }
-  last_checked_[step] = typed;
+  entry.checked_text = typed;
+  entry.checked_with = DoneCount();
   if (verdict.right) {
-    const PracticeStep& s = checker_->Exercise().steps[step];
-    if (s.kind != StepKind::kTableEnd) field->setText(ToQString(StepText(s, settings_line_)));
-    field->setToolTip({});
-    field->setAccessibleDescription({});
+    MarkRight(step);
+    RecheckWaiting();
+    // Said once every entry it made right is done, so that the guidance is for what is next.
+    Say(FeedbackText(verdict, *checker_, texts_));
     Refresh();
-    FocusNextField();
+    FocusNextField(Label_Feedback->text());
     return;
   }
-  field->setStyleSheet(kWrongStyle);
-  field->setToolTip(Label_Feedback->text());
-  field->setAccessibleDescription(Label_Feedback->text());
+  NoteTry(step, typed);
+  Say(FeedbackText(verdict, *checker_, texts_));
+  MarkWrong(step, Label_Feedback->text());
   Refresh();
+  Announce(field, Label_Feedback->text());
   if (by_enter) field->selectAll();
+}
+
+void PracticeWindow::RecheckWaiting() {
+  for (bool accepted = true; accepted;) {
+    accepted = false;
+    const std::size_t done = DoneCount();
+    for (std::size_t i = 0; i < fields_.size() && !accepted; ++i) {
+      Entry& entry = entries_[i];
+      if (!entry.wrong || checker_->Records()[i].done || entry.checked_with == done) continue;
+      const std::string text = CheckerText(i, fields_[i]->text());
+      // Tried on a copy first: a wrong try counts only when the pupil confirms it.
+      PracticeChecker trial = *checker_;
+      if (!trial.Check(i, text).right) continue;
+      checker_->Check(i, text);
+      entry.checked_text = fields_[i]->text();
+      entry.checked_with = DoneCount();
+      MarkRight(i);
+      accepted = true;
+    }
+  }
 }
 
 void PracticeWindow::ClaimTableEnd() {
   if (!checker_) return;
   const Verdict verdict = checker_->ClaimEnd();
   Say(FeedbackText(verdict, *checker_, texts_));
-  if (verdict.mistake != Mistake::kNotOpenYet && verdict.step < fields_.size() && !verdict.right) {
-    fields_[verdict.step]->setStyleSheet(kWrongStyle);
+  const bool counted = verdict.mistake != Mistake::kNotOpenYet && verdict.step < fields_.size();
+  if (counted && !verdict.right) {
+    NoteTry(verdict.step, QString());
+    MarkWrong(verdict.step, Label_Feedback->text());
   }
+  if (counted && verdict.right) RecheckWaiting();
   Refresh();
-  if (verdict.right) FocusNextField();
+  if (verdict.right) {
+    FocusNextField(Label_Feedback->text());
+  } else {
+    Announce(Button_TableEnds, Label_Feedback->text());
+  }
 }
 
 void PracticeWindow::ShowNextStep() {
   if (!checker_) return;
   const std::optional<std::size_t> step = checker_->ShowNextStep();
   if (!step) return;
-  const PracticeStep& s = checker_->Exercise().steps[*step];
-  fields_[*step]->setText(s.kind == StepKind::kTableEnd ? QString()
-                                                        : ToQString(StepText(s, settings_line_)));
+  MarkRight(*step);
+  RecheckWaiting();
   const std::string guidance = GuidanceText(*checker_, texts_);
   Say(guidance.empty() ? texts_["Shown"] : texts_["Shown"] + " " + guidance);
   Refresh();
-  FocusNextField();
+  FocusNextField(Label_Feedback->text());
 }
 
-void PracticeWindow::ShowWorking() {
-  if (!checker_) return;
-  checker_->NoteWorkingShown();
+void PracticeWindow::FillWorking() {
   const PracticeExercise& e = checker_->Exercise();
   CalculationState state;
   for (std::size_t i = 0; i < e.values.size(); ++i) state.Valores[i] = e.values[i];
@@ -524,6 +862,12 @@ void PracticeWindow::ShowWorking() {
   Lines lines;
   WorkingOf(e.kind)(lines, state, CalculationContext{settings_line_, calculation_});
   PlainTextEdit_Working->setPlainText(ToQString(JoinLines(lines)));
+}
+
+void PracticeWindow::ShowWorking() {
+  if (!checker_) return;
+  checker_->NoteWorkingShown();
+  FillWorking();
   PlainTextEdit_Working->setVisible(true);
   Refresh();
 }
@@ -533,14 +877,17 @@ void PracticeWindow::Finish() {
   checker_->FinishEarly();
   Say(GuidanceText(*checker_, texts_));
   Refresh();
-  FocusNextField();
+  FocusNextField(QString());
+}
+
+PracticeWork PracticeWindow::Work() const {
+  return PracticeWork{*checker_, settings_line_, exercise_seed_, tries_, tally_};
 }
 
 void PracticeWindow::Print() {
   if (!checker_) return;
-  const PrintDocument document =
-      PracticeDocument(*checker_, calculation_, texts_,
-                       PrintTextsFor(language_code_).value_or(PrintTexts{}).Msg_Pagina);
+  const PrintDocument document = PracticeDocument(
+      Work(), calculation_, texts_, PrintTextsFor(language_code_).value_or(PrintTexts{}));
   QString title = ToQString(texts_["Print"]);
   if (title.endsWith(QChar(0x2026))) title.chop(1);
   dialogs_.PrintPreview(
@@ -549,6 +896,49 @@ void PracticeWindow::Print() {
 
 void PracticeWindow::SetProtectedFile(std::function<std::filesystem::path()> protected_file) {
   protected_file_ = std::move(protected_file);
+}
+
+void PracticeWindow::SetSettingsLine(std::string settings_line) {
+  if (settings_line == settings_line_) return;
+  const std::string old_line = std::exchange(settings_line_, std::move(settings_line));
+  for (int i = 0; i < ComboBox_Level->count(); ++i) {
+    ComboBox_Level->setItemText(i, ToQString(Format(ComboBox_Level->itemData(i).toInt())));
+  }
+  // The numbers typed keep their values in the new notation.
+  const std::vector<int32_t> numbers =
+      ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), old_line);
+  if (!numbers.empty()) {
+    QStringList shown;
+    for (const int32_t n : numbers) shown << ToQString(Format(n));
+    Edit_Numbers->setText(shown.join(QStringLiteral(", ")));
+  }
+  if (!checker_) return;
+  // The working is laid out anew; the pupil's entries and their marks stay.
+  std::vector<QString> typed;
+  std::size_t focused = fields_.size();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    typed.push_back(fields_[i]->text());
+    if (fields_[i]->hasFocus()) focused = i;
+  }
+  const std::vector<Entry> entries = entries_;
+  BuildExercise();
+  entries_ = entries;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (checker_->Records()[i].done) {
+      MarkRight(i);
+      continue;
+    }
+    fields_[i]->setText(typed[i]);
+    if (entries_[i].wrong) {
+      // Checked again under the new notation when next confirmed or left.
+      entries_[i].checked_text.clear();
+      MarkWrong(i, entries_[i].note);
+      fields_[i]->setAccessibleDescription(entries_[i].note);
+    }
+  }
+  if (!PlainTextEdit_Working->toPlainText().isEmpty()) FillWorking();
+  Refresh();
+  if (focused < fields_.size()) fields_[focused]->setFocus();
 }
 
 void PracticeWindow::SavePdf() {
@@ -572,15 +962,15 @@ void PracticeWindow::SavePdf() {
                      Dialogs::Icon::Error);
     return;
   }
-  const PrintDocument document =
-      PracticeDocument(*checker_, calculation_, texts_,
-                       PrintTextsFor(language_code_).value_or(PrintTexts{}).Msg_Pagina);
+  const PrintDocument document = PracticeDocument(
+      Work(), calculation_, texts_, PrintTextsFor(language_code_).value_or(PrintTexts{}));
   if (const std::optional<FileError> error = WritePdf(document, PathFrom(*name), LocalePaper())) {
     dialogs_.Message(this, windowTitle(), FileErrorMessage(message, *error, language_code_),
                      Dialogs::Icon::Error);
     return;
   }
   Say(texts_.Fill("Saved", ToCp1252(QFileInfo(*name).fileName())));
+  Announce(QApplication::focusWidget(), Label_Feedback->text());
 }
 
 }  // namespace orvanta::ui

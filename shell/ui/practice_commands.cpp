@@ -18,6 +18,7 @@
 #include "widgets/file_error_message.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/path_conversion.hpp"
+#include "widgets/secondary_window.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
@@ -139,10 +140,16 @@ void PracticeCommands::OpenWindow() {
     practice_window_ = new PracticeWindow(dialogs_, language, state_.Linha_Config(), window_);
     practice_window_->SetProtectedFile([this] { return document_.Arquivo_Atual(); });
     practice_window_->setAttribute(Qt::WA_DeleteOnClose);
+    // Centred on the main window, and whole on its screen.
+    practice_window_->move(CentredOn(window_, practice_window_->size()));
   }
   practice_window_->show();
   practice_window_->raise();
   practice_window_->activateWindow();
+}
+
+void PracticeCommands::ApplySettings() {
+  if (practice_window_ != nullptr) practice_window_->SetSettingsLine(state_.Linha_Config());
 }
 
 void PracticeCommands::ApplyCaption(std::string_view language_code) {

@@ -32,6 +32,8 @@ class PracticeCommands {
   void WriteSheet();
   // The practice window, in the language and number format in force; one at a time.
   void OpenWindow();
+  // The number format in force reaches the practice window already open.
+  void ApplySettings();
   // MI_Pratica's caption, which the practice texts hold, in `language_code`.
   void ApplyCaption(std::string_view language_code);
 

@@ -4,6 +4,7 @@
 #include "help/ui/splash_sequence.hpp"
 #include "localization/lc_ini.hpp"
 #include "shell/ui/menu_windows.hpp"
+#include "shell/ui/practice_commands.hpp"
 #include "shell/ui/tform1.hpp"
 #include "shell/ui/value_fields.hpp"
 #include "widgets/access_keys.hpp"
@@ -31,6 +32,7 @@ void TForm1::CreateSecondaryParts() {
     state_.Lista_Config.Recarregar_Config(folders_.ConfigFile());
     fields_->RewriteInNewNotation(old_settings_line, state_.Linha_Config());
     ApplyWorkingSettings();
+    practice_->ApplySettings();
   };
   windows_ = std::make_unique<MenuWindows>(this, dialogs_, folders_,
                                            MenuWindows::Saved{language_saved, settings_saved});

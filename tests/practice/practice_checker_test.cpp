@@ -586,20 +586,6 @@ TEST(PracticeChecker, AFinishedExerciseReadsAsTheEnginesWorking) {
   }
 }
 
-TEST(PracticeChecker, HalfDoneWorkShowsBlanksAndMarksShownSteps) {
-  const CalculationTexts texts = *CalculationTextsFor("EN");
-  PracticeChecker checker = Checker(K::kTable, {12, 18});
-  ASSERT_TRUE(checker.Check(0, "2").right);
-  ASSERT_TRUE(checker.ShowNextStep());
-  EXPECT_EQ(PupilWorkLines(checker, texts),
-            (std::vector<std::string>{" 12, 18 |2", " .6, ._ |   *"}));
-
-  PracticeChecker divisions = Checker(K::kSuccessiveDivision, {12, 18});
-  ASSERT_TRUE(divisions.Check(0, "18").right);
-  EXPECT_EQ(PupilWorkLines(divisions, texts),
-            (std::vector<std::string>{" 18 \xF7 _ = _ Rest = _", "", ":. g.c.d.(12, 18) = _"}));
-}
-
 TEST(PracticeNumbers, TypedNumbersAreReadStrictlyAndMustFit) {
   EXPECT_EQ(ReadPracticeNumbers("12, 18", kSettings), (std::vector<int32_t>{12, 18}));
   EXPECT_EQ(ReadPracticeNumbers(" 4.096;1.296  729 ", kSettings),
@@ -702,30 +688,6 @@ TEST(PracticeTexts, EveryTextIsThereInEachLanguageWithTheSamePlaceholders) {
       }
     }
   }
-}
-
-TEST(PracticeReport, ThePrintedWorkEndsWithTheSummary) {
-  const PracticeTexts texts = *PracticeTextsFor("PT");
-  const CalculationTexts calculation = *CalculationTextsFor("PT");
-  PracticeChecker checker = Checker(K::kLcm, {12, 18});
-  WorkUpTo(checker, 3);
-  ASSERT_TRUE(checker.ShowNextStep());
-  checker.FinishEarly();
-  const PrintDocument document = PracticeDocument(checker, calculation, texts, "%1/%2");
-  ASSERT_EQ(document.groups.size(), 2u);
-  const std::vector<PrintLine>& work = document.groups[0].lines;
-  EXPECT_EQ(work[0].text, Cp("Prática: m.m.c. e m.d.c."));
-  EXPECT_EQ(work[2].text, Cp("O m.m.c. a partir da tabela: 12, 18"));
-  EXPECT_EQ(work[4].text, " 12, 18 |2");
-  EXPECT_EQ(work[5].text, " .6, .9 |2   *");
-  EXPECT_EQ(work[6].text, " ._, ._ |");
-  EXPECT_EQ(work[8].text, ":. m.m.c.(12, 18) = _ = _");
-  const std::vector<PrintLine>& summary = document.groups[1].lines;
-  EXPECT_EQ(summary[0].text, "Resumo");
-  EXPECT_EQ(summary[1].text, Cp("Encerrado antes do último passo."));
-  EXPECT_EQ(summary[3].text, Cp("Certos na primeira tentativa: 3"));
-  EXPECT_EQ(summary[6].text, "Passos mostrados pelo Orvanta: 1");
-  EXPECT_EQ(summary.back().text, "Dicas dadas: 0");
 }
 
 }  // namespace

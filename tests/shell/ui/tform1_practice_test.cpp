@@ -10,6 +10,8 @@
 
 #include "practice/practice_draw.hpp"
 #include "practice/ui/practice_window.hpp"
+#include "settings/ui/tform6.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 #include "support/pdf_text.hpp"
 #include "support/ui/temp_folder.hpp"
@@ -115,7 +117,9 @@ TEST_F(PracticeWindowTest, APupilWorksTheLcmByKeyboardWithHintsAndGetsTheSummary
                                "Right at the first try: 10\n"
                                "Right at the second try, after a nudge: 3\n"
                                "Right after a hint: 1\nSteps shown by Orvanta: 1\n"
-                               "Wrong tries: 6\nHints given: 2"));
+                               "Wrong tries: 6\nHints given: 2\n\nSince this window opened\n"
+                               "Exercises done: 1\nSteps right at the first try: 10\nHints: 2\n"
+                               "Steps shown by Orvanta: 1"));
   EXPECT_FALSE(In<QPushButton>(window, "Button_ShowStep")->isEnabled());
 
   // The PDF for the teacher: the work in the working's layout, and the summary (the text
@@ -263,6 +267,24 @@ TEST_F(PracticeWindowTest, TheMenuItemAndEveryControlSpeakTheLanguageInForce) {
   form_->PTraduzir("ES");
   EXPECT_EQ(Open(), working);
   EXPECT_EQ(working->LanguageCode(), "EN");
+}
+
+// A number format saved in Settings reaches the practice window already open.
+TEST_F(PracticeWindowTest, SavedSettingsReachTheOpenPracticeWindow) {
+  PracticeWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  Type(In<QLineEdit>(window, "Edit_Numbers"), QStringLiteral("4.096, 18"));
+  Press(Qt::Key_Return);
+  ASSERT_NE(window->Checker(), nullptr);
+  Child<QAction>("MI_Config")->trigger();
+  TForm6* settings = form_->Windows().Form_Config();
+  ASSERT_NE(settings, nullptr);
+  test::Child<QComboBox>(settings, "ComboBox6_Agrupamento")->setCurrentIndex(0);
+  Click(test::Child<QPushButton>(settings, "Button6_Salvar"));
+  form_->Windows().Timer_Fechar_Form6Timer();
+  ASSERT_EQ(form_->State().Linha_Config(), ",2N.00");
+  EXPECT_EQ(window->SettingsLine(), ",2N.00");
+  EXPECT_EQ(In<QLineEdit>(window, "Edit_Numbers")->text(), QStringLiteral("4096, 18"));
 }
 
 }  // namespace
