@@ -45,7 +45,8 @@ PdfModuleDocuments::PdfModuleDocuments(const std::vector<const PrintDocument*>& 
       for (const PrintLine& line : group.lines) {
         lines_.push_back({View(line.text), static_cast<int>(line.style)});
       }
-      groups_.push_back({first_line, group.lines.size(), group.keep_together ? 1 : 0});
+      groups_.push_back(
+          {first_line, group.lines.size(), group.keep_together ? 1 : 0, group.starts_page ? 1 : 0});
     }
     documents_.push_back({View(document->title), View(document->name), View(document->page_counter),
                           document->font_size, first_group, document->groups.size()});
@@ -63,6 +64,7 @@ PrintDocument FromPdfModuleDocument(const OrvantaPdfDocument& document) {
     const OrvantaPdfGroup& group = document.groups[g];
     PrintGroup& target = copy.groups.emplace_back();
     target.keep_together = group.keep_together != 0;
+    target.starts_page = group.starts_page != 0;
     target.lines.reserve(group.line_count);
     for (std::size_t l = 0; l < group.line_count; ++l) {
       target.lines.push_back({Text(group.lines[l].text), Style(group.lines[l].style)});

@@ -30,6 +30,7 @@ struct OrvantaPdfGroup {
   const OrvantaPdfLine* lines;
   std::size_t line_count;
   int keep_together;
+  int starts_page;
 };
 
 struct OrvantaPdfDocument {
@@ -56,11 +57,11 @@ typedef int (*OrvantaRenderPdfs)(int version, const OrvantaPdfDocument* document
 
 namespace orvanta {
 
-inline constexpr int kPdfModuleVersion = 3;
+inline constexpr int kPdfModuleVersion = 4;
 inline constexpr const char* kPdfModuleFile = "liborvanta-pdf.so";
 // Named after the version, so that a module of an older build, whose entry point took other
 // arguments, is never called.
-inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs_v3";
+inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs_v4";
 
 // The program's side: documents seen through the C structures. The views point into the
 // documents, which must outlive them.

@@ -64,6 +64,7 @@ PrintLayout LayOutPages(const PrintDocument& document, const PageBody& body,
   for (const PrintGroup& group : document.groups) {
     int group_height = 0;
     for (const PrintLine& line : group.lines) group_height += Height(line);
+    if (group.starts_page && used > 0) new_page();
     const int left = layout.rows_per_page - used;
     if (group.keep_together && used > 0 && group_height > left &&
         group_height <= layout.rows_per_page) {

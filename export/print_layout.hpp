@@ -40,7 +40,8 @@ struct PrintLayout {
 
 // The font is the document's size unless its widest line (a title counting kTitleScale times its
 // characters) would not fit the width: then it shrinks for the whole document until that line
-// fits. Lines fill the pages from the top. A group that keeps together starts on a new page when
+// fits. Lines fill the pages from the top. A group that starts a page does so unless the page is
+// still empty. A group that keeps together starts on a new page when
 // it does not fit in what is left of the page but fits on a whole one. A longer one flows on,
 // but each of its paragraphs (a run of non-empty lines: a division table, a result) moves to the
 // next page in the same way, and a heading (a paragraph ending in a line of dashes or in a
