@@ -631,7 +631,13 @@ PrintDocument ClassAnswerKeyDocument(const PracticeOptions& options, const Class
                          std::to_string(options.exercises))},
        {FillPlaceholders(texts.print.Msg_TurmaSemente, std::to_string(options.seed), "")},
        {}}};
-  for (const PupilSheet& sheet : set.sheets) contents.lines.push_back({PupilHeading(sheet, texts)});
+  // The seeds in a column, after the longest name.
+  std::size_t longest = 0;
+  for (const PupilSheet& sheet : set.sheets) longest = std::max(longest, sheet.name.size());
+  for (const PupilSheet& sheet : set.sheets) {
+    PupilSheet padded{sheet.name + std::string(longest - sheet.name.size(), ' '), sheet.seed, {}};
+    contents.lines.push_back({PupilHeading(padded, texts)});
+  }
   document.groups.push_back(std::move(contents));
   for (const PupilSheet& sheet : set.sheets) {
     PrintGroup heading{{{PupilHeading(sheet, texts), LineStyle::kBold}, {}}};

@@ -467,7 +467,10 @@ TEST(ClassSetTest, TheAnswerKeyIsOrderedByNameAndEachSectionNamesItsPupilAndSeed
   for (std::size_t i = 0; i < set.sheets.size(); ++i) {
     const std::string heading =
         "Alumno: " + set.sheets[i].name + "   Semilla: " + std::to_string(set.sheets[i].seed);
-    EXPECT_EQ(contents[5 + i], heading);
+    // The list of the set's pupils has their seeds in a column.
+    EXPECT_EQ(contents[5 + i], "Alumno: " + set.sheets[i].name +
+                                   std::string(9 - set.sheets[i].name.size(), ' ') +
+                                   "   Semilla: " + std::to_string(set.sheets[i].seed));
     EXPECT_EQ(sections[i]->lines[0].text, heading);
     EXPECT_EQ(sections[i]->lines[0].style, LineStyle::kBold);
   }
