@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::string_view kLanguageCodes[] = {"EN", "ES", "PT"};
 constexpr int kLargestPresets[] = {50, 100, 1000, 10000};
-// The names box shows about this many names before it scrolls.
+// The names box shows at least this many names before it scrolls.
 constexpr int kNamesShown = 6;
 
 // The typed names, read as a names file is (UTF-8 is what the box holds).
@@ -100,9 +100,10 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   Memo_Alunos = Create<QPlainTextEdit>(this, "Memo_Alunos");
   Memo_Alunos->setTabChangesFocus(true);
   Memo_Alunos->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo_Alunos->setFixedHeight(Memo_Alunos->fontMetrics().lineSpacing() * kNamesShown +
-                              2 * Memo_Alunos->frameWidth() +
-                              static_cast<int>(2 * Memo_Alunos->document()->documentMargin()));
+  // Room for a few names at least; any height the dialog gains goes to the names.
+  Memo_Alunos->setMinimumHeight(Memo_Alunos->fontMetrics().lineSpacing() * kNamesShown +
+                                2 * Memo_Alunos->frameWidth() +
+                                static_cast<int>(2 * Memo_Alunos->document()->documentMargin()));
   Button_LerAlunos = Create<QPushButton>(this, "Button_LerAlunos");
   Button_LerAlunos->setText(text(texts.Msg_TurmaArquivo));
   Button_LerAlunos->setAutoDefault(false);
@@ -110,7 +111,7 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   Label_Turma->setWordWrap(true);
   auto* names_line = new QHBoxLayout;
   names_line->addWidget(Label_Turma, 1);
-  names_line->addWidget(Button_LerAlunos, 0, Qt::AlignTop);
+  names_line->addWidget(Button_LerAlunos, 0, Qt::AlignTop | Qt::AlignRight);
 
   Label_Problema = Create<QLabel>(this, "Label_Problema");
   Label_Problema->setWordWrap(true);
@@ -265,6 +266,14 @@ void PracticeSheetDialog::Update() {
     const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
     Label_Turma->setText(
         ToQString(FillPlaceholders(texts.Msg_TurmaContagem, std::to_string(pupils), "")));
+  }
+  // The wrapped texts that came or went may need more height than the dialog has: it grows to
+  // fit them, at its width, rather than letting them overlap.
+  if (QLayout* column = layout()) {
+    column->activate();
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
+                                                   : column->totalMinimumSize().height();
+    if (needed > height()) resize(width(), needed);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -260,6 +261,33 @@ TEST(PracticeSheetDialogClassTest, TheNamesControlsSpeakTheInterfaceLanguage) {
     EXPECT_EQ(label->text(), U(c.label));
     EXPECT_EQ(label->buddy(), Child<QPlainTextEdit>(&dialog, "Memo_Alunos"));
     EXPECT_EQ(Child<QPushButton>(&dialog, "Button_LerAlunos")->text(), U(c.button));
+  }
+}
+
+// The count and the reason below the names come and go as names are typed; the dialog makes
+// room for them instead of letting them cover the names box or the buttons.
+TEST(PracticeSheetDialogClassTest, TextsBelowTheNamesNeverCoverTheBoxOrTheButtons) {
+  ScriptedDialogs dialogs;
+  PracticeSheetDialog dialog("PT", Sample(), dialogs);
+  dialog.show();
+  QApplication::processEvents();
+  Child<QPlainTextEdit>(&dialog, "Memo_Alunos")
+      ->setPlainText(U("Ana\nBruno\nCarla\nDiana\nEduardo\nFábio\nGabriela\nana"));
+  QApplication::processEvents();
+  const char* parts[] = {"Memo_Alunos", "Label_Turma", "Button_LerAlunos", "Label_Problema",
+                         "Button_Criar"};
+  std::vector<QRect> places;
+  for (const char* name : parts) {
+    const QWidget* part = Child<QWidget>(&dialog, name);
+    ASSERT_TRUE(part->isVisible()) << name;
+    places.emplace_back(part->mapTo(&dialog, QPoint(0, 0)), part->size());
+    EXPECT_TRUE(dialog.rect().contains(places.back())) << name;
+  }
+  const std::pair<int, int> apart[] = {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}, {0, 3}};
+  for (const auto& [a, b] : apart) {
+    EXPECT_FALSE(
+        places[static_cast<std::size_t>(a)].intersects(places[static_cast<std::size_t>(b)]))
+        << parts[a] << " / " << parts[b];
   }
 }
 
