@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,6 +261,11 @@ TEST(PracticeSheetDialogClassTest, TheNamesControlsSpeakTheInterfaceLanguage) {
     auto* label = Child<QLabel>(&dialog, "Label_Alunos");
     EXPECT_EQ(label->text(), U(c.label));
     EXPECT_EQ(label->buddy(), Child<QPlainTextEdit>(&dialog, "Memo_Alunos"));
+    // A screen reader names the box by its label, without the colon.
+    QAccessibleInterface* box =
+        QAccessible::queryAccessibleInterface(Child<QPlainTextEdit>(&dialog, "Memo_Alunos"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name) + QLatin1Char(':'), U(c.label));
     EXPECT_EQ(Child<QPushButton>(&dialog, "Button_LerAlunos")->text(), U(c.button));
   }
 }
