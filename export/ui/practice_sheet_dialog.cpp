@@ -268,8 +268,9 @@ void PracticeSheetDialog::Update() {
         ToQString(FillPlaceholders(texts.Msg_TurmaContagem, std::to_string(pupils), "")));
   }
   // The wrapped texts that came or went may need more height than the dialog has: it grows to
-  // fit them, at its width, rather than letting them overlap.
-  if (QLayout* column = layout()) {
+  // fit them, at its width, rather than letting them overlap. Before it is shown, showing sizes
+  // it.
+  if (QLayout* column = layout(); column != nullptr && isVisible()) {
     column->activate();
     const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
                                                    : column->totalMinimumSize().height();

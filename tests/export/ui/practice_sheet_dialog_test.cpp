@@ -15,6 +15,7 @@
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
 #include "text/cp1252.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui::test {
 namespace {
@@ -271,29 +272,43 @@ TEST(PracticeSheetDialogClassTest, TheNamesControlsSpeakTheInterfaceLanguage) {
 }
 
 // The count and the reason below the names come and go as names are typed; the dialog makes
-// room for them instead of letting them cover the names box or the buttons.
+// room for them instead of letting them cover the names box or the buttons, whether the names
+// are typed once it is open or it opens with them.
 TEST(PracticeSheetDialogClassTest, TextsBelowTheNamesNeverCoverTheBoxOrTheButtons) {
+  const QString names = U("Ana\nBruno\nCarla\nDiana\nEduardo\nFábio\nGabriela\nana");
   ScriptedDialogs dialogs;
-  PracticeSheetDialog dialog("PT", Sample(), dialogs);
-  dialog.show();
+  PracticeSheetDialog plain("PT", Sample(), dialogs);
+  plain.show();
   QApplication::processEvents();
-  Child<QPlainTextEdit>(&dialog, "Memo_Alunos")
-      ->setPlainText(U("Ana\nBruno\nCarla\nDiana\nEduardo\nFábio\nGabriela\nana"));
-  QApplication::processEvents();
-  const char* parts[] = {"Memo_Alunos", "Label_Turma", "Button_LerAlunos", "Label_Problema",
-                         "Button_Criar"};
-  std::vector<QRect> places;
-  for (const char* name : parts) {
-    const QWidget* part = Child<QWidget>(&dialog, name);
-    ASSERT_TRUE(part->isVisible()) << name;
-    places.emplace_back(part->mapTo(&dialog, QPoint(0, 0)), part->size());
-    EXPECT_TRUE(dialog.rect().contains(places.back())) << name;
-  }
-  const std::pair<int, int> apart[] = {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}, {0, 3}};
-  for (const auto& [a, b] : apart) {
-    EXPECT_FALSE(
-        places[static_cast<std::size_t>(a)].intersects(places[static_cast<std::size_t>(b)]))
-        << parts[a] << " / " << parts[b];
+  const int plain_width = plain.width();
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "typed" : "given");
+    PracticeOptions options = Sample();
+    if (!typed) {
+      for (const QString& name : names.split(QLatin1Char('\n'))) {
+        options.pupils.push_back(ToCp1252(name));
+      }
+    }
+    PracticeSheetDialog dialog("PT", options, dialogs);
+    dialog.show();
+    QApplication::processEvents();
+    if (typed) Child<QPlainTextEdit>(&dialog, "Memo_Alunos")->setPlainText(names);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.width(), plain_width);
+    const char* parts[] = {"Memo_Alunos", "Label_Turma", "Button_LerAlunos", "Label_Problema",
+                           "Button_Criar"};
+    std::vector<QRect> places;
+    for (const char* name : parts) {
+      const QWidget* part = Child<QWidget>(&dialog, name);
+      ASSERT_TRUE(part->isVisible()) << name;
+      places.emplace_back(part->mapTo(&dialog, QPoint(0, 0)), part->size());
+      EXPECT_TRUE(dialog.rect().contains(places.back())) << name;
+    }
+    const std::pair<std::size_t, std::size_t> apart[] = {{0, 1}, {0, 2}, {1, 3},
+                                                         {2, 3}, {3, 4}, {0, 3}};
+    for (const auto& [a, b] : apart) {
+      EXPECT_FALSE(places[a].intersects(places[b])) << parts[a] << " / " << parts[b];
+    }
   }
 }
 
