@@ -36,7 +36,7 @@ constexpr const char* kUsage =
     "                   [--html OUT] [--rtf OUT] [--pdf OUT]\n"
     "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
     "                   [--max M] [--ops FLAGS] [--seed S] [--lang EN|ES|PT] [--config LINE]\n"
-    "                   [--document FILE]\n"
+    "                   [--document FILE | --class NAMES]\n"
     "\n"
     "Prints the working of one calculation, as the Orvanta window writes it, or the whole\n"
     "result view that opening a document would show; or writes a practice worksheet and its\n"
@@ -64,6 +64,10 @@ constexpr const char* kUsage =
     "  --seed S       the sheet's seed, 0 to 999999999: the same seed, options and language\n"
     "                 give the same exercises (default: a new seed, shown on the sheet)\n"
     "  --document F   also save the exercises as an Orvanta document F\n"
+    "  --class F      a class set: a worksheet for each pupil named in the text file F (one\n"
+    "                 name a line, UTF-8 or code page 1252), each with the pupil's name and\n"
+    "                 own seed, each on new pages of SHEET.pdf; KEY.pdf holds every pupil's\n"
+    "                 answers, ordered by name\n"
     "  --help         show this text\n"
     "  --version      show the release\n"
     "\n"
@@ -90,6 +94,7 @@ struct Options {
   std::optional<int> numbers;
   std::optional<int> largest;
   std::optional<uint32_t> seed;
+  std::string class_list;  // --class: the pupils' names
 };
 
 struct UsageError {
@@ -141,10 +146,10 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       options.cp1252 = true;
       continue;
     }
-    constexpr std::string_view kWithValue[] = {"--lang",      "--config",  "--ops",     "--number",
-                                               "--open",      "--html",    "--rtf",     "--pdf",
-                                               "--count",     "--numbers", "--max",     "--seed",
-                                               "--worksheet", "--answers", "--document"};
+    constexpr std::string_view kWithValue[] = {"--lang",      "--config",  "--ops",      "--number",
+                                               "--open",      "--html",    "--rtf",      "--pdf",
+                                               "--count",     "--numbers", "--max",      "--seed",
+                                               "--worksheet", "--answers", "--document", "--class"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), argument) == std::end(kWithValue)) {
       throw UsageError{"unknown option '" + argument + "'"};
     }
@@ -165,7 +170,7 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       options.language = value;
     } else if (argument == "--open" || argument == "--html" || argument == "--rtf" ||
                argument == "--pdf" || argument == "--worksheet" || argument == "--answers" ||
-               argument == "--document") {
+               argument == "--document" || argument == "--class") {
       if (value.empty()) throw UsageError{"option " + argument + " needs a file name"};
       (argument == "--open"        ? options.document
        : argument == "--html"      ? options.html
@@ -173,6 +178,7 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
        : argument == "--pdf"       ? options.pdf
        : argument == "--worksheet" ? options.worksheet
        : argument == "--answers"   ? options.answers
+       : argument == "--class"     ? options.class_list
                                    : options.practice_document) = value;
     } else if (argument == "--config") {
       options.settings_line = cp1252::FromUtf8(value);
@@ -225,6 +231,13 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
              !options.practice_document.empty()) {
     throw UsageError{"--count, --numbers, --max, --seed and --document need --worksheet"};
   }
+  // A class set.
+  if (!options.class_list.empty()) {
+    if (!practice) throw UsageError{"--class needs --worksheet"};
+    if (!options.practice_document.empty()) {
+      throw UsageError{"a class set is not saved as a document: no --document with --class"};
+    }
+  }
   return options;
 }
 
@@ -245,6 +258,7 @@ std::vector<RunFile> RunFiles(const Options& options) {
   add("--worksheet", options.worksheet);
   add("--answers", options.answers);
   add("--document", options.practice_document);
+  add("--class", options.class_list);
   return files;
 }
 
@@ -471,6 +485,9 @@ const char* RefusalForCommandLine(PracticeRefusal refusal) {
   }
 }
 
+int WriteClassSet(const Options& options, PracticeOptions practice, const PdfRenderer& pdf,
+                  std::ostream& error);
+
 // The worksheet, its answer key and, when asked, the exercises as a document.
 int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostream& error) {
   PracticeOptions practice;
@@ -485,6 +502,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
     std::random_device device;
     practice.seed = device() % (kMaxSeed + 1);
   }
+  if (!options.class_list.empty()) return WriteClassSet(options, std::move(practice), pdf, error);
   const PracticeExercises sheet = MakeExercises(practice);
   if (sheet.refusal) {
     error << "orvanta-cli: " << RefusalForCommandLine(*sheet.refusal) << " (see --help)\n";
@@ -521,6 +539,55 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
                   : " (nothing was written: the worksheet, its answer key and the document go "
                     "together)\n");
     return 1;
+  }
+  return 0;
+}
+
+// ---- Class sets (--class) ----
+
+// A class set: the names read, then every sheet and the key made, then both files put in place
+// together; a names file that cannot make a class set is refused before anything is written.
+int WriteClassSet(const Options& options, PracticeOptions practice, const PdfRenderer& pdf,
+                  std::ostream& error) {
+  const PrintTexts print = *PrintTextsFor(practice.language);
+  const auto fail = [&](const FileFailure& failure) {
+    error << "orvanta-cli: " << OneLine(DescribeFailure(failure, options.language)) << "\n";
+    return 1;
+  };
+  const auto refuse_names = [&](const std::string& reason) {
+    return fail(FileFailure{ShortenedName(options.class_list) + ": " + cp1252::ToUtf8(reason)});
+  };
+  const FileRead read = ReadFile(options.class_list, kSmallFileLimit);
+  if (!read.ok()) return fail(FileFailure{*read.error});
+  PupilNames names = PupilNamesFromText(read.bytes);
+  if (names.unprintable) return refuse_names(UnprintableNameText(*names.unprintable, print));
+  if (names.names.empty()) return refuse_names(NoPupilsText(print));
+  practice.pupils = std::move(names.names);
+
+  const ClassSet set = MakeClassSet(practice);
+  if (set.refusal) {
+    switch (*set.refusal) {
+      case PracticeRefusal::kTooManyPupils:
+      case PracticeRefusal::kPupilNameTooLong:
+      case PracticeRefusal::kPupilNameUnprintable:
+      case PracticeRefusal::kSamePupilTwice:
+        return refuse_names(PracticeRefusalText(*set.refusal, practice, print));
+      default:
+        error << "orvanta-cli: " << RefusalForCommandLine(*set.refusal) << " (see --help)\n";
+        return 2;
+    }
+  }
+  const CalculationTexts calculation = *CalculationTextsFor(practice.language);
+  const SheetTexts texts{print, calculation, options.settings_line};
+  const PrintDocument worksheets = ClassWorksheetDocument(practice, set, texts);
+  const PrintDocument key = ClassAnswerKeyDocument(practice, set, texts);
+  try {
+    StagedExport staged;
+    StagePdfs(pdf, {{SourceOf(worksheets), options.worksheet}, {SourceOf(key), options.answers}},
+              staged);
+    Commit(staged);
+  } catch (const FileFailure& e) {
+    return fail(e);
   }
   return 0;
 }

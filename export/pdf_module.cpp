@@ -37,7 +37,8 @@ int GiveGroups(void* context, OrvantaPdfEachGroup each, void* each_context) {
       for (const PrintLine& line : group.lines) {
         lines.push_back({View(line.text), static_cast<int>(line.style)});
       }
-      const OrvantaPdfGroup given = {lines.data(), lines.size(), group.keep_together ? 1 : 0};
+      const OrvantaPdfGroup given = {lines.data(), lines.size(), group.keep_together ? 1 : 0,
+                                     group.starts_page ? 1 : 0};
       return each(each_context, &given) == 0;
     });
     return whole ? 0 : 1;
@@ -58,6 +59,7 @@ int TakeGroup(void* context, const OrvantaPdfGroup* group) {
   try {
     PrintGroup copy;
     copy.keep_together = group->keep_together != 0;
+    copy.starts_page = group->starts_page != 0;
     copy.lines.reserve(group->line_count);
     for (std::size_t l = 0; l < group->line_count; ++l) {
       copy.lines.push_back({Text(group->lines[l].text), Style(group->lines[l].style)});

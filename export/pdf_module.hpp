@@ -30,6 +30,7 @@ struct OrvantaPdfGroup {
   const OrvantaPdfLine* lines;
   std::size_t line_count;
   int keep_together;
+  int starts_page;
 };
 
 // Receives a document's next group; the group is the caller's and lasts only for the call.

@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "calculation/number_format.hpp"
@@ -11,6 +12,8 @@
 #include "document/document_file.hpp"
 #include "export/result_export.hpp"
 #include "localization/catalogue.hpp"
+#include "text/cp1252.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {
@@ -114,16 +117,39 @@ Exercise Draw(SheetRandom& random, bool with_common_factor, int numbers, int32_t
   return exercise;
 }
 
-std::vector<PrintLine> SummaryLines(const std::string& title, const PracticeOptions& options,
-                                    const SheetTexts& texts, bool with_name_and_date) {
+constexpr std::size_t kNameBlank = 34;
+constexpr std::size_t kDateBlank = 14;
+constexpr std::size_t kShortestDateBlank = 8;
+
+// "Name: ____   Date: ____", or with the pupil's name in the name's blank; a long name takes
+// room from the date's, so that the line is never wider than the blank one.
+std::string NameAndDateLine(const std::string& name, const SheetTexts& texts) {
+  std::string line = texts.print.Msg_FolhaNome + " ";
+  std::size_t date_blank = kDateBlank;
+  if (name.empty()) {
+    line += std::string(kNameBlank, '_');
+  } else {
+    line += name;
+    if (name.size() < kNameBlank) line += std::string(kNameBlank - name.size(), ' ');
+    if (name.size() > kNameBlank) {
+      date_blank = std::max(kShortestDateBlank, kDateBlank - (name.size() - kNameBlank));
+    }
+  }
+  return line + "   " + texts.print.Msg_FolhaData + " " + std::string(date_blank, '_');
+}
+
+enum class NameLine { kNone, kBlank, kPupil };
+
+std::vector<PrintLine> SummaryLines(const std::string& title, uint32_t seed, int exercises,
+                                    const SheetTexts& texts, NameLine name_line,
+                                    const std::string& name = {}) {
   std::vector<PrintLine> lines = {{title, LineStyle::kTitle}, {}};
-  if (with_name_and_date) {
-    lines.push_back({texts.print.Msg_FolhaNome + " " + std::string(34, '_') + "   " +
-                     texts.print.Msg_FolhaData + " " + std::string(14, '_')});
+  if (name_line != NameLine::kNone) {
+    lines.push_back({NameAndDateLine(name_line == NameLine::kPupil ? name : std::string(), texts)});
     lines.emplace_back();
   }
-  lines.push_back({FillPlaceholders(texts.print.Msg_FolhaResumo, std::to_string(options.seed),
-                                    std::to_string(options.exercises))});
+  lines.push_back({FillPlaceholders(texts.print.Msg_FolhaResumo, std::to_string(seed),
+                                    std::to_string(exercises))});
   lines.emplace_back();
   return lines;
 }
@@ -148,6 +174,166 @@ PrintDocument SheetDocument(double font_size) {
   document.font_size = font_size;
   return document;
 }
+
+// Each exercise with room to work it.
+void AppendWorksheetExercises(const PracticeOptions& options,
+                              const std::vector<Exercise>& exercises, const SheetTexts& texts,
+                              PrintDocument& document) {
+  for (std::size_t i = 0; i < exercises.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    PrintGroup group{NumberedStatement(number, exercises[i], options, texts, kStatementWidth),
+                     true};
+    // Room for about half the lines the working takes, in the worksheet's larger font.
+    const std::size_t working =
+        ExerciseWorking(number, exercises[i], options.operations, texts).size();
+    group.lines.resize(group.lines.size() + std::clamp<std::size_t>(working / 2, 6, 20));
+    document.groups.push_back(std::move(group));
+  }
+}
+
+// Each exercise's statement, its working and its answers.
+void AppendAnswerKeyExercises(const PracticeOptions& options,
+                              const std::vector<Exercise>& exercises, const SheetTexts& texts,
+                              PrintDocument& document) {
+  for (std::size_t i = 0; i < exercises.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    PrintGroup group{NumberedStatement(number, exercises[i], options, texts, kAnswerKeyWidth),
+                     true};
+    group.lines.emplace_back();
+    for (std::string& line : ExerciseWorking(number, exercises[i], options.operations, texts)) {
+      const LineStyle style = IsCalculationHeader(line) ? LineStyle::kBold : LineStyle::kNormal;
+      group.lines.push_back({std::move(line), style});
+    }
+    group.lines.push_back({texts.print.Msg_Respostas, LineStyle::kBold});
+    for (const std::string& answer : ExerciseAnswers(exercises[i], options.operations, texts)) {
+      group.lines.push_back({"  " + answer});
+    }
+    group.lines.emplace_back();
+    document.groups.push_back(std::move(group));
+  }
+}
+
+std::string PupilHeading(const PupilSheet& sheet, const SheetTexts& texts) {
+  return FillPlaceholders(texts.print.Msg_TurmaAluno, sheet.name, std::to_string(sheet.seed));
+}
+
+// What PupilSortKey makes of the bytes 0x80 to 0xFF; empty: the byte as it is.
+constexpr std::string_view kFolded[128] = {
+    // 0x80
+    "", "", "", "", "", "", "", "", "", "", "s", "", "oe", "", "z", "",
+    // 0x90
+    "", "", "", "", "", "", "", "", "", "", "s", "", "oe", "", "z", "y",
+    // 0xA0
+    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+    // 0xB0
+    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+    // 0xC0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    // 0xD0
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "ss",
+    // 0xE0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    // 0xF0
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y"};
+
+// Whether the bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool IsWellFormedUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + length > bytes.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Spaces at either end gone, a run of spaces and tabs inside made one space.
+std::string TidyName(std::string_view line) {
+  std::string name;
+  bool space = false;
+  for (char c : line) {
+    if (c == ' ' || c == '\t') {
+      space = !name.empty();
+      continue;
+    }
+    if (space) name += ' ';
+    space = false;
+    name += c;
+  }
+  return name;
+}
+
+// A name quoted in a message: its control characters as "?", a very long one cut short.
+std::string QuotedName(std::string_view name) {
+  std::string quoted;
+  for (char c : name.substr(0, kMaxPupilNameLength)) {
+    quoted += cp1252::HoldsControl(std::string_view(&c, 1)) ? '?' : c;
+  }
+  if (name.size() > kMaxPupilNameLength) quoted += '\x85';  // "..."
+  return quoted;
+}
+
+struct PupilFault {
+  PracticeRefusal refusal;
+  std::size_t name;  // its index in the list
+};
+
+std::optional<PupilFault> FindPupilFault(const std::vector<std::string>& pupils) {
+  if (pupils.size() > kMaxPupils) return PupilFault{PracticeRefusal::kTooManyPupils, 0};
+  std::map<std::string, std::size_t> keys;
+  for (std::size_t i = 0; i < pupils.size(); ++i) {
+    if (cp1252::HoldsControl(pupils[i]))
+      return PupilFault{PracticeRefusal::kPupilNameUnprintable, i};
+    if (pupils[i].size() > kMaxPupilNameLength) {
+      return PupilFault{PracticeRefusal::kPupilNameTooLong, i};
+    }
+    if (!keys.emplace(PupilSortKey(pupils[i]), i).second) {
+      return PupilFault{PracticeRefusal::kSamePupilTwice, i};
+    }
+  }
+  return std::nullopt;
+}
+
+// 64-bit FNV-1a, then the SplitMix64 finaliser to spread it: written out, so that a name gives
+// the same seed on every machine.
+class NameHash {
+ public:
+  void Add(unsigned char byte) { hash_ = (hash_ ^ byte) * 0x100000001B3u; }
+  uint64_t Value() const {
+    uint64_t z = hash_ + 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+  }
+
+ private:
+  uint64_t hash_ = 0xCBF29CE484222325u;
+};
 
 }  // namespace
 
@@ -183,6 +369,9 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
   if (options.operations[3] && options.numbers != 2) {
     return PracticeRefusal::kSuccessiveDivisionNeedsTwo;
   }
+  if (const std::optional<PupilFault> fault = FindPupilFault(options.pupils)) {
+    return fault->refusal;
+  }
   return std::nullopt;
 }
 
@@ -196,9 +385,83 @@ std::string PracticeRefusalText(PracticeRefusal refusal, const PracticeOptions& 
     case PracticeRefusal::kLargest:
       return texts.Msg_FolhaMaior + " " + std::to_string(kMinLargestNumber) + " - " +
              std::to_string(kMaxLargestNumber);
+    case PracticeRefusal::kTooManyPupils:
+      return FillPlaceholders(texts.Msg_TurmaMuitos, std::to_string(options.pupils.size()),
+                              std::to_string(kMaxPupils));
+    case PracticeRefusal::kPupilNameTooLong:
+    case PracticeRefusal::kPupilNameUnprintable:
+    case PracticeRefusal::kSamePupilTwice: {
+      const std::optional<PupilFault> fault = FindPupilFault(options.pupils);
+      const std::string name = fault ? QuotedName(options.pupils[fault->name]) : std::string();
+      if (refusal == PracticeRefusal::kPupilNameTooLong) {
+        return FillPlaceholders(texts.Msg_TurmaLongo, name, std::to_string(kMaxPupilNameLength));
+      }
+      if (refusal == PracticeRefusal::kSamePupilTwice) {
+        return FillPlaceholders(texts.Msg_TurmaRepetido, name, "");
+      }
+      return UnprintableNameText(name, texts);
+    }
     default:
       return FillPlaceholders(texts.Msg_FolhaPoucas, std::to_string(options.exercises), "");
   }
+}
+
+PupilNames PupilNamesFromText(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const bool utf8 = IsWellFormedUtf8(bytes);
+  if (utf8 && bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  PupilNames pupils;
+  for (const std::string& line : SplitLines(bytes)) {
+    std::string name = TidyName(utf8 ? cp1252::FromUtf8(line) : line);
+    if (name.empty()) continue;
+    const bool lost_character = utf8 && std::count(name.begin(), name.end(), '?') >
+                                            std::count(line.begin(), line.end(), '?');
+    if (!pupils.unprintable && (lost_character || cp1252::HoldsControl(name))) {
+      pupils.unprintable = QuotedName(name);
+    }
+    pupils.names.push_back(std::move(name));
+  }
+  return pupils;
+}
+
+std::string UnprintableNameText(const std::string& name, const PrintTexts& texts) {
+  return FillPlaceholders(texts.Msg_TurmaCaractere, QuotedName(name), "");
+}
+
+std::string NoPupilsText(const PrintTexts& texts) {
+  return texts.Msg_TurmaVazia;
+}
+
+std::string PupilSortKey(std::string_view name) {
+  std::string key;
+  key.reserve(name.size());
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 'A' && byte <= 'Z') {
+      key += static_cast<char>(byte - 'A' + 'a');
+    } else if (byte >= 0x80 && !kFolded[byte - 0x80].empty()) {
+      key += kFolded[byte - 0x80];
+    } else {
+      key += c;
+    }
+  }
+  return key;
+}
+
+bool PupilNameBefore(std::string_view a, std::string_view b) {
+  const std::string key_a = PupilSortKey(a);
+  const std::string key_b = PupilSortKey(b);
+  if (key_a != key_b) return key_a < key_b;
+  return a < b;
+}
+
+uint32_t PupilSeed(uint32_t set_seed, std::string_view name) {
+  NameHash hash;
+  for (int shift = 0; shift < 32; shift += 8) {
+    hash.Add(static_cast<unsigned char>(set_seed >> shift));
+  }
+  for (char c : PupilSortKey(name)) hash.Add(static_cast<unsigned char>(c));
+  return static_cast<uint32_t>(hash.Value() % (uint64_t{kMaxSeed} + 1));
 }
 
 int64_t LcmLimit(int32_t largest) {
@@ -246,6 +509,31 @@ PracticeExercises MakeExercises(const PracticeOptions& options) {
     }
   }
   return sheet;
+}
+
+ClassSet MakeClassSet(const PracticeOptions& options) {
+  ClassSet set;
+  set.refusal = CheckPracticeOptions(options);
+  if (set.refusal) return set;
+  std::vector<std::string> names = options.pupils;
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return PupilNameBefore(a, b); });
+  PracticeOptions pupil_options = options;
+  pupil_options.pupils.clear();
+  std::set<uint32_t> seeds;
+  for (std::string& name : names) {
+    uint32_t seed = PupilSeed(options.seed, name);
+    while (!seeds.insert(seed).second) seed = seed == kMaxSeed ? 0 : seed + 1;
+    pupil_options.seed = seed;
+    PracticeExercises sheet = MakeExercises(pupil_options);
+    if (sheet.refusal) {
+      set.refusal = sheet.refusal;
+      set.sheets.clear();
+      return set;
+    }
+    set.sheets.push_back({std::move(name), seed, std::move(sheet.exercises)});
+  }
+  return set;
 }
 
 std::string ExerciseStatement(const Exercise& exercise, const OperationFlags& operations,
@@ -302,17 +590,9 @@ PrintDocument WorksheetDocument(const PracticeOptions& options,
                                 const std::vector<Exercise>& exercises, const SheetTexts& texts) {
   PrintDocument document = SheetDocument(kWorksheetFontSize);
   document.page_counter = texts.print.Msg_Pagina;
-  document.groups.push_back({SummaryLines(texts.print.Msg_FolhaTitulo, options, texts, true)});
-  for (std::size_t i = 0; i < exercises.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    PrintGroup group{NumberedStatement(number, exercises[i], options, texts, kStatementWidth),
-                     true};
-    // Room for about half the lines the working takes, in the worksheet's larger font.
-    const std::size_t working =
-        ExerciseWorking(number, exercises[i], options.operations, texts).size();
-    group.lines.resize(group.lines.size() + std::clamp<std::size_t>(working / 2, 6, 20));
-    document.groups.push_back(std::move(group));
-  }
+  document.groups.push_back({SummaryLines(texts.print.Msg_FolhaTitulo, options.seed,
+                                          options.exercises, texts, NameLine::kBlank)});
+  AppendWorksheetExercises(options, exercises, texts, document);
   return document;
 }
 
@@ -320,22 +600,50 @@ PrintDocument AnswerKeyDocument(const PracticeOptions& options,
                                 const std::vector<Exercise>& exercises, const SheetTexts& texts) {
   PrintDocument document = SheetDocument(kAnswerKeyFontSize);
   document.page_counter = texts.print.Msg_Pagina;
-  document.groups.push_back({SummaryLines(texts.print.Msg_GabaritoTitulo, options, texts, false)});
-  for (std::size_t i = 0; i < exercises.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    PrintGroup group{NumberedStatement(number, exercises[i], options, texts, kAnswerKeyWidth),
-                     true};
-    group.lines.emplace_back();
-    for (std::string& line : ExerciseWorking(number, exercises[i], options.operations, texts)) {
-      const LineStyle style = IsCalculationHeader(line) ? LineStyle::kBold : LineStyle::kNormal;
-      group.lines.push_back({std::move(line), style});
-    }
-    group.lines.push_back({texts.print.Msg_Respostas, LineStyle::kBold});
-    for (const std::string& answer : ExerciseAnswers(exercises[i], options.operations, texts)) {
-      group.lines.push_back({"  " + answer});
-    }
-    group.lines.emplace_back();
-    document.groups.push_back(std::move(group));
+  document.groups.push_back({SummaryLines(texts.print.Msg_GabaritoTitulo, options.seed,
+                                          options.exercises, texts, NameLine::kNone)});
+  AppendAnswerKeyExercises(options, exercises, texts, document);
+  return document;
+}
+
+PrintDocument ClassWorksheetDocument(const PracticeOptions& options, const ClassSet& set,
+                                     const SheetTexts& texts) {
+  PrintDocument document = SheetDocument(kWorksheetFontSize);
+  document.page_counter = texts.print.Msg_Pagina;
+  for (const PupilSheet& sheet : set.sheets) {
+    PrintGroup summary{SummaryLines(texts.print.Msg_FolhaTitulo, sheet.seed, options.exercises,
+                                    texts, NameLine::kPupil, sheet.name)};
+    summary.starts_page = true;
+    document.groups.push_back(std::move(summary));
+    AppendWorksheetExercises(options, sheet.exercises, texts, document);
+  }
+  return document;
+}
+
+PrintDocument ClassAnswerKeyDocument(const PracticeOptions& options, const ClassSet& set,
+                                     const SheetTexts& texts) {
+  PrintDocument document = SheetDocument(kAnswerKeyFontSize);
+  document.page_counter = texts.print.Msg_Pagina;
+  PrintGroup contents{
+      {{texts.print.Msg_GabaritoTitulo, LineStyle::kTitle},
+       {},
+       {FillPlaceholders(texts.print.Msg_TurmaResumo, std::to_string(set.sheets.size()),
+                         std::to_string(options.exercises))},
+       {FillPlaceholders(texts.print.Msg_TurmaSemente, std::to_string(options.seed), "")},
+       {}}};
+  // The seeds in a column, after the longest name.
+  std::size_t longest = 0;
+  for (const PupilSheet& sheet : set.sheets) longest = std::max(longest, sheet.name.size());
+  for (const PupilSheet& sheet : set.sheets) {
+    PupilSheet padded{sheet.name + std::string(longest - sheet.name.size(), ' '), sheet.seed, {}};
+    contents.lines.push_back({PupilHeading(padded, texts)});
+  }
+  document.groups.push_back(std::move(contents));
+  for (const PupilSheet& sheet : set.sheets) {
+    PrintGroup heading{{{PupilHeading(sheet, texts), LineStyle::kBold}, {}}};
+    heading.starts_page = true;
+    document.groups.push_back(std::move(heading));
+    AppendAnswerKeyExercises(options, sheet.exercises, texts, document);
   }
   return document;
 }

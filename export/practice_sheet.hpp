@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,10 @@ inline constexpr uint32_t kMaxSeed = 999999999;
 // No number of an exercise has a prime factor above this: below 100, a pupil recognises a prime
 // by trying the four primes below 10.
 inline constexpr int32_t kLargestPrimeFactor = 97;
+// A class set: at most this many pupils, each name at most this many characters (it then fits
+// the name line without making the sheet's type smaller).
+inline constexpr std::size_t kMaxPupils = 60;
+inline constexpr std::size_t kMaxPupilNameLength = 40;
 
 struct PracticeOptions {
   int exercises = 10;
@@ -39,6 +44,9 @@ struct PracticeOptions {
   // Also save the exercises as an Orvanta document beside the worksheet (the window's choice;
   // the command line names the file itself).
   bool with_document = false;
+  // A class set: one sheet for each of these pupils (code page 1252, as PupilNamesFromText gives
+  // them), instead of one sheet. A class set is never saved as a document.
+  std::vector<std::string> pupils;
 };
 
 enum class PracticeRefusal {
@@ -50,15 +58,47 @@ enum class PracticeRefusal {
   kNoOperation,
   kSuccessiveDivisionNeedsTwo,  // successive division works on exactly two numbers
   kTooFewExercises,             // the options do not give that many different exercises
+  kTooManyPupils,               // more than kMaxPupils names
+  kPupilNameTooLong,            // a name longer than kMaxPupilNameLength
+  kPupilNameUnprintable,        // a name with a control character
+  kSamePupilTwice,              // two names with one PupilSortKey
 };
 
 // The options' first fault, or nothing when they can make a sheet (which may still be refused
 // with kTooFewExercises).
 std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& options);
 
-// Why a sheet cannot be made, in the texts' language.
+// Why a sheet cannot be made, in the texts' language; a refusal of the names quotes the name.
 std::string PracticeRefusalText(PracticeRefusal refusal, const PracticeOptions& options,
                                 const PrintTexts& texts);
+
+// Pupils' names from text, one a line (CR LF, LF or CR): UTF-8 when the bytes are well-formed
+// UTF-8 (with or without a byte order mark), code page 1252 otherwise. Spaces at either end go,
+// a run of spaces and tabs inside is one space, and empty lines are left out.
+struct PupilNames {
+  std::vector<std::string> names;  // code page 1252, in the text's order
+  // The first name that holds a character code page 1252 cannot hold ("?" in its place) or a
+  // control character; the sheets cannot print it.
+  std::optional<std::string> unprintable;
+};
+PupilNames PupilNamesFromText(std::string_view bytes);
+
+// Why the names cannot be a class set, in the texts' language: an unprintable name, or a list
+// without names.
+std::string UnprintableNameText(const std::string& name, const PrintTexts& texts);
+std::string NoPupilsText(const PrintTexts& texts);
+
+// The key that orders names and tells them apart: capitals and accents aside (letters of code page
+// 1252 as their unaccented small letter, "Æ" as "ae", "ß" as "ss", and so on); other
+// characters as they are.
+std::string PupilSortKey(std::string_view name);
+// Names in the answer key's order: by PupilSortKey, then by their bytes.
+bool PupilNameBefore(std::string_view a, std::string_view b);
+
+// A pupil's seed, from the set's seed and the pupil's name (its PupilSortKey): a pupil keeps the
+// same sheet when names are added to the list, removed or put in another order. Making a single
+// sheet with this seed and the same options gives the pupil's exercises.
+uint32_t PupilSeed(uint32_t set_seed, std::string_view name);
 
 // The drawing rule, fixed so that a seed gives the same numbers everywhere: the standard fixes
 // every output of std::mt19937 for a seed, and a number below n is the remainder by n of the
@@ -95,6 +135,23 @@ struct PracticeExercises {
 // when they share no factor.
 PracticeExercises MakeExercises(const PracticeOptions& options);
 
+// One pupil's sheet of a class set.
+struct PupilSheet {
+  std::string name;
+  uint32_t seed = 0;
+  std::vector<Exercise> exercises;
+};
+
+struct ClassSet {
+  std::optional<PracticeRefusal> refusal;  // set when the options cannot make every sheet
+  std::vector<PupilSheet> sheets;          // in PupilNameBefore's order
+};
+
+// A sheet for each of the options' pupils, with the pupil's seed (PupilSeed; should two names
+// meet on one seed, the one later in order takes the next free one, so no two sheets share a
+// seed) and the options' other choices.
+ClassSet MakeClassSet(const PracticeOptions& options);
+
 // The language's texts a sheet is written with, and the number format of its numbers.
 struct SheetTexts {
   const PrintTexts& print;
@@ -124,6 +181,16 @@ PrintDocument WorksheetDocument(const PracticeOptions& options,
 // its answers.
 PrintDocument AnswerKeyDocument(const PracticeOptions& options,
                                 const std::vector<Exercise>& exercises, const SheetTexts& texts);
+
+// A class set's worksheets, each pupil's on new pages with the pupil's name on the name line and
+// the pupil's seed in the summary; in the set's order.
+PrintDocument ClassWorksheetDocument(const PracticeOptions& options, const ClassSet& set,
+                                     const SheetTexts& texts);
+
+// A class set's answer key: title, the set's summary and the list of its pupils with their
+// seeds, then each pupil's answers on new pages under the pupil's name and seed.
+PrintDocument ClassAnswerKeyDocument(const PracticeOptions& options, const ClassSet& set,
+                                     const SheetTexts& texts);
 
 // The exercises as an Orvanta document, each a calculation with the practised operations
 // ticked, stored as the Calculate command stores them; and that document as its file's lines.

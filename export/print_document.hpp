@@ -28,6 +28,8 @@ struct PrintGroup {
   // The group starts on a new page when it does not fit in what is left of the page but fits on
   // a whole one.
   bool keep_together = false;
+  // The group starts on a new page, whatever is left of the page before it.
+  bool starts_page = false;
 };
 
 struct PrintDocument {

@@ -37,6 +37,7 @@ class PageFlow {
       group_height += heights_.back();
     }
     const int page_rows = geometry_.rows_per_page;
+    if (group.starts_page && used_ > 0 && !NewPage()) return false;
     if (group.keep_together && used_ > 0 && group_height > page_rows - used_ &&
         group_height <= page_rows && !NewPage()) {
       return false;

@@ -65,7 +65,8 @@ using PageLaidOut = std::function<bool(int page, const PrintPage& rows)>;
 // `page_laid_out` stopped it. Gives at least one page, empty when nothing prints.
 //
 // A line longer than a row wraps (WrapLine); a title's characters count kTitleScale times. Lines
-// fill the pages from the top. A group that keeps together starts on a new page when it does not
+// fill the pages from the top. A group that starts a page does so unless the page is still
+// empty. A group that keeps together starts on a new page when it does not
 // fit in what is left of the page but fits on a whole one. A longer one flows on, but each of its
 // paragraphs (a run of non-empty lines: a division table, a result) moves to the next page in the
 // same way, and a heading (a paragraph ending in a line of dashes or in a colon) moves with the

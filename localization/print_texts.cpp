@@ -42,6 +42,20 @@ constexpr Member kMembers[] = {
     {"Msg_FolhaDSDois", &PrintTexts::Msg_FolhaDSDois},
     {"Msg_FolhaPoucas", &PrintTexts::Msg_FolhaPoucas},
     {"Msg_FolhaGravada", &PrintTexts::Msg_FolhaGravada},
+    {"Msg_TurmaNomes", &PrintTexts::Msg_TurmaNomes},
+    {"Msg_TurmaArquivo", &PrintTexts::Msg_TurmaArquivo},
+    {"Msg_TurmaArquivoTitulo", &PrintTexts::Msg_TurmaArquivoTitulo},
+    {"Msg_TurmaFiltro", &PrintTexts::Msg_TurmaFiltro},
+    {"Msg_TurmaContagem", &PrintTexts::Msg_TurmaContagem},
+    {"Msg_TurmaMuitos", &PrintTexts::Msg_TurmaMuitos},
+    {"Msg_TurmaLongo", &PrintTexts::Msg_TurmaLongo},
+    {"Msg_TurmaRepetido", &PrintTexts::Msg_TurmaRepetido},
+    {"Msg_TurmaCaractere", &PrintTexts::Msg_TurmaCaractere},
+    {"Msg_TurmaVazia", &PrintTexts::Msg_TurmaVazia},
+    {"Msg_TurmaErroLer", &PrintTexts::Msg_TurmaErroLer},
+    {"Msg_TurmaResumo", &PrintTexts::Msg_TurmaResumo},
+    {"Msg_TurmaSemente", &PrintTexts::Msg_TurmaSemente},
+    {"Msg_TurmaAluno", &PrintTexts::Msg_TurmaAluno},
 };
 
 }  // namespace

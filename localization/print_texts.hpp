@@ -44,6 +44,22 @@ struct PrintTexts {
   std::string Msg_FolhaPoucas;   // "%1" the number of exercises
   std::string Msg_FolhaGravada;  // followed by the names of the files written, one a line
 
+  // A class set: a worksheet for each pupil on a list of names, one answer key for them all.
+  std::string Msg_TurmaNomes;
+  std::string Msg_TurmaArquivo;
+  std::string Msg_TurmaArquivoTitulo;
+  std::string Msg_TurmaFiltro;     // file dialog filter, "Description|*.ext" pairs
+  std::string Msg_TurmaContagem;   // "%1" the number of names
+  std::string Msg_TurmaMuitos;     // "%1" the number of names, "%2" the most
+  std::string Msg_TurmaLongo;      // "%1" the name, "%2" the most characters
+  std::string Msg_TurmaRepetido;   // "%1" the name
+  std::string Msg_TurmaCaractere;  // "%1" the name
+  std::string Msg_TurmaVazia;
+  std::string Msg_TurmaErroLer;  // "%1" the file, "%2" the reason
+  std::string Msg_TurmaResumo;   // "%1" the number of pupils, "%2" of exercises each
+  std::string Msg_TurmaSemente;  // "%1" the set's seed
+  std::string Msg_TurmaAluno;    // "%1" the pupil's name, "%2" the pupil's seed
+
   // Stores one message entry by name; false for a name that is not one of these.
   bool Set(std::string_view name, std::string text);
 };

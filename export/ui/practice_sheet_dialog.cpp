@@ -9,16 +9,21 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <random>
 
 #include "calculation/calculation_texts.hpp"
+#include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
 #include "widgets/accessibility.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/file_error_message.hpp"
 #include "widgets/named_components.hpp"
+#include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
@@ -26,12 +31,20 @@ namespace {
 
 constexpr std::string_view kLanguageCodes[] = {"EN", "ES", "PT"};
 constexpr int kLargestPresets[] = {50, 100, 1000, 10000};
+// The names box shows at least this many names before it scrolls.
+constexpr int kNamesShown = 6;
+
+// The typed names, read as a names file is (UTF-8 is what the box holds).
+PupilNames TypedNames(const QPlainTextEdit& box) {
+  return PupilNamesFromText(box.toPlainText().toStdString());
+}
 
 }  // namespace
 
 PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
-                                         const PracticeOptions& initial, QWidget* parent)
-    : QDialog(parent), language_code_(language_code) {
+                                         const PracticeOptions& initial, Dialogs& dialogs,
+                                         QWidget* parent)
+    : QDialog(parent), language_code_(language_code), dialogs_(dialogs) {
   setObjectName(QStringLiteral("PracticeSheetDialog"));
   const PrintTexts texts = PrintTextsFor(language_code).value_or(*PrintTextsFor("EN"));
   const CalculationTexts operations =
@@ -84,6 +97,22 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
 
   CheckBox_Documento = Create<QCheckBox>(this, "CheckBox_Documento");
   CheckBox_Documento->setText(text(texts.Msg_FolhaDocumento));
+  Memo_Alunos = Create<QPlainTextEdit>(this, "Memo_Alunos");
+  Memo_Alunos->setTabChangesFocus(true);
+  Memo_Alunos->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Room for a few names at least; any height the dialog gains goes to the names.
+  Memo_Alunos->setMinimumHeight(Memo_Alunos->fontMetrics().lineSpacing() * kNamesShown +
+                                2 * Memo_Alunos->frameWidth() +
+                                static_cast<int>(2 * Memo_Alunos->document()->documentMargin()));
+  Button_LerAlunos = Create<QPushButton>(this, "Button_LerAlunos");
+  Button_LerAlunos->setText(text(texts.Msg_TurmaArquivo));
+  Button_LerAlunos->setAutoDefault(false);
+  Label_Turma = Create<QLabel>(this, "Label_Turma");
+  Label_Turma->setWordWrap(true);
+  auto* names_line = new QHBoxLayout;
+  names_line->addWidget(Label_Turma, 1);
+  names_line->addWidget(Button_LerAlunos, 0, Qt::AlignTop | Qt::AlignRight);
+
   Label_Problema = Create<QLabel>(this, "Label_Problema");
   Label_Problema->setWordWrap(true);
   QPalette problem_palette = Label_Problema->palette();
@@ -117,6 +146,11 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   form->addRow(label("Label_Idioma", texts.Msg_FolhaIdioma, ComboBox_Idioma), ComboBox_Idioma);
   form->addRow(label("Label_Semente", texts.Msg_FolhaSemente, SpinBox_Semente), seed_line);
   form->addRow(CheckBox_Documento);
+  QLabel* names_label = label("Label_Alunos", texts.Msg_TurmaNomes, Memo_Alunos);
+  names_label->setWordWrap(true);
+  form->addRow(names_label);
+  form->addRow(Memo_Alunos);
+  form->addRow(names_line);
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
@@ -127,6 +161,8 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
 
   ShowOptions(initial);
   connect(Button_NovaSemente, &QPushButton::clicked, this, &PracticeSheetDialog::NewSeed);
+  connect(Button_LerAlunos, &QPushButton::clicked, this, &PracticeSheetDialog::ReadNamesFile);
+  connect(Memo_Alunos, &QPlainTextEdit::textChanged, this, &PracticeSheetDialog::Update);
   connect(Button_Criar, &QPushButton::clicked, this, &QDialog::accept);
   connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(SpinBox_Numeros, &QSpinBox::valueChanged, this, &PracticeSheetDialog::Update);
@@ -149,6 +185,9 @@ void PracticeSheetDialog::ShowOptions(const PracticeOptions& options) {
   ComboBox_Idioma->setCurrentIndex(std::max(language, 0));
   SpinBox_Semente->setValue(static_cast<int>(std::min(options.seed, kMaxSeed)));
   CheckBox_Documento->setChecked(options.with_document);
+  QStringList names;
+  for (const std::string& name : options.pupils) names.push_back(ToQString(name));
+  Memo_Alunos->setPlainText(names.join(QLatin1Char('\n')));
 }
 
 PracticeOptions PracticeSheetDialog::Options() const {
@@ -160,7 +199,8 @@ PracticeOptions PracticeSheetDialog::Options() const {
                         CheckBox_MDC->isChecked(), CheckBox_DS->isChecked()};
   options.language = ToCp1252(ComboBox_Idioma->currentData().toString());
   options.seed = static_cast<uint32_t>(SpinBox_Semente->value());
-  options.with_document = CheckBox_Documento->isChecked();
+  options.pupils = TypedNames(*Memo_Alunos).names;
+  options.with_document = CheckBox_Documento->isChecked() && options.pupils.empty();
   return options;
 }
 
@@ -173,11 +213,44 @@ void PracticeSheetDialog::NewSeed() {
 }
 
 QString PracticeSheetDialog::Problem() const {
+  const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
+  if (const std::optional<std::string> name = TypedNames(*Memo_Alunos).unprintable) {
+    return ToQString(UnprintableNameText(*name, texts));
+  }
   const PracticeOptions options = Options();
   const std::optional<PracticeRefusal> refusal = CheckPracticeOptions(options);
   if (!refusal) return {};
-  const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
   return ToQString(PracticeRefusalText(*refusal, options, texts));
+}
+
+void PracticeSheetDialog::ReadNamesFile() {
+  const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
+  const QString title = ToQString(texts.Msg_TurmaArquivoTitulo);
+  const std::optional<QString> name = dialogs_.OpenFile(
+      this, title, ToQString(texts.Msg_TurmaFiltro), QStringLiteral(".txt"), names_file_);
+  if (!name) return;
+  names_file_ = *name;
+  // A names file is small (kSmallFileLimit bounds it), so it is read here.
+  const FileRead read = ReadFile(PathFrom(*name), kSmallFileLimit);
+  if (!read.ok()) {
+    dialogs_.Message(this, title,
+                     FileErrorMessage(texts.Msg_TurmaErroLer, *read.error, language_code_),
+                     Dialogs::Icon::Error);
+    return;
+  }
+  const PupilNames names = PupilNamesFromText(read.bytes);
+  const QString problem = names.unprintable
+                              ? ToQString(UnprintableNameText(*names.unprintable, texts))
+                          : names.names.empty() ? ToQString(NoPupilsText(texts))
+                                                : QString();
+  if (!problem.isEmpty()) {
+    dialogs_.Message(this, title, ShownName(*name) + QStringLiteral(": ") + problem,
+                     Dialogs::Icon::Plain);
+    return;
+  }
+  QStringList lines;
+  for (const std::string& pupil : names.names) lines.push_back(ToQString(pupil));
+  Memo_Alunos->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void PracticeSheetDialog::Update() {
@@ -185,6 +258,24 @@ void PracticeSheetDialog::Update() {
   Label_Problema->setText(problem);
   Label_Problema->setVisible(!problem.isEmpty());
   Button_Criar->setEnabled(problem.isEmpty());
+  // A class set is never saved as a document.
+  const std::size_t pupils = TypedNames(*Memo_Alunos).names.size();
+  CheckBox_Documento->setEnabled(pupils == 0);
+  Label_Turma->setVisible(pupils > 0);
+  if (pupils > 0) {
+    const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
+    Label_Turma->setText(
+        ToQString(FillPlaceholders(texts.Msg_TurmaContagem, std::to_string(pupils), "")));
+  }
+  // The wrapped texts that came or went may need more height than the dialog has: it grows to
+  // fit them, at its width, rather than letting them overlap. Before it is shown, showing sizes
+  // it.
+  if (QLayout* column = layout(); column != nullptr && isVisible()) {
+    column->activate();
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(width())
+                                                   : column->totalMinimumSize().height();
+    if (needed > height()) resize(width(), needed);
+  }
 }
 
 }  // namespace orvanta::ui

@@ -10,34 +10,44 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
 namespace orvanta::ui {
 
+class Dialogs;
+
 // The practice sheet's options: the number of exercises, the numbers per exercise, the largest
 // number, the operations to practise, the sheet's language, the seed (shown, so that the same
 // sheet can be made again, or a new one drawn) and whether to save the exercises as a document.
-// Its texts are in the interface's language. "Create" stays disabled, with the reason shown
-// below the options, while they cannot make a sheet.
+// Pupils' names, typed or read from a text file, make it a class set: a sheet for each pupil
+// (never saved as a document). Its texts are in the interface's language. "Create" stays
+// disabled, with the reason shown below the options, while they cannot make a sheet.
 class PracticeSheetDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // The names file is chosen, and a file that cannot give names is reported, through `dialogs`.
   PracticeSheetDialog(std::string_view language_code, const PracticeOptions& initial,
-                      QWidget* parent = nullptr);
+                      Dialogs& dialogs, QWidget* parent = nullptr);
 
   PracticeOptions Options() const;
   // Shows a new seed, different from the one shown.
   void NewSeed();
   // Why the options cannot make a sheet; empty when they can.
   QString Problem() const;
+  // Asks for a text file of names and shows its names in place of those typed; a file that
+  // cannot be read or gives no names is reported and changes nothing.
+  void ReadNamesFile();
 
  private:
   void ShowOptions(const PracticeOptions& options);
   void Update();
 
   std::string language_code_;
+  Dialogs& dialogs_;
+  QString names_file_;
   QSpinBox* SpinBox_Exercicios = nullptr;
   QSpinBox* SpinBox_Numeros = nullptr;
   QComboBox* ComboBox_Maior = nullptr;
@@ -49,6 +59,9 @@ class PracticeSheetDialog : public QDialog {
   QSpinBox* SpinBox_Semente = nullptr;
   QPushButton* Button_NovaSemente = nullptr;
   QCheckBox* CheckBox_Documento = nullptr;
+  QPlainTextEdit* Memo_Alunos = nullptr;
+  QPushButton* Button_LerAlunos = nullptr;
+  QLabel* Label_Turma = nullptr;
   QLabel* Label_Problema = nullptr;
   QPushButton* Button_Criar = nullptr;
   QPushButton* Button_Cancelar = nullptr;

@@ -18,7 +18,7 @@ std::optional<double> QtExportDialogs::Calculator(QWidget* parent, const QString
 std::optional<PracticeOptions> QtExportDialogs::PracticeSheet(QWidget* parent,
                                                               std::string_view language_code,
                                                               const PracticeOptions& initial) {
-  PracticeSheetDialog dialog(language_code, initial, parent);
+  PracticeSheetDialog dialog(language_code, initial, dialogs_, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Options();
 }

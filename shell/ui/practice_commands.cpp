@@ -1,17 +1,21 @@
 #include "shell/ui/practice_commands.hpp"
 
 #include <QAction>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "calculation/calculation_texts.hpp"
 #include "document/document_controller.hpp"
 #include "document/document_file.hpp"
+#include "export/result_export.hpp"
 #include "export/ui/page_painter.hpp"
 #include "localization/practice_texts.hpp"
 #include "localization/print_texts.hpp"
 #include "practice/ui/practice_window.hpp"
+#include "shell/ui/background_work.hpp"
 #include "shell/ui/document_files.hpp"
 #include "shell/ui/main_window_dialogs.hpp"
 #include "shell/ui/main_window_state.hpp"
@@ -78,6 +82,16 @@ PracticeCommands::PracticeCommands(QWidget* window, MainWindowDialogs& dialogs,
                                    DocumentFiles& files)
     : window_(window), dialogs_(dialogs), document_(document), state_(state), files_(files) {}
 
+PracticeCommands::~PracticeCommands() = default;
+
+bool PracticeCommands::ClassSetWorkRunning() const {
+  return class_set_work_ && class_set_work_->Running();
+}
+
+void PracticeCommands::ClassSetWorkTimer() {
+  if (class_set_work_) class_set_work_->Poll();
+}
+
 void PracticeCommands::WriteSheet() {
   if (!options_) {
     options_.emplace();
@@ -90,7 +104,11 @@ void PracticeCommands::WriteSheet() {
   if (!options) return;
   options_ = *options;
 
-  const PracticeExercises sheet = MakeExercises(*options);
+  const bool class_set = !options->pupils.empty();
+  if (class_set && ClassSetWorkRunning()) return;
+  // A class set's sheets are drawn with its files; until then, its options are checked.
+  const PracticeExercises sheet =
+      class_set ? PracticeExercises{CheckPracticeOptions(*options), {}} : MakeExercises(*options);
   const MainWindowMessages& messages = state_.messages;
   if (sheet.refusal) {
     dialogs_.Message(window_, window_->windowTitle(),
@@ -109,13 +127,17 @@ void PracticeCommands::WriteSheet() {
   const CalculationTexts calculation = *CalculationTextsFor(options->language);
   const SheetTexts texts{print, calculation, state_.Linha_Config()};
   const std::filesystem::path worksheet = PathFrom(*name);
-  const SheetFiles files{
-      worksheet, AnswerKeyPath(worksheet, print.Msg_SufixoGabarito),
-      options->with_document ? PracticeDocumentPath(worksheet) : std::filesystem::path()};
+  const SheetFiles files{worksheet, AnswerKeyPath(worksheet, print.Msg_SufixoGabarito),
+                         options->with_document && !class_set ? PracticeDocumentPath(worksheet)
+                                                              : std::filesystem::path()};
   // Every target is checked before anything is written.
   if (files_.WouldReplaceOpenDocument(files.All())) return;
   std::vector<std::filesystem::path> written;
   std::optional<FileError> error = CheckSheetFiles(files);
+  if (!error && class_set) {
+    WriteClassSet(*options, files.worksheet, files.key);
+    return;
+  }
   if (!error) error = WriteSheetFiles(*options, sheet.exercises, texts, files, written);
   if (error) {
     files_.ShowError(messages.Msg_ErroGravar, *error);
@@ -126,6 +148,69 @@ void PracticeCommands::WriteSheet() {
     names += QLatin1Char('\n') + ShownName(NameOf(path));
   dialogs_.Message(window_, window_->windowTitle(),
                    ToQString(messages.print.Msg_FolhaGravada) + names, Dialogs::Icon::Information);
+}
+
+void PracticeCommands::WriteClassSet(const PracticeOptions& options,
+                                     std::filesystem::path worksheet, std::filesystem::path key) {
+  // Dropped uncommitted when the work is cancelled, the staged files leave nothing behind.
+  struct Outcome {
+    StagedExport staged;
+    std::optional<PracticeRefusal> refusal;
+    std::optional<FileError> error;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  constexpr std::size_t kStepsPerFile = 1000;
+  const QPageSize paper = LocalePaper();
+  class_set_work_ = std::make_unique<BackgroundWork>(
+      window_, ToQString(state_.messages.print.Msg_FolhaDialogo), 2 * kStepsPerFile,
+      [options, worksheet, key, paper, outcome, print = *PrintTextsFor(options.language),
+       calculation = *CalculationTextsFor(options.language),
+       settings_line = state_.Linha_Config()](BackgroundWork::Progress& progress) {
+        const ClassSet set = MakeClassSet(options);
+        if (set.refusal) {
+          outcome->refusal = set.refusal;
+          return;
+        }
+        const SheetTexts texts{print, calculation, settings_line};
+        const auto pages_done = [&progress](std::size_t file) {
+          return [&progress, file](int painted, int pages) {
+            progress.done = file * kStepsPerFile + kStepsPerFile *
+                                                       static_cast<std::size_t>(painted) /
+                                                       static_cast<std::size_t>(std::max(pages, 1));
+            return !progress.cancelled;
+          };
+        };
+        const PrintDocument worksheets = ClassWorksheetDocument(options, set, texts);
+        outcome->error =
+            StagePdf(SourceOf(worksheets), worksheet, paper, outcome->staged, pages_done(0));
+        if (!outcome->error && !progress.cancelled) {
+          const PrintDocument answers = ClassAnswerKeyDocument(options, set, texts);
+          outcome->error =
+              StagePdf(SourceOf(answers), key, paper, outcome->staged, pages_done(1));
+        }
+      },
+      [this, options, worksheet, key, outcome](bool cancelled) {
+        if (cancelled) return;
+        const MainWindowMessages& messages = state_.messages;
+        if (outcome->refusal) {
+          dialogs_.Message(
+              window_, window_->windowTitle(),
+              ToQString(PracticeRefusalText(*outcome->refusal, options, messages.print)),
+              Dialogs::Icon::Error);
+          return;
+        }
+        std::optional<FileError> error = outcome->error;
+        if (!error) error = outcome->staged.Commit();
+        if (error) {
+          files_.ShowError(messages.Msg_ErroGravar, *error);
+          return;
+        }
+        dialogs_.Message(window_, window_->windowTitle(),
+                         ToQString(messages.print.Msg_FolhaGravada) + QLatin1Char('\n') +
+                             ShownName(NameOf(worksheet)) + QLatin1Char('\n') +
+                             ShownName(NameOf(key)),
+                         Dialogs::Icon::Information);
+      });
 }
 
 // A window left from before a change of language is opened anew in the new one, unless the

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +17,7 @@ class DocumentController;
 
 namespace orvanta::ui {
 
+class BackgroundWork;
 class DocumentFiles;
 class MainWindowDialogs;
 class PracticeWindow;
@@ -26,10 +29,15 @@ class PracticeCommands {
  public:
   PracticeCommands(QWidget* window, MainWindowDialogs& dialogs, const DocumentController& document,
                    const MainWindowState& state, DocumentFiles& files);
+  ~PracticeCommands();
 
   // The dialog's options, then the worksheet's file; the answer key (and the document) are
-  // written beside it.
+  // written beside it. A class set's sheets are made on a thread of its own (they grow with the
+  // list of names), and both files put in place together once they are made.
   void WriteSheet();
+  // The class set's work: whether it is under way, and its timer (see BackgroundWork::Poll).
+  bool ClassSetWorkRunning() const;
+  void ClassSetWorkTimer();
   // The practice window, in the language and number format in force; one at a time.
   void OpenWindow();
   // The number format in force reaches the practice window already open.
@@ -48,6 +56,10 @@ class PracticeCommands {
   std::optional<PracticeOptions> options_;
   QString sheet_file_;
   QPointer<PracticeWindow> practice_window_;
+  std::unique_ptr<BackgroundWork> class_set_work_;
+
+  void WriteClassSet(const PracticeOptions& options, std::filesystem::path worksheet,
+                     std::filesystem::path key);
 };
 
 }  // namespace orvanta::ui

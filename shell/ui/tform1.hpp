@@ -66,6 +66,7 @@ class TForm1 : public QMainWindow {
   MenuWindows& Windows() const { return *windows_; }
   SplashSequence& Splash() const { return *splash_; }
   AdvertisingPanel& Advertising() const { return *advertising_; }
+  PracticeCommands& Practice() const { return *practice_; }
 
  public slots:
   // Calculation (tform1_calculation.cpp).

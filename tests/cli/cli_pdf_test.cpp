@@ -210,5 +210,56 @@ TEST_F(CliPdfTest, ProgramAndModuleShareNothingButTheEntryPoint) {
 #endif
 }
 
+// ---- Class sets ----
+
+// pdftotext ends each page with a form feed.
+std::vector<std::string> SplitPages(const std::string& text) {
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\f'); end != std::string::npos; end = text.find('\f', start)) {
+    pages.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pages;
+}
+
+// With the real module's pages: each pupil's worksheet starts a page of its own and the key has
+// a section for each pupil, in order of name, each starting a page.
+TEST_F(CliPdfTest, EachPupilOfAClassSetStartsANewPage) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const fs::path names = folder_ / "names.txt";
+  test::WriteBytes(names, "Zo\xC3\xAB Lima\nbruno costa\n\xC3\x89mile Roux\n");
+  const fs::path sheet = folder_ / "sheet.pdf";
+  const fs::path key = folder_ / "key.pdf";
+  const ProgramRun run = Cli("--worksheet " + sheet.string() + " --answers " + key.string() +
+                             " --class " + names.string() + " --count 7 --seed 5");
+  ASSERT_EQ(run.status, 0) << run.error;
+  // The line after each page's header that starts a pupil's part, page by page.
+  const auto first_lines = [](const fs::path& pdf, const std::string& start) {
+    std::vector<std::string> found;
+    std::size_t page = 0;
+    for (const std::string& text : SplitPages(test::PdfText(pdf))) {
+      ++page;
+      const std::vector<std::string> lines = test::NormalizedLines(text);
+      for (std::size_t i = 1; i < lines.size() && i < 3; ++i) {
+        if (lines[i].starts_with(start)) found.push_back(std::to_string(page) + " " + lines[i]);
+      }
+    }
+    return found;
+  };
+  const std::vector<std::string> sheets = first_lines(sheet, "Practice sheet");
+  ASSERT_EQ(sheets.size(), 3u);
+  EXPECT_EQ(sheets[0], "1 Practice sheet: LCM and GCD");
+  const std::vector<std::string> sections = first_lines(key, "Pupil: ");
+  ASSERT_EQ(sections.size(), 3u);
+  EXPECT_THAT(sections[0], testing::MatchesRegex("2 Pupil: bruno costa Seed: [0-9]+"));
+  EXPECT_THAT(sections[1], testing::MatchesRegex("[0-9]+ Pupil: Émile Roux Seed: [0-9]+"));
+  EXPECT_THAT(sections[2], testing::MatchesRegex("[0-9]+ Pupil: Zoë Lima Seed: [0-9]+"));
+  const std::string sheet_text = test::PdfText(sheet);
+  for (const char* name : {"Name: bruno costa", "Name: Émile Roux", "Name: Zoë Lima"}) {
+    EXPECT_THAT(sheet_text, testing::HasSubstr(name));
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

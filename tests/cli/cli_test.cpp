@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -743,6 +744,153 @@ TEST_F(CliProgramTest, BareAndDottedNamesOfOneFileAreRefused) {
     EXPECT_THAT(result.error, ::testing::HasSubstr("same file"));
     EXPECT_TRUE(fs::is_empty(work));
   }
+}
+
+// ---- Class sets (--class): a worksheet for each pupil on a list, one answer key ----
+
+class CliClassSetTest : public CliFilesTest {
+ protected:
+  std::vector<std::string> Arguments(const std::filesystem::path& names) const {
+    return {"--worksheet", (folder_ / "s.pdf").string(),
+            "--answers",   (folder_ / "k.pdf").string(),
+            "--class",     names.string(),
+            "--count",     "4",
+            "--seed",      "99"};
+  }
+  std::filesystem::path Names(std::string_view bytes) const {
+    const auto path = folder_ / "names.txt";
+    WriteBytes(path, bytes);
+    return path;
+  }
+};
+
+TEST_F(CliClassSetTest, WritesEveryPupilsSheetAndOneKeyOrderedByName) {
+  PdfRecorder pdf;
+  std::vector<std::string> arguments = Arguments(Names("Zo\xC3\xAB\nbruno\n\n\xC3\x81lvaro\n"));
+  arguments.insert(arguments.end(), {"--lang", "PT"});
+  const auto result = RunCli(arguments, pdf.Renderer());
+  ASSERT_EQ(result.status, 0) << result.error;
+  EXPECT_EQ(result.output, "");
+  ASSERT_EQ(pdf.documents.size(), 2u);
+  EXPECT_EQ(FileBytes(folder_ / "s.pdf"), "%PDF 1");
+  EXPECT_EQ(FileBytes(folder_ / "k.pdf"), "%PDF 2");
+
+  PracticeOptions options;
+  options.exercises = 4;
+  options.seed = 99;
+  options.language = "PT";
+  options.pupils = {test::Cp("Zoë"), "bruno", test::Cp("Álvaro")};
+  const ClassSet set = MakeClassSet(options);
+  ASSERT_EQ(set.sheets.size(), 3u);
+  EXPECT_EQ(set.sheets[0].name, test::Cp("Álvaro"));
+  const PrintTexts print = *PrintTextsFor("PT");
+  const CalculationTexts calculation = *CalculationTextsFor("PT");
+  const SheetTexts texts{print, calculation, ",2N.10"};
+  EXPECT_EQ(AllLines(pdf.documents[0]), AllLines(ClassWorksheetDocument(options, set, texts)));
+  EXPECT_EQ(AllLines(pdf.documents[1]), AllLines(ClassAnswerKeyDocument(options, set, texts)));
+}
+
+// A names file that cannot make a class set is refused on one line that names it, and neither
+// file is written; an earlier worksheet stays as it was.
+TEST_F(CliClassSetTest, BadNamesFilesAreRefusedWithAMessageAndNothingIsWritten) {
+  std::string many;
+  for (int i = 0; i <= 60; ++i) many += "Pupil " + std::to_string(i) + "\n";
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // nothing: no such file
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Missing", std::nullopt, "names.txt: the file or its folder does not exist"},
+      {"NoNames", "\n \n\t\n", "names.txt: The file holds no names."},
+      {"TooMany", many, "names.txt: The list has 61 names; a class set takes at most 60."},
+      {"SameNameTwice", "Ana\nBruno\nana\n",
+       "names.txt: The name \u201Cana\u201D is on the list twice"},
+      {"TooLong", "Ana\n" + std::string(41, 'x') + "\n", "is longer than 40 characters."},
+      {"OutsideTheCodePage", "Ana\nZh\xC4\x81ng\n",
+       "names.txt: The name \u201CZh?ng\u201D holds a character that the sheets cannot print."},
+      {"Binary",
+       std::string("\x7F"
+                   "ELF\0\0\x01",
+                   7),
+       "holds a character that the sheets"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder_ / "names.txt");
+    WriteBytes(folder_ / "s.pdf", "old sheet");
+    std::filesystem::remove(folder_ / "k.pdf");
+    const std::filesystem::path names = c.bytes ? Names(*c.bytes) : folder_ / "names.txt";
+    PdfRecorder pdf;
+    const auto result = RunCli(Arguments(names), pdf.Renderer());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.error, ::testing::HasSubstr(c.reason));
+    EXPECT_EQ(std::count(result.error.begin(), result.error.end(), '\n'), 1) << result.error;
+    EXPECT_TRUE(pdf.documents.empty());
+    EXPECT_EQ(FileBytes(folder_ / "s.pdf"), "old sheet");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "k.pdf"));
+  }
+  // A folder where the names should be, in the language of the run.
+  PdfRecorder pdf;
+  std::vector<std::string> arguments = Arguments(folder_);
+  arguments.insert(arguments.end(), {"--lang", "ES"});
+  const auto folder = RunCli(arguments, pdf.Renderer());
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_THAT(folder.error, ::testing::EndsWith(": es una carpeta\n"));
+}
+
+// Both files or neither: a key that cannot be written, or PDF files that cannot be made, leave
+// the worksheet unwritten too.
+TEST_F(CliClassSetTest, TheWorksheetsAndTheKeyAreWrittenTogetherOrNotAtAll) {
+  const std::filesystem::path names = Names("Ana\nBruno\n");
+  std::vector<std::string> into_folder = Arguments(names);
+  std::filesystem::create_directory(folder_ / "k.pdf");
+  PdfRecorder pdf;
+  EXPECT_EQ(RunCli(into_folder, pdf.Renderer()).status, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "s.pdf"));
+  std::filesystem::remove(folder_ / "k.pdf");
+
+  PdfRecorder failing;
+  failing.failure = "the PDF module failed";
+  const auto failed = RunCli(Arguments(names), failing.Renderer());
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.error, ::testing::HasSubstr("the PDF module failed"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "s.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "k.pdf"));
+  EXPECT_EQ(RunCli(Arguments(names)).status, 1);  // no way to make PDF files
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "s.pdf"));
+}
+
+TEST_F(CliClassSetTest, ClassNeedsAWorksheetAndIsNeverSavedAsADocument) {
+  const std::string names = Names("Ana\n").string();
+  const std::string sheet = (folder_ / "s.pdf").string();
+  const std::string key = (folder_ / "k.pdf").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--class", names, "12"}, "--class needs --worksheet"},
+      {{"--worksheet", sheet, "--answers", key, "--class", names, "--document",
+        (folder_ / "d.orvanta_lcm_gcd").string()},
+       "no --document with --class"},
+      {{"--worksheet", names, "--answers", key, "--class", names}, "same file"},
+      {{"--worksheet", sheet, "--answers", key, "--class", ""}, "--class needs a file name"},
+      {{"--worksheet", sheet, "--answers", key, "--class", names, "--ops", "NNNS", "--numbers",
+        "3"},
+       "successive division"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    PdfRecorder pdf;
+    const auto result = RunCli(c.arguments, pdf.Renderer());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.error, ::testing::HasSubstr(c.message));
+    EXPECT_TRUE(pdf.documents.empty());
+    EXPECT_FALSE(std::filesystem::exists(sheet));
+  }
+  EXPECT_EQ(FileBytes(names), "Ana\n");
+  EXPECT_THAT(RunCli({"--help"}).output, ::testing::HasSubstr("--class F"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void ExpectSameDocument(const PrintDocument& actual, const PrintDocument& expect
   for (std::size_t g = 0; g < expected.groups.size(); ++g) {
     SCOPED_TRACE("group " + std::to_string(g));
     EXPECT_EQ(actual.groups[g].keep_together, expected.groups[g].keep_together);
+    EXPECT_EQ(actual.groups[g].starts_page, expected.groups[g].starts_page);
     ASSERT_EQ(actual.groups[g].lines.size(), expected.groups[g].lines.size());
     for (std::size_t l = 0; l < expected.groups[g].lines.size(); ++l) {
       EXPECT_EQ(actual.groups[g].lines[l].text, expected.groups[g].lines[l].text);
@@ -41,6 +42,7 @@ TEST(PdfModuleDocumentsTest, EveryDocumentComesBackWhole) {
   for (int g = 0; g < 40; ++g) {
     PrintGroup group;
     group.keep_together = g % 2 == 0;
+    group.starts_page = g % 3 == 0;
     for (int l = 0; l < 30; ++l) {
       group.lines.push_back({"line " + std::to_string(g) + "." + std::to_string(l),
                              l == 0 ? LineStyle::kBold : LineStyle::kNormal});
@@ -95,7 +97,7 @@ TEST(PdfModuleDocumentsTest, TheModuleCanStopReadingAndTheSourceStopsToo) {
 TEST(PdfModuleDocumentsTest, AnUnknownStyleReadsAsNormal) {
   static const OrvantaPdfLine lines[] = {{{"a", 1}, 7}, {{"b", 1}, -1}, {{"c", 1}, 2}};
   const OrvantaPdfGroups one_group = [](void*, OrvantaPdfEachGroup each, void* each_context) {
-    const OrvantaPdfGroup group = {lines, 3, 0};
+    const OrvantaPdfGroup group = {lines, 3, 0, 0};
     return each(each_context, &group);
   };
   const OrvantaPdfDocument document = {{"", 0}, {nullptr, 0}, {"", 0}, 10, one_group, nullptr};

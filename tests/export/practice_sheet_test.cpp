@@ -329,5 +329,286 @@ TEST(PracticeDocumentsTest, RefusalsAreToldInTheSheetsLanguage) {
             Cp("Elija al menos una operación para practicar."));
 }
 
+// ---- Class sets: a worksheet for each pupil on a list, one answer key for them all ----
+
+PracticeOptions ClassOptions(std::vector<std::string> pupils, uint32_t seed = 2027) {
+  PracticeOptions options = Options(5, 2, 100, seed);
+  for (std::string& name : pupils) name = Cp(name);
+  options.pupils = std::move(pupils);
+  return options;
+}
+
+// Every line of a document, groups one after another, and the groups that start a page.
+std::vector<std::string> DocumentTexts(const PrintDocument& document) {
+  std::vector<std::string> texts;
+  for (const PrintGroup& group : document.groups) {
+    for (const PrintLine& line : group.lines) texts.push_back(line.text);
+  }
+  return texts;
+}
+
+std::vector<const PrintGroup*> PageStarts(const PrintDocument& document) {
+  std::vector<const PrintGroup*> starts;
+  for (const PrintGroup& group : document.groups) {
+    if (group.starts_page) starts.push_back(&group);
+  }
+  return starts;
+}
+
+TEST(ClassSetTest, EachSheetCarriesItsPupilsNameAndADistinctReproducibleSeed) {
+  const PracticeOptions options = ClassOptions({"Zoë Lima", "bruno", "Álvaro Núñez", "Carla"});
+  const ClassSet set = MakeClassSet(options);
+  ASSERT_FALSE(set.refusal);
+  ASSERT_EQ(set.sheets.size(), 4u);
+  std::set<uint32_t> seeds;
+  for (const PupilSheet& sheet : set.sheets) {
+    SCOPED_TRACE(sheet.name);
+    seeds.insert(sheet.seed);
+    EXPECT_EQ(sheet.seed, PupilSeed(options.seed, sheet.name));
+    EXPECT_LE(sheet.seed, kMaxSeed);
+    // The pupil's sheet made again as a single sheet with the pupil's seed.
+    PracticeOptions single = options;
+    single.pupils.clear();
+    single.seed = sheet.seed;
+    EXPECT_EQ(sheet.exercises, MakeExercises(single).exercises);
+  }
+  EXPECT_EQ(seeds.size(), 4u);
+
+  const Texts texts("EN");
+  const PrintDocument worksheets = ClassWorksheetDocument(options, set, texts.sheet);
+  const std::vector<const PrintGroup*> starts = PageStarts(worksheets);
+  ASSERT_EQ(starts.size(), set.sheets.size());
+  for (std::size_t i = 0; i < set.sheets.size(); ++i) {
+    const std::vector<std::string> lines = GroupTexts(*starts[i]);
+    EXPECT_EQ(lines[0], "Practice sheet: LCM and GCD");
+    EXPECT_THAT(lines, testing::Contains(
+                           testing::MatchesRegex("Name: " + set.sheets[i].name + " +   Date: _+")));
+    EXPECT_THAT(lines,
+                testing::Contains("Exercises: 5   Seed: " + std::to_string(set.sheets[i].seed)));
+  }
+  // Each sheet is followed by its own exercises, with the room a single sheet leaves.
+  PracticeOptions single = options;
+  single.seed = set.sheets[0].seed;
+  const PrintDocument first = WorksheetDocument(single, set.sheets[0].exercises, texts.sheet);
+  for (std::size_t g = 1; g < first.groups.size(); ++g) {
+    EXPECT_EQ(GroupTexts(worksheets.groups[g]), GroupTexts(first.groups[g]));
+  }
+}
+
+// A pupil's seed depends on the set's seed and the name alone, so the same inputs make the same
+// sheets however the list is ordered or grows, and on every machine.
+TEST(ClassSetTest, TheSameInputsGiveTheSameContent) {
+  const Texts texts("PT");
+  const PracticeOptions options = ClassOptions({"Ana", "Bruno", "Carla"}, 7);
+  const ClassSet set = MakeClassSet(options);
+  const PracticeOptions reordered = ClassOptions({"Carla", "Ana", "Bruno"}, 7);
+  EXPECT_EQ(DocumentTexts(ClassWorksheetDocument(reordered, MakeClassSet(reordered), texts.sheet)),
+            DocumentTexts(ClassWorksheetDocument(options, set, texts.sheet)));
+  EXPECT_EQ(DocumentTexts(ClassAnswerKeyDocument(reordered, MakeClassSet(reordered), texts.sheet)),
+            DocumentTexts(ClassAnswerKeyDocument(options, set, texts.sheet)));
+
+  const ClassSet grown = MakeClassSet(ClassOptions({"Ana", "Bruno", "Carla", "Aaron", "Zeca"}, 7));
+  for (const PupilSheet& sheet : set.sheets) {
+    const auto same =
+        std::find_if(grown.sheets.begin(), grown.sheets.end(),
+                     [&](const PupilSheet& other) { return other.name == sheet.name; });
+    ASSERT_NE(same, grown.sheets.end());
+    EXPECT_EQ(same->seed, sheet.seed);
+    EXPECT_EQ(same->exercises, sheet.exercises);
+  }
+  // Fixed numbers: a change of the derivation would give every pupil another sheet.
+  EXPECT_EQ(PupilSeed(7, "Ana"), PupilSeed(7, "ANA"));
+  EXPECT_EQ(PupilSeed(7, Cp("José")), PupilSeed(7, "jose"));
+  EXPECT_NE(PupilSeed(7, "Ana"), PupilSeed(8, "Ana"));
+  EXPECT_EQ(
+      (std::vector<uint32_t>{PupilSeed(0, "Ana"), PupilSeed(7, "Ana"), PupilSeed(7, "Bruno")}),
+      (std::vector<uint32_t>{884529480, 521606642, 529959962}));
+}
+
+// Two names that the derivation sends to one seed still get sheets of their own.
+TEST(ClassSetTest, NamesThatMeetOnOneSeedGetDifferentSeeds) {
+  std::map<uint32_t, std::string> seen;
+  std::vector<std::string> pair;
+  for (int i = 0; pair.empty() && i < 1000000; ++i) {
+    const std::string name = "p" + std::to_string(i);
+    const auto [at, added] = seen.emplace(PupilSeed(1, name), name);
+    if (!added) pair = {at->second, name};
+  }
+  ASSERT_EQ(pair.size(), 2u);
+  PracticeOptions options = ClassOptions({}, 1);
+  options.pupils = pair;
+  const ClassSet set = MakeClassSet(options);
+  ASSERT_EQ(set.sheets.size(), 2u);
+  const uint32_t shared = PupilSeed(1, pair[0]);
+  EXPECT_EQ(set.sheets[0].seed, shared);
+  EXPECT_EQ(set.sheets[1].seed, shared == kMaxSeed ? 0 : shared + 1);
+  EXPECT_NE(set.sheets[0].exercises, set.sheets[1].exercises);
+}
+
+TEST(ClassSetTest, TheAnswerKeyIsOrderedByNameAndEachSectionNamesItsPupilAndSeed) {
+  const PracticeOptions options =
+      ClassOptions({"zoë", "Émile", "bruno", "Álvaro", "alice", "Øyvind", "Ana Maria", "Anabela"});
+  const ClassSet set = MakeClassSet(options);
+  std::vector<std::string> order;
+  for (const PupilSheet& sheet : set.sheets) order.push_back(sheet.name);
+  const std::vector<std::string> expected = {Cp("alice"),   Cp("Álvaro"), Cp("Ana Maria"),
+                                             Cp("Anabela"), Cp("bruno"),  Cp("Émile"),
+                                             Cp("Øyvind"),  Cp("zoë")};
+  EXPECT_EQ(order, expected);
+
+  const Texts texts("ES");
+  const PrintDocument key = ClassAnswerKeyDocument(options, set, texts.sheet);
+  const std::vector<std::string> contents = GroupTexts(key.groups[0]);
+  EXPECT_EQ(contents[0], "Solucionario: MCM y MCD");
+  EXPECT_THAT(contents, testing::Contains("Alumnos: 8   Ejercicios por alumno: 5"));
+  EXPECT_THAT(contents, testing::Contains("Semilla del juego: 2027"));
+  const std::vector<const PrintGroup*> sections = PageStarts(key);
+  ASSERT_EQ(sections.size(), set.sheets.size());
+  for (std::size_t i = 0; i < set.sheets.size(); ++i) {
+    const std::string heading =
+        "Alumno: " + set.sheets[i].name + "   Semilla: " + std::to_string(set.sheets[i].seed);
+    // The list of the set's pupils has their seeds in a column.
+    EXPECT_EQ(contents[5 + i], "Alumno: " + set.sheets[i].name +
+                                   std::string(9 - set.sheets[i].name.size(), ' ') +
+                                   "   Semilla: " + std::to_string(set.sheets[i].seed));
+    EXPECT_EQ(sections[i]->lines[0].text, heading);
+    EXPECT_EQ(sections[i]->lines[0].style, LineStyle::kBold);
+  }
+  // Each section holds its pupil's answer key, exercise by exercise.
+  PracticeOptions single = options;
+  single.pupils.clear();
+  single.seed = set.sheets[3].seed;
+  const PrintDocument alone = AnswerKeyDocument(single, set.sheets[3].exercises, texts.sheet);
+  const auto section = std::find_if(key.groups.begin(), key.groups.end(),
+                                    [&](const PrintGroup& group) { return &group == sections[3]; });
+  for (std::size_t g = 1; g < alone.groups.size(); ++g) {
+    EXPECT_EQ(GroupTexts(section[static_cast<std::ptrdiff_t>(g)]), GroupTexts(alone.groups[g]));
+  }
+}
+
+struct SortKeyCase {
+  const char* name;  // UTF-8
+  const char* key;
+};
+
+TEST(ClassSetTest, NamesCompareWithoutCapitalsAndAccents) {
+  const SortKeyCase cases[] = {
+      {"ÁLVARO", "alvaro"},
+      {"João", "joao"},
+      {"Çelik", "celik"},
+      {"Núñez", "nunez"},
+      {"Æsa Strauß", "aesa strauss"},
+      {"Œdipe", "oedipe"},
+      {"Šimon Žák", "simon zak"},
+      {"Ÿves", "yves"},
+      {"O'Brien-Smith", "o'brien-smith"},
+  };
+  for (const SortKeyCase& c : cases) EXPECT_EQ(PupilSortKey(Cp(c.name)), c.key) << c.name;
+  EXPECT_TRUE(PupilNameBefore("ana", "Ana Maria"));
+  EXPECT_TRUE(PupilNameBefore("Ana", "ana"));  // one key: their bytes decide
+  EXPECT_TRUE(PupilNameBefore(Cp("Élodie"), "Emma"));
+}
+
+struct NamesTextCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> names;  // UTF-8
+  std::optional<std::string> unprintable;
+};
+
+TEST(ClassSetTest, NamesAreReadFromUtf8OrCodePage1252Text) {
+  const NamesTextCase cases[] = {
+      {"Utf8WithByteOrderMarkAndCrLf",
+       "\xEF\xBB\xBFJos\xC3\xA9\r\n\r\n  Ana   Maria\t Souza  \r\nZo\xC3\xAB\r\n",
+       {"José", "Ana Maria Souza", "Zoë"},
+       std::nullopt},
+      {"CodePage1252", "Jos\xE9\nZo\xEB\n\n", {"José", "Zoë"}, std::nullopt},
+      {"PlainAsciiWithoutALastLineBreak", "Ana\rBruno", {"Ana", "Bruno"}, std::nullopt},
+      {"OnlyEmptyLines", "\n  \n\t\n", {}, std::nullopt},
+      {"Utf8OutsideTheCodePage",
+       "Ana\nZh\xC4\x81ng Wei\nLi\n",
+       {"Ana", "Zh?ng Wei", "Li"},
+       "Zh?ng Wei"},
+      {"AControlCharacter", std::string("Ana\nBr\0uno\n", 11), {"Ana", "Br?uno"}, "Br?uno"},
+  };
+  for (const NamesTextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PupilNames read = PupilNamesFromText(c.bytes);
+    std::vector<std::string> names;
+    for (const std::string& name : read.names) {
+      std::string shown = name;
+      std::replace(shown.begin(), shown.end(), '\0', '?');
+      names.push_back(cp1252::ToUtf8(shown));
+    }
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(read.unprintable, c.unprintable);
+  }
+}
+
+struct NamesRefusalCase {
+  const char* name;
+  std::vector<std::string> pupils;  // UTF-8
+  PracticeRefusal refusal;
+  const char* english;
+};
+
+TEST(ClassSetTest, NamesThatCannotMakeAClassSetAreRefusedWithTheName) {
+  std::vector<std::string> many;
+  for (std::size_t i = 0; i <= kMaxPupils; ++i) many.push_back("Pupil " + std::to_string(i));
+  const NamesRefusalCase cases[] = {
+      {"TooMany", many, PracticeRefusal::kTooManyPupils,
+       "The list has 61 names; a class set takes at most 60."},
+      {"TooLong",
+       {"Ana", "Maria Eduarda dos Santos Oliveira Carvalho"},
+       PracticeRefusal::kPupilNameTooLong,
+       "The name “Maria Eduarda dos Santos Oliveira Carval…” is longer than 40 characters."},
+      {"SameNameTwice",
+       {"Ana", "Bruno", "ANA"},
+       PracticeRefusal::kSamePupilTwice,
+       "The name “ANA” is on the list twice (capitals and accents aside): tell the two pupils "
+       "apart, for example with an initial."},
+      {"SameNameWithAndWithoutAccents",
+       {"José", "Jose"},
+       PracticeRefusal::kSamePupilTwice,
+       "The name “Jose” is on the list twice (capitals and accents aside): tell the two pupils "
+       "apart, for example with an initial."},
+      {"AControlCharacter",
+       {"Ana\tSouza"},
+       PracticeRefusal::kPupilNameUnprintable,
+       "The name “Ana?Souza” holds a character that the sheets cannot print."},
+  };
+  for (const NamesRefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeOptions options = ClassOptions(c.pupils);
+    EXPECT_EQ(CheckPracticeOptions(options), c.refusal);
+    EXPECT_EQ(MakeClassSet(options).refusal, c.refusal);
+    EXPECT_TRUE(MakeClassSet(options).sheets.empty());
+    EXPECT_EQ(cp1252::ToUtf8(PracticeRefusalText(c.refusal, options, Texts("EN").print)),
+              c.english);
+  }
+  // Forty characters is still a name, and the messages speak the sheet's language.
+  EXPECT_FALSE(CheckPracticeOptions(ClassOptions({std::string(kMaxPupilNameLength, 'a')})));
+  EXPECT_EQ(cp1252::ToUtf8(PracticeRefusalText(PracticeRefusal::kSamePupilTwice,
+                                               ClassOptions({"Ana", "ana"}), Texts("PT").print)),
+            "O nome “ana” está duas vezes na lista (sem contar maiúsculas nem acentos): diferencie "
+            "os dois alunos, por exemplo com uma inicial.");
+  EXPECT_EQ(cp1252::ToUtf8(UnprintableNameText(Cp("Zh?ng"), Texts("ES").print)),
+            "El nombre «Zh?ng» contiene un carácter que las hojas no pueden imprimir.");
+}
+
+TEST(ClassSetTest, ALongNameTakesRoomFromTheDateNotFromThePage) {
+  const PracticeOptions options = ClassOptions({"Ana", std::string(kMaxPupilNameLength, 'x')});
+  const PrintDocument worksheets =
+      ClassWorksheetDocument(options, MakeClassSet(options), Texts("EN").sheet);
+  const PrintDocument single = WorksheetDocument(Options(5, 2, 100, 1), {}, Texts("EN").sheet);
+  const std::size_t blank_width = GroupTexts(single.groups[0])[2].size();
+  for (const PrintGroup* start : PageStarts(worksheets)) {
+    const std::string line = GroupTexts(*start)[2];
+    EXPECT_THAT(line, testing::StartsWith("Name: "));
+    EXPECT_LE(line.size(), blank_width) << line;
+    EXPECT_THAT(line, testing::MatchesRegex(".*Date: ________+"));
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

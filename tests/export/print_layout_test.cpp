@@ -17,13 +17,14 @@ constexpr FontProportions kFont{0.5, 1.0};
 struct Group {
   bool keep_together;
   std::vector<std::string> lines;  // "#..." is a title line
+  bool starts_page = false;
 };
 
 PrintDocument Document(const std::vector<Group>& groups) {
   PrintDocument document;
   document.font_size = 10;
   for (const Group& group : groups) {
-    PrintGroup printed{{}, group.keep_together};
+    PrintGroup printed{{}, group.keep_together, group.starts_page};
     for (const std::string& line : group.lines) {
       if (line.starts_with('#')) {
         printed.lines.push_back({line.substr(1), LineStyle::kTitle});
@@ -137,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
             {{true, Join(Lines("a", 6), Join({"", "H:", "", "b1", "b2", ""}, Lines("c", 5)))}},
             {Join(At(Lines("a", 6), 0), At({""}, 6)),
              Join(At({"H:", "", "b1", "b2", ""}, 0), At(Lines("c", 5), 5))}},
+        PaginationCase{"AGroupThatStartsAPageDoesSoWithRoomLeft",
+                       {{false, Lines("a", 3), true},
+                        {true, Lines("b", 2), true},
+                        {false, Lines("c", 2), true}},
+                       {At(Lines("a", 3), 0), At(Lines("b", 2), 0), At(Lines("c", 2), 0)}},
+        PaginationCase{"AGroupThatStartsAPageAfterAFullPageAddsNoEmptyOne",
+                       {{false, Lines("a", 10)}, {false, Lines("b", 2), true}},
+                       {At(Lines("a", 10), 0), At(Lines("b", 2), 0)}},
         PaginationCase{"NothingToPrintIsOneEmptyPage", {}, {{}}}),
     [](const testing::TestParamInfo<PaginationCase>& param_info) { return param_info.param.name; });
 

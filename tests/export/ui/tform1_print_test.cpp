@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "document/document_file.hpp"
 #include "export/practice_sheet.hpp"
 #include "localization/print_texts.hpp"
+#include "shell/ui/practice_commands.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 #include "support/pdf_text.hpp"
 #include "widgets/access_keys.hpp"
@@ -240,6 +242,66 @@ TEST_F(PrintWindowTest, PracticeSheetKeepsTheOptionsAndStopsWhenCancelled) {
   EXPECT_EQ(again.language, "ES");
   EXPECT_EQ(dialogs_.save_requests.size(), 1u);  // the second time the dialog was cancelled
   EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("LC.INI")});
+}
+
+// ---- Class sets from the window ----
+
+class ClassSetWindowTest : public PrintWindowTest {
+ protected:
+  // Runs the class set's timer until its work has ended; false if it never does.
+  bool FinishClassSet() {
+    for (int poll = 0; poll < 100000000 && form_->Practice().ClassSetWorkRunning(); ++poll) {
+      form_->Practice().ClassSetWorkTimer();
+    }
+    return !form_->Practice().ClassSetWorkRunning();
+  }
+  static PracticeOptions ClassOptions() {
+    PracticeOptions options = SheetOptions();
+    options.exercises = 4;
+    options.pupils = {"Zoe", "bruno", "Ana"};
+    options.with_document = true;  // never for a class set
+    return options;
+  }
+};
+
+// The window's class set is the one the command line makes from the same names and options.
+TEST_F(ClassSetWindowTest, WritesEveryPupilsWorksheetAndOneKeyAsTheCommandLineDoes) {
+  const PracticeOptions options = ClassOptions();
+  dialogs_.practice_answers.push_back(options);
+  dialogs_.save_answers.push_back(Path("turma.pdf"));
+  dialogs_.expected_messages = 1;
+  Child<QAction>("MI_FolhaPratica")->trigger();
+  EXPECT_TRUE(dialogs_.messages.empty());  // not before the sheets are made
+  ASSERT_TRUE(FinishClassSet());
+
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("The practice sheet was written:\n%1\n%2")
+                                           .arg(Path("turma.pdf"), Path("turma-respuestas.pdf")));
+  EXPECT_EQ(FolderFiles(), (QStringList{"LC.INI", "turma-respuestas.pdf", "turma.pdf"}));
+
+  WriteBytes(Path("names.txt"), "Zoe\nbruno\nAna\n");
+  ASSERT_EQ(Cli("--worksheet " + Path("cli.pdf").toStdString() + " --answers " +
+                Path("cli-key.pdf").toStdString() + " --class " + Path("names.txt").toStdString() +
+                " --count 4 --numbers 3 --max 100 --seed 7 --lang ES"),
+            0);
+  EXPECT_EQ(PdfLines(PathFrom(Path("turma.pdf"))), PdfLines(PathFrom(Path("cli.pdf"))));
+  EXPECT_EQ(PdfLines(PathFrom(Path("turma-respuestas.pdf"))),
+            PdfLines(PathFrom(Path("cli-key.pdf"))));
+  EXPECT_THAT(PdfLines(PathFrom(Path("turma.pdf"))), Contains("Nombre: Ana Fecha: ______________"));
+}
+
+// A key that cannot be written leaves no worksheet behind either.
+TEST_F(ClassSetWindowTest, AKeyThatCannotBeWrittenLeavesNoWorksheet) {
+  ASSERT_TRUE(QDir().mkdir(Path("turma-respuestas.pdf")));
+  dialogs_.practice_answers.push_back(ClassOptions());
+  dialogs_.save_answers.push_back(Path("turma.pdf"));
+  dialogs_.expected_messages = 1;
+  Child<QAction>("MI_FolhaPratica")->trigger();
+  ASSERT_TRUE(FinishClassSet());
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].icon, Dialogs::Icon::Error);
+  EXPECT_THAT(dialogs_.messages[0].text.toStdString(), testing::HasSubstr("turma-respuestas.pdf"));
+  EXPECT_FALSE(QFileInfo::exists(Path("turma.pdf")));
 }
 
 }  // namespace

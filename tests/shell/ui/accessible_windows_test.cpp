@@ -85,7 +85,7 @@ OpenWindow Open(const std::string& which, MainWindowDialogs& dialogs, const Temp
   }
   PracticeOptions options;
   options.language = language;
-  return {std::make_unique<PracticeSheetDialog>(language, options), {}};
+  return {std::make_unique<PracticeSheetDialog>(language, options, dialogs), {}};
 }
 
 class AccessibleWindowsTest : public ::testing::Test {
