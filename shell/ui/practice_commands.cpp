@@ -185,8 +185,7 @@ void PracticeCommands::WriteClassSet(const PracticeOptions& options,
             StagePdf(SourceOf(worksheets), worksheet, paper, outcome->staged, pages_done(0));
         if (!outcome->error && !progress.cancelled) {
           const PrintDocument answers = ClassAnswerKeyDocument(options, set, texts);
-          outcome->error =
-              StagePdf(SourceOf(answers), key, paper, outcome->staged, pages_done(1));
+          outcome->error = StagePdf(SourceOf(answers), key, paper, outcome->staged, pages_done(1));
         }
       },
       [this, options, worksheet, key, outcome](bool cancelled) {
