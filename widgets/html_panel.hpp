@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QVariant>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,7 +22,11 @@ namespace orvanta::ui {
 // anything by itself (no network, no style sheets, no scripts) and never follows a link: it
 // reports the address of a clicked link and the owner decides.
 //
-// A page cannot make it hold much memory or hold up the window: a page shows at most
+// A page cannot make it hold much memory or hold up the window. Qt parses and lays out a page on
+// the window's thread, and what that costs grows faster than the page: with the nesting of its
+// elements, and about twofold with every table around its content. So a page is measured first
+// (MeasurePage, one pass over its text) and one that would cost more than kMostPageCost is
+// refused: the panel shows its default page, an empty one, and reports it. A page shows at most
 // kMostPicturesPerPage pictures of at most kMostPixelsPerPage together; a picture too large for
 // ReadPicture is refused from its header; the others are read no larger than the panel, on a
 // thread of the panel's own, and drawn as they arrive (their place is kept empty until then).
@@ -46,8 +51,10 @@ class HtmlPanel : public QTextBrowser {
   // Drawn where a picture is missing, cannot be read, is refused or passes the page's count; a
   // null picture draws nothing there.
   void SetDefaultPicture(QImage picture) { default_picture_ = std::move(picture); }
-  // Shows a page from its code page 1252 text, in place of the previous one.
-  void ShowPage(std::string_view cp1252_html);
+  // Shows a page from its code page 1252 text, in place of the previous one. A page that
+  // MeasurePage finds too costly is refused: the panel shows an empty page instead, emits
+  // PageRefused and returns false.
+  bool ShowPage(std::string_view cp1252_html);
 
   // True while pictures of the page shown are still being read.
   bool ReadingPictures() const { return unread_ > 0; }
@@ -60,6 +67,8 @@ class HtmlPanel : public QTextBrowser {
   void LinkClicked(const QString& address);
   // Every picture of the page shown has been read and drawn.
   void PicturesRead();
+  // ShowPage refused a page.
+  void PageRefused();
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
@@ -95,6 +104,28 @@ class HtmlPanel : public QTextBrowser {
   QSize read_fit_;  // the size the page's pictures were last read to fit
   QThreadPool readers_;
 };
+
+// What showing a page would cost the window's thread, in the units of one plain element (about
+// as much as 8 bytes of text), as a pass over its text estimates it: every element weighs more
+// the deeper it sits, a picture weighs as much as 32 elements, a table cell as much as eight and
+// a line break (or a line end, which is one in preformatted text) as much as four, and
+// everything inside a table weighs twice what it would outside. Closing tags a page leaves out are
+// taken as Qt takes them only where that is plain (a paragraph, list item, cell or row following
+// one of its kind); otherwise an element counts as open to the end, so a page is never thought
+// cheaper than it is. The pass stops once the cost passes kMostPageCost or the nesting
+// kMostNesting.
+struct PageMeasure {
+  std::int64_t cost = 0;
+  int deepest = 0;        // the most elements open at once
+  std::size_t style = 0;  // bytes of <style> sheets
+  std::size_t read = 0;   // bytes of the page read before the pass stopped
+  bool within = true;     // false: a bound was passed; the counts are those up to it
+};
+inline constexpr std::int64_t kMostPageCost = 5'000;
+inline constexpr int kMostNesting = 128;
+// Style sheets are matched against every element: their size is bounded on its own.
+inline constexpr std::size_t kMostStyleBytes = 8 * 1024;
+PageMeasure MeasurePage(std::string_view html);
 
 // The picture drawn where a page's picture is missing: "ErroOpenImagem.xpm" of the data folder,
 // read no larger than 128 x 128; a null picture when it is not there.
