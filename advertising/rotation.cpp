@@ -28,4 +28,26 @@ RotationStep OfflineRotationStep(AdvertisingState& state) {
   return {RotationStep::Kind::Show, page};
 }
 
+namespace {
+
+// FNV-1a, 64 bits.
+std::uint64_t Fingerprint(std::string_view content) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : content) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  return hash;
+}
+
+}  // namespace
+
+void RefusedPages::Refuse(const std::string& page, std::string_view content) {
+  fingerprints_[page] = Fingerprint(content);
+}
+
+bool RefusedPages::Refused(const std::string& page, std::string_view content) const {
+  const auto found = fingerprints_.find(page);
+  return found != fingerprints_.end() && found->second == Fingerprint(content);
+}
+
 }  // namespace orvanta

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "advertising/activation.hpp"
 
@@ -30,5 +33,17 @@ RotationStep OnlineRotationStep(AdvertisingState& state);
 // One step of the offline rotation: the page on line Pos_Publ_Off_Line of the offline index,
 // then the next; past the last page, a new activation (the phase becomes Activating).
 RotationStep OfflineRotationStep(AdvertisingState& state);
+
+// The pages the panel refused to show, each with a fingerprint of the content it refused: the
+// rotation passes over such a page, without reading it into the panel again, until its content
+// changes (a new activation storing another page under the same name, say).
+class RefusedPages {
+ public:
+  void Refuse(const std::string& page, std::string_view content);
+  bool Refused(const std::string& page, std::string_view content) const;
+
+ private:
+  std::map<std::string, std::uint64_t> fingerprints_;
+};
 
 }  // namespace orvanta

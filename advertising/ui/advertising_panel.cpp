@@ -120,29 +120,41 @@ void AdvertisingPanel::ApplyActivationAction(const ActivationAction& action) {
   window_.act(action);
 }
 
+// A page refused gives its step to the next one, as far as one pass over the pages goes.
 void AdvertisingPanel::HTML_Publ_On_Line_TimerTimer() {
-  const RotationStep step = OnlineRotationStep(state_);
-  if (step.kind == RotationStep::Kind::Show) HTML_Publicidade_Abrir(step.page);
-}
-
-void AdvertisingPanel::HTML_Publ_Off_Line_TimerTimer() {
-  const RotationStep step = OfflineRotationStep(state_);
-  if (step.kind == RotationStep::Kind::Show) {
-    HTML_Publicidade_Abrir(step.page);
-  } else if (step.kind == RotationStep::Kind::Activate) {
-    HTML_Publ_Off_Line_Timer->stop();
-    Ativar_HTML_Publicidade();
+  for (int step_taken = 0; step_taken <= state_.Qtd_Publ_On_Line; ++step_taken) {
+    const RotationStep step = OnlineRotationStep(state_);
+    if (step.kind != RotationStep::Kind::Show || HTML_Publicidade_Abrir(step.page)) return;
   }
 }
 
-// A page that is not there (deleted during the run, say) leaves the panel as it is.
-void AdvertisingPanel::HTML_Publicidade_Abrir(const std::string& path) {
-  if (!InAdvertisingFolder(path)) return;
+void AdvertisingPanel::HTML_Publ_Off_Line_TimerTimer() {
+  for (int step_taken = 0; step_taken <= state_.Qtd_Publ_Off_Line; ++step_taken) {
+    const RotationStep step = OfflineRotationStep(state_);
+    if (step.kind == RotationStep::Kind::Show) {
+      if (HTML_Publicidade_Abrir(step.page)) return;
+    } else {
+      if (step.kind == RotationStep::Kind::Activate) {
+        HTML_Publ_Off_Line_Timer->stop();
+        Ativar_HTML_Publicidade();
+      }
+      return;
+    }
+  }
+}
+
+// A page that is not there (deleted during the run, say) leaves the panel as it is. A page the
+// panel refuses is not given to it again until its content changes.
+bool AdvertisingPanel::HTML_Publicidade_Abrir(const std::string& path) {
+  if (!InAdvertisingFolder(path)) return true;
   const std::optional<std::filesystem::path> file = files_.Locate(path);
-  if (!file) return;
+  if (!file) return true;
   const FileRead page = ReadFile(*file, kPageFileLimit);
-  if (!page.ok()) return;
-  panel_->ShowPage(page.bytes);
+  if (!page.ok()) return true;
+  if (refused_.Refused(path, page.bytes)) return false;
+  if (panel_->ShowPage(page.bytes)) return true;
+  refused_.Refuse(path, page.bytes);
+  return false;
 }
 
 // Pictures come from local files under "Publ" only (the page rewriting's placeholder among

@@ -75,5 +75,30 @@ TEST(Rotation, OfflineIndexShorterThanItsCountShowsNothingForTheMissingLines) {
   EXPECT_EQ(Steps(state, 4, false), (std::vector<std::string>{"Publ\\A.Html", "", "", "activate"}));
 }
 
+TEST(Rotation, ARefusedPageStaysRefusedUntilItsContentChanges) {
+  RefusedPages refused;
+  const std::string deep = "<div><div><div>";
+  refused.Refuse("Publ\\TMP\\Buffer(2).Html", deep);
+  const struct {
+    const char* page;
+    std::string content;
+    bool refused;
+  } cases[] = {
+      {"Publ\\TMP\\Buffer(2).Html", deep, true},
+      {"Publ\\TMP\\Buffer(2).Html", deep + " ", false},  // changed
+      {"Publ\\TMP\\Buffer(2).Html", "<div><div><dvi>", false},
+      {"Publ\\TMP\\Buffer(2).Html", "", false},
+      {"Publ\\TMP\\Buffer(3).Html", deep, false},  // another page of the same content
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " " + c.content);
+    EXPECT_EQ(refused.Refused(c.page, c.content), c.refused);
+  }
+  // Refused again with new content: only that content is refused.
+  refused.Refuse("Publ\\TMP\\Buffer(2).Html", "<table>");
+  EXPECT_TRUE(refused.Refused("Publ\\TMP\\Buffer(2).Html", "<table>"));
+  EXPECT_FALSE(refused.Refused("Publ\\TMP\\Buffer(2).Html", deep));
+}
+
 }  // namespace
 }  // namespace orvanta
