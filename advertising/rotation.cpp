@@ -28,26 +28,23 @@ RotationStep OfflineRotationStep(AdvertisingState& state) {
   return {RotationStep::Kind::Show, page};
 }
 
-namespace {
-
-// FNV-1a, 64 bits.
-std::uint64_t Fingerprint(std::string_view content) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : content) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  }
-  return hash;
+std::optional<PageVersion> VersionOf(const std::filesystem::path& file) {
+  std::error_code error;
+  PageVersion version;
+  version.size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  version.written = std::filesystem::last_write_time(file, error);
+  if (error) return std::nullopt;
+  return version;
 }
 
-}  // namespace
-
-void RefusedPages::Refuse(const std::string& page, std::string_view content) {
-  fingerprints_[page] = Fingerprint(content);
+void RefusedPages::Refuse(const std::string& page, const PageVersion& version) {
+  versions_[page] = version;
 }
 
-bool RefusedPages::Refused(const std::string& page, std::string_view content) const {
-  const auto found = fingerprints_.find(page);
-  return found != fingerprints_.end() && found->second == Fingerprint(content);
+bool RefusedPages::Refused(const std::string& page, const PageVersion& version) const {
+  const auto found = versions_.find(page);
+  return found != versions_.end() && found->second == version;
 }
 
 }  // namespace orvanta

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "advertising/activation.hpp"
 
@@ -34,16 +35,29 @@ RotationStep OnlineRotationStep(AdvertisingState& state);
 // then the next; past the last page, a new activation (the phase becomes Activating).
 RotationStep OfflineRotationStep(AdvertisingState& state);
 
-// The pages the panel refused to show, each with a fingerprint of the content it refused: the
-// rotation passes over such a page, without reading it into the panel again, until its content
-// changes (a new activation storing another page under the same name, say).
+// What tells one content of a page file from another without reading it: its size and when it
+// was last written (a page is stored by writing its file anew).
+struct PageVersion {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  bool operator==(const PageVersion&) const = default;
+};
+// Nothing when the file cannot be looked at.
+std::optional<PageVersion> VersionOf(const std::filesystem::path& file);
+
+// The pages the panel refused to show, each with the version it refused: the rotation passes
+// over such a page, without reading it again, until its file changes.
 class RefusedPages {
  public:
-  void Refuse(const std::string& page, std::string_view content);
-  bool Refused(const std::string& page, std::string_view content) const;
+  void Refuse(const std::string& page, const PageVersion& version);
+  bool Refused(const std::string& page, const PageVersion& version) const;
 
  private:
-  std::map<std::string, std::uint64_t> fingerprints_;
+  std::map<std::string, PageVersion> versions_;
 };
+
+// A rotation step reads at most this many pages that the panel refuses, each up to the page
+// file's size limit; the panel then keeps its default page and the next step goes on from there.
+inline constexpr int kMostRefusalsPerStep = 4;
 
 }  // namespace orvanta

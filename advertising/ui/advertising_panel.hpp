@@ -26,7 +26,7 @@ class HtmlPanel;
 // panel then shows them one after another. The requests never hold up the window: the
 // activation runs on, request by request, as their answers arrive. The panel shows local files
 // only and hands web links to the desktop's browser. A page the panel refuses as too costly to
-// show gives its step to the next page, and is passed over until its content changes.
+// show gives its step to the next page, and is passed over until its file changes.
 class AdvertisingPanel : public QObject {
   Q_OBJECT
 
@@ -73,8 +73,14 @@ class AdvertisingPanel : public QObject {
  private:
   void Ativar_HTML_Publicidade();
   void ApplyActivationAction(const ActivationAction& action);
-  // False when the panel refused the page, now or before with the same content.
-  bool HTML_Publicidade_Abrir(const std::string& path);
+  enum class PageOutcome {
+    Done,        // shown, or not there: the step is over
+    Refused,     // read and refused by the panel
+    PassedOver,  // refused before, unchanged since: not read
+  };
+  PageOutcome HTML_Publicidade_Abrir(const std::string& path);
+  // Whether a rotation step ends with this page; counts the step's refusals.
+  static bool StepDone(PageOutcome outcome, int& refusals);
   std::optional<std::filesystem::path> HTML_Publicidade_NovoGetImage(const QString& address) const;
   void IpHtmlPanel_PublicidadeHotClick(const QString& address);
 

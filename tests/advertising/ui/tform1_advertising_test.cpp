@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "advertising/activation.hpp"
+#include "advertising/rotation.hpp"
 #include "advertising/ui/activation_runner.hpp"
 #include "advertising/ui/advertising_panel.hpp"
 #include "help/ui/splash_sequence.hpp"
@@ -276,14 +277,19 @@ TEST_F(AdvertisingWindowTest, ARefusedOnlinePageGivesItsStepToTheNextUntilItChan
   EXPECT_EQ(refusals, 1);
 }
 
-// Offline, with an index and pages planted in the cache folder: a refused page gives its step
-// to the next one, the last page's refusal to the new activation, and the next pass goes over
-// both.
-TEST_F(AdvertisingWindowTest, ARefusedOfflinePageGivesItsStepToTheNextAndToTheNewActivation) {
+// Offline, with an index and pages planted in the cache folder: refused pages give their step
+// to the next one, but a step reads at most so many of them; the last page's refusal gives the
+// step to the new activation, and the next pass goes over every refused page without reading it.
+TEST_F(AdvertisingWindowTest, RefusedOfflinePagesGiveTheirStepToTheNextAsFarAsTheBoundGoes) {
   folder_.CreateFolder("Publ");
-  folder_.Write("Publ/IndexEN.INI",
-                "3\r\nPubl\\Deep.Html\r\nPubl\\Good.Html\r\nPubl\\Lists.Html\r\n");
-  folder_.Write("Publ/Deep.Html", NestedTables(5000));
+  std::string index = "7\r\n";
+  for (std::size_t i = 1; i <= 5; ++i) {
+    const std::string name = "Deep" + std::to_string(i) + ".Html";
+    index += "Publ\\" + name + "\r\n";
+    folder_.Write(QString::fromStdString("Publ/" + name), NestedTables(5000 + i));
+  }
+  index += "Publ\\Good.Html\r\nPubl\\Lists.Html\r\n";
+  folder_.Write("Publ/IndexEN.INI", index);
   folder_.Write("Publ/Good.Html", "<html><head><title>Good</title></head></html>");
   std::string lists;
   for (int i = 0; i < 100000; ++i) lists += "<ul><li>";
@@ -295,11 +301,14 @@ TEST_F(AdvertisingWindowTest, ARefusedOfflinePageGivesItsStepToTheNextAndToTheNe
   QObject::connect(Panel(), &HtmlPanel::PageRefused, [&refusals] { ++refusals; });
 
   form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
-  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Good"));
-  EXPECT_EQ(refusals, 1);
-  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
-  EXPECT_EQ(refusals, 2);
+  EXPECT_EQ(refusals, kMostRefusalsPerStep);
   EXPECT_EQ(Panel()->toPlainText(), QString()) << "the default page";
+  EXPECT_EQ(form_->Advertising().State().Pos_Publ_Off_Line, kMostRefusalsPerStep + 1);
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(refusals, 5);
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Good"));
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(refusals, 6);
   ASSERT_TRUE(
       ProcessEventsUntil([this] { return !form_->Advertising().Requests().Running(); }, 10000));
   EXPECT_EQ(form_->Advertising().State().phase, AdvertisingPhase::Offline) << "a new pass";
@@ -307,7 +316,7 @@ TEST_F(AdvertisingWindowTest, ARefusedOfflinePageGivesItsStepToTheNextAndToTheNe
 
   form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
   EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Good"));
-  EXPECT_EQ(refusals, 2) << "passed over, not refused again";
+  EXPECT_EQ(refusals, 6) << "passed over, not read again";
 }
 
 TEST_F(AdvertisingWindowTest, OfflineTheInstalledPagesRotateAndTheSiteIsTriedAfterEachPass) {
