@@ -3,7 +3,9 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "widgets/path_conversion.hpp"
 #include "widgets/picture_reading.hpp"
@@ -191,33 +193,113 @@ HtmlPanel::HtmlPanel(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
   readers_.setMaxThreadCount(1);
+  builders_.setMaxThreadCount(1);
   connect(this, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { emit LinkClicked(AddressAsWritten(url)); });
 }
 
 HtmlPanel::~HtmlPanel() {
-  // A reading under way finishes before the panel goes; its answer is never delivered.
+  // A reading or a page under way finishes before the panel goes; its answer is never
+  // delivered.
   readers_.clear();
+  builders_.clear();
   readers_.waitForDone();
+  builders_.waitForDone();
 }
 
 bool HtmlPanel::ShowPage(std::string_view cp1252_html) {
-  const bool shown = MeasurePage(cp1252_html).within;
+  const PageMeasure measure = MeasurePage(cp1252_html);
   ++page_;
   round_ = 0;
   unread_ = 0;
   pixels_ = 0;
+  building_ = false;
   readers_.clear();
+  builders_.clear();
   pictures_.clear();
   read_fit_ = QSize();
   document()->clear();  // with it go the pictures of the page before
-  if (!shown) {
+  if (!measure.within) {
     setHtml(QString());
     emit PageRefused();
     return false;
   }
-  setHtml(ToQString(cp1252_html));
+  if (measure.cost <= kMostCostBuiltAtOnce) {
+    setHtml(ToQString(cp1252_html));
+    return true;
+  }
+  building_ = true;
+  BuildPage(std::string(cp1252_html));
   return true;
+}
+
+namespace {
+
+// A page's document as the panel builds it on its own thread: there, it loads nothing (so it
+// never reads a file a page names); in the panel, it asks the panel for every resource.
+class PageDocument : public QTextDocument {
+ public:
+  using Loader = std::function<QVariant(int, const QUrl&)>;
+  void SetLoader(Loader loader) { loader_ = std::move(loader); }
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override {
+    return loader_ ? loader_(type, name) : QVariant();
+  }
+
+ private:
+  Loader loader_;
+};
+
+// Owns a built page on its way to the panel, and deletes it when it is not taken (the panel
+// went, or another page was asked for meanwhile).
+struct BuiltPage {
+  explicit BuiltPage(PageDocument* built) : document(built) {}
+  BuiltPage(const BuiltPage&) = delete;
+  BuiltPage& operator=(const BuiltPage&) = delete;
+  ~BuiltPage() { delete document; }
+  PageDocument* document;
+};
+
+}  // namespace
+
+// Parses the page on the panel's own thread, with the current page's style sheet, font and
+// margin, and hands its document over to the window's thread; laying it out is left to the
+// panel, which does it when the document arrives.
+void HtmlPanel::BuildPage(std::string cp1252_html) {
+  QTextDocument* current = document();
+  builders_.start([this, page = page_, html = std::move(cp1252_html),
+                   sheet = current->defaultStyleSheet(), font = current->defaultFont(),
+                   margin = current->documentMargin(), option = current->defaultTextOption(),
+                   target = thread()] {
+    auto* built = new PageDocument;
+    built->setUndoRedoEnabled(false);
+    built->setDefaultStyleSheet(sheet);
+    built->setDefaultFont(font);
+    built->setDocumentMargin(margin);
+    built->setDefaultTextOption(option);
+    built->setHtml(ToQString(html));
+    built->moveToThread(target);
+    auto holder = std::make_shared<BuiltPage>(built);
+    QMetaObject::invokeMethod(
+        this,
+        [this, page, holder] {
+          if (page != page_) return;
+          PageDocument* arrived = std::exchange(holder->document, nullptr);
+          arrived->SetLoader(
+              [this](int type, const QUrl& name) { return loadResource(type, name); });
+          // The first document, the editor's own, goes with setDocument; those built here are
+          // the panel's to delete.
+          QTextDocument* before = document();
+          const bool built_before = before->parent() == this;
+          arrived->setParent(this);
+          setDocument(arrived);
+          if (built_before) before->deleteLater();
+          building_ = false;
+          emit PageBuilt();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 QImage HtmlPanel::ShownPicture(const QString& address) const {

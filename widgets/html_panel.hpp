@@ -12,10 +12,33 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvanta::ui {
+
+// What showing a page would cost the window's thread, in the units of one plain element (about
+// as much as 8 bytes of text), as a pass over its text estimates it: every element weighs more
+// the deeper it sits, a picture weighs as much as 32 elements, a table cell as much as eight and
+// a line break (or a line end, which is one in preformatted text) as much as four, and
+// everything inside a table weighs twice what it would outside. Closing tags a page leaves out are
+// taken as Qt takes them only where that is plain (a paragraph, list item, cell or row following
+// one of its kind); otherwise an element counts as open to the end, so a page is never thought
+// cheaper than it is. The pass stops once the cost passes kMostPageCost or the nesting
+// kMostNesting.
+struct PageMeasure {
+  std::int64_t cost = 0;
+  int deepest = 0;        // the most elements open at once
+  std::size_t style = 0;  // bytes of <style> sheets
+  std::size_t read = 0;   // bytes of the page read before the pass stopped
+  bool within = true;     // false: a bound was passed; the counts are those up to it
+};
+inline constexpr std::int64_t kMostPageCost = 5'000;
+inline constexpr int kMostNesting = 128;
+// Style sheets are matched against every element: their size is bounded on its own.
+inline constexpr std::size_t kMostStyleBytes = 8 * 1024;
+PageMeasure MeasurePage(std::string_view html);
 
 // The panel that shows the help and advertising pages. It shows a page handed to it as text,
 // asks its owner for every picture's file by the address written in the page, never loads
@@ -26,7 +49,9 @@ namespace orvanta::ui {
 // the window's thread, and what that costs grows faster than the page: with the nesting of its
 // elements, and about twofold with every table around its content. So a page is measured first
 // (MeasurePage, one pass over its text) and one that would cost more than kMostPageCost is
-// refused: the panel shows its default page, an empty one, and reports it. A page shows at most
+// refused: the panel shows its default page, an empty one, and reports it. A page within the
+// bound but dearer than a few milliseconds is parsed on a thread of the panel's own, and only
+// laid out in the panel. A page shows at most
 // kMostPicturesPerPage pictures of at most kMostPixelsPerPage together; a picture too large for
 // ReadPicture is refused from its header; the others are read no larger than the panel, on a
 // thread of the panel's own, and drawn as they arrive (their place is kept empty until then).
@@ -53,11 +78,18 @@ class HtmlPanel : public QTextBrowser {
   void SetDefaultPicture(QImage picture) { default_picture_ = std::move(picture); }
   // Shows a page from its code page 1252 text, in place of the previous one. A page that
   // MeasurePage finds too costly is refused: the panel shows an empty page instead, emits
-  // PageRefused and returns false.
+  // PageRefused and returns false. A page of more than kMostCostBuiltAtOnce is parsed on a
+  // thread of the panel's own and shown when it is ready (PageBuilt); the panel is empty until
+  // then.
   bool ShowPage(std::string_view cp1252_html);
+  // Up to half the bound, parsing and laying a page out take a few milliseconds at most.
+  static constexpr std::int64_t kMostCostBuiltAtOnce = kMostPageCost / 2;
+  // True while the page asked for is being parsed.
+  bool BuildingPage() const { return building_; }
 
-  // True while pictures of the page shown are still being read.
-  bool ReadingPictures() const { return unread_ > 0; }
+  // True while pictures of the page shown are still being read (or the page itself is being
+  // parsed).
+  bool ReadingPictures() const { return unread_ > 0 || building_; }
   // The picture drawn for an address of the page shown (a null image for one the page does not
   // show); while it is being read, an empty picture of the size it will have.
   QImage ShownPicture(const QString& address) const;
@@ -69,6 +101,8 @@ class HtmlPanel : public QTextBrowser {
   void PicturesRead();
   // ShowPage refused a page.
   void PageRefused();
+  // The page ShowPage left to be parsed is in place.
+  void PageBuilt();
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
@@ -92,6 +126,7 @@ class HtmlPanel : public QTextBrowser {
   void ScheduleReading();
   void StartReading();
   void PictureReady(int page, int round, const QUrl& name, const QImage& picture);
+  void BuildPage(std::string cp1252_html);
 
   PictureSource picture_source_;
   QImage default_picture_;
@@ -102,30 +137,10 @@ class HtmlPanel : public QTextBrowser {
   qint64 pixels_ = 0;  // the pixels of the page's pictures, at the sizes last asked for
   bool reading_scheduled_ = false;
   QSize read_fit_;  // the size the page's pictures were last read to fit
+  bool building_ = false;
   QThreadPool readers_;
+  QThreadPool builders_;
 };
-
-// What showing a page would cost the window's thread, in the units of one plain element (about
-// as much as 8 bytes of text), as a pass over its text estimates it: every element weighs more
-// the deeper it sits, a picture weighs as much as 32 elements, a table cell as much as eight and
-// a line break (or a line end, which is one in preformatted text) as much as four, and
-// everything inside a table weighs twice what it would outside. Closing tags a page leaves out are
-// taken as Qt takes them only where that is plain (a paragraph, list item, cell or row following
-// one of its kind); otherwise an element counts as open to the end, so a page is never thought
-// cheaper than it is. The pass stops once the cost passes kMostPageCost or the nesting
-// kMostNesting.
-struct PageMeasure {
-  std::int64_t cost = 0;
-  int deepest = 0;        // the most elements open at once
-  std::size_t style = 0;  // bytes of <style> sheets
-  std::size_t read = 0;   // bytes of the page read before the pass stopped
-  bool within = true;     // false: a bound was passed; the counts are those up to it
-};
-inline constexpr std::int64_t kMostPageCost = 5'000;
-inline constexpr int kMostNesting = 128;
-// Style sheets are matched against every element: their size is bounded on its own.
-inline constexpr std::size_t kMostStyleBytes = 8 * 1024;
-PageMeasure MeasurePage(std::string_view html);
 
 // The picture drawn where a page's picture is missing: "ErroOpenImagem.xpm" of the data folder,
 // read no larger than 128 x 128; a null picture when it is not there.

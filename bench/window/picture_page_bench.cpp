@@ -117,8 +117,8 @@ std::filesystem::path PageFile(const std::string& name, const std::string& page)
 }
 
 // Reads the page's file and shows it, as often as the benchmark asks, and reports the longest
-// hold of the window's thread (reading, measuring, parsing, laying out and painting the page)
-// and the growth of resident memory.
+// hold of the window's thread (reading and measuring the page, parsing it unless the panel's
+// thread does, laying it out and painting it) and the growth of resident memory.
 void ShowPageFile(benchmark::State& state, const std::filesystem::path& file) {
   HtmlPanel panel(nullptr);
   panel.resize(120, 460);
@@ -133,8 +133,17 @@ void ShowPageFile(benchmark::State& state, const std::filesystem::path& file) {
     hold.start();
     const FileRead page = ReadFile(file, kPageFileLimit);
     shown = panel.ShowPage(page.bytes);
-    panel.repaint();
     QCoreApplication::processEvents();
+    longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
+    // A page parsed on the panel's thread is laid out when it arrives.
+    while (panel.ReadingPictures()) {
+      hold.restart();
+      QCoreApplication::processEvents();
+      longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
+      most = std::max(most, ResidentKb());
+    }
+    hold.restart();
+    panel.repaint();
     longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
     most = std::max(most, ResidentKb());
   }

@@ -398,6 +398,57 @@ TEST(HtmlPanel, TheInstalledPagesAreWellWithinTheBound) {
   EXPECT_GT(pages, 30);
 }
 
+// A page past the cost shown at once is parsed on the panel's thread, with the style sheet the
+// owner gave the panel's document, and is laid out in the panel when it arrives; there, its
+// pictures come from the owner as for any page, and the parse itself reads no file the page
+// names. A page asked for while another is being parsed takes its place.
+TEST(HtmlPanel, ACostlierPageIsParsedOffTheWindowsThreadAndShownWhenReady) {
+  TempFolder folder;
+  const QString red = WritePicture(folder, QStringLiteral("red.png"), {4, 4}, Qt::red);
+  const QString blue = WritePicture(folder, QStringLiteral("blue.png"), {5, 5}, Qt::blue);
+  HtmlPanel panel(nullptr);
+  panel.resize(300, 400);
+  panel.show();
+  panel.document()->setDefaultStyleSheet(QStringLiteral("p { color: #00ff00; }"));
+  QStringList asked;
+  panel.SetPictureSource([&](const QString& address) -> std::optional<std::filesystem::path> {
+    asked << address;
+    if (address == QStringLiteral("help\\red.png")) return PathFrom(red);
+    return std::nullopt;
+  });
+  int built = 0;
+  QObject::connect(&panel, &HtmlPanel::PageBuilt, [&built] { ++built; });
+  const auto page = [&](const char* title) {
+    return std::string("<html><head><title>") + title + "</title></head><body>" +
+           "<p><img src=\"help\\red.png\"><img src=\"" + blue.toStdString() + "\"></p>" +
+           Repeated("<p>green</p>", 2000) + "</body></html>";
+  };
+  ASSERT_GT(MeasurePage(page("First")).cost, HtmlPanel::kMostCostBuiltAtOnce);
+
+  ASSERT_TRUE(panel.ShowPage(page("First")));
+  EXPECT_TRUE(panel.BuildingPage());
+  EXPECT_TRUE(panel.ReadingPictures());
+  ASSERT_TRUE(panel.ShowPage(page("Second")));
+  EXPECT_EQ(panel.toPlainText(), QString()) << "empty until the page arrives";
+  ASSERT_TRUE(test::ProcessEventsUntil([&panel] { return !panel.ReadingPictures(); }));
+  QApplication::processEvents();
+
+  EXPECT_EQ(built, 1) << "the first page never arrives";
+  EXPECT_EQ(panel.documentTitle(), QStringLiteral("Second"));
+  EXPECT_EQ(panel.document()->blockCount(), 2001);
+  const QTextBlock last = panel.document()->lastBlock();
+  EXPECT_EQ(last.text(), QStringLiteral("green"));
+  EXPECT_EQ(last.begin().fragment().charFormat().foreground().color(), QColor(0, 255, 0));
+  EXPECT_EQ(panel.ShownPicture(QStringLiteral("help\\red.png")).pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_TRUE(asked.contains(blue));
+  EXPECT_EQ(panel.ShownPicture(blue).size(), QSize(1, 1)) << "not read from the page's path";
+
+  // A cheap page again shows at once, in the document built for the one before.
+  ASSERT_TRUE(panel.ShowPage("<p>at once</p>"));
+  EXPECT_FALSE(panel.BuildingPage());
+  EXPECT_EQ(panel.toPlainText(), QStringLiteral("at once"));
+}
+
 TEST(HtmlPanel, ReportsAClickedLinkAsWrittenWithoutFollowingIt) {
   HtmlPanel panel(nullptr);
   QStringList clicked;
