@@ -104,7 +104,7 @@ PageMeasure MeasurePage(std::string_view html) {
   constexpr std::int64_t kTextByte = 2;
   constexpr std::int64_t kCell = 8 * kElement;
   constexpr std::int64_t kLineBreak = 4 * kElement;
-  constexpr std::int64_t kPicture = 32 * kElement;
+  constexpr std::int64_t kPicture = 8 * kElement;
   constexpr std::int64_t kBudget = kMostPageCost * kElement;
   constexpr std::size_t kLongestName = 32;
   PageMeasure measure;

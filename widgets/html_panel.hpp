@@ -20,13 +20,12 @@ namespace orvanta::ui {
 
 // What showing a page would cost the window's thread, in the units of one plain element (about
 // as much as 8 bytes of text), as a pass over its text estimates it: every element weighs more
-// the deeper it sits, a picture weighs as much as 32 elements, a table cell as much as eight and
-// a line break (or a line end, which is one in preformatted text) as much as four, and
-// everything inside a table weighs twice what it would outside. Closing tags a page leaves out are
-// taken as Qt takes them only where that is plain (a paragraph, list item, cell or row following
-// one of its kind); otherwise an element counts as open to the end, so a page is never thought
-// cheaper than it is. The pass stops once the cost passes kMostPageCost or the nesting
-// kMostNesting.
+// the deeper it sits, a picture or a table cell weighs as much as eight elements and a line
+// break (or a line end, which is one in preformatted text) as much as four, and everything
+// inside a table weighs twice what it would outside. Closing tags a page leaves out are taken as
+// Qt takes them only where that is plain (a paragraph, list item, cell or row following one of
+// its kind); otherwise an element counts as open to the end, so a page is never thought cheaper
+// than it is. The pass stops once the cost passes kMostPageCost or the nesting kMostNesting.
 struct PageMeasure {
   std::int64_t cost = 0;
   int deepest = 0;        // the most elements open at once

@@ -8,7 +8,8 @@
 //
 // Nesting: pages of nested tables, lists, divisions and bold-italic-underline, of about
 // 1,000 KB (an online page) and 4 MB (an installed one), read from their file and shown as the
-// rotation shows them; and, of each kind of costly page, the largest one the panel still shows.
+// rotation shows them; and, of each kind of costly page, the largest one the panel still shows
+// and the largest it parses on the window's thread rather than its own.
 // Each gives the window's longest hold (target: 100 ms) and the growth of resident memory
 // (target: 50 MB); "shown" is 0 for a page the panel refused.
 #include <benchmark/benchmark.h>
@@ -229,28 +230,47 @@ std::string CostlyPage(const Costly& costly, std::size_t units) {
   return page + costly.tail;
 }
 
-// The largest page of the kind that MeasurePage lets through.
-std::string LargestShownPage(const Costly& costly) {
-  std::size_t shown = 0;
-  std::size_t refused = 1;
-  while (MeasurePage(CostlyPage(costly, refused)).within) {
-    shown = refused;
-    refused *= 2;
+// The largest page of the kind that MeasurePage measures at no more than `most`.
+std::string LargestPage(const Costly& costly, std::int64_t most) {
+  const auto fits = [&](std::size_t units) {
+    const PageMeasure measure = MeasurePage(CostlyPage(costly, units));
+    return measure.within && measure.cost <= most;
+  };
+  std::size_t fitting = 0;
+  std::size_t past = 1;
+  while (fits(past)) {
+    fitting = past;
+    past *= 2;
   }
-  while (refused - shown > 1) {
-    const std::size_t middle = shown + (refused - shown) / 2;
-    (MeasurePage(CostlyPage(costly, middle)).within ? shown : refused) = middle;
+  while (past - fitting > 1) {
+    const std::size_t middle = fitting + (past - fitting) / 2;
+    (fits(middle) ? fitting : past) = middle;
   }
-  return CostlyPage(costly, shown);
+  return CostlyPage(costly, fitting);
 }
 
-// args: the kind (index into kCostly).
+// args: the kind (index into kCostly). The largest page the panel shows (parsed on its own
+// thread).
 void BM_LargestShownPage(benchmark::State& state) {
   const Costly& costly = kCostly[state.range(0)];
   state.SetLabel(costly.name);
-  ShowPageFile(state, PageFile(std::string("largest-") + costly.name, LargestShownPage(costly)));
+  ShowPageFile(state,
+               PageFile(std::string("largest-") + costly.name, LargestPage(costly, kMostPageCost)));
 }
 BENCHMARK(BM_LargestShownPage)
+    ->DenseRange(0, static_cast<int>(std::size(kCostly)) - 1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// args: the kind (index into kCostly). The largest page the panel parses on the window's
+// thread.
+void BM_LargestPageShownAtOnce(benchmark::State& state) {
+  const Costly& costly = kCostly[state.range(0)];
+  state.SetLabel(costly.name);
+  ShowPageFile(state, PageFile(std::string("at-once-") + costly.name,
+                               LargestPage(costly, HtmlPanel::kMostCostBuiltAtOnce)));
+}
+BENCHMARK(BM_LargestPageShownAtOnce)
     ->DenseRange(0, static_cast<int>(std::size(kCostly)) - 1)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
