@@ -28,4 +28,23 @@ RotationStep OfflineRotationStep(AdvertisingState& state) {
   return {RotationStep::Kind::Show, page};
 }
 
+std::optional<PageVersion> VersionOf(const std::filesystem::path& file) {
+  std::error_code error;
+  PageVersion version;
+  version.size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  version.written = std::filesystem::last_write_time(file, error);
+  if (error) return std::nullopt;
+  return version;
+}
+
+void RefusedPages::Refuse(const std::string& page, const PageVersion& version) {
+  versions_[page] = version;
+}
+
+bool RefusedPages::Refused(const std::string& page, const PageVersion& version) const {
+  const auto found = versions_.find(page);
+  return found != versions_.end() && found->second == version;
+}
+
 }  // namespace orvanta

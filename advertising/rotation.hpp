@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "advertising/activation.hpp"
@@ -30,5 +34,30 @@ RotationStep OnlineRotationStep(AdvertisingState& state);
 // One step of the offline rotation: the page on line Pos_Publ_Off_Line of the offline index,
 // then the next; past the last page, a new activation (the phase becomes Activating).
 RotationStep OfflineRotationStep(AdvertisingState& state);
+
+// What tells one content of a page file from another without reading it: its size and when it
+// was last written (a page is stored by writing its file anew).
+struct PageVersion {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  bool operator==(const PageVersion&) const = default;
+};
+// Nothing when the file cannot be looked at.
+std::optional<PageVersion> VersionOf(const std::filesystem::path& file);
+
+// The pages the panel refused to show, each with the version it refused: the rotation passes
+// over such a page, without reading it again, until its file changes.
+class RefusedPages {
+ public:
+  void Refuse(const std::string& page, const PageVersion& version);
+  bool Refused(const std::string& page, const PageVersion& version) const;
+
+ private:
+  std::map<std::string, PageVersion> versions_;
+};
+
+// A rotation step reads at most this many pages that the panel refuses, each up to the page
+// file's size limit; the panel then keeps its default page and the next step goes on from there.
+inline constexpr int kMostRefusalsPerStep = 4;
 
 }  // namespace orvanta

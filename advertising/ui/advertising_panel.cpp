@@ -120,29 +120,53 @@ void AdvertisingPanel::ApplyActivationAction(const ActivationAction& action) {
   window_.act(action);
 }
 
+// A page refused gives its step to the next one, as far as one pass over the pages and
+// kMostRefusalsPerStep refusals go.
 void AdvertisingPanel::HTML_Publ_On_Line_TimerTimer() {
-  const RotationStep step = OnlineRotationStep(state_);
-  if (step.kind == RotationStep::Kind::Show) HTML_Publicidade_Abrir(step.page);
-}
-
-void AdvertisingPanel::HTML_Publ_Off_Line_TimerTimer() {
-  const RotationStep step = OfflineRotationStep(state_);
-  if (step.kind == RotationStep::Kind::Show) {
-    HTML_Publicidade_Abrir(step.page);
-  } else if (step.kind == RotationStep::Kind::Activate) {
-    HTML_Publ_Off_Line_Timer->stop();
-    Ativar_HTML_Publicidade();
+  int refusals = 0;
+  for (int step_taken = 0; step_taken <= state_.Qtd_Publ_On_Line; ++step_taken) {
+    const RotationStep step = OnlineRotationStep(state_);
+    if (step.kind != RotationStep::Kind::Show ||
+        StepDone(HTML_Publicidade_Abrir(step.page), refusals)) {
+      return;
+    }
   }
 }
 
-// A page that is not there (deleted during the run, say) leaves the panel as it is.
-void AdvertisingPanel::HTML_Publicidade_Abrir(const std::string& path) {
-  if (!InAdvertisingFolder(path)) return;
+void AdvertisingPanel::HTML_Publ_Off_Line_TimerTimer() {
+  int refusals = 0;
+  for (int step_taken = 0; step_taken <= state_.Qtd_Publ_Off_Line; ++step_taken) {
+    const RotationStep step = OfflineRotationStep(state_);
+    if (step.kind == RotationStep::Kind::Show) {
+      if (StepDone(HTML_Publicidade_Abrir(step.page), refusals)) return;
+    } else {
+      if (step.kind == RotationStep::Kind::Activate) {
+        HTML_Publ_Off_Line_Timer->stop();
+        Ativar_HTML_Publicidade();
+      }
+      return;
+    }
+  }
+}
+
+bool AdvertisingPanel::StepDone(PageOutcome outcome, int& refusals) {
+  if (outcome == PageOutcome::Refused) return ++refusals >= kMostRefusalsPerStep;
+  return outcome == PageOutcome::Done;
+}
+
+// A page that is not there (deleted during the run, say) leaves the panel as it is. A page the
+// panel refuses is not read again until its file changes.
+AdvertisingPanel::PageOutcome AdvertisingPanel::HTML_Publicidade_Abrir(const std::string& path) {
+  if (!InAdvertisingFolder(path)) return PageOutcome::Done;
   const std::optional<std::filesystem::path> file = files_.Locate(path);
-  if (!file) return;
+  if (!file) return PageOutcome::Done;
+  const std::optional<PageVersion> version = VersionOf(*file);
+  if (version && refused_.Refused(path, *version)) return PageOutcome::PassedOver;
   const FileRead page = ReadFile(*file, kPageFileLimit);
-  if (!page.ok()) return;
-  panel_->ShowPage(page.bytes);
+  if (!page.ok()) return PageOutcome::Done;
+  if (panel_->ShowPage(page.bytes)) return PageOutcome::Done;
+  if (version) refused_.Refuse(path, *version);
+  return PageOutcome::Refused;
 }
 
 // Pictures come from local files under "Publ" only (the page rewriting's placeholder among

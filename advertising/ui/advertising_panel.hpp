@@ -10,6 +10,7 @@
 
 #include "advertising/activation.hpp"
 #include "advertising/advertising_files.hpp"
+#include "advertising/rotation.hpp"
 #include "files/program_folders.hpp"
 
 class QTimer;
@@ -24,7 +25,8 @@ class HtmlPanel;
 // change) the activation fetches the site's pages, or falls back to the installed ones; the
 // panel then shows them one after another. The requests never hold up the window: the
 // activation runs on, request by request, as their answers arrive. The panel shows local files
-// only and hands web links to the desktop's browser.
+// only and hands web links to the desktop's browser. A page the panel refuses as too costly to
+// show gives its step to the next page, and is passed over until its file changes.
 class AdvertisingPanel : public QObject {
   Q_OBJECT
 
@@ -71,7 +73,14 @@ class AdvertisingPanel : public QObject {
  private:
   void Ativar_HTML_Publicidade();
   void ApplyActivationAction(const ActivationAction& action);
-  void HTML_Publicidade_Abrir(const std::string& path);
+  enum class PageOutcome {
+    Done,        // shown, or not there: the step is over
+    Refused,     // read and refused by the panel
+    PassedOver,  // refused before, unchanged since: not read
+  };
+  PageOutcome HTML_Publicidade_Abrir(const std::string& path);
+  // Whether a rotation step ends with this page; counts the step's refusals.
+  static bool StepDone(PageOutcome outcome, int& refusals);
   std::optional<std::filesystem::path> HTML_Publicidade_NovoGetImage(const QString& address) const;
   void IpHtmlPanel_PublicidadeHotClick(const QString& address);
 
@@ -82,6 +91,7 @@ class AdvertisingPanel : public QObject {
   std::string URL_Publicidade_;
   std::string Pagina_Publicidade_;
   AdvertisingState state_;
+  RefusedPages refused_;
   FolderFiles files_;
   // Declared after the state and files it works on, so it goes first.
   std::unique_ptr<ActivationRunner> requests_;

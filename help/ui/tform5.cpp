@@ -261,10 +261,11 @@ bool TForm5::OpenPageFile(const std::filesystem::path& file,
                           std::vector<std::filesystem::path> picture_folders) {
   FileRead page = ReadFile(file, kPageFileLimit);
   if (!page.ok()) return false;
-  Texto_Pagina_ = std::move(page.bytes);
   shown_page_ = file;
   picture_folders_ = std::move(picture_folders);
-  IpHtmlPanel_Conteudo->ShowPage(Texto_Pagina_);
+  // A page too costly to show leaves the panel empty, and nothing for the in-page search.
+  Texto_Pagina_ =
+      IpHtmlPanel_Conteudo->ShowPage(page.bytes) ? std::move(page.bytes) : std::string();
   return true;
 }
 

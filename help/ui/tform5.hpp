@@ -54,7 +54,8 @@ class TForm5 : public SecondaryWindow {
   // State, read side.
   const std::vector<Topic>& Lista_Topicos() const { return Lista_Topicos_; }
   std::size_t Qtd_Topicos() const { return Qtd_Topicos_; }
-  // The page shown (code page 1252), as the in-page search finds it.
+  // The page shown (code page 1252), as the in-page search finds it; empty when the panel
+  // refused the page as too costly to show.
   const std::string& Texto_Pagina() const { return Texto_Pagina_; }
   // The file of the page shown; empty before any page.
   const std::filesystem::path& ShownPageFile() const { return shown_page_; }

@@ -1,6 +1,12 @@
 #include "advertising/rotation.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace orvanta {
 namespace {
@@ -73,6 +79,49 @@ TEST(Rotation, OfflineIndexShorterThanItsCountShowsNothingForTheMissingLines) {
   state.Qtd_Publ_Off_Line = 3;
   state.Pos_Publ_Off_Line = 1;
   EXPECT_EQ(Steps(state, 4, false), (std::vector<std::string>{"Publ\\A.Html", "", "", "activate"}));
+}
+
+TEST(Rotation, ARefusedPageStaysRefusedUntilItsFileChanges) {
+  using namespace std::chrono_literals;
+  const PageVersion refused_version{4096, std::filesystem::file_time_type(100s)};
+  RefusedPages refused;
+  refused.Refuse("Publ\\TMP\\Buffer(2).Html", refused_version);
+  const struct {
+    const char* page;
+    PageVersion version;
+    bool refused;
+  } cases[] = {
+      {"Publ\\TMP\\Buffer(2).Html", refused_version, true},
+      {"Publ\\TMP\\Buffer(2).Html", {4097, refused_version.written}, false},        // longer
+      {"Publ\\TMP\\Buffer(2).Html", {4096, refused_version.written + 1ns}, false},  // rewritten
+      {"Publ\\TMP\\Buffer(3).Html", refused_version, false},                        // another page
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(refused.Refused(c.page, c.version), c.refused);
+  }
+  // Refused again once changed: only the new version is refused.
+  const PageVersion changed{10, refused_version.written + 5s};
+  refused.Refuse("Publ\\TMP\\Buffer(2).Html", changed);
+  EXPECT_TRUE(refused.Refused("Publ\\TMP\\Buffer(2).Html", changed));
+  EXPECT_FALSE(refused.Refused("Publ\\TMP\\Buffer(2).Html", refused_version));
+}
+
+TEST(Rotation, APageVersionChangesWithEveryWriteOfItsFile) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("orvanta-page-version-" + std::to_string(::getpid()));
+  std::ofstream(file, std::ios::binary) << "<p>first</p>";
+  // As if written a while ago, so that the next write is later whatever the clock's steps.
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) - std::chrono::seconds(10));
+  const std::optional<PageVersion> first = VersionOf(file);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->size, 12u);
+  EXPECT_EQ(VersionOf(file), first);
+  std::ofstream(file, std::ios::binary) << "<p>other</p>";  // the same size
+  EXPECT_NE(VersionOf(file), first);
+  std::filesystem::remove(file);
+  EXPECT_EQ(VersionOf(file), std::nullopt);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "advertising/activation.hpp"
+#include "advertising/rotation.hpp"
 #include "advertising/ui/activation_runner.hpp"
 #include "advertising/ui/advertising_panel.hpp"
 #include "help/ui/splash_sequence.hpp"
@@ -228,6 +229,94 @@ TEST_F(AdvertisingWindowTest, APageOfHugePicturesShowsTheDefaultPictureInTheirPl
               QSize(32, 32));
   }
   EXPECT_FALSE(Panel()->ReadingPictures());
+}
+
+// A page of `depth` nested tables (33 bytes a table).
+std::string NestedTables(std::size_t depth) {
+  std::string page = "<html><head><title>Deep</title></head><body>";
+  for (std::size_t i = 0; i < depth; ++i) page += "<table><tr><td>";
+  page += "deep";
+  for (std::size_t i = 0; i < depth; ++i) page += "</td></tr></table>";
+  return page + "</body></html>";
+}
+
+// Online, a page of deeply nested tables is refused: its step shows the next page, and later
+// passes go over it without handing it to the panel again, until a new page is stored in its
+// place.
+TEST_F(AdvertisingWindowTest, ARefusedOnlinePageGivesItsStepToTheNextUntilItChanges) {
+  const SiteAddressForTest site(server_.Address());
+  const QByteArray address = server_.Address().toUtf8();
+  server_.Serve(QStringLiteral("/publ/va01/va01-br.htm"), "3\r\n\r\n" + address + "/p/one.htm\r\n" +
+                                                              address + "/p/deep.htm\r\n" +
+                                                              address + "/p/three.htm\r\n");
+  server_.Serve(QStringLiteral("/p/one.htm"), "<html><head><title>One</title></head></html>");
+  server_.Serve(QStringLiteral("/p/deep.htm"), QByteArray::fromStdString(NestedTables(30000)));
+  server_.Serve(QStringLiteral("/p/three.htm"), "<html><head><title>Three</title></head></html>");
+  Open("EN\r\nBR\r\n");
+  StartAdvertising();
+  ASSERT_GT(Stored("Buffer(2).Html").value_or("").size(), 900u * 1000u);
+  int refusals = 0;
+  QObject::connect(Panel(), &HtmlPanel::PageRefused, [&refusals] { ++refusals; });
+  const auto step = [this] {
+    form_->Advertising().HTML_Publ_On_Line_TimerTimer();
+    return Panel()->documentTitle();
+  };
+
+  EXPECT_EQ(step(), QStringLiteral("One"));
+  EXPECT_EQ(step(), QStringLiteral("Three")) << "in place of the refused page";
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(step(), QStringLiteral("Three")) << "the step that starts again";
+  EXPECT_EQ(step(), QStringLiteral("One"));
+  EXPECT_EQ(step(), QStringLiteral("Three"));
+  EXPECT_EQ(refusals, 1) << "passed over, not refused again";
+
+  folder_.Write("Publ/TMP/Buffer(2).Html", "<html><head><title>Two</title></head></html>");
+  EXPECT_EQ(step(), QStringLiteral("Three"));
+  EXPECT_EQ(step(), QStringLiteral("One"));
+  EXPECT_EQ(step(), QStringLiteral("Two")) << "changed, it is shown in its turn";
+  EXPECT_EQ(refusals, 1);
+}
+
+// Offline, with an index and pages planted in the cache folder: refused pages give their step
+// to the next one, but a step reads at most so many of them; the last page's refusal gives the
+// step to the new activation, and the next pass goes over every refused page without reading it.
+TEST_F(AdvertisingWindowTest, RefusedOfflinePagesGiveTheirStepToTheNextAsFarAsTheBoundGoes) {
+  folder_.CreateFolder("Publ");
+  std::string index = "7\r\n";
+  for (std::size_t i = 1; i <= 5; ++i) {
+    const std::string name = "Deep" + std::to_string(i) + ".Html";
+    index += "Publ\\" + name + "\r\n";
+    folder_.Write(QString::fromStdString("Publ/" + name), NestedTables(5000 + i));
+  }
+  index += "Publ\\Good.Html\r\nPubl\\Lists.Html\r\n";
+  folder_.Write("Publ/IndexEN.INI", index);
+  folder_.Write("Publ/Good.Html", "<html><head><title>Good</title></head></html>");
+  std::string lists;
+  for (int i = 0; i < 100000; ++i) lists += "<ul><li>";
+  folder_.Write("Publ/Lists.Html", lists);
+  Open("EN\r\nOU\r\n");
+  StartAdvertising();
+  ASSERT_EQ(form_->Advertising().State().phase, AdvertisingPhase::Offline);
+  int refusals = 0;
+  QObject::connect(Panel(), &HtmlPanel::PageRefused, [&refusals] { ++refusals; });
+
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(refusals, kMostRefusalsPerStep);
+  EXPECT_EQ(Panel()->toPlainText(), QString()) << "the default page";
+  EXPECT_EQ(form_->Advertising().State().Pos_Publ_Off_Line, kMostRefusalsPerStep + 1);
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(refusals, 5);
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Good"));
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(refusals, 6);
+  ASSERT_TRUE(
+      ProcessEventsUntil([this] { return !form_->Advertising().Requests().Running(); }, 10000));
+  EXPECT_EQ(form_->Advertising().State().phase, AdvertisingPhase::Offline) << "a new pass";
+  EXPECT_EQ(form_->Advertising().State().Pos_Publ_Off_Line, 1);
+
+  form_->Advertising().HTML_Publ_Off_Line_TimerTimer();
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Good"));
+  EXPECT_EQ(refusals, 6) << "passed over, not read again";
 }
 
 TEST_F(AdvertisingWindowTest, OfflineTheInstalledPagesRotateAndTheSiteIsTriedAfterEachPass) {

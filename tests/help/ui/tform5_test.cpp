@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <memory>
+#include <string>
 
 #include "help/help_topics.hpp"
 #include "support/text_and_data.hpp"
@@ -246,6 +247,31 @@ TEST_F(TForm5Test, SelectingATopicOpensItsPageAndAMissingPageChangesNothing) {
   Topics()->setCurrentRow(2);  // its page is not installed
   EXPECT_EQ(form_->ShownPageFile(), DataFile("PrimeEN.Html"));
   EXPECT_EQ(Panel()->toPlainText(), shown);
+}
+
+// A help page of the size the help reads (4 MB) made of nested divisions is refused: the panel
+// shows its empty default page, the in-page search has nothing to look in, and the next topic
+// shows as usual.
+TEST_F(TForm5Test, ADeeplyNestedPageIsRefusedAndTheNextTopicShows) {
+  std::string deep = "<html><head><title>Deep</title></head><body>";
+  while (deep.size() < 4 * 1024 * 1024 - 16) deep += "<div>prime ";
+  folder_.Write(QStringLiteral("help/PrimeEN.Html"), deep);
+  Open();
+  int refusals = 0;
+  QObject::connect(Panel(), &HtmlPanel::PageRefused, [&refusals] { ++refusals; });
+  Topics()->setCurrentRow(1);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(form_->ShownPageFile(), DataFile("PrimeEN.Html"));
+  EXPECT_EQ(Panel()->toPlainText(), QString());
+  EXPECT_EQ(Panel()->documentTitle(), QString());
+  EXPECT_EQ(form_->Texto_Pagina(), "");
+  dialogs_.expected_messages = 1;
+  Search(QStringLiteral("prime"), 1);
+  EXPECT_EQ(LastMessage(), U("No occurrence was located."));
+
+  Topics()->setCurrentRow(0);
+  EXPECT_EQ(Panel()->documentTitle(), QStringLiteral("Prime start"));
+  EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(TForm5Test, TitleSearchKeepsTheMatchingTopicsUntilRemoveSearch) {

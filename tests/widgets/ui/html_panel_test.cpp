@@ -10,6 +10,9 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "support/text_and_data.hpp"
 #include "support/ui/local_http_server.hpp"
@@ -255,6 +258,195 @@ TEST(HtmlPanel, AWiderPanelReadsItsPicturesAgainAndANewPageDropsTheOld) {
   QApplication::processEvents();
   EXPECT_TRUE(panel.ShownPicture(wide).isNull()) << "not on the page shown";
   EXPECT_EQ(panel.ShownPicture(red).pixelColor(0, 0), QColor(Qt::red));
+}
+
+std::string Repeated(std::string_view part, std::size_t times) {
+  std::string repeated;
+  repeated.reserve(part.size() * times);
+  for (std::size_t i = 0; i < times; ++i) repeated += part;
+  return repeated;
+}
+
+// A page of `depth` nested elements: `open` that many times, a word, `close` that many times.
+std::string Nested(std::string_view open, std::string_view close, std::size_t depth) {
+  return Repeated(open, depth) + "deep" + Repeated(close, depth);
+}
+
+TEST(HtmlPanel, MeasuresANestingAsQtBuildsItAndNeverLower) {
+  const struct {
+    const char* what;
+    std::string page;
+    int deepest;
+    bool within;
+  } cases[] = {
+      {"paragraphs, list items and rows left open close at the next of their kind",
+       "<html><body>" + Repeated("<p>a", 300) + "<ul>" + Repeated("<li>b", 300) + "</ul><table>" +
+           Repeated("<tr><td>c<td>d<th>e", 40) + "</table></body></html>",
+       6, true},  // html, body, the last paragraph (taken as open), table, row, cell
+      {"closing tags close what was opened inside them",
+       Repeated("<div><b><i>text</div>", 200) + Repeated("</span></table>", 500), 3, true},
+      {"an element left open stays open", Repeated("<b>a", 100), 100, true},
+      {"a cell without its row is nested", Repeated("<td>a", 100), 100, true},
+      {"comments, declarations and void elements open nothing",
+       "<!DOCTYPE html><!-- " + Repeated("<div>", 5000) + " -->" +
+           Repeated("<br><img src=x><hr/>", 50),
+       0, true},
+      {"a \">\" in an attribute's value ends the tag, so its elements count",
+       "<a title=\"" + Repeated("<b>", 200) + "\">x</a>", kMostNesting + 1, false},
+      {"nested divisions", Nested("<div>", "</div>", 1000), kMostNesting + 1, false},
+      {"nested lists", Nested("<ul><li>", "</li></ul>", 1000), kMostNesting + 1, false},
+      {"nested bold, italic and underline", Nested("<B><I><U>", "</U></I></B>", 1000),
+       kMostNesting + 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PageMeasure measure = MeasurePage(c.page);
+    EXPECT_EQ(measure.deepest, c.deepest);
+    EXPECT_EQ(measure.within, c.within);
+  }
+}
+
+// Each shape of page has its own steep cost in Qt: tables twice for every one around their
+// content, style sheets matched against every element, every line of preformatted text.
+TEST(HtmlPanel, PagesAreRefusedByWhatTheyCostNotOnlyByTheirSize) {
+  const struct {
+    const char* what;
+    std::string page;
+    bool within;
+  } cases[] = {
+      {"7 nested tables", Nested("<table><tr><td>", "</td></tr></table>", 7), true},
+      {"14 nested tables", Nested("<table><tr><td>", "</td></tr></table>", 14), false},
+      {"text in a table", "<table><tr><td>" + Repeated("word ", 1000) + "</table>", true},
+      {"that text in 5 tables", Repeated("<table><tr><td>", 5) + Repeated("word ", 1000), false},
+      {"30 KB of text", "<p>" + Repeated("words ", 5000) + "</p>", true},
+      {"60 KB of text", "<p>" + Repeated("words ", 10000) + "</p>", false},
+      {"3,000 short paragraphs", Repeated("<p>ab</p>", 3000), true},
+      {"6,000 short paragraphs", Repeated("<p>ab</p>", 6000), false},
+      {"100 table rows", "<table>" + Repeated("<tr><td>a</td><td>b</td></tr>", 100), true},
+      {"1,000 table rows", "<table>" + Repeated("<tr><td>a</td><td>b</td></tr>", 1000), false},
+      {"500 lines of preformatted text", "<pre>" + Repeated("line\n", 500) + "</pre>", true},
+      {"5,000 lines of preformatted text", "<pre>" + Repeated("line\n", 5000) + "</pre>", false},
+      {"5,000 line breaks", Repeated("line<br>", 5000), false},
+      {"100 pictures", Repeated("<img src=\"a.png\">", 100), true},
+      {"1,000 pictures", Repeated("<img src=\"a.png\">", 1000), false},
+      {"a style sheet of 4 KB", "<style>" + Repeated("p { }", 800) + "</style><p>a", true},
+      {"a style sheet of 10 KB", "<STYLE>" + Repeated("p { }", 2000) + "</Style><p>a", false},
+      {"a style sheet left open", "<style>" + Repeated("<p>a</p>", 2000), false},
+      {"100 KB of comment", "<!--" + Repeated("<b>", 33000) + "--><p>a", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MeasurePage(c.page).within, c.within) << MeasurePage(c.page).cost;
+  }
+}
+
+// A hostile page made of the nestings that froze the window, at the size of an online page
+// (1,000 KB) and of an installed one (4 MB): the panel refuses each after reading a little of
+// it, shows its empty default page in place of the one before, and shows the next page as usual.
+TEST(HtmlPanel, ADeeplyNestedPageIsRefusedAtOnceAndTheNextPageShows) {
+  const struct {
+    const char* open;
+    const char* close;
+  } nestings[] = {{"<table><tr><td>", "</td></tr></table>"},
+                  {"<ul><li>", "</li></ul>"},
+                  {"<div>", "</div>"},
+                  {"<b><i><u>", "</u></i></b>"}};
+  HtmlPanel panel(nullptr);
+  panel.resize(120, 460);
+  panel.show();
+  int refusals = 0;
+  QObject::connect(&panel, &HtmlPanel::PageRefused, [&refusals] { ++refusals; });
+  for (const auto& nesting : nestings) {
+    for (const std::size_t bytes : {std::size_t{1000} * 1024, std::size_t{4} * 1024 * 1024}) {
+      SCOPED_TRACE(std::string(nesting.open) + " " + std::to_string(bytes));
+      const std::size_t pair = std::strlen(nesting.open) + std::strlen(nesting.close);
+      const std::string page = Nested(nesting.open, nesting.close, bytes / pair);
+      const PageMeasure measure = MeasurePage(page);
+      EXPECT_FALSE(measure.within);
+      EXPECT_LT(measure.read, std::size_t{64} * 1024) << "the pass stops at the first bound";
+
+      ASSERT_TRUE(panel.ShowPage("<html><head><title>Before</title></head><p>before</p>"));
+      const int refused_before = refusals;
+      EXPECT_FALSE(panel.ShowPage(page));
+      EXPECT_EQ(refusals, refused_before + 1);
+      EXPECT_EQ(panel.toPlainText(), QString()) << "the default page, empty";
+      EXPECT_EQ(panel.documentTitle(), QString());
+      EXPECT_EQ(panel.document()->blockCount(), 1) << "nothing of the page was built";
+      EXPECT_FALSE(panel.ReadingPictures());
+    }
+  }
+  EXPECT_TRUE(panel.ShowPage("<p>next</p>"));
+  EXPECT_EQ(panel.toPlainText(), QStringLiteral("next"));
+  EXPECT_EQ(refusals, 8);
+}
+
+// The installed help and advertising pages are far within the bound.
+TEST(HtmlPanel, TheInstalledPagesAreWellWithinTheBound) {
+  int pages = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(ORVANTA_INSTALLED_DATA_DIR)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".Html" && extension != ".htm") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::optional<std::string> page = orvanta::test::FileBytes(entry.path());
+    ASSERT_TRUE(page.has_value());
+    const PageMeasure measure = MeasurePage(*page);
+    EXPECT_TRUE(measure.within);
+    EXPECT_LT(measure.cost, kMostPageCost / 2);
+    ++pages;
+  }
+  EXPECT_GT(pages, 30);
+}
+
+// A page past the cost shown at once is parsed on the panel's thread, with the style sheet the
+// owner gave the panel's document, and is laid out in the panel when it arrives; there, its
+// pictures come from the owner as for any page, and the parse itself reads no file the page
+// names. A page asked for while another is being parsed takes its place.
+TEST(HtmlPanel, ACostlierPageIsParsedOffTheWindowsThreadAndShownWhenReady) {
+  TempFolder folder;
+  const QString red = WritePicture(folder, QStringLiteral("red.png"), {4, 4}, Qt::red);
+  const QString blue = WritePicture(folder, QStringLiteral("blue.png"), {5, 5}, Qt::blue);
+  HtmlPanel panel(nullptr);
+  panel.resize(300, 400);
+  panel.show();
+  panel.document()->setDefaultStyleSheet(QStringLiteral("p { color: #00ff00; }"));
+  QStringList asked;
+  panel.SetPictureSource([&](const QString& address) -> std::optional<std::filesystem::path> {
+    asked << address;
+    if (address == QStringLiteral("help\\red.png")) return PathFrom(red);
+    return std::nullopt;
+  });
+  int built = 0;
+  QObject::connect(&panel, &HtmlPanel::PageBuilt, [&built] { ++built; });
+  const auto page = [&](const char* title) {
+    return std::string("<html><head><title>") + title + "</title></head><body>" +
+           "<p><img src=\"help\\red.png\"><img src=\"" + blue.toStdString() + "\"></p>" +
+           Repeated("<p>green</p>", 2000) + "</body></html>";
+  };
+  ASSERT_GT(MeasurePage(page("First")).cost, HtmlPanel::kMostCostBuiltAtOnce);
+
+  ASSERT_TRUE(panel.ShowPage(page("First")));
+  EXPECT_TRUE(panel.BuildingPage());
+  EXPECT_TRUE(panel.ReadingPictures());
+  ASSERT_TRUE(panel.ShowPage(page("Second")));
+  EXPECT_EQ(panel.toPlainText(), QString()) << "empty until the page arrives";
+  ASSERT_TRUE(test::ProcessEventsUntil([&panel] { return !panel.ReadingPictures(); }));
+  QApplication::processEvents();
+
+  EXPECT_EQ(built, 1) << "the first page never arrives";
+  EXPECT_EQ(panel.documentTitle(), QStringLiteral("Second"));
+  EXPECT_EQ(panel.document()->blockCount(), 2001);
+  const QTextBlock last = panel.document()->lastBlock();
+  EXPECT_EQ(last.text(), QStringLiteral("green"));
+  EXPECT_EQ(last.begin().fragment().charFormat().foreground().color(), QColor(0, 255, 0));
+  EXPECT_EQ(panel.ShownPicture(QStringLiteral("help\\red.png")).pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_TRUE(asked.contains(blue));
+  EXPECT_EQ(panel.ShownPicture(blue).size(), QSize(1, 1)) << "not read from the page's path";
+
+  // A cheap page again shows at once, in the document built for the one before.
+  ASSERT_TRUE(panel.ShowPage("<p>at once</p>"));
+  EXPECT_FALSE(panel.BuildingPage());
+  EXPECT_EQ(panel.toPlainText(), QStringLiteral("at once"));
 }
 
 TEST(HtmlPanel, ReportsAClickedLinkAsWrittenWithoutFollowingIt) {
