@@ -132,6 +132,14 @@ constexpr Line kErrorMessages[] = {
       "Exporte los resultados a HTML, RTF o PDF en su lugar.",
       "A seleção contém %1 de texto, demais para a área de transferência (no máximo %2). "
       "Exporte os resultados em HTML, RTF ou PDF em vez disso."}},
+    {"Msg_CopiaGrandeParcial",
+     M,
+     {"The selection holds more than %1 of text, too much for the clipboard (at most %2). Export "
+      "the results as HTML, RTF or PDF instead.",
+      "La selección contiene más de %1 de texto, demasiado para el portapapeles (como máximo "
+      "%2). Exporte los resultados a HTML, RTF o PDF en su lugar.",
+      "A seleção contém mais de %1 de texto, demais para a área de transferência (no máximo "
+      "%2). Exporte os resultados em HTML, RTF ou PDF em vez disso."}},
 };
 
 constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};

@@ -50,6 +50,8 @@ bool MainWindowMessages::Set(std::string_view name, std::string text) {
     target = &Msg_TrabalhoEmCurso;
   else if (name == "Msg_CopiaGrande")
     target = &Msg_CopiaGrande;
+  else if (name == "Msg_CopiaGrandeParcial")
+    target = &Msg_CopiaGrandeParcial;
   else if (name == "Msg_Calculo")
     target = &calculation.Msg_Calculo;
   else if (name == "Msg_ErroZero")

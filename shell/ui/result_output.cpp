@@ -62,27 +62,30 @@ bool ResultOutput::WholeWorkingInBackground() const {
   return document_.Result().Sections() > background_from_;
 }
 
-void ResultOutput::RefuseCopy(std::uint64_t characters) {
+void ResultOutput::RefuseCopy(std::uint64_t characters, bool whole) {
   const QLocale locale(QString::fromStdString(state_.Language()).toLower());
-  dialogs_.Message(window_, window_->windowTitle(),
-                   ToQString(state_.messages.Msg_CopiaGrande)
-                       .arg(locale.formattedDataSize(static_cast<qint64>(characters), 1),
-                            locale.formattedDataSize(static_cast<qint64>(largest_copy_), 0)),
-                   Dialogs::Icon::Information);
+  const std::string& message =
+      whole ? state_.messages.Msg_CopiaGrande : state_.messages.Msg_CopiaGrandeParcial;
+  dialogs_.Message(
+      window_, window_->windowTitle(),
+      ToQString(message).arg(locale.formattedDataSize(static_cast<qint64>(characters), 1),
+                             locale.formattedDataSize(static_cast<qint64>(largest_copy_), 0)),
+      Dialogs::Icon::Information);
 }
 
 // A selection over many calculations is rendered from a copy of the document in the background,
 // straight into the clipboard's text, a calculation at a time. One that reaches the end of the
 // text while the view still measures the document goes on to the document's end, as the
-// selection itself does once the view is whole; its size is known only once it is rendered.
+// selection itself does once the view is whole: it is too large once what is measured of it is,
+// or once so much of it is rendered.
 void ResultOutput::Copy(ResultView& view, bool view_filling) {
   const std::uint64_t start = view.SelectionStart() - 1;
   const std::uint64_t end = view.SelectionEnd() - 1;
   const WorkingIndex& index = view.Index();
   if (start == end || index.Sections() == 0) return;
   const bool to_the_end = view_filling && end == index.CharacterCount();
-  if (!to_the_end && end - start > largest_copy_) {
-    RefuseCopy(end - start);
+  if (end - start > largest_copy_) {
+    RefuseCopy(end - start, !to_the_end);
     return;
   }
   const std::size_t first = index.SectionOfCharacter(start);
@@ -99,6 +102,7 @@ void ResultOutput::Copy(ResultView& view, bool view_filling) {
   struct Copied {
     QString text;
     std::uint64_t characters = 0;
+    bool whole = false;
   };
   auto copied = std::make_shared<Copied>();
   background_work_ = std::make_unique<BackgroundWork>(
@@ -108,23 +112,24 @@ void ResultOutput::Copy(ResultView& view, bool view_filling) {
         // The line breaks are fewer than the characters: never more than this.
         if (!to_the_end) copied->text.reserve(static_cast<qsizetype>(end - start));
         std::size_t done = 0;
-        ForEachCopiedPiece(copy->Result(), *held, start, end, to_the_end,
-                           [&](std::string_view piece, std::uint64_t characters) {
-                             if (progress.cancelled) return false;
-                             copied->characters += characters;
-                             if (copied->characters <= largest) {
-                               copied->text.append(ToQString(piece));
-                             } else if (!copied->text.isNull()) {
-                               copied->text = QString();  // only its size is wanted now
-                             }
-                             progress.done = ++done;
-                             return true;
-                           });
+        const auto append = [&](std::string_view piece, std::uint64_t characters) {
+          // Past the largest, one piece more tells that the selection goes on.
+          if (progress.cancelled || copied->characters > largest) return false;
+          copied->characters += characters;
+          if (copied->characters > largest) {
+            copied->text = QString();
+          } else {
+            copied->text.append(ToQString(piece));
+          }
+          progress.done = ++done;
+          return true;
+        };
+        copied->whole = ForEachCopiedPiece(copy->Result(), *held, start, end, to_the_end, append);
       },
       [this, copied, largest = largest_copy_](bool cancelled) {
         if (cancelled) return;
         if (copied->characters > largest) {
-          RefuseCopy(copied->characters);
+          RefuseCopy(copied->characters, copied->whole);
         } else {
           QGuiApplication::clipboard()->setText(copied->text);
         }

@@ -92,8 +92,9 @@ class ResultOutput {
   bool OtherWorkRuns();
   // Whether a command on the whole working works in the background.
   bool WholeWorkingInBackground() const;
-  // Says that a selection of `characters` is too large for the clipboard.
-  void RefuseCopy(std::uint64_t characters);
+  // Says that a selection of `characters` is too large for the clipboard; not `whole`: of more
+  // than that.
+  void RefuseCopy(std::uint64_t characters, bool whole);
 
   QWidget* window_;
   MainWindowDialogs& dialogs_;

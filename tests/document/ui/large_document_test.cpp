@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -487,57 +488,94 @@ TEST_F(LargeDocumentTest, ACopyInTheBackgroundGivesWhatACopyAtOnceGives) {
 
 // A selection larger than the clipboard should take is refused at once, naming its size, in the
 // language in force; one of just that size is copied. Before the view has measured the whole
-// document, the size is known once it is rendered: the refusal follows the progress.
+// document, a selection to its end is refused at once when what is measured of it is too large,
+// otherwise as soon as so much of it is rendered, saying that it holds more than that.
 TEST_F(LargeDocumentTest, ASelectionTooLargeForTheClipboardIsRefusedWithItsSize) {
   const struct {
     const char* code;
     std::size_t size;
     const char* message;
+    const char* more_than;  // the message for more than a size, before and after it
+    const char* after_size;
   } kLanguages[] = {
       {"EN", 206116,
        "The selection holds 201.3 KiB of text, too much for the clipboard (at most 128 KiB). "
-       "Export the results as HTML, RTF or PDF instead."},
+       "Export the results as HTML, RTF or PDF instead.",
+       "The selection holds more than ",
+       " of text, too much for the clipboard (at most 128 KiB). Export the results as HTML, RTF "
+       "or PDF instead."},
       {"ES", 208672,
        "La selección contiene 203,8 KiB de texto, demasiado para el portapapeles (como máximo "
-       "128 KiB). Exporte los resultados a HTML, RTF o PDF en su lugar."},
+       "128 KiB). Exporte los resultados a HTML, RTF o PDF en su lugar.",
+       "La selección contiene más de ",
+       " de texto, demasiado para el portapapeles (como máximo 128 KiB). Exporte los resultados "
+       "a HTML, RTF o PDF en su lugar."},
       {"PT", 203850,
        "A seleção contém 199,1 KiB de texto, demais para a área de transferência (no máximo "
-       "128 KiB). Exporte os resultados em HTML, RTF ou PDF em vez disso."}};
+       "128 KiB). Exporte os resultados em HTML, RTF ou PDF em vez disso.",
+       "A seleção contém mais de ",
+       " de texto, demais para a área de transferência (no máximo 128 KiB). Exporte os "
+       "resultados em HTML, RTF ou PDF em vez disso."}};
   constexpr std::size_t kLargest = 128 * 1024;
   form_->Output().SetLargestCopy(kLargest);
+  form_->Display().SetPace(0, 0);  // a calculation per piece of the fill
+  const auto refused = [this](const QString& message) {
+    ++dialogs_.expected_messages;
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    EXPECT_FALSE(form_->Output().BackgroundWorkRunning()) << "refused after a wait";
+    ASSERT_TRUE(FinishBackgroundWork());
+    ASSERT_EQ(static_cast<int>(dialogs_.messages.size()), dialogs_.expected_messages);
+    EXPECT_EQ(dialogs_.messages.back().text, message);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+  };
   for (const auto& language : kLanguages) {
     SCOPED_TRACE(language.code);
     form_->PTraduzir(language.code);
+    const QLocale locale(QString::fromLatin1(language.code).toLower());
+    const auto more_than = [&](std::uint64_t characters) {
+      return QString::fromUtf8(language.more_than) +
+             locale.formattedDataSize(static_cast<qint64>(characters), 1) +
+             QString::fromUtf8(language.after_size);
+    };
     Open();
     ASSERT_TRUE(FillToTheEnd());
-    ASSERT_EQ(ViewText().size(), language.size);
+    const std::string whole = ViewText();
+    ASSERT_EQ(whole.size(), language.size);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     Child<QAction>("MenuItem_Selecionar")->trigger();
-    ++dialogs_.expected_messages;
-    Child<QAction>("MenuItem_Copiar")->trigger();
-    EXPECT_FALSE(form_->Output().BackgroundWorkRunning());
-    ASSERT_EQ(static_cast<int>(dialogs_.messages.size()), dialogs_.expected_messages);
-    EXPECT_EQ(dialogs_.messages.back().text, QString::fromUtf8(language.message));
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    refused(QString::fromUtf8(language.message));
 
     // The largest selection allowed is copied, in the background as any large one.
-    const std::string whole = ViewText();
     View()->Select(1, kLargest + 1);
     Child<QAction>("MenuItem_Copiar")->trigger();
     ASSERT_TRUE(FinishBackgroundWork());
     EXPECT_EQ(QApplication::clipboard()->text(), AsClipboard(whole.substr(0, kLargest)));
 
-    // While the view still measures, select all and copy go to the document's end.
+    // While the view still measures, select all and copy go to the document's end: rendered
+    // until they are past the largest, by a calculation, and a calculation more tells that the
+    // selection goes on.
+    const WorkingIndex index = View()->Index();
+    std::size_t past = 0;
+    while (index.FirstCharacter(past) <= kLargest) ++past;
     QApplication::clipboard()->setText(QStringLiteral("before"));
     Open();
     ASSERT_TRUE(form_->Display().Filling());
+    ASSERT_LE(View()->Index().CharacterCount(), kLargest);
     Child<QAction>("MenuItem_Selecionar")->trigger();
-    Child<QAction>("MenuItem_Copiar")->trigger();
     ++dialogs_.expected_messages;
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
     ASSERT_TRUE(FinishBackgroundWork());
     ASSERT_EQ(static_cast<int>(dialogs_.messages.size()), dialogs_.expected_messages);
-    EXPECT_EQ(dialogs_.messages.back().text, QString::fromUtf8(language.message));
+    EXPECT_EQ(dialogs_.messages.back().text, more_than(index.FirstCharacter(past)));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Once what is measured is too large, at once.
+    while (form_->Display().Filling() && View()->Index().CharacterCount() <= kLargest) {
+      form_->Display().Timer_PreencherTimer();
+    }
+    ASSERT_TRUE(form_->Display().Filling());
+    refused(more_than(View()->Index().CharacterCount()));
     ASSERT_TRUE(FillToTheEnd());
   }
 }
