@@ -22,8 +22,8 @@
 // of everything (too large for the clipboard: refused at once, target 100 ms), of one
 // calculation (at once, target 100 ms), of the largest selection the clipboard takes (its time,
 // the longest the window went without taking input, the memory it added) and that copy
-// cancelled (stopped within 1 s), then of everything before the view is whole (its size known
-// only once rendered: the refusal follows the progress).
+// cancelled (stopped within 1 s), then of everything before the view is whole (refused once so
+// much of it is rendered, target 1 s).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -571,7 +571,7 @@ int Copy(int count) {
               progress != nullptr && clipboard->text().isEmpty() ? "stopped" : "NOT CANCELLED",
               static_cast<long long>(cancel_ms), Verdict(cancel_ms, 1000));
 
-  // Everything before the view is whole: its size is known once rendered.
+  // Everything before the view is whole: too large once so much of it is rendered.
   dialogs.messages = 0;
   form->OpenDocument(name);
   view->SelectAll();
@@ -581,10 +581,11 @@ int Copy(int count) {
   longest_ms = std::max(longest_ms, HoldUntilTheWorkEnds(*form));
   const qint64 filling_ms = clock.elapsed();
   std::printf(
-      "copy of everything while the view fills: %s after %lld ms, the window held at "
-      "most %lld ms\n",
+      "copy of everything while the view fills: %s after %lld ms (target <= 1000 ms: "
+      "%s), the window held at most %lld ms\n  \"%s\"\n",
       dialogs.messages == 1 ? "refused" : "NOT REFUSED", static_cast<long long>(filling_ms),
-      static_cast<long long>(longest_ms));
+      Verdict(filling_ms, 1000), static_cast<long long>(longest_ms),
+      dialogs.last_message.toStdString().c_str());
   form.reset();
   std::filesystem::remove_all(folder);
   return 0;
