@@ -93,8 +93,8 @@ class LargeDocumentTest : public TForm1Fixture {
   QProgressDialog* WorkProgress() const {
     return form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
   }
-  // The working's text from offset `start` to `end` as copying it has always put it on the
-  // clipboard: made whole, converted, then every CR LF made one LF.
+  // A piece of the working's text as copying it has always put it on the clipboard: converted
+  // whole, then every CR LF made one LF.
   static QString AsClipboard(const std::string& text) {
     QString unicode = ToQString(text);
     unicode.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -446,8 +446,8 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
 }
 
 // Copied in the background, a calculation at a time, a selection gives the clipboard the very
-// text that copying it at once gives, wherever it starts and ends: inside a line, between a CR
-// and its LF, across calculations.
+// text that copying it at once gives, wherever it starts and ends: inside a line, at a line's
+// end with or without its line break, across calculations.
 TEST_F(LargeDocumentTest, ACopyInTheBackgroundGivesWhatACopyAtOnceGives) {
   Open();
   ASSERT_TRUE(FillToTheEnd());
