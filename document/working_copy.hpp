@@ -1,9 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <string>
+#include <functional>
+#include <string_view>
 
 #include "document/calculation_buffer.hpp"
 #include "document/working.hpp"
@@ -26,27 +25,16 @@ class WorkingCopy {
   Working working_;
 };
 
-// The text between two character offsets of the working (CR LF after every line), rendering
-// only the sections `index` places there; empty once `stop` says so. `done` counts the sections
-// rendered.
-template <typename Stop, typename Done>
-std::string TextBetween(const Working& working, const WorkingIndex& index, std::uint64_t start,
-                        std::uint64_t end, Stop stop, Done done) {
-  std::string text;
-  if (start >= end) return text;
-  const std::size_t last = index.SectionOfCharacter(end - 1);
-  for (std::size_t section = index.SectionOfCharacter(start); section <= last; ++section) {
-    if (stop()) return {};
-    std::string piece;
-    const std::shared_ptr<const Working::Lines> lines = working.RenderSection(section);
-    for (const std::string& line : *lines) piece.append(line).append("\r\n");
-    const std::uint64_t first = index.FirstCharacter(section);
-    const std::uint64_t from = start > first ? start - first : 0;
-    const std::uint64_t to = std::min<std::uint64_t>(end - first, piece.size());
-    text.append(piece, static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-    done(section);
-  }
-  return text;
-}
+// One section's part of a copied range, and how many characters of the working's text (CR LF
+// after every line) it stands for; false stops the copy.
+using CopiedPiece = std::function<bool(std::string_view piece, std::uint64_t characters)>;
+
+// The working's text from character `start` to character `end` as the clipboard takes it, built
+// in one pass: every line break a single LF, where the text has CR LF; only a range's end cut
+// between the two keeps its CR alone. With `to_the_end`, the range goes on to the working's last
+// section, however many of them `index` has measured (`start` lies in the measured ones). Each
+// section the range covers is rendered once and handed to `each`; false once `each` stopped it.
+bool ForEachCopiedPiece(const Working& working, const WorkingIndex& index, std::uint64_t start,
+                        std::uint64_t end, bool to_the_end, const CopiedPiece& each);
 
 }  // namespace orvanta

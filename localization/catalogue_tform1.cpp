@@ -116,6 +116,30 @@ constexpr Line kErrorMessages[] = {
      M,
      {"Opening the document: %1 of %2 calculations", "Abriendo el documento: %1 de %2 cálculos",
       "Abrindo o documento: %1 de %2 cálculos"}},
+    {"Msg_TrabalhoEmCurso",
+     M,
+     {"The task \"%1\" is still running. Wait until it has finished, or cancel it, and then try "
+      "again.",
+      "La tarea \"%1\" todavía está en curso. Espere a que termine, o cancélela, y vuelva a "
+      "intentarlo.",
+      "A tarefa \"%1\" ainda está em andamento. Aguarde até que termine, ou cancele-a, e tente "
+      "novamente."}},
+    {"Msg_CopiaGrande",
+     M,
+     {"The selection holds %1 of text, too much for the clipboard (at most %2). Export the "
+      "results as HTML, RTF or PDF instead.",
+      "La selección contiene %1 de texto, demasiado para el portapapeles (como máximo %2). "
+      "Exporte los resultados a HTML, RTF o PDF en su lugar.",
+      "A seleção contém %1 de texto, demais para a área de transferência (no máximo %2). "
+      "Exporte os resultados em HTML, RTF ou PDF em vez disso."}},
+    {"Msg_CopiaGrandeParcial",
+     M,
+     {"The selection holds more than %1 of text, too much for the clipboard (at most %2). Export "
+      "the results as HTML, RTF or PDF instead.",
+      "La selección contiene más de %1 de texto, demasiado para el portapapeles (como máximo "
+      "%2). Exporte los resultados a HTML, RTF o PDF en su lugar.",
+      "A seleção contém mais de %1 de texto, demais para a área de transferência (no máximo "
+      "%2). Exporte os resultados em HTML, RTF ou PDF em vez disso."}},
 };
 
 constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};

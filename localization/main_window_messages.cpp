@@ -46,6 +46,12 @@ bool MainWindowMessages::Set(std::string_view name, std::string text) {
     target = &Msg_DocumentoDanificado;
   else if (name == "Msg_AbrindoDocumento")
     target = &Msg_AbrindoDocumento;
+  else if (name == "Msg_TrabalhoEmCurso")
+    target = &Msg_TrabalhoEmCurso;
+  else if (name == "Msg_CopiaGrande")
+    target = &Msg_CopiaGrande;
+  else if (name == "Msg_CopiaGrandeParcial")
+    target = &Msg_CopiaGrandeParcial;
   else if (name == "Msg_Calculo")
     target = &calculation.Msg_Calculo;
   else if (name == "Msg_ErroZero")

@@ -37,6 +37,12 @@ struct MainWindowMessages {
   std::string Msg_DocumentoDanificado;
   // The status line while a large document opens: "%1" calculations of "%2" are shown.
   std::string Msg_AbrindoDocumento;
+  // A command that needs the background while other work runs there: "%1" names that work.
+  std::string Msg_TrabalhoEmCurso;
+  // Copy of a selection too large for the clipboard: "%1" is its size, "%2" the largest copied;
+  // in Msg_CopiaGrandeParcial, "%1" is what is known of its size so far.
+  std::string Msg_CopiaGrande;
+  std::string Msg_CopiaGrandeParcial;
   // Printing, the PDF export and the practice sheets.
   PrintTexts print;
 

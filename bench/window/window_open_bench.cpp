@@ -22,14 +22,23 @@
 // window; it reports the time, the peak memory it added (target: at most 100 MB above the open
 // document's peak), what is still held once the file is written, and the longest the window went
 // without taking input.
+// With --copy N (default 83,333), instead: Copy from the document of --large, whole in the view:
+// of everything (too large for the clipboard: refused at once, target 100 ms), of one
+// calculation (at once, target 100 ms), of the largest selection the clipboard takes (its time,
+// the longest the window went without taking input, the memory it added) and that copy
+// cancelled (stopped within 1 s), then of everything before the view is whole (refused once so
+// much of it is rendered, target 1 s).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPdfWriter>
+#include <QProgressDialog>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +57,7 @@
 #include "export/ui/print_preview.hpp"
 #include "shell/ui/main_window_dialogs.hpp"
 #include "shell/ui/result_output.hpp"
+#include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "shell/ui/working_display.hpp"
 
@@ -498,6 +508,132 @@ int ExportPdf(int count) {
   return 0;
 }
 
+// Keeps the last message shown.
+class CopyingDialogs : public SilentDialogs {
+ public:
+  void Message(QWidget*, const QString&, const QString& text, Icon) override {
+    ++messages;
+    last_message = text;
+  }
+  int messages = 0;
+  QString last_message;
+};
+
+// Runs the event loop until the background work has ended: the longest the window went without
+// taking input.
+qint64 HoldUntilTheWorkEnds(TForm1& form) {
+  qint64 longest_ms = 0;
+  QElapsedTimer step;
+  while (form.Output().BackgroundWorkRunning()) {
+    step.start();
+    QCoreApplication::processEvents();
+    longest_ms = std::max(longest_ms, step.elapsed());
+  }
+  return longest_ms;
+}
+
+const char* Verdict(qint64 ms, qint64 target) {
+  return ms <= target ? "met" : "MISSED";
+}
+
+int Copy(int count) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("orvanta-window-copy-" + std::to_string(::getpid()));
+  WriteLargeDocument(folder, count);
+  const QString name = QString::fromStdString((folder / "large.orvanta_lcm_gcd").string());
+  CopyingDialogs dialogs;
+  auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
+  form->show();
+  QCoreApplication::processEvents();
+  form->OpenDocument(name);
+  while (form->Display().Filling()) QCoreApplication::processEvents();
+  auto* view = form->findChild<ResultView*>(QStringLiteral("SynEdit_Resultado"));
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const std::uint64_t characters = view->Index().CharacterCount();
+  std::printf("%d calculations, %.1f MiB of text, whole in the view\n", count,
+              static_cast<double>(characters) / (1 << 20));
+
+  // Everything: refused at once.
+  view->SelectAll();
+  QElapsedTimer clock;
+  clock.start();
+  form->MenuItem_CopiarClick();
+  HoldUntilTheWorkEnds(*form);
+  const qint64 everything_ms = clock.elapsed();
+  std::printf("copy of everything: %s after %lld ms (target <= 100 ms: %s)\n  \"%s\"\n",
+              dialogs.messages == 1 ? "refused" : "NOT REFUSED",
+              static_cast<long long>(everything_ms), Verdict(everything_ms, 100),
+              dialogs.last_message.toStdString().c_str());
+
+  // One calculation in the middle, selected by Go to.
+  form->findChild<QComboBox*>(QStringLiteral("ComboBox_Calculo"))->setCurrentIndex(count / 2);
+  form->Button_Calculo_IrClick();
+  clipboard->clear();
+  clock.restart();
+  form->MenuItem_CopiarClick();
+  HoldUntilTheWorkEnds(*form);
+  const qint64 one_ms = clock.elapsed();
+  std::printf(
+      "copy of one calculation (%zu characters on the clipboard): %lld ms (target <= 100 "
+      "ms: %s)\n",
+      static_cast<std::size_t>(clipboard->text().size()), static_cast<long long>(one_ms),
+      Verdict(one_ms, 100));
+
+  // The largest selection the clipboard takes.
+  constexpr std::uint64_t kLargest = std::uint64_t{64} << 20;
+  const long before_kb = PeakKb();
+  view->Select(1, kLargest + 1);
+  clipboard->clear();
+  clock.restart();
+  form->MenuItem_CopiarClick();
+  qint64 longest_ms = clock.elapsed();
+  longest_ms = std::max(longest_ms, HoldUntilTheWorkEnds(*form));
+  const qint64 largest_ms = clock.elapsed();
+  const long after_kb = PeakKb();
+  std::printf(
+      "copy of the largest selection (64 MiB, %zu characters on the clipboard): %lld ms, "
+      "the window held at most %lld ms (target <= 100 ms: %s); peak memory %ld KB more "
+      "(%.2f bytes per character copied)\n",
+      static_cast<std::size_t>(clipboard->text().size()), static_cast<long long>(largest_ms),
+      static_cast<long long>(longest_ms), Verdict(longest_ms, 100), after_kb - before_kb,
+      static_cast<double>(after_kb - before_kb) * 1024.0 / static_cast<double>(kLargest));
+  clipboard->clear();
+
+  // The same, cancelled a third of the way.
+  clock.restart();
+  form->MenuItem_CopiarClick();
+  while (form->Output().BackgroundWorkRunning() && clock.elapsed() < largest_ms / 3) {
+    QCoreApplication::processEvents();
+  }
+  auto* progress = form->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+  clock.restart();
+  if (progress != nullptr) progress->cancel();
+  HoldUntilTheWorkEnds(*form);
+  const qint64 cancel_ms = clock.elapsed();
+  std::printf("that copy cancelled: %s %lld ms after Cancel (target <= 1000 ms: %s)\n",
+              progress != nullptr && clipboard->text().isEmpty() ? "stopped" : "NOT CANCELLED",
+              static_cast<long long>(cancel_ms), Verdict(cancel_ms, 1000));
+
+  // Everything before the view is whole: too large once so much of it is rendered.
+  dialogs.messages = 0;
+  form->OpenDocument(name);
+  view->SelectAll();
+  clock.restart();
+  form->MenuItem_CopiarClick();
+  longest_ms = clock.elapsed();
+  longest_ms = std::max(longest_ms, HoldUntilTheWorkEnds(*form));
+  const qint64 filling_ms = clock.elapsed();
+  std::printf(
+      "copy of everything while the view fills: %s after %lld ms (target <= 1000 ms: "
+      "%s), the window held at most %lld ms\n  \"%s\"\n",
+      dialogs.messages == 1 ? "refused" : "NOT REFUSED", static_cast<long long>(filling_ms),
+      Verdict(filling_ms, 1000), static_cast<long long>(longest_ms),
+      dialogs.last_message.toStdString().c_str());
+  form.reset();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
 }  // namespace
 }  // namespace orvanta::ui
 
@@ -515,6 +651,9 @@ int main(int argc, char* argv[]) {
     }
     if (std::string_view(argv[i]) == "--export-pdf") {
       return orvanta::ui::ExportPdf(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
+    }
+    if (std::string_view(argv[i]) == "--copy") {
+      return orvanta::ui::Copy(i + 1 < argc ? std::atoi(argv[i + 1]) : 83333);
     }
     if (std::string_view(argv[i]) == "--print") {
       return orvanta::ui::Print(i + 1 < argc ? std::atoi(argv[i + 1]) : 1000);

@@ -10,7 +10,7 @@ namespace orvanta::ui {
 BackgroundWork::BackgroundWork(QWidget* window, const QString& label, std::size_t steps,
                                std::function<void(Progress&)> work,
                                std::function<void(bool cancelled)> finish)
-    : QObject(window), finish_(std::move(finish)), timer_(new QTimer(this)) {
+    : QObject(window), label_(label), finish_(std::move(finish)), timer_(new QTimer(this)) {
   dialog_ = new QProgressDialog(window);
   dialog_->setObjectName(QStringLiteral("WorkProgress"));
   dialog_->setWindowTitle(window->windowTitle());

@@ -37,8 +37,11 @@ class BackgroundWork : public QObject {
   // dialog and runs `finish`. False from then on.
   bool Poll();
   bool Running() const { return static_cast<bool>(finish_); }
+  // What the progress dialog is titled: the command doing the work.
+  const QString& Label() const { return label_; }
 
  private:
+  QString label_;
   Progress progress_;
   std::atomic<bool> ended_{false};
   std::function<void(bool)> finish_;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -47,15 +48,46 @@ void ResultOutput::BackgroundWorkTimer() {
   if (background_work_) background_work_->Poll();
 }
 
-// A selection over many calculations is rendered from a copy of the document in the background.
-// One that reaches the end of the text while the view still measures the document goes on to the
-// document's end, as the selection itself does once the view is whole.
+bool ResultOutput::OtherWorkRuns() {
+  if (!BackgroundWorkRunning()) return false;
+  QString running = background_work_->Label();
+  if (running.endsWith(QChar(0x2026))) running.chop(1);
+  dialogs_.Message(window_, window_->windowTitle(),
+                   ToQString(state_.messages.Msg_TrabalhoEmCurso).arg(running.trimmed()),
+                   Dialogs::Icon::Information);
+  return true;
+}
+
+bool ResultOutput::WholeWorkingInBackground() const {
+  return document_.Result().Sections() > background_from_;
+}
+
+void ResultOutput::RefuseCopy(std::uint64_t characters, bool whole) {
+  const QLocale locale(QString::fromStdString(state_.Language()).toLower());
+  const std::string& message =
+      whole ? state_.messages.Msg_CopiaGrande : state_.messages.Msg_CopiaGrandeParcial;
+  dialogs_.Message(
+      window_, window_->windowTitle(),
+      ToQString(message).arg(locale.formattedDataSize(static_cast<qint64>(characters), 1),
+                             locale.formattedDataSize(static_cast<qint64>(largest_copy_), 0)),
+      Dialogs::Icon::Information);
+}
+
+// A selection over many calculations is rendered from a copy of the document in the background,
+// straight into the clipboard's text, a calculation at a time. One that reaches the end of the
+// text while the view still measures the document goes on to the document's end, as the
+// selection itself does once the view is whole: it is too large once what is measured of it is,
+// or once so much of it is rendered.
 void ResultOutput::Copy(ResultView& view, bool view_filling) {
   const std::uint64_t start = view.SelectionStart() - 1;
   const std::uint64_t end = view.SelectionEnd() - 1;
   const WorkingIndex& index = view.Index();
   if (start == end || index.Sections() == 0) return;
   const bool to_the_end = view_filling && end == index.CharacterCount();
+  if (end - start > largest_copy_) {
+    RefuseCopy(end - start, !to_the_end);
+    return;
+  }
   const std::size_t first = index.SectionOfCharacter(start);
   const std::size_t last =
       to_the_end ? document_.Result().Sections() - 1 : index.SectionOfCharacter(end - 1);
@@ -64,41 +96,54 @@ void ResultOutput::Copy(ResultView& view, bool view_filling) {
     view.Copy();
     return;
   }
-  if (BackgroundWorkRunning()) return;
+  if (OtherWorkRuns()) return;
   auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), document_.Result());
   auto held = std::make_shared<const WorkingIndex>(index);
-  auto text = std::make_shared<QString>();
+  struct Copied {
+    QString text;
+    std::uint64_t characters = 0;
+    bool whole = false;
+  };
+  auto copied = std::make_shared<Copied>();
   background_work_ = std::make_unique<BackgroundWork>(
       window_, MenuCaption(*window_, "MenuItem_Copiar"), sections,
-      [copy, held, text, start, end, first, last](BackgroundWork::Progress& progress) {
-        const auto stop = [&progress] { return progress.cancelled.load(); };
-        std::string copied = TextBetween(
-            copy->Result(), *held, start, end, stop,
-            [&progress, first](std::size_t section) { progress.done = section - first + 1; });
-        for (std::size_t section = held->Sections(); section <= last; ++section) {
-          if (stop()) return;
-          const std::shared_ptr<const Working::Lines> lines = copy->Result().RenderSection(section);
-          for (const std::string& line : *lines) {
-            copied.append(line).append("\r\n");
+      [copy, held, copied, start, end, to_the_end,
+       largest = largest_copy_](BackgroundWork::Progress& progress) {
+        // The line breaks are fewer than the characters: never more than this.
+        if (!to_the_end) copied->text.reserve(static_cast<qsizetype>(end - start));
+        std::size_t done = 0;
+        const auto append = [&](std::string_view piece, std::uint64_t characters) {
+          // Past the largest, one piece more tells that the selection goes on.
+          if (progress.cancelled || copied->characters > largest) return false;
+          copied->characters += characters;
+          if (copied->characters > largest) {
+            copied->text = QString();
+          } else {
+            copied->text.append(ToQString(piece));
           }
-          progress.done = section - first + 1;
-        }
-        *text = ToQString(copied);
-        text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+          progress.done = ++done;
+          return true;
+        };
+        copied->whole = ForEachCopiedPiece(copy->Result(), *held, start, end, to_the_end, append);
       },
-      [text](bool cancelled) {
-        if (!cancelled) QGuiApplication::clipboard()->setText(*text);
+      [this, copied, largest = largest_copy_](bool cancelled) {
+        if (cancelled) return;
+        if (copied->characters > largest) {
+          RefuseCopy(copied->characters, copied->whole);
+        } else {
+          QGuiApplication::clipboard()->setText(copied->text);
+        }
       });
 }
 
 void ResultOutput::WithWorking(const QString& label, int passes, SourceUse use,
                                std::function<void(std::optional<FileError>)> done) {
   const Working& working = document_.Result();
-  if (working.Sections() <= background_from_) {
+  if (!WholeWorkingInBackground()) {
     done(use([&working](const EachLine& each) { return working.ForEachLine(each); }, {}));
     return;
   }
-  if (BackgroundWorkRunning()) return;
+  if (OtherWorkRuns()) return;
   auto copy = std::make_shared<const WorkingCopy>(document_.Buffer_Calculos(), working);
   auto outcome = std::make_shared<std::optional<FileError>>();
   const std::size_t sections = working.Sections();
@@ -173,6 +218,7 @@ std::optional<QString> ResultOutput::AskResultFile(const char* item_menu, const 
 // The HTML and RTF exports read the working twice (the widest line decides the head), without
 // holding it.
 void ResultOutput::ExportHtml() {
+  if (WholeWorkingInBackground() && OtherWorkRuns()) return;
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
   if (!name) return;
   if (files_.WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
@@ -185,6 +231,7 @@ void ResultOutput::ExportHtml() {
 }
 
 void ResultOutput::ExportRtf() {
+  if (WholeWorkingInBackground() && OtherWorkRuns()) return;
   const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
   if (!name) return;
   if (files_.WouldReplaceOpenDocument({PathFrom(*name)})) return;

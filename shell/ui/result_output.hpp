@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@ struct MainWindowState;
 // What leaves the result view: Copy, the HTML, RTF and PDF exports and the print. A working of
 // more sections than the background threshold is rendered from a copy of the document on
 // another thread, under a progress dialog that can cancel it, while the window keeps taking
-// input; one such work at a time.
+// input; one such work at a time: a command that would start another says so instead.
 class ResultOutput {
  public:
   ResultOutput(QWidget* window, MainWindowDialogs& dialogs, const DocumentController& document,
@@ -44,6 +45,8 @@ class ResultOutput {
   void Print();
 
   void SetBackgroundFrom(std::size_t sections) { background_from_ = sections; }
+  // The most characters of the working's text Copy puts on the clipboard.
+  void SetLargestCopy(std::uint64_t characters) { largest_copy_ = characters; }
   bool BackgroundWorkRunning() const;
   // The background work's timer: its progress, and its outcome once it has ended.
   void BackgroundWorkTimer();
@@ -72,6 +75,14 @@ class ResultOutput {
   void ExportFromSource(const char* item_menu, int passes, SourceStage stage);
   // Once an export's files are staged: put in place, then the export's message or the error.
   void FinishExport(const std::shared_ptr<StagedExport>& staged, std::optional<FileError> error);
+  // True, after saying so, when a command that works in the background cannot start because
+  // other work runs there.
+  bool OtherWorkRuns();
+  // Whether a command on the whole working works in the background.
+  bool WholeWorkingInBackground() const;
+  // Says that a selection of `characters` is too large for the clipboard; not `whole`: of more
+  // than that.
+  void RefuseCopy(std::uint64_t characters, bool whole);
 
   QWidget* window_;
   MainWindowDialogs& dialogs_;
@@ -80,6 +91,9 @@ class ResultOutput {
   DocumentFiles& files_;
   std::unique_ptr<BackgroundWork> background_work_;
   std::size_t background_from_ = 200;
+  // Past this, pasting takes longer than retyping would, if the receiving program takes the text
+  // at all; an export keeps such a working better.
+  std::uint64_t largest_copy_ = std::uint64_t{64} << 20;
   // SaveDialog_Resultado's file name, shared by the exports.
   QString result_file_;
 };

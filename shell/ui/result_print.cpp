@@ -81,7 +81,7 @@ void ResultOutput::Print() {
     });
     return;
   }
-  if (BackgroundWorkRunning()) return;
+  if (OtherWorkRuns()) return;
   // Shared with the end of the work, so that it is deleted on the window's thread.
   const std::shared_ptr<PrintJob> job = dialogs_.AskPrintJob(window_, title);
   if (!job) return;
@@ -107,6 +107,7 @@ void ResultOutput::Print() {
 // Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF. The pages
 // are counted in one reading of the working and written in the next, as they are painted.
 void ResultOutput::ExportPdf() {
+  if (WholeWorkingInBackground() && OtherWorkRuns()) return;
   const std::optional<QString> name =
       dialogs_.SaveFile(window_, DialogTitle(MenuCaption(*window_, "MI_ExportarPDF")),
                         ToQString(state_.messages.Msg_Formato) + QStringLiteral(" PDF|*.pdf"),

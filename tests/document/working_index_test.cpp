@@ -5,7 +5,6 @@
 #include <chrono>
 #include <string>
 
-#include "document/working_copy.hpp"
 #include "text/text_lines.hpp"
 
 namespace orvanta {
@@ -78,53 +77,6 @@ TEST(WorkingIndexTest, MeasuringInPiecesCoversTheWholeWorking) {
   EXPECT_EQ(index.CharacterCount(), text.size());
   EXPECT_EQ(index.LineCount(), SplitLines(text).size());
   EXPECT_EQ(text.substr(index.FirstCharacter(3), 5), "N\xBA[4]");
-}
-
-// A copy renders the same working on its own, and any range of it comes out as the same range
-// of the working's text, rendering only the sections the range covers.
-TEST(WorkingIndexTest, ACopyGivesAnyRangeOfTheText) {
-  CalculationBuffer document;
-  for (int i = 2; i <= 4; ++i) document.Acrescentar_Calculo(i);
-  for (int i = 1; i <= 4; ++i) {
-    FieldTexts values;
-    values.fill("0");
-    values[0] = std::to_string(30 * i);
-    values[1] = std::to_string(7 + i);
-    document.Gravar_Calculo(i, values, "SSSN");
-  }
-  Working working(document);
-  working.SetSettings(WorkingSettings{",2N.10", *CalculationTextsFor("ES"), "Explica", {}});
-  working.ShowCalculation(3);
-  working.ShowCalculation(1);
-  working.ShowExplanation();
-  working.ShowCalculation(4);
-  const std::string text = working.Text();
-  const WorkingCopy copy(document, working);
-  ASSERT_EQ(copy.Result().Text(), text);
-  WorkingIndex index;
-  MeasureSections(copy.Result(), index, 10, std::chrono::steady_clock::now());
-  const auto never = [] { return false; };
-  const std::uint64_t size = text.size();
-  const std::uint64_t ranges[][2] = {{0, size},
-                                     {0, 0},
-                                     {5, 6},
-                                     {3, size - 2},
-                                     {index.FirstCharacter(1), index.FirstCharacter(3)},
-                                     {index.FirstCharacter(2) - 1, index.FirstCharacter(2) + 1}};
-  for (const auto& range : ranges) {
-    std::size_t rendered = 0;
-    EXPECT_EQ(TextBetween(copy.Result(), index, range[0], range[1], never,
-                          [&](std::size_t) { ++rendered; }),
-              text.substr(range[0], range[1] - range[0]))
-        << range[0] << "-" << range[1];
-    if (range[1] > range[0]) {
-      EXPECT_EQ(rendered,
-                index.SectionOfCharacter(range[1] - 1) - index.SectionOfCharacter(range[0]) + 1);
-    }
-  }
-  EXPECT_EQ(TextBetween(
-                copy.Result(), index, 0, size, [] { return true; }, [](std::size_t) {}),
-            "");
 }
 
 }  // namespace

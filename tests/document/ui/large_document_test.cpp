@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -89,6 +90,16 @@ class LargeDocumentTest : public TForm1Fixture {
            painting.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
   }
   void LetThePaintingGoOn() { gate_->go_on.set_value(); }
+  QProgressDialog* WorkProgress() const {
+    return form_->findChild<QProgressDialog*>(QStringLiteral("WorkProgress"));
+  }
+  // A piece of the working's text as copying it has always put it on the clipboard: converted
+  // whole, then every CR LF made one LF.
+  static QString AsClipboard(const std::string& text) {
+    QString unicode = ToQString(text);
+    unicode.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return unicode;
+  }
 
   QString file_;
   RecalculatedDocument companion_;
@@ -432,6 +443,225 @@ TEST_F(LargeDocumentTest, LargeCopiesAndExportsRunInTheBackgroundAndCanBeCancell
   QString expected = QString::fromStdString(cp1252::ToUtf8(JoinLines(companion_.result_lines)));
   expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   EXPECT_EQ(QApplication::clipboard()->text(), expected);
+}
+
+// Copied in the background, a calculation at a time, a selection gives the clipboard the very
+// text that copying it at once gives, wherever it starts and ends: inside a line, at a line's
+// end with or without its line break, across calculations.
+TEST_F(LargeDocumentTest, ACopyInTheBackgroundGivesWhatACopyAtOnceGives) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  const std::string whole = JoinLines(companion_.result_lines);
+  const auto second = Localizar_Bloco(whole, "2");
+  const auto hundredth = Localizar_Bloco(whole, "100");
+  ASSERT_TRUE(second && hundredth);
+  // Where the first line of block 2 ends (1-based, at its CR): a selection holds its line break
+  // whole or not at all.
+  const std::size_t line_end = whole.find("\r\n", second->start - 1) + 1;
+  const std::size_t size = whole.size();
+  const std::size_t selections[][2] = {{1, size + 1},
+                                       {second->start + 3, hundredth->start + 10},
+                                       {second->start, line_end},
+                                       {second->start, line_end + 2},
+                                       {line_end + 2, hundredth->end},
+                                       {line_end - 1, line_end},
+                                       {2, size - 1}};
+  ResultView* view = View();
+  for (const auto& selection : selections) {
+    SCOPED_TRACE(std::to_string(selection[0]) + "-" + std::to_string(selection[1]));
+    form_->Output().SetBackgroundFrom(kCalculations);
+    view->Select(selection[0], selection[1]);
+    QApplication::clipboard()->clear();
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    ASSERT_FALSE(form_->Output().BackgroundWorkRunning());
+    const QString at_once = QApplication::clipboard()->text();
+    EXPECT_EQ(at_once, AsClipboard(whole.substr(selection[0] - 1, selection[1] - selection[0])));
+
+    form_->Output().SetBackgroundFrom(0);
+    QApplication::clipboard()->clear();
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
+    ASSERT_TRUE(FinishBackgroundWork());
+    EXPECT_EQ(QApplication::clipboard()->text(), at_once);
+  }
+}
+
+// A selection larger than the clipboard should take is refused at once, naming its size, in the
+// language in force; one of just that size is copied. Before the view has measured the whole
+// document, a selection to its end is refused at once when what is measured of it is too large,
+// otherwise as soon as so much of it is rendered, saying that it holds more than that.
+TEST_F(LargeDocumentTest, ASelectionTooLargeForTheClipboardIsRefusedWithItsSize) {
+  const struct {
+    const char* code;
+    std::size_t size;
+    const char* message;
+    const char* more_than;  // the message for more than a size, before and after it
+    const char* after_size;
+  } kLanguages[] = {
+      {"EN", 206116,
+       "The selection holds 201.3 KiB of text, too much for the clipboard (at most 128 KiB). "
+       "Export the results as HTML, RTF or PDF instead.",
+       "The selection holds more than ",
+       " of text, too much for the clipboard (at most 128 KiB). Export the results as HTML, RTF "
+       "or PDF instead."},
+      {"ES", 208672,
+       "La selección contiene 203,8 KiB de texto, demasiado para el portapapeles (como máximo "
+       "128 KiB). Exporte los resultados a HTML, RTF o PDF en su lugar.",
+       "La selección contiene más de ",
+       " de texto, demasiado para el portapapeles (como máximo 128 KiB). Exporte los resultados "
+       "a HTML, RTF o PDF en su lugar."},
+      {"PT", 203850,
+       "A seleção contém 199,1 KiB de texto, demais para a área de transferência (no máximo "
+       "128 KiB). Exporte os resultados em HTML, RTF ou PDF em vez disso.",
+       "A seleção contém mais de ",
+       " de texto, demais para a área de transferência (no máximo 128 KiB). Exporte os "
+       "resultados em HTML, RTF ou PDF em vez disso."}};
+  constexpr std::size_t kLargest = 128 * 1024;
+  form_->Output().SetLargestCopy(kLargest);
+  form_->Display().SetPace(0, 0);  // a calculation per piece of the fill
+  const auto refused = [this](const QString& message) {
+    ++dialogs_.expected_messages;
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    EXPECT_FALSE(form_->Output().BackgroundWorkRunning()) << "refused after a wait";
+    ASSERT_TRUE(FinishBackgroundWork());
+    ASSERT_EQ(static_cast<int>(dialogs_.messages.size()), dialogs_.expected_messages);
+    EXPECT_EQ(dialogs_.messages.back().text, message);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+  };
+  for (const auto& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    form_->PTraduzir(language.code);
+    const QLocale locale(QString::fromLatin1(language.code).toLower());
+    const auto more_than = [&](std::uint64_t characters) {
+      return QString::fromUtf8(language.more_than) +
+             locale.formattedDataSize(static_cast<qint64>(characters), 1) +
+             QString::fromUtf8(language.after_size);
+    };
+    Open();
+    ASSERT_TRUE(FillToTheEnd());
+    const std::string whole = ViewText();
+    ASSERT_EQ(whole.size(), language.size);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    Child<QAction>("MenuItem_Selecionar")->trigger();
+    refused(QString::fromUtf8(language.message));
+
+    // The largest selection allowed is copied, in the background as any large one.
+    View()->Select(1, kLargest + 1);
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    ASSERT_TRUE(FinishBackgroundWork());
+    EXPECT_EQ(QApplication::clipboard()->text(), AsClipboard(whole.substr(0, kLargest)));
+
+    // While the view still measures, select all and copy go to the document's end: rendered
+    // until they are past the largest, by a calculation, and a calculation more tells that the
+    // selection goes on.
+    const WorkingIndex index = View()->Index();
+    std::size_t past = 0;
+    while (index.FirstCharacter(past) <= kLargest) ++past;
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    Open();
+    ASSERT_TRUE(form_->Display().Filling());
+    ASSERT_LE(View()->Index().CharacterCount(), kLargest);
+    Child<QAction>("MenuItem_Selecionar")->trigger();
+    ++dialogs_.expected_messages;
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
+    ASSERT_TRUE(FinishBackgroundWork());
+    ASSERT_EQ(static_cast<int>(dialogs_.messages.size()), dialogs_.expected_messages);
+    EXPECT_EQ(dialogs_.messages.back().text, more_than(index.FirstCharacter(past)));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Once what is measured is too large, at once.
+    while (form_->Display().Filling() && View()->Index().CharacterCount() <= kLargest) {
+      form_->Display().Timer_PreencherTimer();
+    }
+    ASSERT_TRUE(form_->Display().Filling());
+    refused(more_than(View()->Index().CharacterCount()));
+    ASSERT_TRUE(FillToTheEnd());
+  }
+}
+
+// Cancel ends the copy, leaving the clipboard as it was, and the next command then runs.
+TEST_F(LargeDocumentTest, CancelledCopyLeavesTheClipboardAndTheNextCommandRuns) {
+  Open();
+  ASSERT_TRUE(FillToTheEnd());
+  form_->Output().SetBackgroundFrom(10);
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  Child<QAction>("MenuItem_Selecionar")->trigger();
+  Child<QAction>("MenuItem_Copiar")->trigger();
+  ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
+  ASSERT_NE(WorkProgress(), nullptr);
+  WorkProgress()->cancel();
+  ASSERT_TRUE(FinishBackgroundWork());
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+  EXPECT_EQ(WorkProgress(), nullptr);
+
+  const QString html = Path("after_cancel.html");
+  dialogs_.save_answers.push_back(html);
+  dialogs_.expected_messages = 1;  // the export's success
+  form_->MenuItem_ConverterHTMLClick();
+  ASSERT_TRUE(FinishBackgroundWork());
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("Converted successfully."));
+  const std::optional<std::string> exported = Bytes(html);
+  ASSERT_TRUE(exported.has_value());
+  EXPECT_NE(exported->find(Marcador_Calculo(std::to_string(kCalculations))), std::string::npos);
+
+  // And so does a copy after it.
+  Child<QAction>("MenuItem_Copiar")->trigger();
+  ASSERT_TRUE(FinishBackgroundWork());
+  EXPECT_EQ(QApplication::clipboard()->text(), AsClipboard(JoinLines(companion_.result_lines)));
+}
+
+// While one work runs in the background, every command that would start another says so in the
+// language in force, before asking for a file or a printer, and the running work goes on to its
+// end. Commands small enough to run at once still do.
+TEST_F(LargeDocumentTest, ACommandWhileOtherWorkRunsSaysSoInTheLanguageInForce) {
+  const struct {
+    const char* code;
+    const char* message;
+  } kLanguages[] = {
+      {"EN",
+       "The task \"Copy\" is still running. Wait until it has finished, or cancel it, and then "
+       "try again."},
+      {"ES",
+       "La tarea \"Copiar\" todavía está en curso. Espere a que termine, o cancélela, y vuelva "
+       "a intentarlo."},
+      {"PT",
+       "A tarefa \"Copiar\" ainda está em andamento. Aguarde até que termine, ou cancele-a, e "
+       "tente novamente."}};
+  Open();
+  form_->Output().SetBackgroundFrom(10);
+  void (TForm1::*const kCommands[])() = {
+      &TForm1::MenuItem_ConverterHTMLClick, &TForm1::MenuItem_ConverterRTFClick,
+      &TForm1::MI_ExportarPDFClick, &TForm1::MI_ImprimirClick, &TForm1::MenuItem_CopiarClick};
+  for (const auto& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    form_->PTraduzir(language.code);
+    ASSERT_TRUE(FillToTheEnd());
+    const std::string whole = ViewText();
+    const auto first = Localizar_Bloco(whole, "1");
+    ASSERT_TRUE(first.has_value());
+    Child<QAction>("MenuItem_Selecionar")->trigger();
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    ASSERT_TRUE(form_->Output().BackgroundWorkRunning());
+    for (const auto command : kCommands) {
+      const std::size_t shown = dialogs_.messages.size();
+      ++dialogs_.expected_messages;
+      (form_.get()->*command)();
+      ASSERT_EQ(dialogs_.messages.size(), shown + 1);
+      EXPECT_EQ(dialogs_.messages.back().text, QString::fromUtf8(language.message));
+    }
+    EXPECT_TRUE(dialogs_.save_requests.empty());
+    EXPECT_TRUE(dialogs_.print_dialogs.empty());
+
+    // One calculation is copied at once, beside the running work.
+    View()->Select(first->start, first->end);
+    Child<QAction>("MenuItem_Copiar")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), AsClipboard(whole.substr(0, first->end - 1)));
+
+    ASSERT_TRUE(FinishBackgroundWork());
+    EXPECT_EQ(QApplication::clipboard()->text(), AsClipboard(whole));
+  }
 }
 
 // Past the background limit, Print asks Qt's print dialog alone, with no preview to lay out every
