@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
+class QObject;
 class QPushButton;
 class QSpacerItem;
 class QWidget;
@@ -58,5 +59,11 @@ struct TForm1Components {
  private:
   void Place(QMainWindow* window, QWidget* central);
 };
+
+// Keeps the key names of shortcuts ("Ctrl", "Alt", "Shift") in one form in every language
+// wherever Qt shows a shortcut, the menus included, in place of Qt's own translation of them
+// ("Control" in Spanish). Called again each time Qt's translations are installed, so that it
+// comes before them; the names belong to `owner`.
+void KeepShortcutKeyNames(QObject* owner);
 
 }  // namespace orvanta::ui
