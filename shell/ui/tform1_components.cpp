@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_view.hpp"
@@ -29,6 +30,24 @@ namespace {
 
 constexpr int kAdvertisingWidth = 120;
 constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
+
+// A push button as wide as its caption with a margin on each side, not the style's wider
+// smallest button: the calculation row then keeps room for the current calculation's caption.
+class CaptionWidthButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override {
+    QSize hint = QPushButton::sizeHint();
+    const QFontMetrics measures = fontMetrics();
+    const QSize caption = measures.size(Qt::TextShowMnemonic, text());
+    // The style's frame and margin (as much as it adds to the caption's height), and a third
+    // of a line's height on either side.
+    const int frame = std::max(0, hint.height() - caption.height());
+    hint.setWidth(std::min(hint.width(), caption.width() + frame + measures.height() * 2 / 3));
+    return hint;
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 QLabel* CreateLogo(QWidget* parent) {
   auto* logo = Create<QLabel>(parent, "Image_logo");
@@ -142,11 +161,12 @@ void TForm1Components::Build(QMainWindow* window) {
   Image_logo = CreateLogo(central);
   Label_Calculo = CreateLabel(central, "Label_Calculo");
   ComboBox_Calculo = CreateCalculationBox(central, calculation_list);
-  Button_Calculo_Ir = CreateWithText<QPushButton>(central, "Button_Calculo_Ir");
-  Button_Calculo_Novo = CreateWithText<QPushButton>(central, "Button_Calculo_Novo");
+  Button_Calculo_Ir = CreateWithText<CaptionWidthButton>(central, "Button_Calculo_Ir");
+  Button_Calculo_Novo = CreateWithText<CaptionWidthButton>(central, "Button_Calculo_Novo");
   Label_CalculoAtual = CreateLabel(central, "Label_CalculoAtual");
   Label_CalculoAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // A long caption or a large number goes on to a second line rather than under the buttons.
+  // A caption longer than the room left (a larger type, a six-digit number) goes on to a
+  // second line rather than under the buttons.
   Label_CalculoAtual->setWordWrap(true);
   Panel_Divisoria = CreateDivider(central);
 
