@@ -1,8 +1,14 @@
 #include "shell/ui/qt_dialogs.hpp"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QStringList>
 #include <QUrl>
+#include <utility>
+
+#include "widgets/access_keys.hpp"
 
 namespace orvanta::ui {
 
@@ -24,6 +30,22 @@ namespace {
 
 QString WithoutDot(const QString& suffix) {
   return suffix.startsWith(QLatin1Char('.')) ? suffix.mid(1) : suffix;
+}
+
+// Qt's file dialog leaves two of its drop-down lists without a name; each takes its label's
+// caption (Qt's own, in the language in force), as do the entries it drops down.
+void NameFileDialogLists(QFileDialog& dialog) {
+  const std::pair<const char*, const char*> lists[] = {{"lookInCombo", "lookInLabel"},
+                                                       {"fileTypeCombo", "fileTypeLabel"}};
+  for (const auto& [list_name, label_name] : lists) {
+    auto* list = dialog.findChild<QComboBox*>(QLatin1String(list_name));
+    const auto* label = dialog.findChild<QLabel*>(QLatin1String(label_name));
+    if (list == nullptr || label == nullptr) continue;
+    QString name = WithoutAccessKey(label->text()).trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    list->setAccessibleName(name);
+    list->view()->setAccessibleName(name);
+  }
 }
 
 }  // namespace
@@ -61,6 +83,7 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, QFileDialog::Acce
   dialog->setNameFilter(FilterForQt(filter));
   dialog->setDefaultSuffix(WithoutDot(default_suffix));
   if (!proposed_name.isEmpty()) dialog->selectFile(proposed_name);
+  NameFileDialogLists(*dialog);
   return dialog;
 }
 

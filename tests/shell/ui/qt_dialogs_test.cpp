@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "shell/ui/application_setup.hpp"
+#include "support/ui/accessibility_tree.hpp"
 #include "support/ui/qt_gtest.hpp"
 
 namespace orvanta::ui {
@@ -66,6 +67,16 @@ TEST(QtDialogsTest, MessagesArePlainBoxesWithAnOkButtonUnlessTheyReportSuccessOr
   EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
   EXPECT_EQ(question->escapeButton(), question->button(QMessageBox::Cancel));
   EXPECT_EQ(question->windowTitle(), U("Information System"));
+}
+
+// Qt's own file dialog names its drop-down lists after their labels, in the language in force.
+TEST(QtDialogsTest, TheFileDialogsListsAreNamed) {
+  for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+    const auto dialog = CreateFileDialog(nullptr, mode, U("Orvanta - LCM and GCD"),
+                                         U("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd"),
+                                         U(".orvanta_lcm_gcd"), QString());
+    EXPECT_EQ(test::AccessibilityWalk::Faults(*dialog), QStringList{});
+  }
 }
 
 // The window system adds the application's display name to every title when one is set

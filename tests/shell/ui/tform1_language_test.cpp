@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,16 +42,23 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
     QStringList question;  // Yes, No, Cancel, in sorted order
     QStringList save;      // the file dialog's buttons when saving
     const char* file_name_label;
+    const char* file_type_name;  // the name of the list of file types
   } test_cases[] = {
       {"ES",
        {U("&No"), U("&Sí"), U("Cancelar")},
        {U("&Guardar"), U("Cancelar")},
-       "&Nombre de fichero:"},
+       "&Nombre de fichero:",
+       "Ficheros de tipo"},
       {"PT",
        {U("&Não"), U("&Sim"), U("Cancelar")},
        {U("&Salvar"), U("Cancelar")},
-       "&Nome do arquivo:"},
-      {"EN", {U("&No"), U("&Yes"), U("Cancel")}, {U("&Save"), U("Cancel")}, "File &name:"},
+       "&Nome do arquivo:",
+       "Arquivos do tipo"},
+      {"EN",
+       {U("&No"), U("&Yes"), U("Cancel")},
+       {U("&Save"), U("Cancel")},
+       "File &name:",
+       "Files of type"},
   };
   for (const auto& test_case : test_cases) {
     SCOPED_TRACE(test_case.language);
@@ -63,6 +71,9 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
     const auto* label = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), U(test_case.file_name_label));
+    const auto* file_types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(file_types, nullptr);
+    EXPECT_EQ(file_types->accessibleName(), U(test_case.file_type_name));
   }
   // A code the catalogue does not know changes nothing.
   form_->PTraduzir("ES");
