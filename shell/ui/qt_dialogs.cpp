@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QStringList>
+#include <QStyle>
 #include <QUrl>
 #include <utility>
 
@@ -48,6 +51,22 @@ void NameFileDialogLists(QFileDialog& dialog) {
   }
 }
 
+// The window manager writes a box's title across its top, between the window's icon and its
+// buttons, in bold type, and cuts a title short that does not fit. The box is made at least
+// that wide: a row across its layout that holds it open.
+void WideEnoughForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int title_bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * title_bar;
+  const QMargins margins = grid->contentsMargins();
+  grid->addItem(new QSpacerItem(title - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& title,
@@ -55,7 +74,9 @@ std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& ti
   QMessageBox::Icon shown = QMessageBox::NoIcon;
   if (icon == Dialogs::Icon::Information) shown = QMessageBox::Information;
   if (icon == Dialogs::Icon::Error) shown = QMessageBox::Critical;
-  return std::make_unique<QMessageBox>(shown, title, text, QMessageBox::Ok, parent);
+  auto box = std::make_unique<QMessageBox>(shown, title, text, QMessageBox::Ok, parent);
+  WideEnoughForTitle(*box);
+  return box;
 }
 
 std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& title,
@@ -65,6 +86,7 @@ std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& t
                                            parent);
   box->setDefaultButton(QMessageBox::Yes);
   box->setEscapeButton(QMessageBox::Cancel);
+  WideEnoughForTitle(*box);
   return box;
 }
 
