@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,14 +15,17 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "export/ui/print_preview.hpp"
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/html_panel.hpp"
 #include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
 #include "widgets/type_growth.hpp"
 
 // The main window's components and their places.
@@ -259,6 +264,45 @@ void TForm1Components::PlaceAdvertising(const QMainWindow* window) const {
   IpHtmlPanel_Publicidade->setGeometry(
       Label_Publicidade->x(), panel_top, width,
       std::min(Label_Publicidade->height() + kAdvertisingPanelGap, panel_height));
+}
+
+namespace {
+
+class OwnQtTexts : public QTranslator {
+ public:
+  OwnQtTexts(QObject* owner, std::string_view language_code) : QTranslator(owner) {
+    setObjectName(QStringLiteral("OwnQtTexts"));
+    for (const AccessibleText& text : AccessibleTexts(Window::TForm1, language_code)) {
+      for (const PrintPreviewPart* part :
+           {&kPrintPreviewTools, &kPrintPreviewMoreTools, &kPrintPreviewZoom, &kPrintPreviewPage}) {
+        if (text.name == part->object_name) {
+          preview_names_.insert(QLatin1String(part->english_name), ToQString(text.text));
+        }
+      }
+    }
+  }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source_text, const char*, int) const override {
+    if (qstrcmp(context, kPrintPreviewContext) == 0) {
+      return preview_names_.value(QLatin1String(source_text));
+    }
+    if (qstrcmp(context, "QShortcut") != 0) return {};
+    for (const char* name : {"Ctrl", "Alt", "Shift", "Meta"}) {
+      if (qstrcmp(source_text, name) == 0) return QString::fromLatin1(name);
+    }
+    return {};
+  }
+
+ private:
+  QHash<QString, QString> preview_names_;
+};
+
+}  // namespace
+
+void ApplyOwnQtTexts(QObject* owner, std::string_view language_code) {
+  delete owner->findChild<QTranslator*>(QStringLiteral("OwnQtTexts"), Qt::FindDirectChildrenOnly);
+  // A translator removes itself when deleted; the one installed last is asked first.
+  QCoreApplication::installTranslator(new OwnQtTexts(owner, language_code));
 }
 
 }  // namespace orvanta::ui

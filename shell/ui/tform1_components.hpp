@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "calculation/inputs.hpp"
 
@@ -60,10 +61,11 @@ struct TForm1Components {
   void Place(QMainWindow* window, QWidget* central);
 };
 
-// Keeps the key names of shortcuts ("Ctrl", "Alt", "Shift") in one form in every language
-// wherever Qt shows a shortcut, the menus included, in place of Qt's own translation of them
-// ("Control" in Spanish). Called again each time Qt's translations are installed, so that it
-// comes before them; the names belong to `owner`.
-void KeepShortcutKeyNames(QObject* owner);
+// Texts that Qt's own code asks for through its translations, in the language in force: the
+// key names of shortcuts ("Ctrl", "Alt", "Shift") in one form in every language, wherever Qt
+// writes a shortcut (the menus), in place of Qt's own ("Control" in Spanish); and the names of
+// the print preview's controls (kPrintPreviewContext) from the catalogue. Called after Qt's
+// translations are installed, each time, so that it is asked before them; belongs to `owner`.
+void ApplyOwnQtTexts(QObject* owner, std::string_view language_code);
 
 }  // namespace orvanta::ui

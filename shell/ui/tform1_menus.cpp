@@ -1,13 +1,10 @@
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTranslator>
 
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
-#include "shell/ui/tform1_components.hpp"
 
 namespace orvanta::ui {
 
@@ -45,35 +42,7 @@ QList<QAction*> AddItems(TForm1* window, QMenu* menu, std::initializer_list<Item
   return actions;
 }
 
-// Answers Qt's request for a modifier's name with the name itself.
-class ShortcutKeyNames : public QTranslator {
- public:
-  using QTranslator::QTranslator;
-  bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* source_text, const char*, int) const override {
-    if (qstrcmp(context, "QShortcut") != 0) return {};
-    for (const char* name : {"Ctrl", "Alt", "Shift", "Meta"}) {
-      if (qstrcmp(source_text, name) == 0) return QString::fromLatin1(name);
-    }
-    return {};
-  }
-};
-
-constexpr auto kShortcutKeyNames = "ShortcutKeyNames";
-
 }  // namespace
-
-void KeepShortcutKeyNames(QObject* owner) {
-  auto* names =
-      owner->findChild<QTranslator*>(QLatin1String(kShortcutKeyNames), Qt::FindDirectChildrenOnly);
-  if (names == nullptr) {
-    names = new ShortcutKeyNames(owner);
-    names->setObjectName(QLatin1String(kShortcutKeyNames));
-  }
-  // The translator installed last is asked first.
-  QCoreApplication::removeTranslator(names);
-  QCoreApplication::installTranslator(names);
-}
 
 void TForm1::CreateMenus() {
   QMenuBar* bar = menuBar();

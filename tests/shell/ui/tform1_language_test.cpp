@@ -9,15 +9,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "export/ui/print_preview.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1_fixture.hpp"
+#include "support/ui/accessibility_tree.hpp"
 #include "widgets/access_keys.hpp"
 
 // The main window in each language: Qt's own texts (message-box buttons, the file dialog)
@@ -137,6 +141,39 @@ TEST_F(LanguageTest, ShortcutsReadInOneFormInEveryLanguage) {
     }
     shown.sort();
     EXPECT_EQ(shown, expected);
+  }
+}
+
+// Qt's print preview leaves its tool bar (and the bar's button for the tools that do not fit),
+// its zoom box and its page number field unnamed: they are named in the language in force.
+TEST_F(LanguageTest, ThePrintPreviewsControlsAreNamedInTheLanguage) {
+  const struct {
+    const char* language;
+    const char* tools;
+    const char* page;
+    const char* more_tools;
+  } test_cases[] = {
+      {"ES", "Herramientas de la vista previa", "Número de página", "Más herramientas"},
+      {"PT", "Ferramentas da visualização de impressão", "Número da página", "Mais ferramentas"},
+      {"EN", "Print preview tools", "Page number", "More tools"},
+  };
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.language);
+    form_->PTraduzir(test_case.language);
+    QString error;
+    const std::unique_ptr<QDialog> preview = CreatePrintPreview(
+        form_.get(), U("Print"), QPageSize(QPageSize::A4), [](QPagedPaintDevice&) {}, error);
+    ASSERT_NE(preview, nullptr) << error.toStdString();
+    EXPECT_EQ(AccessibilityWalk::Faults(*preview), QStringList{});
+    EXPECT_EQ(test::Child<QWidget>(preview.get(), "PrintPreviewTools")->accessibleName(),
+              U(test_case.tools));
+    EXPECT_EQ(
+        test::Child<QComboBox>(preview.get(), "PrintPreviewZoom")->lineEdit()->accessibleName(),
+        U("Zoom"));
+    EXPECT_EQ(test::Child<QWidget>(preview.get(), "PrintPreviewPage")->accessibleName(),
+              U(test_case.page));
+    EXPECT_EQ(test::Child<QWidget>(preview.get(), "qt_toolbar_ext_button")->accessibleName(),
+              U(test_case.more_tools));
   }
 }
 
