@@ -74,8 +74,12 @@ class AccessibleResultView : public QAccessibleWidget, public QAccessibleTextInt
     return Capped(view_->AccessibleOffsetAt(view_->viewport()->mapFromGlobal(point)));
   }
   void scrollToSubstring(int start, int end) override { setSelection(0, start, end); }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+  // The text looks the same throughout: one run without attributes. (A run that ended where it
+  // starts, at each offset, made screen readers that split a line by its runs leave out the
+  // line's last character.)
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
     return {};
   }
 

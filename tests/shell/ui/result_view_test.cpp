@@ -286,6 +286,14 @@ TEST(ResultView, ReadsToAssistiveTechnologiesAsQtsTextViewsDo) {
       {kBefore, QAccessible::WordBoundary, 9, "", 8, 8},
       {kAt, QAccessible::NoBoundary, 3, "Nº[1] A\n\n2 × 3 = 6\n 24, 64 |2\n", 0, 30},
   };
+  // The text has one look: every offset lies in one run of no attributes, the whole text, so
+  // that a reader that splits a line by its runs reads it whole.
+  for (const int offset : {0, 6, 7, 8, 28, 29}) {
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->attributes(offset, &start, &end), QString()) << offset;
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 30)) << offset;
+  }
   for (const auto& test_case : test_cases) {
     SCOPED_TRACE(testing::Message()
                  << test_case.read << " " << test_case.boundary << " " << test_case.offset);
