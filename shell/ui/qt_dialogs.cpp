@@ -3,9 +3,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QGridLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
-#include <QSpacerItem>
+#include <QLayout>
 #include <QStringList>
 #include <QStyle>
 #include <QUrl>
@@ -53,18 +53,17 @@ void NameFileDialogLists(QFileDialog& dialog) {
 
 // The window manager writes a box's title across its top, between the window's icon and its
 // buttons, in bold type, and cuts a title short that does not fit. The box is made at least
-// that wide: a row across its layout that holds it open.
+// that wide through its row of buttons, which spans it (the box lays itself out anew when the
+// desktop's style arrives, so the row's own least width is what holds).
 void WideEnoughForTitle(QMessageBox& box) {
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (grid == nullptr) return;
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (buttons == nullptr || box.layout() == nullptr) return;
   QFont bold = box.font();
   bold.setBold(true);
   const int title_bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
   const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * title_bar;
-  const QMargins margins = grid->contentsMargins();
-  grid->addItem(new QSpacerItem(title - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
-                                QSizePolicy::Fixed),
-                grid->rowCount(), 0, 1, grid->columnCount());
+  const QMargins margins = box.layout()->contentsMargins();
+  buttons->setMinimumWidth(title - margins.left() - margins.right());
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ TEST(QtDialogsTest, MessageBoxesAreWideEnoughForTheirTitle) {
       for (const auto& box : {CreateMessageBox(nullptr, title, text, Dialogs::Icon::Information),
                               CreateMessageBox(nullptr, title, text, Dialogs::Icon::Plain),
                               CreateQuestionBox(nullptr, title, text)}) {
+        // The desktop's style arriving makes the box lay itself out anew.
+        QEvent style_change(QEvent::StyleChange);
+        QApplication::sendEvent(box.get(), &style_change);
         box->show();
         QApplication::processEvents();
         QFont bold = box->font();
