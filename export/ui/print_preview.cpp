@@ -20,8 +20,7 @@ void Name(QWidget* component, const PrintPreviewPart& part) {
 }
 
 // Qt's preview has one tool bar (with its button for the tools that do not fit); on it one
-// drop-down list, the zoom, whose text field is the
-// first of the two fields, and the page number's field.
+// drop-down list, the zoom, with a text field of its own, and one more field, the page number.
 void NameParts(QDialog& dialog) {
   for (QToolBar* tools : dialog.findChildren<QToolBar*>()) {
     Name(tools, kPrintPreviewTools);
