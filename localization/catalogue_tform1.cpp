@@ -211,6 +211,14 @@ constexpr AccessibleLine kAccessible[] = {
     {"PopupMenu_Resultado",
      {"Results menu", "Menú de resultados", "Menu de resultados"},
      {"", "", ""}},
+    // The print preview's controls that Qt leaves unnamed.
+    {"PrintPreviewTools",
+     {"Print preview tools", "Herramientas de la vista previa",
+      "Ferramentas da visualização de impressão"},
+     {"", "", ""}},
+    {"qt_toolbar_ext_button", {"More tools", "Más herramientas", "Mais ferramentas"}, {"", "", ""}},
+    {"PrintPreviewZoom", {"Zoom", "Zoom", "Zoom"}, {"", "", ""}},
+    {"PrintPreviewPage", {"Page number", "Número de página", "Número da página"}, {"", "", ""}},
     kMakerLogoLink,
 };
 

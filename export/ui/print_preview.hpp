@@ -28,6 +28,21 @@ inline constexpr const char* kPrintModuleEntry = "orvanta_create_print_preview_v
 using CreatePrintPreviewDialog = QDialog* (*)(QWidget* parent, const QString& title,
                                               const QPageSize& paper, const PaintPages& paint);
 
+// The preview names its tool bar, the bar's button for the tools that do not fit, its zoom box
+// and its page number field, which Qt leaves unnamed, with these English texts through Qt's
+// translations (QCoreApplication::translate) in kPrintPreviewContext, so that a translator of the
+// program gives them in the language in force. The components take the names given here as their
+// objectName.
+inline constexpr const char* kPrintPreviewContext = "PrintPreview";
+struct PrintPreviewPart {
+  const char* object_name;
+  const char* english_name;
+};
+inline constexpr PrintPreviewPart kPrintPreviewTools{"PrintPreviewTools", "Print preview tools"};
+inline constexpr PrintPreviewPart kPrintPreviewMoreTools{"qt_toolbar_ext_button", "More tools"};
+inline constexpr PrintPreviewPart kPrintPreviewZoom{"PrintPreviewZoom", "Zoom"};
+inline constexpr PrintPreviewPart kPrintPreviewPage{"PrintPreviewPage", "Page number"};
+
 // A print run on the printer chosen in Qt's print dialog, painted on any one thread; deleted on
 // the window's thread once the painting has ended.
 class PrintJob {

@@ -1,8 +1,17 @@
 #include "shell/ui/qt_dialogs.hpp"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLayout>
 #include <QStringList>
+#include <QStyle>
 #include <QUrl>
+#include <utility>
+
+#include "widgets/access_keys.hpp"
 
 namespace orvanta::ui {
 
@@ -26,6 +35,37 @@ QString WithoutDot(const QString& suffix) {
   return suffix.startsWith(QLatin1Char('.')) ? suffix.mid(1) : suffix;
 }
 
+// Qt's file dialog leaves two of its drop-down lists without a name; each takes its label's
+// caption (Qt's own, in the language in force), as do the entries it drops down.
+void NameFileDialogLists(QFileDialog& dialog) {
+  const std::pair<const char*, const char*> lists[] = {{"lookInCombo", "lookInLabel"},
+                                                       {"fileTypeCombo", "fileTypeLabel"}};
+  for (const auto& [list_name, label_name] : lists) {
+    auto* list = dialog.findChild<QComboBox*>(QLatin1String(list_name));
+    const auto* label = dialog.findChild<QLabel*>(QLatin1String(label_name));
+    if (list == nullptr || label == nullptr) continue;
+    QString name = WithoutAccessKey(label->text()).trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    list->setAccessibleName(name);
+    list->view()->setAccessibleName(name);
+  }
+}
+
+// The window manager writes a box's title across its top, between the window's icon and its
+// buttons, in bold type, and cuts a title short that does not fit. The box is made at least
+// that wide through its row of buttons, which spans it (the box lays itself out anew when the
+// desktop's style arrives, so the row's own least width is what holds).
+void WideEnoughForTitle(QMessageBox& box) {
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (buttons == nullptr || box.layout() == nullptr) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int title_bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * title_bar;
+  const QMargins margins = box.layout()->contentsMargins();
+  buttons->setMinimumWidth(title - margins.left() - margins.right());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& title,
@@ -33,7 +73,9 @@ std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& ti
   QMessageBox::Icon shown = QMessageBox::NoIcon;
   if (icon == Dialogs::Icon::Information) shown = QMessageBox::Information;
   if (icon == Dialogs::Icon::Error) shown = QMessageBox::Critical;
-  return std::make_unique<QMessageBox>(shown, title, text, QMessageBox::Ok, parent);
+  auto box = std::make_unique<QMessageBox>(shown, title, text, QMessageBox::Ok, parent);
+  WideEnoughForTitle(*box);
+  return box;
 }
 
 std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& title,
@@ -43,6 +85,7 @@ std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& t
                                            parent);
   box->setDefaultButton(QMessageBox::Yes);
   box->setEscapeButton(QMessageBox::Cancel);
+  WideEnoughForTitle(*box);
   return box;
 }
 
@@ -61,6 +104,7 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, QFileDialog::Acce
   dialog->setNameFilter(FilterForQt(filter));
   dialog->setDefaultSuffix(WithoutDot(default_suffix));
   if (!proposed_name.isEmpty()) dialog->selectFile(proposed_name);
+  NameFileDialogLists(*dialog);
   return dialog;
 }
 

@@ -210,13 +210,90 @@ std::string ResultView::TextBetween(Spot from, Spot to) const {
   return text;
 }
 
-std::string ResultView::TextRange(std::uint64_t from, std::uint64_t to) const {
-  return from < to ? TextBetween(SpotOf(from), SpotOf(to)) : std::string();
+// ---- What assistive technologies read ----
+
+std::uint64_t ResultView::AccessibleOffsetOf(Spot spot) const {
+  // Each line before the spot's has one character less for its line break.
+  return OffsetOf(spot) - std::min(spot.line, LineCount());
 }
 
-std::pair<std::uint64_t, std::uint64_t> ResultView::LineAround(std::uint64_t offset) const {
-  const Spot spot = SpotOf(offset);
-  return {OffsetOf({spot.line, 0}), OffsetOf({spot.line + 1, 0})};
+ResultView::Spot ResultView::SpotOfAccessible(std::uint64_t offset) const {
+  if (offset >= AccessibleLength()) return {LineCount(), 0};
+  const auto start = [this](std::size_t section) {
+    return index_.FirstCharacter(section) - index_.FirstLine(section);
+  };
+  // The last section starting at or before the offset.
+  std::size_t low = 0;
+  std::size_t high = index_.Sections();
+  while (high - low > 1) {
+    const std::size_t middle = low + (high - low) / 2;
+    (start(middle) <= offset ? low : high) = middle;
+  }
+  std::uint64_t rest = offset - start(low);
+  std::uint64_t line = index_.FirstLine(low);
+  for (const std::string& text : *SectionLines(low)) {
+    if (rest <= text.size()) return {line, static_cast<int>(rest)};
+    rest -= text.size() + 1;
+    ++line;
+  }
+  return {index_.FirstLine(low + 1), 0};
+}
+
+QString ResultView::AccessibleText(std::uint64_t from, std::uint64_t to) const {
+  if (from >= to) return {};
+  QString text = ToQString(TextBetween(SpotOfAccessible(from), SpotOfAccessible(to)));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+std::pair<std::uint64_t, std::uint64_t> ResultView::AccessibleSelection() const {
+  return {AccessibleOffsetOf(std::min(anchor_, caret_)),
+          AccessibleOffsetOf(std::max(anchor_, caret_))};
+}
+
+void ResultView::AccessibleSelect(std::uint64_t from, std::uint64_t to) {
+  SelectSpots(SpotOfAccessible(from), SpotOfAccessible(std::max(from, to)));
+}
+
+ResultView::AccessibleLine ResultView::AccessibleLineAround(std::uint64_t offset) const {
+  const Spot spot = SpotOfAccessible(offset);
+  const std::uint64_t line_start = AccessibleOffsetOf({spot.line, 0});
+  if (spot.line >= LineCount()) return {line_start, line_start, line_start};
+  const QTextLayout& layout = Layout(spot.line);
+  const QTextLine screen_line = layout.lineAt(ScreenLineOf(spot));
+  const std::uint64_t size = LineAt(spot.line).size();
+  if (!screen_line.isValid()) return {line_start, line_start + size, line_start + size + 1};
+  const auto from = static_cast<std::uint64_t>(screen_line.textStart());
+  const bool last = screen_line.lineNumber() + 1 >= layout.lineCount();
+  const std::uint64_t to =
+      last ? size : from + static_cast<std::uint64_t>(screen_line.textLength());
+  return {line_start + from, line_start + to, line_start + to + (last ? 1 : 0)};
+}
+
+std::pair<QString, std::uint64_t> ResultView::AccessibleWholeLine(std::uint64_t offset) const {
+  const Spot spot = SpotOfAccessible(offset);
+  return {LineText(spot.line), AccessibleOffsetOf({spot.line, 0})};
+}
+
+QRect ResultView::AccessibleCharacterRect(std::uint64_t offset) const {
+  const Spot spot = SpotOfAccessible(offset);
+  if (spot.line < TopLine()) return {};
+  int y = kMargin;
+  for (std::uint64_t line = TopLine(); line < spot.line; ++line) {
+    y += LineHeight(line);
+    if (y >= viewport()->height()) return {};
+  }
+  const QTextLayout& layout = Layout(spot.line);
+  const QTextLine screen_line = layout.lineForTextPosition(spot.column);
+  if (!screen_line.isValid()) {
+    return {kMargin, y, QFontMetrics(font()).horizontalAdvance(QLatin1Char(' ')), RowHeight()};
+  }
+  const qreal left = screen_line.cursorToX(spot.column);
+  const qreal right = spot.column < layout.text().size()
+                          ? screen_line.cursorToX(spot.column + 1)
+                          : left + QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+  return QRectF(kMargin + left, y + screen_line.y(), std::max<qreal>(1, right - left), RowHeight())
+      .toAlignedRect();
 }
 
 std::string ResultView::Text() const {
@@ -308,6 +385,7 @@ void ResultView::SelectAll() {
   anchor_ = {};
   caret_ = {LineCount(), 0};
   viewport()->update();
+  CaretMoved(true);
 }
 
 void ResultView::Copy() {
@@ -318,12 +396,15 @@ void ResultView::Copy() {
 }
 
 void ResultView::CursorAtStart() {
+  const bool had_selection = anchor_ != caret_;
   anchor_ = caret_ = {};
   EnsureVisible(caret_);
   viewport()->update();
+  CaretMoved(had_selection);
 }
 
 void ResultView::SelectSpots(Spot anchor, Spot caret) {
+  const bool had_selection = anchor_ != caret_;
   // Show the start of the range first, so that a long block is seen from its header line.
   anchor_ = caret_ = anchor;
   EnsureVisible(anchor);
@@ -331,22 +412,31 @@ void ResultView::SelectSpots(Spot anchor, Spot caret) {
   EnsureVisible(caret);
   if (anchor.line < TopLine()) SetTopLine(anchor.line);
   viewport()->update();
-  CaretMoved();
+  CaretMoved(had_selection || anchor_ != caret_);
 }
 
-void ResultView::CaretMoved() {
+void ResultView::CaretMoved(bool selection_changed) {
   if (!QAccessible::isActive()) return;
-  QAccessibleTextCursorEvent event(
-      this, static_cast<int>(std::min<std::uint64_t>(OffsetOf(caret_), INT_MAX)));
+  const auto capped = [](std::uint64_t offset) {
+    return static_cast<int>(std::min<std::uint64_t>(offset, INT_MAX));
+  };
+  if (selection_changed) {
+    const auto [start, end] = AccessibleSelection();
+    QAccessibleTextSelectionEvent selection(this, capped(start), capped(end));
+    selection.setCursorPosition(capped(AccessibleCaret()));
+    QAccessible::updateAccessibility(&selection);
+  }
+  QAccessibleTextCursorEvent event(this, capped(AccessibleCaret()));
   QAccessible::updateAccessibility(&event);
 }
 
 void ResultView::MoveCaret(Spot caret, bool keep_anchor) {
+  const bool had_selection = anchor_ != caret_;
   caret_ = caret;
   if (!keep_anchor) anchor_ = caret;
   EnsureVisible(caret_);
   viewport()->update();
-  CaretMoved();
+  CaretMoved(had_selection || anchor_ != caret_);
 }
 
 void ResultView::TextChanged(bool lines_moved) {
@@ -590,7 +680,8 @@ std::vector<ResultView::MarginLabel> ResultView::MarginLabels(int top_limit,
   const QString mark = ContinuationMark();
   const int row = RowHeight();
   int top = kMargin;
-  for (std::uint64_t line = TopLine(); line < LineCount() && top <= bottom_limit; ++line) {
+  // The empty line after the last line break is numbered too: the caret can stand there.
+  for (std::uint64_t line = TopLine(); line < DisplayLines() && top <= bottom_limit; ++line) {
     const int height = LineHeight(line);
     if (top + height >= top_limit) {
       labels.push_back({top, QString::number(line)});
@@ -805,7 +896,7 @@ void ResultView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   dragging_ = false;
   drag_scroll_->stop();
-  CaretMoved();
+  CaretMoved(true);
 }
 
 void ResultView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -821,6 +912,7 @@ void ResultView::mouseDoubleClickEvent(QMouseEvent* event) {
   dragging_ = false;
   double_clicked_.start();
   viewport()->update();
+  CaretMoved(true);
 }
 
 void ResultView::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -79,13 +80,28 @@ class ResultView : public QAbstractScrollArea {
   std::size_t SelectionEnd() const;
   // The selected text, built when asked for.
   std::string SelectedText() const;
-  // For assistive technologies, in 0-based character offsets: the text between two offsets,
-  // the caret, the line holding an offset (from its start to the next line's), and the offset
-  // at a point of the viewport.
-  std::string TextRange(std::uint64_t from, std::uint64_t to) const;
-  std::uint64_t CaretOffset() const { return OffsetOf(caret_); }
-  std::pair<std::uint64_t, std::uint64_t> LineAround(std::uint64_t offset) const;
-  std::uint64_t OffsetAt(QPoint point) const { return OffsetOf(SpotAt(point)); }
+  // For assistive technologies the text is given as Qt's own text views give theirs: 0-based
+  // offsets over the lines each followed by one line feed, and a line as drawn, each screen
+  // line of a line wider than the view being a line of its own. The length of that text, the
+  // text between two offsets, the caret and the selection, the screen line holding an offset
+  // (its line feed left out), and how an offset is drawn.
+  std::uint64_t AccessibleLength() const { return index_.CharacterCount() - LineCount(); }
+  QString AccessibleText(std::uint64_t from, std::uint64_t to) const;
+  std::uint64_t AccessibleCaret() const { return AccessibleOffsetOf(caret_); }
+  std::pair<std::uint64_t, std::uint64_t> AccessibleSelection() const;
+  void AccessibleSelect(std::uint64_t from, std::uint64_t to);
+  struct AccessibleLine {
+    std::uint64_t start;
+    std::uint64_t end;
+    // Where the next screen line starts: after the line feed at the end of a line.
+    std::uint64_t next;
+  };
+  AccessibleLine AccessibleLineAround(std::uint64_t offset) const;
+  // The line holding an offset, whole, and where it starts.
+  std::pair<QString, std::uint64_t> AccessibleWholeLine(std::uint64_t offset) const;
+  std::uint64_t AccessibleOffsetAt(QPoint point) const { return AccessibleOffsetOf(SpotAt(point)); }
+  // In viewport pixels; empty when the character is not on screen.
+  QRect AccessibleCharacterRect(std::uint64_t offset) const;
   // Replaces the selection of the view's own text (or inserts at the caret) with a text in the
   // core form; the caret goes after it.
   void ReplaceSelection(std::string_view cp1252);
@@ -158,6 +174,8 @@ class ResultView : public QAbstractScrollArea {
   Spot SpotOf(std::uint64_t offset) const;
   Spot SpotAt(QPoint point) const;
   std::string TextBetween(Spot from, Spot to) const;
+  std::uint64_t AccessibleOffsetOf(Spot spot) const;
+  Spot SpotOfAccessible(std::uint64_t offset) const;
 
   // The lines laid out: the held ones and the empty one after them.
   std::uint64_t DisplayLines() const { return LineCount() + 1; }
@@ -180,8 +198,8 @@ class ResultView : public QAbstractScrollArea {
   void EnsureVisible(Spot spot);
   void SelectSpots(Spot anchor, Spot caret);
   void MoveCaret(Spot caret, bool keep_anchor);
-  // Tells assistive technologies where the caret went.
-  void CaretMoved();
+  // Tells assistive technologies where the caret went, and of a selection made or dropped.
+  void CaretMoved(bool selection_changed);
   // The held text changed: layouts (unless only lines were added at the end), scroll range and
   // margin follow; the selection stays within the text.
   void TextChanged(bool lines_moved = true);

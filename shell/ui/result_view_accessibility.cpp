@@ -43,93 +43,129 @@ class AccessibleResultView : public QAccessibleWidget, public QAccessibleTextInt
 
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
-    if (index != 0 || view_->SelectionStart() == view_->SelectionEnd()) return;
-    *start = Capped(view_->SelectionStart() - 1);
-    *end = Capped(view_->SelectionEnd() - 1);
+    if (index != 0 || selectionCount() == 0) return;
+    const auto [from, to] = view_->AccessibleSelection();
+    *start = Capped(from);
+    *end = Capped(to);
   }
   int selectionCount() const override {
-    return view_->SelectionStart() == view_->SelectionEnd() ? 0 : 1;
+    const auto [from, to] = view_->AccessibleSelection();
+    return from == to ? 0 : 1;
   }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int) override { setCursorPosition(cursorPosition()); }
   void setSelection(int, int start, int end) override {
-    view_->Select(Offset(start) + 1, Offset(end) + 1);
+    view_->AccessibleSelect(Offset(start), Offset(end));
   }
-  int cursorPosition() const override { return Capped(view_->CaretOffset()); }
+  int cursorPosition() const override { return Capped(view_->AccessibleCaret()); }
   void setCursorPosition(int position) override {
-    view_->Select(Offset(position) + 1, Offset(position) + 1);
+    view_->AccessibleSelect(Offset(position), Offset(position));
   }
   QString text(int start, int end) const override {
-    return ToQString(view_->TextRange(Offset(start), Offset(end)));
+    return view_->AccessibleText(Offset(start), Offset(end));
   }
-  int characterCount() const override { return Capped(view_->Size()); }
-  QRect characterRect(int) const override { return {}; }
+  int characterCount() const override { return Capped(view_->AccessibleLength()); }
+  QRect characterRect(int offset) const override {
+    const QRect rect = view_->AccessibleCharacterRect(Offset(offset));
+    if (rect.isNull()) return {};
+    return {view_->viewport()->mapToGlobal(rect.topLeft()), rect.size()};
+  }
   int offsetAtPoint(const QPoint& point) const override {
-    return Capped(view_->OffsetAt(view_->viewport()->mapFromGlobal(point)));
+    return Capped(view_->AccessibleOffsetAt(view_->viewport()->mapFromGlobal(point)));
   }
   void scrollToSubstring(int start, int end) override { setSelection(0, start, end); }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+  // The text looks the same throughout: one run without attributes. (A run that ended where it
+  // starts, at each offset, made screen readers that split a line by its runs leave out the
+  // line's last character.)
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
     return {};
   }
 
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                        int* end) const override {
-    return Around(Offset(offset), boundary, start, end);
+    const Unit unit = Around(Offset(offset), boundary);
+    *start = Capped(unit.start);
+    *end = Capped(unit.end);
+    return unit.text;
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                            int* end) const override {
-    int at_start = 0;
-    int at_end = 0;
-    Around(Offset(offset), boundary, &at_start, &at_end);
-    if (at_start == 0) {
+    const Unit at = Around(Offset(offset), boundary);
+    if (at.start == 0) {
       *start = *end = 0;
       return {};
     }
-    return Around(Offset(at_start - 1), boundary, start, end);
+    const Unit before = Around(at.start - 1, boundary);
+    *start = Capped(before.start);
+    *end = Capped(before.end);
+    return before.text;
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                           int* end) const override {
-    int at_start = 0;
-    int at_end = 0;
-    Around(Offset(offset), boundary, &at_start, &at_end);
-    if (at_end >= characterCount()) {
+    const Unit at = Around(Offset(offset), boundary);
+    if (at.next > view_->AccessibleLength() ||
+        (at.next == view_->AccessibleLength() && boundary != QAccessible::LineBoundary)) {
       *start = *end = characterCount();
       return {};
     }
-    return Around(Offset(at_end), boundary, start, end);
+    const Unit after = Around(at.next, boundary);
+    *start = Capped(after.start);
+    *end = Capped(after.end);
+    return after.text;
   }
 
  private:
-  // The unit holding `offset`: the character, the word within its line, or its line.
-  QString Around(std::uint64_t offset, QAccessible::TextBoundaryType boundary, int* start,
-                 int* end) const {
-    if (boundary == QAccessible::NoBoundary) {
-      *start = 0;
-      *end = characterCount();
-      return text(0, *end);
+  struct Unit {
+    std::uint64_t start;
+    std::uint64_t end;
+    // Where the unit after it starts.
+    std::uint64_t next;
+    QString text;
+  };
+
+  // The unit holding `offset`: the character, the word (or the other character) within its
+  // line, the line, or the screen line, each without its line feed. The line feed ending a
+  // line counts as the end of that line.
+  Unit Around(std::uint64_t offset, QAccessible::TextBoundaryType boundary) const {
+    const std::uint64_t length = view_->AccessibleLength();
+    offset = std::min(offset, length);
+    switch (boundary) {
+      case QAccessible::NoBoundary:
+        return {0, length, length, view_->AccessibleText(0, length)};
+      case QAccessible::CharBoundary: {
+        const std::uint64_t end = std::min(offset + 1, length);
+        return {offset, end, end, view_->AccessibleText(offset, end)};
+      }
+      case QAccessible::WordBoundary: {
+        const auto [line, line_start] = view_->AccessibleWholeLine(offset);
+        const auto column = static_cast<qsizetype>(offset - line_start);
+        qsizetype from = column;
+        qsizetype to = column;
+        if (column < line.size() && IsWordCharacter(line[column])) {
+          while (from > 0 && IsWordCharacter(line[from - 1])) --from;
+          while (to < line.size() && IsWordCharacter(line[to])) ++to;
+        } else if (column < line.size()) {
+          ++to;
+        } else {
+          // At the end of a line, the word it ends with.
+          while (from > 0 && IsWordCharacter(line[from - 1])) --from;
+        }
+        const std::uint64_t start = line_start + static_cast<std::uint64_t>(from);
+        const std::uint64_t end = line_start + static_cast<std::uint64_t>(to);
+        return {start, end, to > column ? end : offset + 1, line.mid(from, to - from)};
+      }
+      case QAccessible::ParagraphBoundary: {
+        const auto [line, start] = view_->AccessibleWholeLine(offset);
+        const std::uint64_t end = start + static_cast<std::uint64_t>(line.size());
+        return {start, end, std::min(end + 1, length), line};
+      }
+      default: {
+        const ResultView::AccessibleLine line = view_->AccessibleLineAround(offset);
+        return {line.start, line.end, line.next, view_->AccessibleText(line.start, line.end)};
+      }
     }
-    if (boundary == QAccessible::CharBoundary) {
-      *start = Capped(offset);
-      *end = Capped(std::min<std::uint64_t>(offset + 1, view_->Size()));
-      return text(*start, *end);
-    }
-    const auto [line_start, line_end] = view_->LineAround(offset);
-    if (boundary == QAccessible::WordBoundary) {
-      const QString line = ToQString(view_->TextRange(line_start, line_end));
-      const auto column = static_cast<qsizetype>(offset - line_start);
-      qsizetype from = column;
-      qsizetype to = column;
-      while (from > 0 && IsWordCharacter(line[from - 1])) --from;
-      while (to < line.size() && IsWordCharacter(line[to])) ++to;
-      if (from == to && to < line.size()) ++to;
-      *start = Capped(line_start + static_cast<std::uint64_t>(from));
-      *end = Capped(line_start + static_cast<std::uint64_t>(to));
-      return line.mid(from, to - from);
-    }
-    *start = Capped(line_start);
-    *end = Capped(line_end);
-    return text(*start, *end);
   }
 
   ResultView* view_;

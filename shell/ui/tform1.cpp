@@ -225,6 +225,7 @@ void TForm1::PTraduzir(std::string_view language_code) {
   }
   FitMinimumSize(this);
   qt_translations_.Apply(language_code);
+  ApplyOwnQtTexts(this, language_code);
   state_.CodigoIdioma = std::string(language_code);
   ApplyWorkingSettings();
 }

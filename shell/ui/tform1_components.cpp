@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,13 +15,17 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "export/ui/print_preview.hpp"
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_view.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/html_panel.hpp"
 #include "widgets/named_components.hpp"
+#include "widgets/text_conversion.hpp"
 #include "widgets/type_growth.hpp"
 
 // The main window's components and their places.
@@ -29,6 +35,24 @@ namespace {
 
 constexpr int kAdvertisingWidth = 120;
 constexpr int kAdvertisingPanelGap = 444;  // panel height minus label height
+
+// A push button as wide as its caption with a margin on each side, not the style's wider
+// smallest button: the calculation row then keeps room for the current calculation's caption.
+class CaptionWidthButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override {
+    QSize hint = QPushButton::sizeHint();
+    const QFontMetrics measures = fontMetrics();
+    const QSize caption = measures.size(Qt::TextShowMnemonic, text());
+    // The style's frame and margin (as much as it adds to the caption's height), and a third
+    // of a line's height on either side.
+    const int frame = std::max(0, hint.height() - caption.height());
+    hint.setWidth(std::min(hint.width(), caption.width() + frame + measures.height() * 2 / 3));
+    return hint;
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 QLabel* CreateLogo(QWidget* parent) {
   auto* logo = Create<QLabel>(parent, "Image_logo");
@@ -142,11 +166,12 @@ void TForm1Components::Build(QMainWindow* window) {
   Image_logo = CreateLogo(central);
   Label_Calculo = CreateLabel(central, "Label_Calculo");
   ComboBox_Calculo = CreateCalculationBox(central, calculation_list);
-  Button_Calculo_Ir = CreateWithText<QPushButton>(central, "Button_Calculo_Ir");
-  Button_Calculo_Novo = CreateWithText<QPushButton>(central, "Button_Calculo_Novo");
+  Button_Calculo_Ir = CreateWithText<CaptionWidthButton>(central, "Button_Calculo_Ir");
+  Button_Calculo_Novo = CreateWithText<CaptionWidthButton>(central, "Button_Calculo_Novo");
   Label_CalculoAtual = CreateLabel(central, "Label_CalculoAtual");
   Label_CalculoAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // A long caption or a large number goes on to a second line rather than under the buttons.
+  // A caption longer than the room left (a larger type, a six-digit number) goes on to a
+  // second line rather than under the buttons.
   Label_CalculoAtual->setWordWrap(true);
   Panel_Divisoria = CreateDivider(central);
 
@@ -239,6 +264,45 @@ void TForm1Components::PlaceAdvertising(const QMainWindow* window) const {
   IpHtmlPanel_Publicidade->setGeometry(
       Label_Publicidade->x(), panel_top, width,
       std::min(Label_Publicidade->height() + kAdvertisingPanelGap, panel_height));
+}
+
+namespace {
+
+class OwnQtTexts : public QTranslator {
+ public:
+  OwnQtTexts(QObject* owner, std::string_view language_code) : QTranslator(owner) {
+    setObjectName(QStringLiteral("OwnQtTexts"));
+    for (const AccessibleText& text : AccessibleTexts(Window::TForm1, language_code)) {
+      for (const PrintPreviewPart* part :
+           {&kPrintPreviewTools, &kPrintPreviewMoreTools, &kPrintPreviewZoom, &kPrintPreviewPage}) {
+        if (text.name == part->object_name) {
+          preview_names_.insert(QLatin1String(part->english_name), ToQString(text.text));
+        }
+      }
+    }
+  }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source_text, const char*, int) const override {
+    if (qstrcmp(context, kPrintPreviewContext) == 0) {
+      return preview_names_.value(QLatin1String(source_text));
+    }
+    if (qstrcmp(context, "QShortcut") != 0) return {};
+    for (const char* name : {"Ctrl", "Alt", "Shift", "Meta"}) {
+      if (qstrcmp(source_text, name) == 0) return QString::fromLatin1(name);
+    }
+    return {};
+  }
+
+ private:
+  QHash<QString, QString> preview_names_;
+};
+
+}  // namespace
+
+void ApplyOwnQtTexts(QObject* owner, std::string_view language_code) {
+  delete owner->findChild<QTranslator*>(QStringLiteral("OwnQtTexts"), Qt::FindDirectChildrenOnly);
+  // A translator removes itself when deleted; the one installed last is asked first.
+  QCoreApplication::installTranslator(new OwnQtTexts(owner, language_code));
 }
 
 }  // namespace orvanta::ui

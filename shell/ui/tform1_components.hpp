@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "calculation/inputs.hpp"
 
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
+class QObject;
 class QPushButton;
 class QSpacerItem;
 class QWidget;
@@ -58,5 +60,12 @@ struct TForm1Components {
  private:
   void Place(QMainWindow* window, QWidget* central);
 };
+
+// Texts that Qt's own code asks for through its translations, in the language in force: the
+// key names of shortcuts ("Ctrl", "Alt", "Shift") in one form in every language, wherever Qt
+// writes a shortcut (the menus), in place of Qt's own ("Control" in Spanish); and the names of
+// the print preview's controls (kPrintPreviewContext) from the catalogue. Called after Qt's
+// translations are installed, each time, so that it is asked before them; belongs to `owner`.
+void ApplyOwnQtTexts(QObject* owner, std::string_view language_code);
 
 }  // namespace orvanta::ui

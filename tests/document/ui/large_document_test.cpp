@@ -273,10 +273,11 @@ TEST_F(LargeDocumentTest, TheKeyboardReachesTheEndOfTheWholeWorking) {
   EXPECT_EQ(view->SelectionEnd(), whole.size() + 1);
   EXPECT_GT(view->TopLine(), 0u);
   EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
-  // The last line is on screen with its number.
+  // The last line is on screen with its number, and the empty line after it with its own.
   const auto labels = view->MarginLabels(0, view->viewport()->height());
-  ASSERT_FALSE(labels.empty());
-  EXPECT_EQ(labels.back().text, QString::number(companion_.result_lines.size() - 1));
+  ASSERT_GE(labels.size(), 2u);
+  EXPECT_EQ(labels[labels.size() - 2].text, QString::number(companion_.result_lines.size() - 1));
+  EXPECT_EQ(labels.back().text, QString::number(companion_.result_lines.size()));
   EXPECT_EQ(view->LineCount(), companion_.result_lines.size());
 
   // Shift+Ctrl+Home selects it all, and a page up moves the view up.

@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
+#include "localization/catalogue.hpp"
 #include "shell/ui/application_setup.hpp"
+#include "support/ui/accessibility_tree.hpp"
 #include "support/ui/qt_gtest.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -66,6 +71,45 @@ TEST(QtDialogsTest, MessagesArePlainBoxesWithAnOkButtonUnlessTheyReportSuccessOr
   EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
   EXPECT_EQ(question->escapeButton(), question->button(QMessageBox::Cancel));
   EXPECT_EQ(question->windowTitle(), U("Information System"));
+}
+
+// A short message ("Converted successfully.") still leaves room for the whole title in the
+// title bar, written in bold between the window's icon and its buttons.
+TEST(QtDialogsTest, MessageBoxesAreWideEnoughForTheirTitle) {
+  const QString title = ToQString(kProgramTitle);
+  for (const char* language : {"EN", "ES", "PT"}) {
+    for (const char* message : {"Msg_Convertido", "Msg_SalvarAtual"}) {
+      SCOPED_TRACE(std::string(language) + " " + message);
+      const QString text = ToQString(*BuscarTexto(Window::TForm1, message, language));
+      for (const auto& box : {CreateMessageBox(nullptr, title, text, Dialogs::Icon::Information),
+                              CreateMessageBox(nullptr, title, text, Dialogs::Icon::Plain),
+                              CreateQuestionBox(nullptr, title, text)}) {
+        // The desktop's style arriving makes the box lay itself out anew.
+        QEvent style_change(QEvent::StyleChange);
+        QApplication::sendEvent(box.get(), &style_change);
+        box->show();
+        QApplication::processEvents();
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int title_bar =
+            box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(title) + 3 * title_bar);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+      }
+    }
+  }
+}
+
+// Qt's own file dialog names its drop-down lists after their labels, in the language in force.
+TEST(QtDialogsTest, TheFileDialogsListsAreNamed) {
+  for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+    const auto dialog = CreateFileDialog(nullptr, mode, U("Orvanta - LCM and GCD"),
+                                         U("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd"),
+                                         U(".orvanta_lcm_gcd"), QString());
+    EXPECT_EQ(test::AccessibilityWalk::Faults(*dialog), QStringList{});
+  }
 }
 
 // The window system adds the application's display name to every title when one is set

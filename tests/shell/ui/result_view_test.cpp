@@ -163,7 +163,31 @@ TEST(ResultView, ALineWiderThanTheViewGoesOnInTheNextScreenLineMarkedInTheMargin
   for (std::size_t i = 1; i < first_row.size(); ++i) expected << mark;
   expected << QStringLiteral("2");
   for (std::size_t i = 1; i < second_row.size(); ++i) expected << mark;
+  expected << QStringLiteral("3");  // the empty last line
   EXPECT_EQ(margin, expected);
+}
+
+// Every line has its number in the margin, the empty one after the last line break too, where
+// the caret goes with Ctrl+End.
+TEST(ResultView, TheMarginNumbersEveryLineTheLastEmptyOneToo) {
+  const struct {
+    const char* text;
+    QStringList numbers;
+  } test_cases[] = {
+      {"", {"0"}},
+      {"a\r\n", {"0", "1"}},
+      {"a\r\n\r\n", {"0", "1", "2"}},
+      {"a\r\nb", {"0", "1", "2"}},
+  };
+  ResultView view;
+  view.resize(300, 200);
+  view.show();
+  for (const auto& test_case : test_cases) {
+    view.SetText(test_case.text);
+    QStringList numbers;
+    for (const auto& label : view.MarginLabels(0, view.height())) numbers << label.text;
+    EXPECT_EQ(numbers, test_case.numbers) << test_case.text;
+  }
 }
 
 // Lines still to come can have their numbers' room in the margin beforehand; new text gives
@@ -205,34 +229,162 @@ TEST(ResultView, MonospacedWithTheRightEdgeAfterColumn87) {
   EXPECT_EQ(view.viewport()->x(), view.LineNumberMarginWidth() + view.frameWidth());
 }
 
-// Assistive technologies read the view as a read-only text, a line or a word at a time around
-// the caret, with the positions of the core form.
-TEST(ResultView, ReadsToAssistiveTechnologiesLineByLine) {
+// Assistive technologies read the view as Qt's own text views give their text: one line feed
+// after each line, and a line without its line feed, so that a screen reader speaks each line
+// whole.
+TEST(ResultView, ReadsToAssistiveTechnologiesAsQtsTextViewsDo) {
   ResultView view;
-  view.SetText(Cp("Nº[1] A\r\n2 × 3 = 6\r\nend\r\n"));
+  view.resize(600, 300);
+  // Offsets: "Nº[1] A" 0..6, LF 7, the empty line's LF 8, "2 × 3 = 6" 9..17, LF 18,
+  // " 24, 64 |2" 19..28, LF 29; the empty last line at 30.
+  view.SetText(Cp("Nº[1] A\r\n\r\n2 × 3 = 6\r\n 24, 64 |2\r\n"));
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->role(), QAccessible::EditableText);
   EXPECT_TRUE(accessible->state().readOnly);
   QAccessibleTextInterface* text = accessible->textInterface();
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->characterCount(), static_cast<int>(view.Size()));
-  view.Select(10, 10);  // the "2" of the second line
+  EXPECT_EQ(text->characterCount(), 30);
+  EXPECT_EQ(text->text(0, 30), QStringLiteral("Nº[1] A\n\n2 × 3 = 6\n 24, 64 |2\n"));
+  EXPECT_EQ(text->text(5, 10), QStringLiteral(" A\n\n2"));
+  EXPECT_EQ(view.Text(), Cp("Nº[1] A\r\n\r\n2 × 3 = 6\r\n 24, 64 |2\r\n")) << "kept for copy";
+
+  enum Read { kAt, kBefore, kAfter };
+  const struct {
+    Read read;
+    QAccessible::TextBoundaryType boundary;
+    int offset;
+    const char* text;
+    int start, end;
+  } test_cases[] = {
+      {kAt, QAccessible::LineBoundary, 0, "Nº[1] A", 0, 7},
+      {kAt, QAccessible::LineBoundary, 7, "Nº[1] A", 0, 7},  // its line feed
+      {kAt, QAccessible::LineBoundary, 8, "", 8, 8},         // the empty line
+      {kAt, QAccessible::LineBoundary, 21, " 24, 64 |2", 19, 29},
+      {kAt, QAccessible::LineBoundary, 30, "", 30, 30},  // the empty last line
+      {kAt, QAccessible::LineBoundary, 99, "", 30, 30},
+      {kAfter, QAccessible::LineBoundary, 0, "", 8, 8},
+      {kAfter, QAccessible::LineBoundary, 8, "2 × 3 = 6", 9, 18},
+      {kAfter, QAccessible::LineBoundary, 20, "", 30, 30},
+      {kBefore, QAccessible::LineBoundary, 9, "", 8, 8},
+      {kBefore, QAccessible::LineBoundary, 8, "Nº[1] A", 0, 7},
+      {kBefore, QAccessible::LineBoundary, 30, " 24, 64 |2", 19, 29},
+      {kBefore, QAccessible::LineBoundary, 3, "", 0, 0},
+      {kAt, QAccessible::ParagraphBoundary, 12, "2 × 3 = 6", 9, 18},
+      {kAt, QAccessible::CharBoundary, 6, "A", 6, 7},
+      {kAt, QAccessible::CharBoundary, 7, "\n", 7, 8},
+      {kAt, QAccessible::CharBoundary, 28, "2", 28, 29},  // the divisor
+      {kAfter, QAccessible::CharBoundary, 7, "\n", 8, 9},
+      {kBefore, QAccessible::CharBoundary, 9, "\n", 8, 9},
+      {kAt, QAccessible::CharBoundary, 30, "", 30, 30},
+      {kAt, QAccessible::WordBoundary, 3, "1", 3, 4},
+      {kAt, QAccessible::WordBoundary, 4, "]", 4, 5},
+      {kAt, QAccessible::WordBoundary, 7, "A", 6, 7},  // a word at the end of its line
+      {kAt, QAccessible::WordBoundary, 8, "", 8, 8},
+      {kAt, QAccessible::WordBoundary, 20, "24", 20, 22},
+      {kAfter, QAccessible::WordBoundary, 20, ",", 22, 23},
+      {kBefore, QAccessible::WordBoundary, 9, "", 8, 8},
+      {kAt, QAccessible::NoBoundary, 3, "Nº[1] A\n\n2 × 3 = 6\n 24, 64 |2\n", 0, 30},
+  };
+  // The text has one look: every offset lies in one run of no attributes, the whole text, so
+  // that a reader that splits a line by its runs reads it whole.
+  for (const int offset : {0, 6, 7, 8, 28, 29}) {
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->attributes(offset, &start, &end), QString()) << offset;
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 30)) << offset;
+  }
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(testing::Message()
+                 << test_case.read << " " << test_case.boundary << " " << test_case.offset);
+    int start = -1;
+    int end = -1;
+    const QString read =
+        test_case.read == kAt
+            ? text->textAtOffset(test_case.offset, test_case.boundary, &start, &end)
+        : test_case.read == kBefore
+            ? text->textBeforeOffset(test_case.offset, test_case.boundary, &start, &end)
+            : text->textAfterOffset(test_case.offset, test_case.boundary, &start, &end);
+    EXPECT_EQ(read, QString::fromUtf8(test_case.text));
+    EXPECT_EQ(start, test_case.start);
+    EXPECT_EQ(end, test_case.end);
+  }
+}
+
+// The caret and the selection are where they are drawn, in the same offsets.
+TEST(ResultView, TellsAssistiveTechnologiesOfTheCaretAndTheSelection) {
+  ResultView view;
+  view.resize(600, 200);
+  view.show();
+  view.SetText(Cp("Nº[1] A\r\n\r\n2 × 3 = 6\r\n"));
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+  view.Select(12, 12);  // core positions: the "2" of the third line
   EXPECT_EQ(text->cursorPosition(), 9);
-  int start = 0;
-  int end = 0;
-  EXPECT_EQ(text->textAtOffset(12, QAccessible::LineBoundary, &start, &end),
-            QStringLiteral("2 × 3 = 6\r\n"));
-  EXPECT_EQ(start, 9);
-  EXPECT_EQ(end, 20);
-  EXPECT_EQ(text->textAfterOffset(12, QAccessible::LineBoundary, &start, &end),
-            QStringLiteral("end\r\n"));
-  EXPECT_EQ(text->textBeforeOffset(12, QAccessible::LineBoundary, &start, &end),
-            QStringLiteral("Nº[1] A\r\n"));
-  EXPECT_EQ(text->textAtOffset(21, QAccessible::WordBoundary, &start, &end), QStringLiteral("end"));
   text->setSelection(0, 9, 14);
   EXPECT_EQ(view.SelectedText(), Cp("2 × 3"));
-  EXPECT_EQ(text->text(0, 3), QStringLiteral("Nº["));
+  int start = 0;
+  int end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(9, 14));
+  text->setSelection(0, 3, 9);
+  EXPECT_EQ(view.SelectedText(), Cp("1] A\r\n\r\n")) << "line breaks copied as they are";
+  text->setCursorPosition(8);
+  EXPECT_EQ(view.SelectionStart(), 10u);
+  EXPECT_EQ(text->selectionCount(), 0);
+
+  // Down, Shift+Down, Right, as the view draws them.
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&view, &event);
+    text->selection(0, &start, &end);
+    return std::tuple(text->cursorPosition(), text->selectionCount(), start, end);
+  };
+  text->setCursorPosition(0);
+  EXPECT_EQ(press(Qt::Key_Down, Qt::NoModifier), std::tuple(8, 0, 0, 0));
+  EXPECT_EQ(press(Qt::Key_Down, Qt::ShiftModifier), std::tuple(9, 1, 8, 9));
+  EXPECT_EQ(view.SelectedText(), "\r\n");
+  EXPECT_EQ(press(Qt::Key_Right, Qt::NoModifier), std::tuple(10, 0, 0, 0));
+}
+
+// A line wider than the view is read a screen line at a time, as it is drawn and as the caret
+// goes down it.
+TEST(ResultView, ReadsALineWiderThanTheViewByItsScreenLines) {
+  ResultView view;
+  view.resize(300, 200);
+  view.show();
+  const std::string row = " 2.147.483.647, 2.147.483.630, 2.147.483.613, 2.147.483.596 |7";
+  view.SetText("Result:\r\n" + row + "\r\nend\r\n");
+  QApplication::processEvents();
+  const std::vector<int> starts = view.ScreenLineStarts(1);
+  ASSERT_GT(starts.size(), 1u);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+  const int row_start = 8;
+  text->setCursorPosition(row_start);
+  QStringList read;
+  QStringList expected;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const int from = starts[i];
+    const int to = i + 1 < starts.size() ? starts[i + 1] : static_cast<int>(row.size());
+    expected << QString::fromStdString(
+        row.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+    int start = 0;
+    int end = 0;
+    read << text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, row_start + from);
+    EXPECT_EQ(end, row_start + to);
+    // Where the screen line is drawn.
+    const QRect first = text->characterRect(start);
+    EXPECT_EQ(view.viewport()->mapFromGlobal(first.topLeft()).x(), view.CharacterLeft(1, from));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&view, &down);
+  }
+  EXPECT_EQ(read, expected);
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("end"));
+  EXPECT_EQ(text->textAtOffset(row_start + 3, QAccessible::ParagraphBoundary, &start, &end),
+            QString::fromStdString(row));
 }
 
 // The keys move the caret over the text and, with Shift, select, as a text field's do.

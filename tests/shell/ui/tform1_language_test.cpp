@@ -2,21 +2,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "export/ui/print_preview.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1_fixture.hpp"
+#include "support/ui/accessibility_tree.hpp"
 #include "widgets/access_keys.hpp"
 
 // The main window in each language: Qt's own texts (message-box buttons, the file dialog)
@@ -41,16 +46,23 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
     QStringList question;  // Yes, No, Cancel, in sorted order
     QStringList save;      // the file dialog's buttons when saving
     const char* file_name_label;
+    const char* file_type_name;  // the name of the list of file types
   } test_cases[] = {
       {"ES",
        {U("&No"), U("&Sí"), U("Cancelar")},
        {U("&Guardar"), U("Cancelar")},
-       "&Nombre de fichero:"},
+       "&Nombre de fichero:",
+       "Ficheros de tipo"},
       {"PT",
        {U("&Não"), U("&Sim"), U("Cancelar")},
        {U("&Salvar"), U("Cancelar")},
-       "&Nome do arquivo:"},
-      {"EN", {U("&No"), U("&Yes"), U("Cancel")}, {U("&Save"), U("Cancel")}, "File &name:"},
+       "&Nome do arquivo:",
+       "Arquivos do tipo"},
+      {"EN",
+       {U("&No"), U("&Yes"), U("Cancel")},
+       {U("&Save"), U("Cancel")},
+       "File &name:",
+       "Files of type"},
   };
   for (const auto& test_case : test_cases) {
     SCOPED_TRACE(test_case.language);
@@ -63,6 +75,9 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
     const auto* label = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), U(test_case.file_name_label));
+    const auto* file_types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(file_types, nullptr);
+    EXPECT_EQ(file_types->accessibleName(), U(test_case.file_type_name));
   }
   // A code the catalogue does not know changes nothing.
   form_->PTraduzir("ES");
@@ -105,6 +120,61 @@ TEST_F(LanguageTest, EveryMenuEntryHasItsOwnAccessKeyInEveryLanguage) {
   form_->PTraduzir("PT");
   EXPECT_EQ(MenuCaption(*form_, "MI_ConverterRTF"), U("Converter em RTF (Compatível com Word)"));
   EXPECT_EQ(MenuCaption(*form_, "MM_Opcao"), U("Opções"));
+}
+
+// The menus show each shortcut as Qt shows it in English ("Ctrl+T", not Qt's Spanish
+// "Control+T"), in every language and in the result view's pop-up as in the main menus.
+TEST_F(LanguageTest, ShortcutsReadInOneFormInEveryLanguage) {
+  const QStringList expected{U("Ctrl+A"), U("Ctrl+Alt+S"), U("Ctrl+C"), U("Ctrl+F1"), U("Ctrl+N"),
+                             U("Ctrl+P"), U("Ctrl+S"),     U("Ctrl+T"), U("F1"),      U("F3"),
+                             U("F4"),     U("F5"),         U("F6"),     U("F7"),      U("F8")};
+  for (const char* language : {"ES", "PT", "EN", "ES"}) {
+    SCOPED_TRACE(language);
+    form_->PTraduzir(language);
+    QStringList shown;
+    for (const auto& [group, actions] : MenuGroups(*form_)) {
+      for (const QAction* action : actions) {
+        // What a menu writes beside its entry.
+        const QString text = action->shortcut().toString(QKeySequence::NativeText);
+        if (!text.isEmpty() && !shown.contains(text)) shown << text;
+      }
+    }
+    shown.sort();
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+// Qt's print preview leaves its tool bar (and the bar's button for the tools that do not fit),
+// its zoom box and its page number field unnamed: they are named in the language in force.
+TEST_F(LanguageTest, ThePrintPreviewsControlsAreNamedInTheLanguage) {
+  const struct {
+    const char* language;
+    const char* tools;
+    const char* page;
+    const char* more_tools;
+  } test_cases[] = {
+      {"ES", "Herramientas de la vista previa", "Número de página", "Más herramientas"},
+      {"PT", "Ferramentas da visualização de impressão", "Número da página", "Mais ferramentas"},
+      {"EN", "Print preview tools", "Page number", "More tools"},
+  };
+  for (const auto& test_case : test_cases) {
+    SCOPED_TRACE(test_case.language);
+    form_->PTraduzir(test_case.language);
+    QString error;
+    const std::unique_ptr<QDialog> preview = CreatePrintPreview(
+        form_.get(), U("Print"), QPageSize(QPageSize::A4), [](QPagedPaintDevice&) {}, error);
+    ASSERT_NE(preview, nullptr) << error.toStdString();
+    EXPECT_EQ(AccessibilityWalk::Faults(*preview), QStringList{});
+    EXPECT_EQ(test::Child<QWidget>(preview.get(), "PrintPreviewTools")->accessibleName(),
+              U(test_case.tools));
+    EXPECT_EQ(
+        test::Child<QComboBox>(preview.get(), "PrintPreviewZoom")->lineEdit()->accessibleName(),
+        U("Zoom"));
+    EXPECT_EQ(test::Child<QWidget>(preview.get(), "PrintPreviewPage")->accessibleName(),
+              U(test_case.page));
+    EXPECT_EQ(test::Child<QWidget>(preview.get(), "qt_toolbar_ext_button")->accessibleName(),
+              U(test_case.more_tools));
+  }
 }
 
 TEST_F(LanguageTest, AltAndTheKeysOpenMenusAndRunTheirCommands) {

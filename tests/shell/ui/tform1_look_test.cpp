@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <string>
 
+#include "localization/catalogue.hpp"
+#include "shell/ui/calculation_list.hpp"
 #include "shell/ui/tform1_fixture.hpp"
+#include "widgets/text_conversion.hpp"
 
 // How the main window looks at its starting size: the whole window on the screen, every value
 // whole in its field, the result view's size and scroll bars.
@@ -53,6 +58,31 @@ TEST_F(LookTest, EveryAcceptedValueShowsWholeInEveryLanguageAndGrouping) {
             << Field(i)->text().toStdString() << " in a field " << Field(i)->width() << " wide";
       }
     }
+  }
+}
+
+// At the starting size the current calculation's caption stays on one line up to five digits,
+// beside the buttons, in every language.
+TEST_F(LookTest, TheCurrentCalculationReadsOnOneLineUpTo99999) {
+  auto* label = Child<QLabel>("Label_CalculoAtual");
+  auto* list = Child<QComboBox>("ComboBox_Calculo");
+  static_cast<CalculationList*>(list->model())->SetCount(99999);
+  list->setCurrentIndex(99999);
+  const QWidget* add_new = Child<QWidget>("Button_Calculo_Novo");
+  for (const char* language : {"EN", "ES", "PT"}) {
+    SCOPED_TRACE(language);
+    form_->PTraduzir(language);
+    label->setText(ToQString(*BuscarTexto(Window::TForm1, "Msg_CalculoAtual", language)) +
+                   list->currentText() + QStringLiteral("]"));
+    QApplication::processEvents();
+    ASSERT_TRUE(label->text().endsWith(QStringLiteral(" [99999]")));
+    EXPECT_EQ(form_->size(), QSize(780, 500));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString() << " in " << label->width();
+    EXPECT_LT(label->heightForWidth(label->width()), 2 * label->fontMetrics().height());
+    EXPECT_FALSE(label->geometry().intersects(add_new->geometry()));
+    EXPECT_LE(label->geometry().right(), Child<QWidget>("Edit_Valor10")->geometry().right());
+    EXPECT_EQ(list->width(), list->sizeHint().width()) << "the list shows its whole number";
   }
 }
 
