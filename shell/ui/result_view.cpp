@@ -241,6 +241,7 @@ ResultView::Spot ResultView::SpotOfAccessible(std::uint64_t offset) const {
 
 QString ResultView::AccessibleText(std::uint64_t from, std::uint64_t to) const {
   if (from >= to) return {};
+  to = std::min(to, from + kMostAccessibleText);
   QString text = ToQString(TextBetween(SpotOfAccessible(from), SpotOfAccessible(to)));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;

@@ -86,6 +86,10 @@ class ResultView : public QAbstractScrollArea {
   // text between two offsets, the caret and the selection, the screen line holding an offset
   // (its line feed left out), and how an offset is drawn.
   std::uint64_t AccessibleLength() const { return index_.CharacterCount() - LineCount(); }
+  // The text between two offsets, at most its first kMostAccessibleText characters: a screen
+  // reader asks for the whole selection after Select All, and a large document's would hold
+  // the window for seconds and make the reader give the program up.
+  static constexpr std::uint64_t kMostAccessibleText = std::uint64_t{1} << 16;
   QString AccessibleText(std::uint64_t from, std::uint64_t to) const;
   std::uint64_t AccessibleCaret() const { return AccessibleOffsetOf(caret_); }
   std::pair<std::uint64_t, std::uint64_t> AccessibleSelection() const;

@@ -312,6 +312,25 @@ TEST(ResultView, ReadsToAssistiveTechnologiesAsQtsTextViewsDo) {
 }
 
 // The caret and the selection are where they are drawn, in the same offsets.
+// A screen reader asks for the whole selection after Select All: a large document's is given
+// only in part, from its start, so that answering never holds the window.
+TEST(ResultView, GivesAssistiveTechnologiesABoundedPartOfALongRange) {
+  ResultView view;
+  view.resize(600, 300);
+  const std::uint64_t most = ResultView::kMostAccessibleText;
+  std::string text;
+  while (text.size() < 3 * most) text += " 24, 64 |2\r\n";
+  view.SetText(text);
+  QAccessibleTextInterface* accessible =
+      QAccessible::queryAccessibleInterface(&view)->textInterface();
+  const int count = accessible->characterCount();
+  ASSERT_GT(static_cast<std::uint64_t>(count), 2 * most);
+  const QString start = accessible->text(0, count);
+  EXPECT_EQ(static_cast<std::uint64_t>(start.size()), most);
+  EXPECT_TRUE(start.startsWith(QStringLiteral(" 24, 64 |2\n 24, 64 |2\n")));
+  EXPECT_EQ(accessible->text(11, 21), QStringLiteral(" 24, 64 |2")) << "a short range whole";
+}
+
 TEST(ResultView, TellsAssistiveTechnologiesOfTheCaretAndTheSelection) {
   ResultView view;
   view.resize(600, 200);
