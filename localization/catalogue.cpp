@@ -1,6 +1,7 @@
 #include "localization/catalogue.hpp"
 
 #include "localization/catalogue_data.hpp"
+#include "localization/languages.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta {
@@ -10,39 +11,26 @@ void Append(std::vector<CatalogueEntry>& output, const Line* lines, std::size_t 
             Language language) {
   for (std::size_t i = 0; i < how_many; ++i) {
     const Line& line = lines[i];
-    output.push_back({std::string(line.name),
-                      line.type,
-                      cp1252::FromUtf8(line.texts[static_cast<std::size_t>(language)]),
-                      {}});
+    output.push_back(
+        {std::string(line.name), line.type, cp1252::FromUtf8(line.texts[language]), {}});
   }
 }
 
 void Append(std::vector<AccessibleText>& output, const AccessibleLine* lines, std::size_t how_many,
             Language language) {
-  const auto index = static_cast<std::size_t>(language);
   for (std::size_t i = 0; i < how_many; ++i) {
-    output.push_back({std::string(lines[i].name), cp1252::FromUtf8(lines[i].texts[index]),
-                      cp1252::FromUtf8(lines[i].descriptions[index])});
+    output.push_back({std::string(lines[i].name), cp1252::FromUtf8(lines[i].texts[language]),
+                      cp1252::FromUtf8(lines[i].descriptions[language])});
   }
 }
 
 }  // namespace catalogue
 
-namespace {
-
-int LanguageIndex(std::string_view language_code) {
-  if (language_code == "EN") return 0;
-  if (language_code == "ES") return 1;
-  if (language_code == "PT") return 2;
-  return -1;
-}
-
-}  // namespace
-
 std::vector<CatalogueEntry> WindowEntries(Window window, std::string_view language_code) {
   std::vector<CatalogueEntry> entries;
-  const int language = LanguageIndex(language_code);
-  if (language < 0) return entries;
+  const InterfaceLanguage* found = FindLanguage(language_code);
+  if (found == nullptr) return entries;
+  const catalogue::Language language = found->index;
   switch (window) {
     case Window::TForm1:
       catalogue::EntriesTForm1(language, entries);
@@ -68,8 +56,9 @@ std::vector<CatalogueEntry> WindowEntries(Window window, std::string_view langua
 
 std::vector<AccessibleText> AccessibleTexts(Window window, std::string_view language_code) {
   std::vector<AccessibleText> texts;
-  const int language = LanguageIndex(language_code);
-  if (language < 0) return texts;
+  const InterfaceLanguage* found = FindLanguage(language_code);
+  if (found == nullptr) return texts;
+  const catalogue::Language language = found->index;
   switch (window) {
     case Window::TForm1:
       catalogue::AccessibleTForm1(language, texts);
@@ -97,7 +86,7 @@ std::optional<std::string> BuscarTexto(Window window, std::string_view name,
                                        std::string_view language_code) {
   std::vector<CatalogueEntry> entries = WindowEntries(window, language_code);
   if (window == Window::TForm4 && !entries.empty()) {
-    catalogue::LooseEntriesTForm4(LanguageIndex(language_code), entries);
+    catalogue::LooseEntriesTForm4(FindLanguage(language_code)->index, entries);
   }
   for (CatalogueEntry& entry : entries) {
     if (entry.name == name) return std::move(entry.text);

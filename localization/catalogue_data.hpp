@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
 
 namespace orvanta::catalogue {
 
-// 0 English, 1 Spanish, 2 Portuguese.
-using Language = int;
+// A language's index in the language table (kLanguages).
+using Language = std::size_t;
 
 // One fixed row; texts are UTF-8 and converted to code page 1252 when the entries are built.
 struct Line {
   std::string_view name;
   EntryType type;
-  std::array<std::string_view, 3> texts;  // English, Spanish, Portuguese
+  LanguageTexts texts;
 };
 
 // "The file %1 could not be written: %2" ("%1" the file name, "%2" the reason), shared by the
@@ -29,11 +30,11 @@ inline constexpr Line kWriteErrorMessage = {
     {"The file %1 could not be written: %2", "No se pudo guardar el archivo %1: %2",
      "Não foi possível gravar o arquivo %1: %2"}};
 
-// One component's accessible name and description, English, Spanish, Portuguese (UTF-8).
+// One component's accessible name and description in each language (UTF-8).
 struct AccessibleLine {
   std::string_view name;
-  std::array<std::string_view, 3> texts;
-  std::array<std::string_view, 3> descriptions;
+  LanguageTexts texts;
+  LanguageTexts descriptions;
 };
 
 // The makers' logo, shared by the windows that show it.

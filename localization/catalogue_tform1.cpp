@@ -142,12 +142,10 @@ constexpr Line kErrorMessages[] = {
       "%2). Exporte os resultados em HTML, RTF ou PDF em vez disso."}},
 };
 
-constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};
-
 }  // namespace
 
 void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
-  const CalculationTexts calculation = *CalculationTextsFor(kCodes[language]);
+  const CalculationTexts calculation = *CalculationTextsFor(kLanguages[language].code);
   auto component = [&output](std::string_view name, const std::string& text) {
     output.push_back({std::string(name), EntryType::Component, text, {}});
   };

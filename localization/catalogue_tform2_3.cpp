@@ -28,7 +28,7 @@ constexpr Line kBeforeInvitation[] = {
       "Software Gratuito - Venda Proibida"}},
 };
 
-constexpr std::string_view kInvitation[3] = {
+constexpr LanguageTexts kInvitation = {
     "Visit our website: ", "Visite nuestro sitio web: ", "Visite nosso site: "};
 
 constexpr Line kRight[] = {
@@ -38,7 +38,7 @@ constexpr Line kRight[] = {
       "Todos os direitos reservados ao desenvolvedor."}},
 };
 
-constexpr std::string_view kDeveloper[3] = {"Developer: ", "Desarrollador: ", "Desenvolvedor: "};
+constexpr LanguageTexts kDeveloper = {"Developer: ", "Desarrollador: ", "Desenvolvedor: "};
 
 constexpr Line kAfterDeveloper[] = {
     {"Label_Documentacao",

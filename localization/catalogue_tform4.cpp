@@ -44,21 +44,19 @@ constexpr std::string_view kLanguageChoice =
     "(Español)Por favor, elija una opción de idioma.\r\n"
     "(Português)Por favor, escolha uma opção válida de idioma.";
 
-constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};
-
 }  // namespace
 
 void EntriesTForm4(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kTitle, language);
   Append(output, kComponents, language);
-  output.push_back({"ComboBox_Pais", EntryType::List, "", CountryNames(kCodes[language])});
+  output.push_back({"ComboBox_Pais", EntryType::List, "", CountryNames(kLanguages[language].code)});
   Append(output, kMessages, language);
 }
 
 void LooseEntriesTForm4(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kByLanguageEntry, language);
-  const Line language_choice = {
-      "Msg_EscolhaIdioma", M, {kLanguageChoice, kLanguageChoice, kLanguageChoice}};
+  Line language_choice = {"Msg_EscolhaIdioma", M, {}};
+  language_choice.texts.fill(kLanguageChoice);
   Append(output, &language_choice, 1, language);
 }
 

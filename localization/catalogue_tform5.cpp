@@ -18,11 +18,12 @@ constexpr Line kLabels[] = {
     {"Label_Tipo", C, {"Type of Search:", "Tipo de Búsqueda:", "Tipo de Pesquisa:"}},
 };
 
-constexpr std::string_view kTypes[3][2] = {
+// The search type box's two items in each language.
+constexpr PerLanguage<std::array<std::string_view, 2>> kTypes = {{
     {"1. All Topics", "2. In this Topic"},
     {"1. Todos los Temas", "2. En este Tema"},
     {"1. Todos os Tópicos", "2. Nesse Tópico"},
-};
+}};
 
 // Set only when the topic index is missing or empty.
 constexpr Line kErrors[] = {

@@ -6,6 +6,7 @@
 // texts of the language and their closing sentences are wrapped here, as the working would wrap
 // them, without the spaces left at the ends of the lines.
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "calculation/calculation_texts.hpp"
@@ -394,14 +395,16 @@ std::string GcdExample(const Prose& prose, const CalculationTexts& t) {
   return Join(lines);
 }
 
+// Each language's prose, in the order of the language table.
+constexpr PerLanguage<const Prose& (*)()> kProse = {EnglishProse, SpanishProse, PortugueseProse};
+static_assert(std::find(kProse.begin(), kProse.end(), nullptr) == kProse.end(),
+              "every language has its prose");
+
 }  // namespace
 
 std::array<std::string, 8> ExplanationTexts(Language language) {
-  static constexpr std::string_view kCodes[3] = {"EN", "ES", "PT"};
-  const Prose& prose = language == 1   ? SpanishProse()
-                       : language == 2 ? PortugueseProse()
-                                       : EnglishProse();
-  const CalculationTexts t = *CalculationTextsFor(kCodes[language]);
+  const Prose& prose = kProse[language]();
+  const CalculationTexts t = *CalculationTextsFor(kLanguages[language].code);
   return {
       Paragraphs(prose.primes),        Paragraphs(prose.composite),
       Paragraphs(prose.decomposition), DecompositionExample(prose.decomposition_example_title, t),

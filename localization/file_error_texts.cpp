@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "localization/languages.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta {
@@ -12,7 +13,7 @@ namespace {
 
 struct Reason {
   std::error_condition condition;
-  std::array<std::string_view, 3> texts;  // English, Spanish, Portuguese (UTF-8 here)
+  LanguageTexts texts;  // UTF-8 here
 };
 
 std::error_condition System(int number) {
@@ -90,15 +91,9 @@ const std::vector<Reason>& Reasons() {
 }
 
 // Any other reason, by its number: "%1" is the number.
-constexpr std::array<std::string_view, 3> kOtherReason = {"the system reported error %1",
-                                                          "el sistema informó del error %1",
-                                                          "o sistema informou o erro %1"};
-
-std::size_t LanguageIndex(std::string_view language_code) {
-  if (language_code == "ES") return 1;
-  if (language_code == "PT") return 2;
-  return 0;
-}
+constexpr LanguageTexts kOtherReason = {"the system reported error %1",
+                                        "el sistema informó del error %1",
+                                        "o sistema informou o erro %1"};
 
 // The length in bytes of the character that starts at `i`: a well-formed UTF-8 sequence, or
 // one byte.
@@ -119,7 +114,7 @@ std::size_t CharacterLength(std::string_view text, std::size_t i) {
 }  // namespace
 
 std::string FileErrorReason(const FileError& error, std::string_view language_code) {
-  const std::size_t language = LanguageIndex(language_code);
+  const std::size_t language = LanguageOrDefault(language_code).index;
   for (const Reason& reason : Reasons()) {
     if (error.code == reason.condition) return cp1252::FromUtf8(reason.texts[language]);
   }

@@ -2,6 +2,7 @@
 
 #include "localization/catalogue.hpp"
 #include "localization/catalogue_data.hpp"
+#include "localization/languages.hpp"
 
 namespace orvanta {
 
@@ -26,13 +27,10 @@ std::string PracticeTexts::Fill(std::string_view name, std::string_view first,
 }
 
 std::optional<PracticeTexts> PracticeTextsFor(std::string_view language_code) {
-  catalogue::Language language = -1;
-  if (language_code == "EN") language = 0;
-  if (language_code == "ES") language = 1;
-  if (language_code == "PT") language = 2;
-  if (language < 0) return std::nullopt;
+  const InterfaceLanguage* language = FindLanguage(language_code);
+  if (language == nullptr) return std::nullopt;
   std::vector<CatalogueEntry> entries;
-  catalogue::PracticeEntries(language, entries);
+  catalogue::PracticeEntries(language->index, entries);
   PracticeTexts texts;
   for (CatalogueEntry& entry : entries) {
     texts.entries_.emplace_back(std::move(entry.name), std::move(entry.text));
