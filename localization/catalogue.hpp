@@ -24,9 +24,9 @@
 //     }
 //   }
 //
-// Texts are code page 1252: convert them with cp1252::ToUtf8 for Qt. A code other than "EN",
-// "ES" and "PT" gives no entries, so the window keeps what it had. Entries come component
-// entries first, then message entries, each in the order of application.
+// Texts are code page 1252: convert them with cp1252::ToUtf8 for Qt. A code that is not in the
+// language table (languages.hpp) gives no entries, so the window keeps what it had. Entries come
+// component entries first, then message entries, each in the order of application.
 //
 // Window notes:
 // - TForm1: CheckBox_Fatoracao, CheckBox_MMC, CheckBox_MDC and CheckBox_DS come from
@@ -65,8 +65,8 @@ struct CatalogueEntry {
   std::vector<std::string> items;  // List only
 };
 
-// The entries of a window in the order in which PTraduzir applies them. Empty for any code
-// other than "EN", "ES" and "PT" (compared exactly).
+// The entries of a window in the order in which PTraduzir applies them. Empty for a code that is
+// not in the language table (compared exactly).
 std::vector<CatalogueEntry> WindowEntries(Window window, std::string_view language_code);
 
 // One entry's text; nothing for an unknown entry or code. For a List entry, its edit text.
@@ -88,8 +88,8 @@ struct AccessibleText {
   std::string description;  // code page 1252; may be empty
 };
 
-// The window's accessible texts in the language; empty for a code other than "EN", "ES" and
-// "PT". TForm1's "Edit_Valor" names the ten value fields, "%1" standing for the field's number;
+// The window's accessible texts in the language; empty for a code that is not in the language
+// table. TForm1's "Edit_Valor" names the ten value fields, "%1" standing for the field's number;
 // TForm6's "Espaco" is the spoken name of the space entry of its symbol lists.
 std::vector<AccessibleText> AccessibleTexts(Window window, std::string_view language_code);
 
@@ -99,7 +99,7 @@ std::string FillPlaceholders(std::string_view pattern, std::string_view first,
 
 // Hands each entry of the window in the language to `target`, in order, by its type:
 // target.Caption(name, text), target.Message(name, text), target.List(name, text, items) and
-// target.Title(text). Returns false, handing nothing, for a code other than "EN", "ES" and "PT".
+// target.Title(text). Returns false, handing nothing, for a code not in the language table.
 template <class Target>
 bool ApplyEntries(Window window, std::string_view language_code, const Target& target) {
   const std::vector<CatalogueEntry> entries = WindowEntries(window, language_code);
@@ -124,7 +124,7 @@ bool ApplyEntries(Window window, std::string_view language_code, const Target& t
 
 // Stores every message entry of the window in `store` (any type with
 // `bool Set(std::string_view name, std::string text)`), in order. Returns false and
-// changes nothing for a code other than "EN", "ES" and "PT".
+// changes nothing for a code not in the language table.
 template <class Store>
 bool ApplyMessages(Window window, std::string_view language_code, Store& store) {
   std::vector<CatalogueEntry> entries = WindowEntries(window, language_code);

@@ -9,7 +9,7 @@
 namespace orvanta {
 
 // Why a file could not be read or written, in the language of the message that shows it
-// ("EN", "ES" or "PT"; any other code gives English). Every reason a user can meet is the
+// (a code of the language table; any other code gives English). Every reason a user can meet is the
 // catalogue's own words; any other is named by its number, never by the system's English text.
 std::string FileErrorReason(const FileError& error, std::string_view language_code);
 

@@ -30,7 +30,7 @@ bool ValidCountry(std::string_view code) {
 }  // namespace
 
 bool ValidLanguage(std::string_view language_code) {
-  return language_code == "EN" || language_code == "ES" || language_code == "PT";
+  return FindLanguage(language_code) != nullptr;
 }
 
 std::string ValorLinha(std::string_view line) {
@@ -59,7 +59,7 @@ LcReading PTraduz_LC_INI(const std::optional<std::string>& content) {
     reading.CodigoIdioma = language;
     reading.LC_Invalido = false;
   } else {
-    reading.CodigoIdioma = "EN";
+    reading.CodigoIdioma = kDefaultLanguage.code;
     reading.LC_Invalido = true;
   }
   return reading;
@@ -73,7 +73,7 @@ std::string CalcularSufixo(const std::vector<std::string>& lc_list) {
 
 std::string SecondaryWindowLanguage(const std::optional<std::string>& content) {
   const std::string language = ValorLinha(Lines(content), 1);
-  return ValidLanguage(language) ? language : "EN";
+  return ValidLanguage(language) ? language : std::string(kDefaultLanguage.code);
 }
 
 LanguageWindowLcReading ReadLcForLanguageWindow(const std::optional<std::string>& content) {
@@ -94,26 +94,28 @@ LanguageWindowLcReading ReadLcForLanguageWindow(const std::optional<std::string>
   return reading;
 }
 
-const std::array<std::string, 3>& LanguageEntries() {
-  static const std::array<std::string, 3> entries = {"English", cp1252::FromUtf8("Español"),
-                                                     cp1252::FromUtf8("Português")};
+const PerLanguage<std::string>& LanguageEntries() {
+  static const PerLanguage<std::string> entries = [] {
+    PerLanguage<std::string> names;
+    for (const InterfaceLanguage& language : kLanguages) {
+      names[language.index] = cp1252::FromUtf8(language.native_name);
+    }
+    return names;
+  }();
   return entries;
 }
 
 std::string CodeOfLanguageEntry(std::string_view entry) {
-  static constexpr std::array<std::string_view, 3> kCodes = {"EN", "ES", "PT"};
   const auto& entries = LanguageEntries();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i] == entry) return std::string(kCodes[i]);
+  for (const InterfaceLanguage& language : kLanguages) {
+    if (entries[language.index] == entry) return std::string(language.code);
   }
   return {};
 }
 
 std::string EntryOfLanguageCode(std::string_view language_code) {
-  if (language_code == "EN") return LanguageEntries()[0];
-  if (language_code == "ES") return LanguageEntries()[1];
-  if (language_code == "PT") return LanguageEntries()[2];
-  return {};
+  const InterfaceLanguage* language = FindLanguage(language_code);
+  return language != nullptr ? LanguageEntries()[language->index] : std::string();
 }
 
 std::string LcContent(std::string_view language_code, std::string_view country_code) {
@@ -132,7 +134,8 @@ LanguageSaveResult LanguageSaveRules(std::string_view language_entry,
   if (language.empty()) {
     // Leaving the language box repairs it first, so this is only a safety net.
     result.action = LanguageSaveAction::LanguageChoiceMessage;
-    result.message = BuscarTexto(Window::TForm4, "Msg_EscolhaIdioma", "EN").value_or("");
+    result.message =
+        BuscarTexto(Window::TForm4, "Msg_EscolhaIdioma", kDefaultLanguage.code).value_or("");
     return result;
   }
   if (country_text.empty()) {

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "files/text_file.hpp"
+#include "localization/languages.hpp"
 
-// LC.INI, the language and country file: line 1 the language code ("EN", "ES" or "PT"), line 2
-// the country code of TabelaPaises. Its readers work on the file's bytes (nothing when the file
-// is missing); only the language window writes it, through GravarLC. Texts are code page 1252.
+// LC.INI, the language and country file: line 1 the language code (one of the language table's),
+// line 2 the country code of TabelaPaises. Its readers work on the file's bytes (nothing when the
+// file is missing); only the language window writes it, through GravarLC. Texts are code page 1252.
 namespace orvanta {
 
-// True for "EN", "ES" and "PT" exactly ("en", "EN " and the like are not codes).
+// True for a code of the language table, exactly ("en", "EN " and the like are not codes).
 bool ValidLanguage(std::string_view language_code);
 
 // The value of a line: the text after its first "=" when it holds one, otherwise the whole
@@ -31,7 +32,8 @@ std::optional<std::string> LerLC(const std::filesystem::path& file);
 struct LcReading {
   std::vector<std::string> ListaLC;  // the raw lines, kept until the next reading
   bool LC_Invalido = true;           // missing, empty, or an invalid language or country
-  std::string CodigoIdioma = "EN";   // the language to apply: line 1's value, or "EN"
+  // The language to apply: line 1's value, or the default language's ("EN").
+  std::string CodigoIdioma = std::string(kDefaultLanguage.code);
 };
 LcReading PTraduz_LC_INI(const std::optional<std::string>& content);
 
@@ -48,16 +50,17 @@ std::string SecondaryWindowLanguage(const std::optional<std::string>& content);
 // code of a row (the last matching row counts) is that language applied and the two boxes
 // preset; otherwise "EN" is applied and nothing is preset.
 struct LanguageWindowLcReading {
-  std::string CodigoIdioma = "EN";
+  std::string CodigoIdioma = std::string(kDefaultLanguage.code);
   bool preset = false;
   std::string language_entry;  // "English", "Español" or "Português" when preset
   std::string country_name;    // the row's name in that language's column when preset
 };
 LanguageWindowLcReading ReadLcForLanguageWindow(const std::optional<std::string>& content);
 
-// The language box's three items, never translated: "English", "Español", "Português".
-const std::array<std::string, 3>& LanguageEntries();
-// "EN", "ES", "PT" for those three items; empty for any other text.
+// The language box's items, never translated: each language's native name ("English",
+// "Español", "Português"), in the language table's order.
+const PerLanguage<std::string>& LanguageEntries();
+// The language code of one of those items ("EN", "ES", "PT"); empty for any other text.
 std::string CodeOfLanguageEntry(std::string_view entry);
 // The item of a language code; empty for any other code.
 std::string EntryOfLanguageCode(std::string_view language_code);

@@ -26,7 +26,7 @@ class PracticeTexts {
   mutable std::string missing_;
 };
 
-// The texts of "EN", "ES" or "PT"; nothing for any other code.
+// The texts of a language of the language table; nothing for any other code.
 std::optional<PracticeTexts> PracticeTextsFor(std::string_view language_code);
 
 }  // namespace orvanta

@@ -64,7 +64,8 @@ struct PrintTexts {
   bool Set(std::string_view name, std::string text);
 };
 
-// The texts of "EN", "ES" or "PT" from the catalogue; nothing for any other code.
+// The texts of a language of the language table, from the catalogue; nothing for any other
+// code.
 std::optional<PrintTexts> PrintTextsFor(std::string_view language_code);
 
 }  // namespace orvanta

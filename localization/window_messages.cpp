@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
 #include "localization/lc_ini.hpp"
 
 namespace orvanta {
@@ -29,7 +30,7 @@ std::optional<std::string> MessageOfLanguageEntry(std::string_view name,
 }
 
 std::string Msg_EscolhaIdioma() {
-  return BuscarTexto(Window::TForm4, "Msg_EscolhaIdioma", "EN").value_or("");
+  return BuscarTexto(Window::TForm4, "Msg_EscolhaIdioma", kDefaultLanguage.code).value_or("");
 }
 
 bool TopicsMessages::Set(std::string_view name, std::string text) {

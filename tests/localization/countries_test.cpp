@@ -24,30 +24,30 @@ TEST(Countries, TableHas117RowsInCodeOrderWithUniqueCodesAndNames) {
     if (i > 0) {
       EXPECT_LT(table[i - 1].code, p.code);
     }
-    EXPECT_TRUE(pt.insert(p.name_pt).second) << p.name_pt;
-    EXPECT_TRUE(es.insert(p.name_es).second) << p.name_es;
-    EXPECT_TRUE(en.insert(p.name_en).second) << p.name_en;
+    EXPECT_TRUE(pt.insert(CountryName(p, "PT")).second) << CountryName(p, "PT");
+    EXPECT_TRUE(es.insert(CountryName(p, "ES")).second) << CountryName(p, "ES");
+    EXPECT_TRUE(en.insert(CountryName(p, "EN")).second) << CountryName(p, "EN");
   }
   std::vector<std::string> codes;
   for (const Country& p : table) codes.push_back(p.code);
   EXPECT_EQ(CodigosPaises(), codes);
 
   EXPECT_EQ(table[0].code, "AA");
-  EXPECT_EQ(table[15].name_pt, "Brasil");
-  EXPECT_EQ(table[15].name_en, "Brazil");
+  EXPECT_EQ(CountryName(table[15], "PT"), "Brasil");
+  EXPECT_EQ(CountryName(table[15], "EN"), "Brazil");
   EXPECT_EQ(table[79].code, "OU");
-  EXPECT_EQ(table[79].name_pt, U("ZZ(Outros Países)"));
-  EXPECT_EQ(table[79].name_es, U("ZZ (Otros Países)"));
-  EXPECT_EQ(table[116].name_pt, U("Zimbabué"));
-  EXPECT_EQ(table[101].name_es, U("Santo Tomé y Príncipe"));
+  EXPECT_EQ(CountryName(table[79], "PT"), U("ZZ(Outros Países)"));
+  EXPECT_EQ(CountryName(table[79], "ES"), U("ZZ (Otros Países)"));
+  EXPECT_EQ(CountryName(table[116], "PT"), U("Zimbabué"));
+  EXPECT_EQ(CountryName(table[101], "ES"), U("Santo Tomé y Príncipe"));
 }
 
 TEST(Countries, EightEnglishNamesKeepTheirFinalSpace) {
   std::vector<std::string> with_space;
   for (const Country& p : TabelaPaises()) {
-    if (p.name_en.ends_with(' ')) with_space.push_back(p.name_en);
-    EXPECT_FALSE(p.name_pt.ends_with(' '));
-    EXPECT_FALSE(p.name_es.ends_with(' '));
+    if (CountryName(p, "EN").ends_with(' ')) with_space.push_back(CountryName(p, "EN"));
+    EXPECT_FALSE(CountryName(p, "PT").ends_with(' '));
+    EXPECT_FALSE(CountryName(p, "ES").ends_with(' '));
   }
   EXPECT_EQ(with_space,
             (std::vector<std::string>{"Barbados ", "Colombia ", "Ecuador ", "Honduras ", "Jamaica ",
