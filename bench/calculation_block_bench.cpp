@@ -3,7 +3,7 @@
 #include <random>
 
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
+#include "localization/calculation_texts.hpp"
 
 namespace orvanta {
 namespace {

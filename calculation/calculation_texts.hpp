@@ -1,13 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace orvanta {
 
 // The fixed words of the working, in one language (code page 1252). The main window's message
-// store holds one of these; the catalogue takes its calculation texts from here.
+// store holds one of these; CalculationTextsFor (localization/calculation_texts.hpp) gives those
+// of each language.
 struct CalculationTexts {
   // Operation titles, also the captions of the operation check boxes.
   std::string FactorizationTitle;
@@ -32,8 +31,5 @@ struct CalculationTexts {
   std::string Msg_DSDoisNumeros;
   std::string Msg_Resto;
 };
-
-// The texts of "EN", "ES" or "PT" (exact, case-sensitive); nothing for any other code.
-std::optional<CalculationTexts> CalculationTextsFor(std::string_view language_code);
 
 }  // namespace orvanta

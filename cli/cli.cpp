@@ -11,7 +11,6 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "cli/output_identity.hpp"
 #include "document/calculation_buffer.hpp"
@@ -21,6 +20,7 @@
 #include "export/print_document.hpp"
 #include "export/result_export.hpp"
 #include "files/text_file.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/file_error_texts.hpp"
 #include "localization/print_texts.hpp"

@@ -11,6 +11,7 @@
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
 #include "export/result_export.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "text/cp1252.hpp"
 #include "text/text_lines.hpp"

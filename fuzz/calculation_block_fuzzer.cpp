@@ -5,10 +5,10 @@
 #include <gmpxx.h>
 
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "calculation/layout.hpp"
 #include "calculation/number_format.hpp"
 #include "fuzz_input.hpp"
+#include "localization/calculation_texts.hpp"
 #include "settings/settings_store.hpp"
 
 namespace {

@@ -1,10 +1,10 @@
 // Opening a document file; an accepted file, saved and opened again, gives the same
 // calculations. "Go to..." finds each calculation's block in the result text.
-#include "calculation/calculation_texts.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
 #include "fuzz_input.hpp"
+#include "localization/calculation_texts.hpp"
 #include "settings/settings_store.hpp"
 #include "text/text_lines.hpp"
 

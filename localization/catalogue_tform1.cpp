@@ -1,6 +1,6 @@
 // The main window's texts.
 
-#include "calculation/calculation_texts.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue_data.hpp"
 
 namespace orvanta::catalogue {

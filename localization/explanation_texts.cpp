@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "calculation/calculation_texts.hpp"
 #include "calculation/layout.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue_data.hpp"
 #include "text/cp1252.hpp"
 

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <random>
 
-#include "calculation/calculation_texts.hpp"
 #include "files/text_file.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
 #include "widgets/accessibility.hpp"

@@ -29,6 +29,7 @@
 #include "calculation/operations.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/ui/page_painter.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
 #include "practice/practice_draw.hpp"

@@ -7,11 +7,11 @@
 #include <random>
 #include <vector>
 
-#include "calculation/calculation_texts.hpp"
 #include "document/document_controller.hpp"
 #include "document/document_file.hpp"
 #include "export/result_export.hpp"
 #include "export/ui/page_painter.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/practice_texts.hpp"
 #include "localization/print_texts.hpp"
 #include "practice/ui/practice_window.hpp"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "localization/calculation_texts.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {

@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "export/pdf_module.hpp"
 #include "files/text_file.hpp"
+#include "localization/calculation_texts.hpp"
 #include "support/pdf_text.hpp"
 #include "support/text_and_data.hpp"
 #include "text/cp1252.hpp"

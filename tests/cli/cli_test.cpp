@@ -21,6 +21,7 @@
 #include "export/print_document.hpp"
 #include "export/result_export.hpp"
 #include "files/text_file.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/print_texts.hpp"
 #include "support/gathered_document.hpp"

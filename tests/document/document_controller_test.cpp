@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calculation/calculation_texts.hpp"
 #include "document/recalculation.hpp"
+#include "localization/calculation_texts.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {

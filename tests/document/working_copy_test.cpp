@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "localization/calculation_texts.hpp"
+
 namespace orvanta {
 namespace {
 

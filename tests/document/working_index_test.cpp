@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "localization/calculation_texts.hpp"
 #include "text/text_lines.hpp"
 
 namespace orvanta {

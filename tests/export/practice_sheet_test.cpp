@@ -10,6 +10,7 @@
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
+#include "localization/calculation_texts.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {

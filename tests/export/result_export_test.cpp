@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "export/logo.hpp"
 #include "files/text_file.hpp"
+#include "localization/calculation_texts.hpp"
 #include "support/text_and_data.hpp"
 #include "text/cp1252.hpp"
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "build_config.hpp"
-#include "calculation/calculation_texts.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/main_window_messages.hpp"
 #include "localization/print_texts.hpp"
 #include "localization/window_messages.hpp"

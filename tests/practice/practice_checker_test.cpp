@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "calculation/operations.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/practice_texts.hpp"
 #include "practice/practice_draw.hpp"
 #include "practice/practice_feedback.hpp"

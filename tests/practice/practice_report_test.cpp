@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/practice_texts.hpp"
 #include "localization/print_texts.hpp"
 #include "support/text_and_data.hpp"

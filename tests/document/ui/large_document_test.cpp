@@ -12,6 +12,7 @@
 
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
+#include "localization/calculation_texts.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 #include "support/pdf_text.hpp"
 #include "text/cp1252.hpp"

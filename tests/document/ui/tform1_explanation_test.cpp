@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/explanation.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 

@@ -9,6 +9,7 @@
 
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
+#include "localization/calculation_texts.hpp"
 #include "localization/file_error_texts.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
 #include "files/text_file.hpp"
+#include "localization/calculation_texts.hpp"
 #include "shell/ui/result_output.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"

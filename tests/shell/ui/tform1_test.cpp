@@ -19,9 +19,9 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
+#include "localization/calculation_texts.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/value_fields.hpp"
 #include "support/text_and_data.hpp"

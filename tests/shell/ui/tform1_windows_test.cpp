@@ -13,9 +13,9 @@
 
 #include "advertising/ui/advertising_panel.hpp"
 #include "calculation/calculation_block.hpp"
-#include "calculation/calculation_texts.hpp"
 #include "document/document_file.hpp"
 #include "help/ui/splash_sequence.hpp"
+#include "localization/calculation_texts.hpp"
 #include "settings/ui/tform4.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/menu_windows.hpp"

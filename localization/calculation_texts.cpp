@@ -1,5 +1,8 @@
-#include "calculation/calculation_texts.hpp"
+#include "localization/calculation_texts.hpp"
 
+#include <algorithm>
+
+#include "localization/languages.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta {
@@ -115,13 +118,17 @@ const CalculationTexts& Portuguese() {
   return texts;
 }
 
+// Each language's texts, in the order of the language table.
+constexpr PerLanguage<const CalculationTexts& (*)()> kTexts = {English, Spanish, Portuguese};
+static_assert(std::find(kTexts.begin(), kTexts.end(), nullptr) == kTexts.end(),
+              "every language has its calculation texts");
+
 }  // namespace
 
 std::optional<CalculationTexts> CalculationTextsFor(std::string_view language_code) {
-  if (language_code == "EN") return English();
-  if (language_code == "ES") return Spanish();
-  if (language_code == "PT") return Portuguese();
-  return std::nullopt;
+  const InterfaceLanguage* language = FindLanguage(language_code);
+  if (language == nullptr) return std::nullopt;
+  return kTexts[language->index]();
 }
 
 }  // namespace orvanta
