@@ -8,6 +8,7 @@
 
 #include "export/logo.hpp"
 #include "files/text_file.hpp"
+#include "localization/languages.hpp"
 
 namespace orvanta {
 
@@ -214,9 +215,7 @@ std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& li
 }
 
 int RtfLanguageOf(std::string_view language_code) {
-  if (language_code == "ES") return 3082;  // Spanish (Spain, modern sort)
-  if (language_code == "PT") return 1046;  // Portuguese (Brazil)
-  return 1033;                             // English (United States)
+  return LanguageOrDefault(language_code).rtf_language;
 }
 
 namespace {

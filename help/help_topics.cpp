@@ -3,13 +3,15 @@
 #include <charconv>
 
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
 #include "localization/lc_ini.hpp"
 #include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {
 
-constexpr std::size_t kLinesPerTopic = 4;
+// The page's stem, then a title line for each language.
+constexpr std::size_t kLinesPerTopic = 1 + kLanguageCount;
 constexpr unsigned kLargestCount = 65535;
 
 char AsciiUpper(char c) {
@@ -37,20 +39,13 @@ std::optional<unsigned> WholeNumber(std::string_view text) {
   return value;
 }
 
-// Which of the three title lines of a topic belongs to the language.
-std::optional<std::size_t> TitleLine(std::string_view language_code) {
-  if (language_code == "EN") return 1;
-  if (language_code == "ES") return 2;
-  if (language_code == "PT") return 3;
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::vector<Topic>> Ler_Topicos(const std::optional<std::string>& index,
                                               std::string_view language_code) {
-  const std::optional<std::size_t> title_line = TitleLine(language_code);
-  if (!index || index->empty() || !title_line) return std::nullopt;
+  const InterfaceLanguage* language = FindLanguage(language_code);
+  if (!index || index->empty() || language == nullptr) return std::nullopt;
+  const std::size_t title_line = language->help_title_line;
   const std::optional<std::string> suffix =
       BuscarTexto(Window::TForm5, "Sufixo_Ajuda", language_code);
   const std::vector<std::string> lines = SplitLines(*index);
@@ -62,8 +57,8 @@ std::optional<std::vector<Topic>> Ler_Topicos(const std::optional<std::string>& 
   std::vector<Topic> list;
   list.reserve(topics);
   for (std::size_t t = 1; t <= topics; ++t) {
-    const std::size_t stem_line = kLinesPerTopic * t - 3;
-    list.push_back({ValorLinha(lines[stem_line + *title_line]),
+    const std::size_t stem_line = 1 + kLinesPerTopic * (t - 1);
+    list.push_back({ValorLinha(lines[stem_line + title_line]),
                     std::string(kHelpPrefix) + ValorLinha(lines[stem_line]) + *suffix});
   }
   return list;

@@ -31,11 +31,12 @@ struct Topic {
   bool operator==(const Topic&) const = default;
 };
 
-// The topic list of an index (its bytes) in a language ("EN", "ES" or "PT"): line 0 holds a
-// count N (the value after the first "=", as in LC.INI), then four lines per topic: page stem,
-// English, Spanish and Portuguese title; there are N / 4 topics. Nothing when the index cannot
-// give a topic list: missing or empty, a count that is not a whole number from 4 to 65535, a
-// count promising more topics than the index has lines for, or another language code.
+// The topic list of an index (its bytes) in a language of the language table: line 0 holds a
+// count N (the value after the first "=", as in LC.INI), then each topic's page stem followed by
+// one title line per language in the table's order (English, Spanish, Portuguese: four lines a
+// topic); the language's own is its help_title_line. There are N / 4 topics. Nothing when the
+// index cannot give a topic list: missing or empty, a count that is not a whole number from 4 to
+// 65535, a count promising more topics than the index has lines for, or another language code.
 std::optional<std::vector<Topic>> Ler_Topicos(const std::optional<std::string>& index,
                                               std::string_view language_code);
 

@@ -4,18 +4,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "localization/languages.hpp"
+
 namespace orvanta::ui {
-
-namespace {
-
-// Qt ships Brazilian Portuguese only; it serves every Portuguese-speaking user.
-QString QtLocaleOf(std::string_view language_code) {
-  if (language_code == "ES") return QStringLiteral("es");
-  if (language_code == "PT") return QStringLiteral("pt_BR");
-  return {};
-}
-
-}  // namespace
 
 QtTranslations::QtTranslations(QString folder) : folder_(std::move(folder)) {}
 
@@ -26,9 +17,11 @@ QString QtTranslations::DefaultFolder() {
 }
 
 bool QtTranslations::Apply(std::string_view language_code) {
-  if (language_code != "EN" && language_code != "ES" && language_code != "PT") return true;
+  const InterfaceLanguage* language = FindLanguage(language_code);
+  if (language == nullptr) return true;
   translator_.reset();
-  const QString locale = QtLocaleOf(language_code);
+  const QString locale = QString::fromLatin1(language->qt_locale.data(),
+                                             static_cast<qsizetype>(language->qt_locale.size()));
   if (locale.isEmpty()) return true;
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QStringLiteral("qtbase_") + locale, folder_)) return false;

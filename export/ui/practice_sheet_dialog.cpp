@@ -18,6 +18,7 @@
 #include "files/text_file.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
@@ -29,7 +30,6 @@
 namespace orvanta::ui {
 namespace {
 
-constexpr std::string_view kLanguageCodes[] = {"EN", "ES", "PT"};
 constexpr int kLargestPresets[] = {50, 100, 1000, 10000};
 // The names box shows at least this many names before it scrolls.
 constexpr int kNamesShown = 6;
@@ -46,9 +46,10 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
                                          QWidget* parent)
     : QDialog(parent), language_code_(language_code), dialogs_(dialogs) {
   setObjectName(QStringLiteral("PracticeSheetDialog"));
-  const PrintTexts texts = PrintTextsFor(language_code).value_or(*PrintTextsFor("EN"));
+  const PrintTexts texts =
+      PrintTextsFor(language_code).value_or(*PrintTextsFor(kDefaultLanguage.code));
   const CalculationTexts operations =
-      CalculationTextsFor(language_code).value_or(*CalculationTextsFor("EN"));
+      CalculationTextsFor(language_code).value_or(*CalculationTextsFor(kDefaultLanguage.code));
   const auto text = [](const std::string& cp1252) { return ToQString(cp1252); };
   setWindowTitle(text(texts.Msg_FolhaDialogo));
 
@@ -78,12 +79,12 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   operations_grid->addWidget(CheckBox_DS, 1, 1);
 
   ComboBox_Idioma = Create<QComboBox>(this, "ComboBox_Idioma");
-  const char* language_labels[] = {"Label_Idioma1", "Label_Idioma2", "Label_Idioma3"};
-  for (std::size_t i = 0; i < std::size(kLanguageCodes); ++i) {
-    const std::optional<std::string> name =
-        BuscarTexto(Window::TForm2, language_labels[i], language_code);
-    ComboBox_Idioma->addItem(name ? text(*name) : ToQString(kLanguageCodes[i]),
-                             ToQString(kLanguageCodes[i]));
+  for (const InterfaceLanguage& language : kLanguages) {
+    // The splash window's labels name the languages in the table's order.
+    const std::string label = "Label_Idioma" + std::to_string(language.index + 1);
+    const std::optional<std::string> name = BuscarTexto(Window::TForm2, label, language_code);
+    ComboBox_Idioma->addItem(name ? text(*name) : ToQString(language.code),
+                             ToQString(language.code));
   }
 
   SpinBox_Semente = Create<QSpinBox>(this, "SpinBox_Semente");
@@ -213,7 +214,8 @@ void PracticeSheetDialog::NewSeed() {
 }
 
 QString PracticeSheetDialog::Problem() const {
-  const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
+  const PrintTexts texts =
+      PrintTextsFor(language_code_).value_or(*PrintTextsFor(kDefaultLanguage.code));
   if (const std::optional<std::string> name = TypedNames(*Memo_Alunos).unprintable) {
     return ToQString(UnprintableNameText(*name, texts));
   }
@@ -224,7 +226,8 @@ QString PracticeSheetDialog::Problem() const {
 }
 
 void PracticeSheetDialog::ReadNamesFile() {
-  const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
+  const PrintTexts texts =
+      PrintTextsFor(language_code_).value_or(*PrintTextsFor(kDefaultLanguage.code));
   const QString title = ToQString(texts.Msg_TurmaArquivoTitulo);
   const std::optional<QString> name = dialogs_.OpenFile(
       this, title, ToQString(texts.Msg_TurmaFiltro), QStringLiteral(".txt"), names_file_);
@@ -263,7 +266,8 @@ void PracticeSheetDialog::Update() {
   CheckBox_Documento->setEnabled(pupils == 0);
   Label_Turma->setVisible(pupils > 0);
   if (pupils > 0) {
-    const PrintTexts texts = PrintTextsFor(language_code_).value_or(*PrintTextsFor("EN"));
+    const PrintTexts texts =
+        PrintTextsFor(language_code_).value_or(*PrintTextsFor(kDefaultLanguage.code));
     Label_Turma->setText(
         ToQString(FillPlaceholders(texts.Msg_TurmaContagem, std::to_string(pupils), "")));
   }
