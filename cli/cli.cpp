@@ -23,6 +23,7 @@
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/file_error_texts.hpp"
+#include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 #include "text/cp1252.hpp"
 
@@ -164,7 +165,7 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       return *number;
     };
     if (argument == "--lang") {
-      if (!CalculationTextsFor(value)) {
+      if (FindLanguage(value) == nullptr) {
         throw UsageError{"--lang must be EN, ES or PT, not '" + value + "'"};
       }
       options.language = value;

@@ -9,6 +9,7 @@
 #include "calculation/number_format.hpp"
 #include "fuzz_input.hpp"
 #include "localization/calculation_texts.hpp"
+#include "localization/languages.hpp"
 #include "settings/settings_store.hpp"
 
 namespace {
@@ -34,8 +35,8 @@ ORVANTA_FUZZ_CHECK_CODE bool IsSentenceLine(std::string_view line, const Calcula
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
-  static const char* const kLanguages[] = {"EN", "ES", "PT"};
-  const CalculationTexts texts = *CalculationTextsFor(kLanguages[input.Byte() % 3]);
+  const CalculationTexts texts =
+      *CalculationTextsFor(kLanguages[input.Byte() % kLanguageCount].code);
   const uint8_t ticks = input.Byte();
   const OperationFlags flags{(ticks & 1) != 0, (ticks & 2) != 0, (ticks & 4) != 0,
                              (ticks & 8) != 0};

@@ -5,6 +5,7 @@
 #include "document/recalculation.hpp"
 #include "fuzz_input.hpp"
 #include "localization/calculation_texts.hpp"
+#include "localization/languages.hpp"
 #include "settings/settings_store.hpp"
 #include "text/text_lines.hpp"
 
@@ -12,8 +13,8 @@ using namespace orvanta;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
-  static const char* const kLanguages[] = {"EN", "ES", "PT"};
-  const CalculationTexts texts = *CalculationTextsFor(kLanguages[input.Byte() % 3]);
+  const CalculationTexts texts =
+      *CalculationTextsFor(kLanguages[input.Byte() % kLanguageCount].code);
   // The settings line as the program has it: line 1 of CONFIG.INI.
   Lista_Config config;
   config.LoadContent(std::string(input.Field()));

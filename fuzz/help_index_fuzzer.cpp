@@ -2,13 +2,15 @@
 // of the list's, in the list's order.
 #include "fuzz_input.hpp"
 #include "help/help_topics.hpp"
+#include "localization/languages.hpp"
 
 using namespace orvanta;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
-  static const char* const kLanguages[] = {"EN", "ES", "PT", "en"};
-  const std::string_view language = kLanguages[input.Byte() % 4];
+  // Each language of the table, or a text that is not a code.
+  const std::size_t pick = input.Byte() % (kLanguageCount + 1);
+  const std::string_view language = pick < kLanguageCount ? kLanguages[pick].code : "en";
   const std::string keyword(input.Field());
   const std::string index(input.Rest());
 

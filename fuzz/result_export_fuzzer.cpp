@@ -2,6 +2,7 @@
 // balanced, and no result text reaches the HTML page unescaped.
 #include "export/result_export.hpp"
 #include "fuzz_input.hpp"
+#include "localization/languages.hpp"
 #include "text/text_lines.hpp"
 
 using namespace orvanta;
@@ -41,8 +42,9 @@ ORVANTA_FUZZ_CHECK_CODE std::size_t Tags(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
   const uint8_t choice = input.Byte();
-  static const char* const kLanguages[] = {"EN", "ES", "PT", "??"};
-  const std::string language = kLanguages[choice % 4];
+  // Each language of the table, or a text that is not a code.
+  const std::size_t pick = choice % (kLanguageCount + 1);
+  const std::string language(pick < kLanguageCount ? kLanguages[pick].code : "??");
   const std::string title(input.Field());
   const std::vector<std::string> lines = SplitLines(input.Rest());
 
