@@ -65,15 +65,4 @@ constexpr const InterfaceLanguage& LanguageOrDefault(std::string_view code) {
   return language != nullptr ? *language : kDefaultLanguage;
 }
 
-// True when every language has a text in the row, or none has (a row that is empty on purpose).
-constexpr bool FilledInEveryLanguageOrNone(const LanguageTexts& texts) {
-  bool any = false;
-  bool all = true;
-  for (std::string_view text : texts) {
-    any = any || !text.empty();
-    all = all && !text.empty();
-  }
-  return all || !any;
-}
-
 }  // namespace orvanta
