@@ -10,6 +10,7 @@
 
 #include "localization/catalogue.hpp"
 #include "localization/countries.hpp"
+#include "localization/languages.hpp"
 #include "localization/lc_ini.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
@@ -85,7 +86,7 @@ void TForm4::CreateComponents() {
 
   ComboBox_Idioma = CreateEditableList(this, "ComboBox_Idioma");
   for (const std::string& entry : LanguageEntries()) ComboBox_Idioma->addItem(ToQString(entry));
-  ComboBox_Idioma->setCurrentIndex(0);
+  ComboBox_Idioma->setCurrentIndex(static_cast<int>(kDefaultLanguage.index));
 
   Label_Pais = Create<QLabel>(this, "Label_Pais");
   Label_Pais->setTextFormat(Qt::PlainText);
@@ -184,9 +185,9 @@ void TForm4::ComboBox_IdiomaSelect() {
 
 void TForm4::ComboBox_IdiomaExit() {
   if (!CodeOfLanguageEntry(ToCp1252(ComboBox_Idioma->currentText())).empty()) return;
-  PTraduzir("EN");
-  ComboBox_Idioma->setCurrentIndex(0);
-  ComboBox_Idioma->setEditText(ToQString(LanguageEntries()[0]));
+  PTraduzir(kDefaultLanguage.code);
+  ComboBox_Idioma->setCurrentIndex(static_cast<int>(kDefaultLanguage.index));
+  ComboBox_Idioma->setEditText(ToQString(LanguageEntries()[kDefaultLanguage.index]));
   Warn(Msg_EscolhaIdioma());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/languages.hpp"
 #include "localization/main_window_messages.hpp"
 #include "settings/settings_store.hpp"
 
@@ -14,14 +15,16 @@ struct MainWindowState {
   orvanta::Lista_Config Lista_Config;
   std::vector<std::string> ListaLC;
   bool LC_Invalido = true;
-  // The language last applied ("EN", "ES" or "PT"); empty until one is.
+  // The language last applied (a code of the language table); empty until one is.
   std::string CodigoIdioma;
   MainWindowMessages messages;
 
   // The settings line every number shown or read goes by: the first line of Lista_Config.
   const std::string& Linha_Config() const { return Lista_Config.Linha_Config(); }
   // The language in force, English before any was applied.
-  std::string Language() const { return CodigoIdioma.empty() ? std::string("EN") : CodigoIdioma; }
+  std::string Language() const {
+    return CodigoIdioma.empty() ? std::string(kDefaultLanguage.code) : CodigoIdioma;
+  }
 };
 
 }  // namespace orvanta::ui
