@@ -22,14 +22,15 @@ struct InterfaceLanguage {
   std::size_t help_title_line;
 };
 
-inline constexpr std::array<InterfaceLanguage, 3> kLanguages = {{
-    {"EN", 0, "English", "", 1033, 1},  // English (United States)
-    // Spanish (Spain, modern sort).
+inline constexpr auto kLanguages = std::to_array<InterfaceLanguage>({
+    // RTF: English (United States).
+    {"EN", 0, "English", "", 1033, 1},
+    // RTF: Spanish (Spain, modern sort).
     {"ES", 1, "Espa\u00f1ol", "es", 3082, 2},
-    // Portuguese (Brazil); Qt ships Brazilian Portuguese only, and it serves every
+    // RTF: Portuguese (Brazil). Qt ships Brazilian Portuguese only; it serves every
     // Portuguese-speaking user.
     {"PT", 2, "Portugu\u00eas", "pt_BR", 1046, 3},
-}};
+});
 
 inline constexpr std::size_t kLanguageCount = kLanguages.size();
 
