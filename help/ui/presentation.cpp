@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+#include <string>
 
 #include "build_config.hpp"
 #include "widgets/accessibility.hpp"
@@ -95,9 +96,10 @@ PresentationComponents CreatePresentation(QWidget* window) {
       Picture(window, "Image_logo_Software", QStringLiteral(":/product_logo.png"), {198, 60});
   c.Label_Versao = CreateLabel(window, "Label_Versao");
   c.Label_Ano_Software = CreateLabel(window, "Label_Ano_Software");
-  c.Label_Idioma1 = CreateLabel(window, "Label_Idioma1");
-  c.Label_Idioma2 = CreateLabel(window, "Label_Idioma2");
-  c.Label_Idioma3 = CreateLabel(window, "Label_Idioma3");
+  for (const InterfaceLanguage& language : kLanguages) {
+    c.Label_Idioma[language.index] =
+        CreateLabel(window, ("Label_Idioma" + std::to_string(language.index + 1)).c_str());
+  }
   c.Label_Software = Bold(window, "Label_Software");
   c.Label_Distribuicao = Emphasised(window, "Label_Distribuicao", QColor(0, 128, 0));
   c.Label_Convite = Emphasised(window, "Label_Convite", QColor(0, 0, 255));
@@ -112,12 +114,17 @@ PresentationComponents CreatePresentation(QWidget* window) {
   c.Image_logo = Picture(window, "Image_logo", QStringLiteral(":/logo_orvanta.bmp"), {136, 40});
   c.Image_logo->setCursor(Qt::PointingHandCursor);
   // Every text is black on the window's own background, whatever the desktop's colours.
-  for (QLabel* label : {c.Label_Versao, c.Label_Ano_Software, c.Label_Idioma1, c.Label_Idioma2,
-                        c.Label_Idioma3, c.Label_Software, c.Label_Direito, c.Label_Desenvolvedor,
-                        c.Label_Documentacao, c.Label_Pais, c.Label_Ano}) {
-    SetColour(label, Qt::black);
-  }
+  std::vector<QLabel*> black = c.VersionLines();
+  black.insert(black.end(), {c.Label_Software, c.Label_Direito, c.Label_Desenvolvedor,
+                             c.Label_Documentacao, c.Label_Pais, c.Label_Ano});
+  for (QLabel* label : black) SetColour(label, Qt::black);
   return c;
+}
+
+std::vector<QLabel*> PresentationComponents::VersionLines() const {
+  std::vector<QLabel*> lines = {Label_Versao, Label_Ano_Software};
+  lines.insert(lines.end(), Label_Idioma.begin(), Label_Idioma.end());
+  return lines;
 }
 
 void FitWidth(QLabel* label, int width) {

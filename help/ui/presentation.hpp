@@ -3,6 +3,9 @@
 #include <QObject>
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "localization/languages.hpp"
 
 class QLabel;
 class QWidget;
@@ -15,9 +18,8 @@ struct PresentationComponents {
   QLabel* Image_logo_Software = nullptr;  // the product logo, 198 x 60
   QLabel* Label_Versao = nullptr;
   QLabel* Label_Ano_Software = nullptr;
-  QLabel* Label_Idioma1 = nullptr;
-  QLabel* Label_Idioma2 = nullptr;
-  QLabel* Label_Idioma3 = nullptr;
+  // Label_Idioma1, Label_Idioma2, ...: one for each language, in the language table's order.
+  PerLanguage<QLabel*> Label_Idioma{};
   QLabel* Label_Software = nullptr;       // bold
   QLabel* Label_Distribuicao = nullptr;   // green, bold, 13-pixel type
   QLabel* Label_Convite = nullptr;        // blue, bold, 13-pixel type, centred; clickable
@@ -27,6 +29,9 @@ struct PresentationComponents {
   QLabel* Label_Pais = nullptr;
   QLabel* Label_Ano = nullptr;
   QLabel* Image_logo = nullptr;  // the maker's logo, 136 x 40; clickable
+
+  // The lines beside the product logo, from the top: the release, the year and the languages.
+  std::vector<QLabel*> VersionLines() const;
 };
 PresentationComponents CreatePresentation(QWidget* window);
 

@@ -73,8 +73,7 @@ void TForm2::CreateComponents() {
 
   auto* versions = new QVBoxLayout;
   versions->setSpacing(0);
-  for (QLabel* label :
-       {p.Label_Versao, p.Label_Ano_Software, p.Label_Idioma1, p.Label_Idioma2, p.Label_Idioma3}) {
+  for (QLabel* label : p.VersionLines()) {
     versions->addWidget(label);
   }
   versions->addStretch(1);
@@ -132,8 +131,7 @@ void TForm2::FitTexts() {
   KeepAddressWhole(p.Label_Convite, inner);
   // The lines beside the logos do not wrap: on a desktop whose type runs wide they get
   // smaller instead.
-  for (QLabel* label :
-       {p.Label_Versao, p.Label_Ano_Software, p.Label_Idioma1, p.Label_Idioma2, p.Label_Idioma3}) {
+  for (QLabel* label : p.VersionLines()) {
     FitWidth(label, inner - p.Image_logo_Software->width() - kGap);
   }
   for (QLabel* label : {p.Label_Pais, p.Label_Ano}) {

@@ -87,8 +87,7 @@ void TForm3::CreateComponents() {
 
   auto* versions = new QVBoxLayout;
   versions->setSpacing(0);
-  for (QLabel* label :
-       {p.Label_Versao, p.Label_Ano_Software, p.Label_Idioma1, p.Label_Idioma2, p.Label_Idioma3}) {
+  for (QLabel* label : p.VersionLines()) {
     versions->addWidget(label);
   }
   versions->addStretch(1);
