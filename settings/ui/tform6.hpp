@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "files/program_folders.hpp"
+#include "localization/languages.hpp"
 #include "localization/window_messages.hpp"
 #include "settings/settings_controls.hpp"
 #include "settings/settings_store.hpp"
@@ -80,7 +81,7 @@ class TForm6 : public SecondaryWindow {
   Dialogs& dialogs_;
   SettingsMessages messages_;
   const ProgramFolders folders_;
-  std::string language_code_ = "EN";
+  std::string language_code_ = std::string(kDefaultLanguage.code);
   QString space_name_;
 
   QTabWidget* PageControl6_Configuracoes = nullptr;
