@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@
 #include "text/text_lines.hpp"
 
 namespace orvanta {
+
+// A failing case names its language by its code.
+void PrintTo(const InterfaceLanguage& language, std::ostream* out) {
+  *out << language.code;
+}
+
 namespace {
 
 constexpr Window kWindows[] = {Window::TForm1, Window::TForm2, Window::TForm3,
