@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// The text catalogue: every text the user reads, for the six windows, in English, Spanish and
-// Portuguese (code page 1252). Fixed data; windows apply it with their PTraduzir.
+// The text catalogue: every text the user reads, for the six windows, in each language of the
+// language table (languages.hpp; code page 1252). Fixed data; windows apply it with their
+// PTraduzir.
 //
 // How a window's PTraduzir(code) applies it:
 //

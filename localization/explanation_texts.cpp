@@ -1,4 +1,5 @@
-// The eight explanation texts of the "Brief explanation" command, in the three languages.
+// The eight explanation texts of the "Brief explanation" command, in each language of the language
+// table.
 //
 // The paragraph texts are a title, a row of hyphens and paragraphs, each paragraph preceded by
 // an empty line; the command wraps them itself. The three examples are laid out in advance for

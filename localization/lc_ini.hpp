@@ -76,7 +76,7 @@ enum class LanguageSaveAction {
   Write,                     // write language_code and country_code, then report the outcome
   CountryChoiceMessage,      // the country box is empty
   CountryListChoiceMessage,  // the country text names no row of the entry's column
-  LanguageChoiceMessage,     // the language box holds none of its three items
+  LanguageChoiceMessage,     // the language box holds none of its items
 };
 struct LanguageSaveResult {
   LanguageSaveAction action = LanguageSaveAction::Write;
