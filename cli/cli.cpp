@@ -75,7 +75,7 @@ constexpr const char* kUsage =
     "PDF files are made by the PDF module liborvanta-pdf.so, found beside the program.\n";
 
 struct Options {
-  std::string language = "EN";
+  std::string language = std::string(kDefaultLanguage.code);
   std::string settings_line = std::string(kDefaultSettingsLine);
   OperationFlags flags{true, true, true, true};
   std::string number = "1";
@@ -605,7 +605,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
                          ? "orvanta-cli " + std::string(build_config::kVersion) + "\n"
                          : std::string(kUsage));
       } catch (const OutputFailure& e) {
-        error << "orvanta-cli: " << DescribeOutputFailure(e, "EN") << "\n";
+        error << "orvanta-cli: " << DescribeOutputFailure(e, kDefaultLanguage.code) << "\n";
         return 1;
       }
       return 0;
