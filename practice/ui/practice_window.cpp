@@ -319,7 +319,10 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   resize(FittedToScreen(this, kOpeningSize));
 }
 
-PracticeWindow::~PracticeWindow() = default;
+PracticeWindow::~PracticeWindow() {
+  // The focus moves while the widgets go, after this window's own part is gone.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 QString PracticeWindow::WithoutColon(QString caption) {
   if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
