@@ -500,8 +500,12 @@ void PracticeWindow::BuildExercise() {
   fields_.assign(e.steps.size(), nullptr);
   decorations_.assign(e.steps.size(), {});
   entries_.assign(e.steps.size(), Entry{});
-  work_grid_ = new QGridLayout(Panel_Work);
+  // The result line stands below the grid, not across its columns: its width would spread the
+  // table's columns apart.
+  auto* work_rows = new QVBoxLayout(Panel_Work);
+  work_grid_ = new QGridLayout;
   work_grid_->setHorizontalSpacing(6);
+  work_rows->addLayout(work_grid_);
   const std::string numbers = [&] {
     std::string text;
     for (std::size_t k = 0; k < e.values.size(); ++k)
@@ -530,7 +534,7 @@ void PracticeWindow::BuildExercise() {
     }
     line->addStretch(1);
     decorations_[first].push_back(opening);
-    work_grid_->addLayout(line, ++grid_row, 0, 1, 2 * columns + 1);
+    work_rows->addLayout(line);
   };
 
   for (std::size_t i = 0; i < e.steps.size(); ++i) {
@@ -563,7 +567,6 @@ void PracticeWindow::BuildExercise() {
           auto& shown_with = decorations_[i - e.values.size()];
           shown_with.insert(shown_with.end(), between.begin(), between.end());
         }
-        grid_row = row;
         break;
       }
       case StepKind::kRowNumber:
@@ -595,11 +598,11 @@ void PracticeWindow::BuildExercise() {
         break;
       }
       case StepKind::kFactors:
-        result_line(e.kind == PracticeKind::kLcm ? calculation_.Msg_MMC : calculation_.Msg_MDC);
+        result_line(ResultWords(e.kind, calculation_));
         i = e.steps.size();
         break;
       case StepKind::kValue:
-        result_line(calculation_.Msg_MDC);
+        result_line(ResultWords(e.kind, calculation_));
         i = e.steps.size();
         break;
       default:
@@ -607,7 +610,7 @@ void PracticeWindow::BuildExercise() {
     }
   }
   work_grid_->setColumnStretch(2 * columns + 1, 1);
-  work_grid_->setRowStretch(grid_row + 1, 1);
+  work_rows->addStretch(1);
   ScrollArea_Work->setWidget(Panel_Work);
 
   // Tab and Enter go through the entries in working order, then to the buttons.
@@ -945,10 +948,8 @@ void PracticeWindow::SavePdf() {
   if (!checker_) return;
   QString title = ToQString(texts_["SavePdf"]);
   if (title.endsWith(QChar(0x2026))) title.chop(1);
-  const std::string format =
-      BuscarTexto(Window::TForm1, "Msg_Formato", language_code_).value_or("Format");
   const std::optional<QString> name =
-      dialogs_.SaveFile(this, title, ToQString(format) + QStringLiteral(" PDF|*.pdf"),
+      dialogs_.SaveFile(this, title, ToQString(texts_["PdfFilter"]) + QStringLiteral("|*.pdf"),
                         QStringLiteral(".pdf"), pdf_file_);
   if (!name) return;
   pdf_file_ = *name;
