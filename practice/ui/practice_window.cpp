@@ -678,21 +678,37 @@ void PracticeWindow::Refresh() {
   if (finished || PlainTextEdit_Working->isVisibleTo(Panel_Side)) {
     ShowSidePanel();
   } else {
-    Panel_Side->setVisible(false);
+    HideSidePanel();
   }
 }
 
 // The summary and Orvanta's working open beside the pupil's; the window widens for them as far
-// as the screen allows.
+// as the screen allows, the summary's lines unwrapped where it can.
 void PracticeWindow::ShowSidePanel() {
   if (Panel_Side->isVisibleTo(this)) return;
   const int before = ScrollArea_Work->width();
   Panel_Side->setVisible(true);
-  const int wanted =
+  int wanted =
       std::max(Panel_Side->sizeHint().width(),
                PlainTextEdit_Working->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+  if (Label_Summary->isVisibleTo(Panel_Side)) {
+    const QMargins margins = Panel_Side->layout()->contentsMargins();
+    wanted = std::max(wanted, Label_Summary->fontMetrics().size(0, Label_Summary->text()).width() +
+                                  margins.left() + margins.right());
+  }
+  const int old_width = width();
   resize(FittedToScreen(this, QSize(width() + wanted, height())));
+  side_panel_room_ = width() - old_width;
   Splitter_Work->setSizes({std::max(before, Splitter_Work->width() - wanted), wanted});
+}
+
+// The window gives back the width it took for the side panel, so that it does not grow with
+// every exercise.
+void PracticeWindow::HideSidePanel() {
+  if (!Panel_Side->isVisibleTo(this)) return;
+  Panel_Side->setVisible(false);
+  if (side_panel_room_ > 0) resize(width() - side_panel_room_, height());
+  side_panel_room_ = 0;
 }
 
 void PracticeWindow::FocusNextField(const QString& message) {

@@ -405,6 +405,31 @@ TEST_F(PracticePupilTest, TheResultLineKeepsTheTablesColumnsAsTheyWere) {
   EXPECT_GT(factors->y(), table_bottom);
 }
 
+// The window widens for the summary, and gives that width back for the next exercise: it
+// does not grow with every exercise.
+TEST_F(PracticePupilTest, TheWindowWidensForTheSummaryOnceNotWithEveryExercise) {
+  Open("ES");
+  window_->resize(360, window_->height());
+  QApplication::processEvents();
+  const int narrow = window_->width();
+  In<QSpinBox>("SpinBox_Seed")->setValue(5);
+  In<QComboBox>("ComboBox_Kind")->setCurrentIndex(kLcm);
+  Click(In<QPushButton>("Button_Draw"));
+  Click(In<QPushButton>("Button_Start"));
+  Click(In<QPushButton>("Button_Finish"));
+  QApplication::processEvents();
+  const int wide = window_->width();
+  ASSERT_GT(wide, narrow);
+  for (int exercise = 0; exercise < 2; ++exercise) {
+    Click(In<QPushButton>("Button_NewExercise"));
+    QApplication::processEvents();
+    EXPECT_EQ(window_->width(), narrow);
+    Click(In<QPushButton>("Button_Finish"));
+    QApplication::processEvents();
+    EXPECT_EQ(window_->width(), wide);
+  }
+}
+
 // The printed work is saved as a PDF document, in the window's language.
 TEST_F(PracticePupilTest, TheSaveDialogOffersPdfDocuments) {
   struct Case {
