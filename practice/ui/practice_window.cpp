@@ -683,19 +683,14 @@ void PracticeWindow::Refresh() {
 }
 
 // The summary and Orvanta's working open beside the pupil's; the window widens for them as far
-// as the screen allows, the summary's lines unwrapped where it can.
+// as the screen allows.
 void PracticeWindow::ShowSidePanel() {
   if (Panel_Side->isVisibleTo(this)) return;
   const int before = ScrollArea_Work->width();
   Panel_Side->setVisible(true);
-  int wanted =
+  const int wanted =
       std::max(Panel_Side->sizeHint().width(),
                PlainTextEdit_Working->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
-  if (Label_Summary->isVisibleTo(Panel_Side)) {
-    const QMargins margins = Panel_Side->layout()->contentsMargins();
-    wanted = std::max(wanted, Label_Summary->fontMetrics().size(0, Label_Summary->text()).width() +
-                                  margins.left() + margins.right());
-  }
   const int old_width = width();
   resize(FittedToScreen(this, QSize(width() + wanted, height())));
   side_panel_room_ = width() - old_width;
