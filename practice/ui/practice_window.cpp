@@ -688,13 +688,24 @@ void PracticeWindow::ShowSidePanel() {
   if (Panel_Side->isVisibleTo(this)) return;
   const int before = ScrollArea_Work->width();
   Panel_Side->setVisible(true);
-  const int wanted =
+  int wanted =
       std::max(Panel_Side->sizeHint().width(),
                PlainTextEdit_Working->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+  if (Label_Summary->isVisibleTo(Panel_Side)) {
+    // Room for the summary's longest line, measured unwrapped.
+    Label_Summary->setWordWrap(false);
+    wanted = std::max(wanted, Label_Summary->sizeHint().width());
+    Label_Summary->setWordWrap(true);
+  }
+  const int handle = Splitter_Work->handleWidth();
   const int old_width = width();
-  resize(FittedToScreen(this, QSize(width() + wanted, height())));
+  resize(FittedToScreen(this, QSize(width() + wanted + handle, height())));
   side_panel_room_ = width() - old_width;
-  Splitter_Work->setSizes({std::max(before, Splitter_Work->width() - wanted), wanted});
+  // Shared out as the splitter will be once the window has grown (its width may not follow
+  // at once): the working keeps its room, the panel takes what the window grew by.
+  const int room = before + side_panel_room_ - handle;
+  Splitter_Work->setSizes(
+      {std::max(before, room - wanted), std::min(wanted, std::max(room - before, 0))});
 }
 
 // The window gives back the width it took for the side panel, so that it does not grow with
