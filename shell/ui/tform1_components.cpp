@@ -250,8 +250,9 @@ void TForm1Components::Place(QMainWindow* window, QWidget* central) {
 // The advertising column keeps to the right edge and the panel fills it to the bottom; the
 // panel is always kAdvertisingPanelGap taller than the label.
 void TForm1Components::PlaceAdvertising(const QMainWindow* window) const {
-  const QWidget* central = window->centralWidget();
-  if (central == nullptr || Label_Publicidade == nullptr) return;
+  if (Label_Publicidade == nullptr) return;
+  // The panel of the components, which may scroll inside the window.
+  const QWidget* central = Label_Publicidade->parentWidget();
   const int width = AdvertisingWidth(window);
   const int left = central->width() - width - 4;
   // Type larger than the design's makes the label taller and moves the panel's top down.

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,27 @@ TEST_F(TForm1Test, StartsAsTheMainWindowOfAFreshDocument) {
   EXPECT_TRUE(Child<QPushButton>("Button_Calcular")->font().bold());
   EXPECT_EQ(Child<QLabel>("Image_logo")->size(), QSize(136, 40));
   EXPECT_FALSE(Child<QLabel>("Image_logo")->pixmap().isNull());
+}
+
+// At any scale the window, frame and all, and its smallest size fit the free part of the
+// screen; the smallest size is the design's where the screen has room for it. (The test runs
+// again on a 1280 × 900 screen at twice the scale.)
+TEST_F(TForm1Test, TheWindowFitsTheFreePartOfTheScreen) {
+  for (const char* language : {"EN", "PT"}) {
+    SCOPED_TRACE(language);
+    form_->PTraduzir(language);
+    QApplication::processEvents();
+    const QRect free = form_->screen()->availableGeometry();
+    const QRect whole = form_->frameGeometry();
+    EXPECT_TRUE(free.contains(whole))
+        << whole.width() << "x" << whole.height() << " on " << free.width() << "x" << free.height();
+    const QSize frame = whole.size() - form_->size();
+    EXPECT_LE(form_->minimumWidth() + frame.width(), free.width());
+    EXPECT_LE(form_->minimumHeight() + frame.height(), free.height());
+    if (free.width() >= 800 && free.height() >= 600) {
+      EXPECT_EQ(form_->minimumSize(), QSize(780, 500));
+    }
+  }
 }
 
 TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
