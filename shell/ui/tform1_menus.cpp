@@ -55,7 +55,8 @@ QList<QAction*> AddExportItems(TForm1* window, QMenu* menu,
     const ExportFormatEntry& entry = ExportFormatOf(format);
     QAction* action = CreateAction(window, popup ? entry.popup_item : entry.menu_item,
                                    QKeySequence(QString::fromLatin1(entry.shortcut)));
-    // The main menu's item holds the same key: the pop-up's acts only inside the open pop-up.
+    // The main menu's twin holds the same key and runs it from the window; bound to the pop-up
+    // alone, this one never makes the key ambiguous.
     if (popup) action->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(action, &QAction::triggered, window, [command, format] { command(format); });
     actions.append(action);

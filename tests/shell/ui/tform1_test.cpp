@@ -166,9 +166,9 @@ TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
                                 "MenuItem_ConverterHTML"}));
 }
 
-// Where each pop-up item's key acts is set by the item's name: Select All and Copy from the whole
-// window, the exports only inside the open pop-up (the main menu holds the same keys), wherever
-// an item sits in the pop-up.
+// Where each pop-up item's key acts is set by the item's name, wherever the item sits in the
+// pop-up: Select All and Copy from the whole window, the exports' bound to the pop-up alone, since
+// their main-menu twins hold the same keys.
 TEST_F(TForm1Test, EachPopupItemsKeyActsWhereItsNameSays) {
   const QList<QAction*> window_wide = form_->actions();
   const struct {
