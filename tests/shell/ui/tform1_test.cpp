@@ -23,6 +23,7 @@
 #include "calculation/calculation_texts.hpp"
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
+#include "export/result_export.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/value_fields.hpp"
 #include "support/text_and_data.hpp"
@@ -185,6 +186,37 @@ TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
   }
   EXPECT_EQ(names, (QStringList{"MenuItem_Selecionar", "MenuItem_Copiar", "MenuItem_ConverterRTF",
                                 "MenuItem_ConverterHTML"}));
+}
+
+// Where each pop-up item's key acts is set by the item's name, wherever the item sits in the
+// pop-up: Select All and Copy from the whole window, the exports' bound to the pop-up alone, since
+// their main-menu twins hold the same keys.
+TEST_F(TForm1Test, EachPopupItemsKeyActsWhereItsNameSays) {
+  const QList<QAction*> window_wide = form_->actions();
+  const struct {
+    const char* name;
+    bool whole_window;
+  } test_cases[] = {{"MenuItem_Selecionar", true},
+                    {"MenuItem_Copiar", true},
+                    {"MenuItem_ConverterRTF", false},
+                    {"MenuItem_ConverterHTML", false}};
+  for (const auto& test_case : test_cases) {
+    QAction* action = Child<QAction>(test_case.name);
+    ASSERT_NE(action, nullptr) << test_case.name;
+    EXPECT_EQ(window_wide.contains(action), test_case.whole_window) << test_case.name;
+    EXPECT_EQ(action->shortcutContext(),
+              test_case.whole_window ? Qt::WindowShortcut : Qt::WidgetShortcut)
+        << test_case.name;
+  }
+  // Every export format's items carry the format's key.
+  for (const ExportFormatEntry& format : ExportFormats()) {
+    const QKeySequence key(QString::fromLatin1(format.shortcut));
+    for (const char* name : {format.menu_item, format.popup_item}) {
+      if (name == nullptr) continue;
+      ASSERT_NE(Child<QAction>(name), nullptr) << name;
+      EXPECT_EQ(Child<QAction>(name)->shortcut(), key) << name;
+    }
+  }
 }
 
 TEST_F(TForm1Test, LeavingAFieldShowsItsValueFormatted) {
