@@ -31,6 +31,21 @@ std::string Format(std::string_view settings_line, int64_t value) {
   return PFormatNumInt(settings_line, static_cast<double>(value));
 }
 
+// What the statement asks for the operation: "the LCM".
+const std::string& TaskText(Operation operation, const SheetTexts& texts) {
+  switch (operation) {
+    case Operation::kFactorization:
+      return texts.print.Msg_TarefaFatoracao;
+    case Operation::kLcm:
+      return texts.print.Msg_TarefaMMC;
+    case Operation::kGcd:
+      return texts.print.Msg_TarefaMDC;
+    case Operation::kSuccessiveDivision:
+      return texts.print.Msg_TarefaDS;
+  }
+  return texts.print.Msg_TarefaFatoracao;
+}
+
 // "a", "a and b", "a, b and c".
 std::string ListText(const std::vector<std::string>& items, std::string_view last_separator) {
   std::string text;
@@ -366,7 +381,7 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
                    [](bool ticked) { return ticked; })) {
     return PracticeRefusal::kNoOperation;
   }
-  if (options.operations[3] && options.numbers != 2) {
+  if (Ticked(options.operations, Operation::kSuccessiveDivision) && options.numbers != 2) {
     return PracticeRefusal::kSuccessiveDivisionNeedsTwo;
   }
   if (const std::optional<PupilFault> fault = FindPupilFault(options.pupils)) {
@@ -538,11 +553,9 @@ ClassSet MakeClassSet(const PracticeOptions& options) {
 
 std::string ExerciseStatement(const Exercise& exercise, const OperationFlags& operations,
                               const SheetTexts& texts) {
-  const std::string* tasks[] = {&texts.print.Msg_TarefaFatoracao, &texts.print.Msg_TarefaMMC,
-                                &texts.print.Msg_TarefaMDC, &texts.print.Msg_TarefaDS};
   std::vector<std::string> asked;
-  for (std::size_t i = 0; i < operations.size(); ++i) {
-    if (operations[i]) asked.push_back(*tasks[i]);
+  for (const OperationEntry& entry : kOperationList) {
+    if (Ticked(operations, entry.operation)) asked.push_back(TaskText(entry.operation, texts));
   }
   return FillPlaceholders(texts.print.Msg_FolhaEnunciado, ListText(asked, texts.print.Msg_FolhaE),
                           NumbersText(exercise, texts));
@@ -566,7 +579,7 @@ std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const Operati
   const std::string numbers = WorkingNumbers(exercise, texts.settings_line) + ") = ";
   const mpz_class lcm = Lcm(exercise);
   std::vector<std::string> answers;
-  if (operations[0]) {
+  if (Ticked(operations, Operation::kFactorization)) {
     // The joint decomposition, as the working writes it: the prime factors of the LCM.
     std::string factors;
     for (const int32_t prime : PrimeFactors(static_cast<int32_t>(lcm.get_si()))) {
@@ -575,11 +588,11 @@ std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const Operati
     }
     answers.push_back(texts.calculation.Msg_DPF + numbers + factors);
   }
-  if (operations[1]) {
+  if (Ticked(operations, Operation::kLcm)) {
     answers.push_back(texts.calculation.Msg_MMC + numbers +
                       PFormatNumInt(texts.settings_line, lcm));
   }
-  if (operations[2] || operations[3]) {
+  if (Ticked(operations, Operation::kGcd) || Ticked(operations, Operation::kSuccessiveDivision)) {
     answers.push_back(texts.calculation.Msg_MDC + numbers +
                       PFormatNumInt(texts.settings_line, Gcd(exercise)));
   }
