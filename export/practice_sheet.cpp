@@ -8,6 +8,7 @@
 
 #include "calculation/number_format.hpp"
 #include "calculation/prime_factors.hpp"
+#include "calculation/working_values.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
 #include "export/result_export.hpp"
@@ -18,7 +19,6 @@
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kTimes = " \xD7 ";
 // Attempts at drawing one exercise before the options are judged unable to give it.
 constexpr int kAttemptsPerExercise = 5000;
 // Statements wrap at this width; the worksheet's larger font still fits it on the page.
@@ -62,16 +62,6 @@ std::string NumbersText(const Exercise& exercise, const SheetTexts& texts) {
   return ListText(numbers, texts.print.Msg_FolhaE);
 }
 
-// The numbers as the working lists them: "12, 18, 30".
-std::string WorkingNumbers(const Exercise& exercise, std::string_view settings_line) {
-  std::string text;
-  for (std::size_t i = 0; i < exercise.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += Format(settings_line, exercise[i]);
-  }
-  return text;
-}
-
 // Word wrap without justification; continuation lines start with `indent`.
 std::vector<std::string> Wrap(std::string_view text, std::size_t width, std::string_view indent) {
   std::vector<std::string> lines;
@@ -92,18 +82,6 @@ std::vector<std::string> Wrap(std::string_view text, std::size_t width, std::str
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
-}
-
-mpz_class Lcm(const Exercise& exercise) {
-  mpz_class lcm = 1;
-  for (int32_t n : exercise) lcm = ::lcm(lcm, mpz_class(n));
-  return lcm;
-}
-
-mpz_class Gcd(const Exercise& exercise) {
-  mpz_class gcd = 0;
-  for (int32_t n : exercise) gcd = ::gcd(gcd, mpz_class(n));
-  return gcd;
 }
 
 // base^exponent, for the small values of the drawing (no overflow below 2^63).
@@ -492,7 +470,7 @@ bool IsWorthDoing(const Exercise& exercise, int32_t largest) {
   for (int32_t n : sorted) {
     if (PrimeFactors(n).back() > kLargestPrimeFactor) return false;
   }
-  return Lcm(exercise) <= LcmLimit(largest);
+  return LcmValue(exercise) <= LcmLimit(largest);
 }
 
 PracticeExercises MakeExercises(const PracticeOptions& options) {
@@ -576,25 +554,20 @@ std::vector<std::string> ExerciseWorking(int number, const Exercise& exercise,
 
 std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const OperationFlags& operations,
                                          const SheetTexts& texts) {
-  const std::string numbers = WorkingNumbers(exercise, texts.settings_line) + ") = ";
-  const mpz_class lcm = Lcm(exercise);
+  const std::string numbers = NumbersJoined(exercise, texts.settings_line) + ") = ";
   std::vector<std::string> answers;
   if (Ticked(operations, Operation::kFactorization)) {
     // The joint decomposition, as the working writes it: the prime factors of the LCM.
-    std::string factors;
-    for (const int32_t prime : PrimeFactors(static_cast<int32_t>(lcm.get_si()))) {
-      if (!factors.empty()) factors += kTimes;
-      factors += Format(texts.settings_line, prime);
-    }
-    answers.push_back(texts.calculation.Msg_DPF + numbers + factors);
+    answers.push_back(texts.calculation.Msg_DPF + numbers +
+                      FactorsJoined(LcmFactors(exercise), texts.settings_line));
   }
   if (Ticked(operations, Operation::kLcm)) {
     answers.push_back(texts.calculation.Msg_MMC + numbers +
-                      PFormatNumInt(texts.settings_line, lcm));
+                      PFormatNumInt(texts.settings_line, LcmValue(exercise)));
   }
   if (Ticked(operations, Operation::kGcd) || Ticked(operations, Operation::kSuccessiveDivision)) {
     answers.push_back(texts.calculation.Msg_MDC + numbers +
-                      PFormatNumInt(texts.settings_line, Gcd(exercise)));
+                      PFormatNumInt(texts.settings_line, GcdValue(exercise)));
   }
   return answers;
 }
