@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "calculation/calculation_texts.hpp"
-#include "calculation/operations.hpp"
+#include "calculation/working_lines.hpp"
 
 namespace orvanta {
 

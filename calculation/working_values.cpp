@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "calculation/number_format.hpp"
-#include "calculation/operations.hpp"
 #include "calculation/prime_factors.hpp"
+#include "calculation/working_lines.hpp"
 
 namespace orvanta {
 namespace {
