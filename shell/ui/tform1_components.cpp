@@ -117,7 +117,7 @@ QGridLayout* ValuesGrid(QLabel* first_row, QLabel* second_row,
   return grid;
 }
 
-// Pairs, in reading order: the four captions side by side do not fit the width the advertising
+// Pairs, in reading order: the captions side by side do not fit the width the advertising
 // column leaves at the smallest window size.
 void PlaceOperations(QGroupBox* group, const std::array<QCheckBox*, kOperationCount>& boxes) {
   constexpr std::size_t kBoxesInARow = 2;
