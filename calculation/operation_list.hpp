@@ -52,10 +52,6 @@ constexpr std::size_t IndexOf(Operation operation) {
   return static_cast<std::size_t>(operation);
 }
 
-constexpr const OperationEntry& EntryOf(Operation operation) {
-  return kOperationList[IndexOf(operation)];
-}
-
 // Each entry stands at the place of its operation, and the operations every document has a
 // letter for come first.
 static_assert([] {
