@@ -99,7 +99,7 @@ std::string Usage() {
 struct Options {
   std::string language = "EN";
   std::string settings_line = std::string(kDefaultSettingsLine);
-  OperationFlags flags{true, true, true, true};
+  OperationFlags flags = AllOperations();
   std::string number = "1";
   bool cp1252 = false;
   std::vector<std::string> texts;
@@ -136,8 +136,11 @@ struct UsageError {
   std::string message;
 };
 
+// The usage text and the --ops message spell out the letters.
+static_assert(kOperationCount == 4, "say how many letters --ops takes in its texts");
+
 bool ValidFlags(const std::string& flags) {
-  if (flags.size() != 4) return false;
+  if (flags.size() != kOperationCount) return false;
   for (char c : flags) {
     if (c != 'S' && c != 'N' && c != 's' && c != 'n') return false;
   }

@@ -98,9 +98,7 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
   scroll->setWidget(takeCentralWidget());
   setCentralWidget(scroll);
   Content(this)->installEventFilter(this);
-  fields_ = std::make_unique<ValueFields>(
-      ui_.Edit_Valor, std::array<QCheckBox*, 4>{ui_.CheckBox_Fatoracao, ui_.CheckBox_MMC,
-                                                ui_.CheckBox_MDC, ui_.CheckBox_DS});
+  fields_ = std::make_unique<ValueFields>(ui_.Edit_Valor, ui_.operation_boxes);
   display_ = std::make_unique<WorkingDisplay>(this, ui_.SynEdit_Resultado, document_, state_);
   files_ = std::make_unique<DocumentFiles>(this, dialogs_, document_, state_);
   output_ = std::make_unique<ResultOutput>(this, dialogs_, document_, state_, *files_);

@@ -32,6 +32,7 @@
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
 #include "widgets/access_keys.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -257,6 +258,27 @@ TEST_F(TForm1Test, F5ShowsTheSameWorkingAsTheCommandLine) {
   const std::string golden = ReadData("workings/12_18_en.txt");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(ViewText(), golden);
+}
+
+// Each operation's box, found by its name in the list, carries the operation's caption and ticks
+// that operation alone: in the stored flags and in the working.
+TEST_F(TForm1Test, EachOperationsBoxTicksThatOperation) {
+  const CalculationTexts en = *CalculationTextsFor("EN");
+  Fill(1, QStringLiteral("12"));
+  Fill(2, QStringLiteral("18"));
+  for (const OperationEntry& entry : kOperationList) {
+    SCOPED_TRACE(entry.check_box);
+    for (const OperationEntry& other : kOperationList) {
+      Child<QCheckBox>(std::string(other.check_box).c_str())->setChecked(false);
+    }
+    auto* box = Child<QCheckBox>(std::string(entry.check_box).c_str());
+    EXPECT_EQ(box->text(), ToQString(en.*entry.caption));
+    box->setChecked(true);
+    Calculate();
+    const OperationFlags alone = FlagsOf({entry.operation});
+    EXPECT_EQ(form_->Document().Buffer_Calculos().Ler_Calculo(1).flags, ChekBox_Gravar(alone));
+    EXPECT_EQ(ViewText(), ExpectedBlock("1", form_->Fields().Texts(), alone));
+  }
 }
 
 TEST_F(TForm1Test, F5InAFieldUsesTheTextAsTyped) {
