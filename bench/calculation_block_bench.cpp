@@ -12,7 +12,7 @@ void BuildWithEverything(benchmark::State& state, const FieldTexts& texts) {
   const CalculationTexts english = *CalculationTextsFor("EN");
   const CalculationContext context{",2N.10", english};
   for (auto _ : state) {
-    CalculationBlock block = Montar_Bloco("1", texts, {true, true, true, true}, context);
+    CalculationBlock block = Montar_Bloco("1", texts, AllOperations(), context);
     benchmark::DoNotOptimize(block);
   }
 }

@@ -8,12 +8,6 @@
 #include "text/text_lines.hpp"
 
 namespace orvanta {
-namespace {
-
-constexpr AppendOperation kOperations[] = {AppendFactorization, AppendLcm, AppendGcd,
-                                           AppendSuccessiveDivision};
-
-}  // namespace
 
 std::string Marcador_Calculo(std::string_view number) {
   return "N\xBA[" + std::string(number) + "]";
@@ -43,19 +37,19 @@ CalculationBlock Montar_Bloco(std::string_view number, const FieldTexts& texts,
     // The factorization and the LCM show the same division table: asked for both, it is made
     // once.
     std::optional<DivisionTable> joint;
-    if (flags[0] && flags[1]) {
+    if (Ticked(flags, Operation::kFactorization) && Ticked(flags, Operation::kLcm)) {
       joint = Tabela_Divisao(std::span<const int32_t>(state.Valores.data(), state.Qtd_Valores),
                              context.settings_line);
     }
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-      if (!flags[i]) continue;
+    for (const OperationEntry& entry : kOperationList) {
+      if (!Ticked(flags, entry.operation)) continue;
       block.lines.emplace_back();
-      if (joint && i == 0) {
+      if (joint && entry.operation == Operation::kFactorization) {
         AppendFactorization(block.lines, state, context, *joint);
-      } else if (joint && i == 1) {
+      } else if (joint && entry.operation == Operation::kLcm) {
         AppendLcm(block.lines, state, context, *joint);
       } else {
-        kOperations[i](block.lines, state, context);
+        entry.append(block.lines, state, context);
       }
     }
   }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculation/inputs.hpp"
+#include "calculation/operation_list.hpp"
 #include "calculation/operations.hpp"
 
 namespace orvanta {
-
-// Ticks of the four operations, in the fixed order decomposition, LCM, GCD, successive division.
-using OperationFlags = std::array<bool, 4>;
 
 inline constexpr std::string_view kSeparatorLine = "=========================================";
 

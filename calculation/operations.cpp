@@ -3,27 +3,17 @@
 #include <gmpxx.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "calculation/layout.hpp"
 #include "calculation/number_format.hpp"
 #include "calculation/prime_factors.hpp"
+#include "calculation/working_values.hpp"
 #include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {
-
-constexpr std::string_view kTimes = " \xD7 ";  // the multiplication sign between factors
-
-std::string Join(std::span<const int32_t> numbers, std::string_view separator,
-                 std::string_view settings_line) {
-  std::string text;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) text += separator;
-    text += PFormatNumInt(settings_line, static_cast<double>(numbers[i]));
-  }
-  return text;
-}
 
 void AppendTitle(Lines& lines, const std::string& title) {
   lines.push_back(title);
@@ -174,8 +164,8 @@ void AppendFactorization(Lines& lines, const CalculationState& state,
                          const CalculationContext& context, const DivisionTable& table) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
-  const std::string numbers = Join(values, ", ", context.settings_line);
-  const std::string factors = Join(table.divisors, kTimes, context.settings_line);
+  const std::string numbers = NumbersJoined(values, context.settings_line);
+  const std::string factors = FactorsJoined(table.divisors, context.settings_line);
 
   AppendTitle(lines, texts.FactorizationTitle);
   lines.insert(lines.end(), table.lines.begin(), table.lines.end());
@@ -194,16 +184,14 @@ void AppendLcm(Lines& lines, const CalculationState& state, const CalculationCon
                const DivisionTable& table) {
   const auto values = ValuesOf(state);
   const auto& texts = context.texts;
-  mpz_class product = 1;
-  for (int32_t d : table.divisors) product *= d;
-  const std::string numbers = Join(values, ", ", context.settings_line);
-  const std::string lcm = PFormatNumInt(context.settings_line, product);
+  const std::string numbers = NumbersJoined(values, context.settings_line);
+  const std::string lcm = PFormatNumInt(context.settings_line, FactorProduct(table.divisors));
 
   AppendTitle(lines, texts.LcmTitle);
   lines.insert(lines.end(), table.lines.begin(), table.lines.end());
   AppendResult(lines, texts,
                ":. " + texts.Msg_MMC + numbers +
-                   ") = " + Join(table.divisors, kTimes, context.settings_line) + " = " + lcm);
+                   ") = " + FactorsJoined(table.divisors, context.settings_line) + " = " + lcm);
   AppendSentence(lines, values.size() == 1
                             ? texts.Msg_MMCUnico
                             : texts.Msg_MMCNumeros + numbers + texts.Msg_IgualA + lcm + ".");
@@ -226,20 +214,18 @@ void AppendGcd(Lines& lines, const CalculationState& state, const CalculationCon
     lines.emplace_back();
     dpf_lines.push_back(texts.Msg_DPF +
                         PFormatNumInt(context.settings_line, static_cast<double>(value)) +
-                        ") = " + Join(table.divisors, kTimes, context.settings_line));
+                        ") = " + FactorsJoined(table.divisors, context.settings_line));
     factor_lists.push_back(std::move(table.divisors));
   }
   lines.emplace_back();
   lines.insert(lines.end(), dpf_lines.begin(), dpf_lines.end());
 
   const std::vector<int32_t> shared = SharedFactors(factor_lists);
-  int64_t gcd = 1;
-  for (const int32_t factor : shared) gcd *= factor;
-  const std::string numbers = Join(values, ", ", context.settings_line);
-  const std::string gcd_text = PFormatNumInt(context.settings_line, static_cast<double>(gcd));
+  const std::string numbers = NumbersJoined(values, context.settings_line);
+  const std::string gcd_text = PFormatNumInt(context.settings_line, FactorProduct(shared));
   std::string result = ":. " + texts.Msg_MDC + numbers + ") = ";
   if (!shared.empty()) {
-    result += Join(shared, kTimes, context.settings_line) + " = ";
+    result += FactorsJoined(shared, context.settings_line) + " = ";
   }
   AppendResult(lines, texts, result + gcd_text);
   AppendSentence(lines, values.size() == 1
@@ -270,7 +256,7 @@ void AppendSuccessiveDivision(Lines& lines, const CalculationState& state,
                     fmt(step.quotient) + texts.Msg_Resto + fmt(step.remainder));
   }
   const int32_t b = steps.back().divisor;
-  const std::string numbers = fmt(x) + ", " + fmt(y);
+  const std::string numbers = NumbersJoined(std::array{x, y}, context.settings_line);
   AppendResult(lines, texts, ":. " + texts.Msg_MDC + numbers + ") = " + fmt(b));
   AppendSentence(lines, texts.Msg_MDCNumeros + numbers + texts.Msg_IgualA + fmt(b) + ".");
   lines.emplace_back();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -30,11 +31,8 @@
 namespace orvanta::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: orvanta-cli [--lang EN|ES|PT] [--config LINE] [--ops FLAGS] [--number N] [--cp1252]\n"
-    "                   [--html OUT] [--rtf OUT] [--pdf OUT] [--] [TEXT ...]\n"
-    "       orvanta-cli --open FILE [--lang EN|ES|PT] [--config LINE] [--cp1252]\n"
-    "                   [--html OUT] [--rtf OUT] [--pdf OUT]\n"
+// The usage (Usage): the worksheet's synopsis, then the options up to the export formats'.
+constexpr const char* kUsageBeforeExports =
     "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
     "                   [--max M] [--ops FLAGS] [--seed S] [--lang EN|ES|PT] [--config LINE]\n"
     "                   [--document FILE | --class NAMES]\n"
@@ -51,12 +49,10 @@ constexpr const char* kUsage =
     "                 (default SSSS; for a worksheet, the operations to practise, default NSSN)\n"
     "  --number N     the calculation number (default 1)\n"
     "  --cp1252       write the code page 1252 bytes with CR LF line ends\n"
-    "  --open FILE    recalculate every calculation of the document FILE\n"
-    "  --html OUT     write the working as an HTML page to OUT (its logo beside it, .bmp)\n"
-    "                 instead of printing it\n"
-    "  --rtf OUT      write the working as an RTF document to OUT instead of printing it\n"
-    "  --pdf OUT      write the working as printed pages to the PDF file OUT instead of\n"
-    "                 printing it\n"
+    "  --open FILE    recalculate every calculation of the document FILE\n";
+
+// The options after the export formats'.
+constexpr const char* kUsageAfterExports =
     "  --worksheet F  write a practice worksheet to the PDF file F ...\n"
     "  --answers F    ... and its answer key, with every exercise's working, to F\n"
     "  --count N      exercises on the sheet, 1 to 40 (default 10)\n"
@@ -74,17 +70,43 @@ constexpr const char* kUsage =
     "\n"
     "PDF files are made by the PDF module liborvanta-pdf.so, found beside the program.\n";
 
+// The usage, with an option and its OUT for each export format.
+std::string Usage() {
+  constexpr std::string_view kIndent = "                 ";
+  std::string synopsis;
+  std::string options;
+  for (const ExportFormatEntry& format : ExportFormats()) {
+    synopsis.append(synopsis.empty() ? "[" : " [").append(format.option).append(" OUT]");
+    std::string option = std::string("  ") + format.option + " OUT";
+    option.resize(std::max(option.size() + 1, kIndent.size()), ' ');
+    options += option;
+    for (const char* c = format.option_help; *c != '\0'; ++c) {
+      options += *c;
+      if (*c == '\n') options += kIndent;
+    }
+    options += '\n';
+  }
+  return std::string(
+             "Usage: orvanta-cli [--lang EN|ES|PT] [--config LINE] [--ops FLAGS] [--number N] "
+             "[--cp1252]\n"
+             "                   ") +
+         synopsis +
+         " [--] [TEXT ...]\n"
+         "       orvanta-cli --open FILE [--lang EN|ES|PT] [--config LINE] [--cp1252]\n"
+         "                   " +
+         synopsis + "\n" + kUsageBeforeExports + options + kUsageAfterExports;
+}
+
 struct Options {
   std::string language = std::string(kDefaultLanguage.code);
   std::string settings_line = std::string(kDefaultSettingsLine);
-  OperationFlags flags{true, true, true, true};
+  OperationFlags flags = AllOperations();
   std::string number = "1";
   bool cp1252 = false;
   std::vector<std::string> texts;
   std::string document;
-  std::string html;
-  std::string rtf;
-  std::string pdf;
+  // The file of each export format, in the table's order ("": not written).
+  std::vector<std::string> exports = std::vector<std::string>(ExportFormats().size());
   bool with_ops = false;
   bool with_number = false;
   // A practice sheet.
@@ -98,12 +120,28 @@ struct Options {
   std::string class_list;  // --class: the pupils' names
 };
 
+bool WithExports(const Options& options) {
+  return std::any_of(options.exports.begin(), options.exports.end(),
+                     [](const std::string& name) { return !name.empty(); });
+}
+
+// The export format whose option `argument` is, if any.
+const ExportFormatEntry* ExportOption(std::string_view argument) {
+  for (const ExportFormatEntry& format : ExportFormats()) {
+    if (argument == format.option) return &format;
+  }
+  return nullptr;
+}
+
 struct UsageError {
   std::string message;
 };
 
+// The usage text and the --ops message spell out the letters.
+static_assert(kOperationCount == 4, "say how many letters --ops takes in its texts");
+
 bool ValidFlags(const std::string& flags) {
-  if (flags.size() != 4) return false;
+  if (flags.size() != kOperationCount) return false;
   for (char c : flags) {
     if (c != 'S' && c != 'N' && c != 's' && c != 'n') return false;
   }
@@ -147,11 +185,12 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       options.cp1252 = true;
       continue;
     }
-    constexpr std::string_view kWithValue[] = {"--lang",      "--config",  "--ops",      "--number",
-                                               "--open",      "--html",    "--rtf",      "--pdf",
-                                               "--count",     "--numbers", "--max",      "--seed",
-                                               "--worksheet", "--answers", "--document", "--class"};
-    if (std::find(std::begin(kWithValue), std::end(kWithValue), argument) == std::end(kWithValue)) {
+    constexpr std::string_view kWithValue[] = {
+        "--lang", "--config", "--ops",       "--number",  "--open",     "--count", "--numbers",
+        "--max",  "--seed",   "--worksheet", "--answers", "--document", "--class"};
+    const ExportFormatEntry* export_format = ExportOption(argument);
+    if (export_format == nullptr &&
+        std::find(std::begin(kWithValue), std::end(kWithValue), argument) == std::end(kWithValue)) {
       throw UsageError{"unknown option '" + argument + "'"};
     }
     if (i + 1 >= arguments.size()) throw UsageError{"option " + argument + " needs a value"};
@@ -169,14 +208,11 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
         throw UsageError{"--lang must be EN, ES or PT, not '" + value + "'"};
       }
       options.language = value;
-    } else if (argument == "--open" || argument == "--html" || argument == "--rtf" ||
-               argument == "--pdf" || argument == "--worksheet" || argument == "--answers" ||
-               argument == "--document" || argument == "--class") {
+    } else if (export_format != nullptr || argument == "--open" || argument == "--worksheet" ||
+               argument == "--answers" || argument == "--document" || argument == "--class") {
       if (value.empty()) throw UsageError{"option " + argument + " needs a file name"};
-      (argument == "--open"        ? options.document
-       : argument == "--html"      ? options.html
-       : argument == "--rtf"       ? options.rtf
-       : argument == "--pdf"       ? options.pdf
+      (export_format != nullptr ? options.exports[static_cast<std::size_t>(export_format->format)]
+       : argument == "--open"   ? options.document
        : argument == "--worksheet" ? options.worksheet
        : argument == "--answers"   ? options.answers
        : argument == "--class"     ? options.class_list
@@ -225,8 +261,13 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       throw UsageError{"--worksheet and --answers go together"};
     }
     if (!options.texts.empty() || !options.document.empty() || options.with_number ||
-        !options.html.empty() || !options.rtf.empty() || !options.pdf.empty()) {
-      throw UsageError{"--worksheet takes no TEXT, --open, --number, --html, --rtf or --pdf"};
+        WithExports(options)) {
+      std::string refused = "--worksheet takes no TEXT, --open, --number";
+      const std::span<const ExportFormatEntry> formats = ExportFormats();
+      for (std::size_t i = 0; i < formats.size(); ++i) {
+        refused.append(i + 1 < formats.size() ? ", " : " or ").append(formats[i].option);
+      }
+      throw UsageError{refused};
     }
   } else if (options.count || options.numbers || options.largest || options.seed ||
              !options.practice_document.empty()) {
@@ -250,12 +291,13 @@ std::vector<RunFile> RunFiles(const Options& options) {
     if (!name.empty()) files.push_back({role, name});
   };
   add("--open", options.document);
-  add("--html", options.html);
-  if (!options.html.empty()) {
-    files.push_back({"the picture beside the --html page", HtmlImagePath(options.html)});
+  for (const ExportFormatEntry& format : ExportFormats()) {
+    const std::string& name = options.exports[static_cast<std::size_t>(format.format)];
+    add(format.option, name);
+    if (!name.empty() && format.companion != nullptr) {
+      files.push_back({format.companion_role, format.companion(name)});
+    }
   }
-  add("--rtf", options.rtf);
-  add("--pdf", options.pdf);
   add("--worksheet", options.worksheet);
   add("--answers", options.answers);
   add("--document", options.practice_document);
@@ -603,7 +645,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       try {
         Emit(output, argument == "--version"
                          ? "orvanta-cli " + std::string(build_config::kVersion) + "\n"
-                         : std::string(kUsage));
+                         : Usage());
       } catch (const OutputFailure& e) {
         error << "orvanta-cli: " << DescribeOutputFailure(e, kDefaultLanguage.code) << "\n";
         return 1;
@@ -629,7 +671,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
   for (std::size_t i = 0; i < options.texts.size(); ++i) texts[i] = options.texts[i];
   const CalculationTexts calculation_texts = *CalculationTextsFor(options.language);
   const CalculationContext context{options.settings_line, calculation_texts};
-  const bool exports = !options.html.empty() || !options.rtf.empty() || !options.pdf.empty();
+  const bool exports = WithExports(options);
   std::vector<std::string> lines;
   try {
     if (!exports && !options.document.empty()) {
@@ -646,34 +688,27 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
       document = OpenDocument(options.document, context, options.language);
       working = [&document](const EachLine& each) { return document->Result().ForEachLine(each); };
     }
-    const std::string title(kProgramTitle);
-    if (!options.html.empty()) {
-      const std::string html_language =
-          *BuscarTexto(Window::TForm1, "Msg_IdiomaHTML", options.language);
+    ExportSubject subject{
+        std::string(kProgramTitle),
+        options.language,
+        *BuscarTexto(Window::TForm1, "Msg_IdiomaHTML", options.language),
+        options.document.empty()
+            ? std::string()
+            : cp1252::FromUtf8(std::filesystem::path(options.document).filename().string()),
+        PrintTextsFor(options.language)->Msg_Pagina,
+        SystemPaper(),
+        [&pdf](const PrintSource& pages, const std::filesystem::path& path, StagedExport& staged) {
+          StagePdfs(pdf, {{pages, path}}, staged);
+          return std::optional<FileError>();
+        }};
+    // Each export takes its place before the next is made.
+    for (const ExportFormatEntry& format : ExportFormats()) {
+      const std::string& name = options.exports[static_cast<std::size_t>(format.format)];
+      if (name.empty()) continue;
       StagedExport staged;
-      std::optional<FileError> failure = StageHtml(
-          working, title, html_language, build_config::kSiteAddress, options.html, staged);
+      std::optional<FileError> failure = format.stage(working, subject, name, staged);
       if (!failure) failure = staged.Commit();
       if (failure) throw FileFailure{*failure};
-    }
-    if (!options.rtf.empty()) {
-      StagedExport staged;
-      std::optional<FileError> failure =
-          StageRtf(working, title, options.language, SystemPaper(), options.rtf, staged);
-      if (!failure) failure = staged.Commit();
-      if (failure) throw FileFailure{*failure};
-    }
-    if (!options.pdf.empty()) {
-      const std::string name =
-          options.document.empty()
-              ? std::string()
-              : cp1252::FromUtf8(std::filesystem::path(options.document).filename().string());
-      StagedExport staged;
-      StagePdfs(pdf,
-                {{ResultSource(working, title, name, PrintTextsFor(options.language)->Msg_Pagina),
-                  options.pdf}},
-                staged);
-      Commit(staged);
     }
     if (!exports) WriteLines(lines, options.cp1252, output);
   } catch (const FileFailure& e) {

@@ -86,9 +86,12 @@ std::string ChekBox_Gravar(const OperationFlags& flags) {
 }
 
 OperationFlags ChekBox_Mostrar(std::string_view flags) {
-  OperationFlags ticks{};
-  if (flags.size() < 4) return ticks;
-  for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = flags[i] == 'S' || flags[i] == 's';
+  OperationFlags ticks = NoOperation();
+  if (flags.size() < kLettersInEveryDocument) return ticks;
+  // A document written before an operation existed has no letter for it: it stays unticked.
+  for (std::size_t i = 0; i < ticks.size() && i < flags.size(); ++i) {
+    ticks[i] = flags[i] == 'S' || flags[i] == 's';
+  }
   return ticks;
 }
 

@@ -68,7 +68,10 @@ class CalculationBuffer {
   std::uint64_t revision_ = 0;
 };
 
+// The flag string: one letter for each operation, in the order of kOperationList.
 std::string ChekBox_Gravar(const OperationFlags& flags);
+// The ticks a flag string gives: none when it is shorter than every document's flags; an
+// operation without a letter (a document older than the operation) is not ticked.
 OperationFlags ChekBox_Mostrar(std::string_view flags);
 
 // The 1-based start and end positions of the block of calculation `number` in the result text

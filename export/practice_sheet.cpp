@@ -8,6 +8,7 @@
 
 #include "calculation/number_format.hpp"
 #include "calculation/prime_factors.hpp"
+#include "calculation/working_values.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
 #include "export/result_export.hpp"
@@ -19,7 +20,6 @@
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kTimes = " \xD7 ";
 // Attempts at drawing one exercise before the options are judged unable to give it.
 constexpr int kAttemptsPerExercise = 5000;
 // Statements wrap at this width; the worksheet's larger font still fits it on the page.
@@ -30,6 +30,21 @@ constexpr double kAnswerKeyFontSize = 10;
 
 std::string Format(std::string_view settings_line, int64_t value) {
   return PFormatNumInt(settings_line, static_cast<double>(value));
+}
+
+// What the statement asks for the operation: "the LCM".
+const std::string& TaskText(Operation operation, const SheetTexts& texts) {
+  switch (operation) {
+    case Operation::kFactorization:
+      return texts.print.Msg_TarefaFatoracao;
+    case Operation::kLcm:
+      return texts.print.Msg_TarefaMMC;
+    case Operation::kGcd:
+      return texts.print.Msg_TarefaMDC;
+    case Operation::kSuccessiveDivision:
+      return texts.print.Msg_TarefaDS;
+  }
+  return texts.print.Msg_TarefaFatoracao;
 }
 
 // "a", "a and b", "a, b and c".
@@ -46,16 +61,6 @@ std::string NumbersText(const Exercise& exercise, const SheetTexts& texts) {
   std::vector<std::string> numbers;
   for (int32_t n : exercise) numbers.push_back(Format(texts.settings_line, n));
   return ListText(numbers, texts.print.Msg_FolhaE);
-}
-
-// The numbers as the working lists them: "12, 18, 30".
-std::string WorkingNumbers(const Exercise& exercise, std::string_view settings_line) {
-  std::string text;
-  for (std::size_t i = 0; i < exercise.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += Format(settings_line, exercise[i]);
-  }
-  return text;
 }
 
 // Word wrap without justification; continuation lines start with `indent`.
@@ -78,18 +83,6 @@ std::vector<std::string> Wrap(std::string_view text, std::size_t width, std::str
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
-}
-
-mpz_class Lcm(const Exercise& exercise) {
-  mpz_class lcm = 1;
-  for (int32_t n : exercise) lcm = ::lcm(lcm, mpz_class(n));
-  return lcm;
-}
-
-mpz_class Gcd(const Exercise& exercise) {
-  mpz_class gcd = 0;
-  for (int32_t n : exercise) gcd = ::gcd(gcd, mpz_class(n));
-  return gcd;
 }
 
 // base^exponent, for the small values of the drawing (no overflow below 2^63).
@@ -367,7 +360,7 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
                    [](bool ticked) { return ticked; })) {
     return PracticeRefusal::kNoOperation;
   }
-  if (options.operations[3] && options.numbers != 2) {
+  if (Ticked(options.operations, Operation::kSuccessiveDivision) && options.numbers != 2) {
     return PracticeRefusal::kSuccessiveDivisionNeedsTwo;
   }
   if (const std::optional<PupilFault> fault = FindPupilFault(options.pupils)) {
@@ -478,7 +471,7 @@ bool IsWorthDoing(const Exercise& exercise, int32_t largest) {
   for (int32_t n : sorted) {
     if (PrimeFactors(n).back() > kLargestPrimeFactor) return false;
   }
-  return Lcm(exercise) <= LcmLimit(largest);
+  return LcmValue(exercise) <= LcmLimit(largest);
 }
 
 PracticeExercises MakeExercises(const PracticeOptions& options) {
@@ -539,11 +532,9 @@ ClassSet MakeClassSet(const PracticeOptions& options) {
 
 std::string ExerciseStatement(const Exercise& exercise, const OperationFlags& operations,
                               const SheetTexts& texts) {
-  const std::string* tasks[] = {&texts.print.Msg_TarefaFatoracao, &texts.print.Msg_TarefaMMC,
-                                &texts.print.Msg_TarefaMDC, &texts.print.Msg_TarefaDS};
   std::vector<std::string> asked;
-  for (std::size_t i = 0; i < operations.size(); ++i) {
-    if (operations[i]) asked.push_back(*tasks[i]);
+  for (const OperationEntry& entry : kOperationList) {
+    if (Ticked(operations, entry.operation)) asked.push_back(TaskText(entry.operation, texts));
   }
   return FillPlaceholders(texts.print.Msg_FolhaEnunciado, ListText(asked, texts.print.Msg_FolhaE),
                           NumbersText(exercise, texts));
@@ -564,25 +555,20 @@ std::vector<std::string> ExerciseWorking(int number, const Exercise& exercise,
 
 std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const OperationFlags& operations,
                                          const SheetTexts& texts) {
-  const std::string numbers = WorkingNumbers(exercise, texts.settings_line) + ") = ";
-  const mpz_class lcm = Lcm(exercise);
+  const std::string numbers = NumbersJoined(exercise, texts.settings_line) + ") = ";
   std::vector<std::string> answers;
-  if (operations[0]) {
+  if (Ticked(operations, Operation::kFactorization)) {
     // The joint decomposition, as the working writes it: the prime factors of the LCM.
-    std::string factors;
-    for (const int32_t prime : PrimeFactors(static_cast<int32_t>(lcm.get_si()))) {
-      if (!factors.empty()) factors += kTimes;
-      factors += Format(texts.settings_line, prime);
-    }
-    answers.push_back(texts.calculation.Msg_DPF + numbers + factors);
+    answers.push_back(texts.calculation.Msg_DPF + numbers +
+                      FactorsJoined(LcmFactors(exercise), texts.settings_line));
   }
-  if (operations[1]) {
+  if (Ticked(operations, Operation::kLcm)) {
     answers.push_back(texts.calculation.Msg_MMC + numbers +
-                      PFormatNumInt(texts.settings_line, lcm));
+                      PFormatNumInt(texts.settings_line, LcmValue(exercise)));
   }
-  if (operations[2] || operations[3]) {
+  if (Ticked(operations, Operation::kGcd) || Ticked(operations, Operation::kSuccessiveDivision)) {
     answers.push_back(texts.calculation.Msg_MDC + numbers +
-                      PFormatNumInt(texts.settings_line, Gcd(exercise)));
+                      PFormatNumInt(texts.settings_line, GcdValue(exercise)));
   }
   return answers;
 }

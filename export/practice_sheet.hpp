@@ -38,7 +38,7 @@ struct PracticeOptions {
   int exercises = 10;
   int numbers = 2;  // numbers per exercise
   int32_t largest = 100;
-  OperationFlags operations{false, true, true, false};
+  OperationFlags operations = FlagsOf({Operation::kLcm, Operation::kGcd});
   std::string language = "EN";
   uint32_t seed = 1;
   // Also save the exercises as an Orvanta document beside the worksheet (the window's choice;

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 
+#include "build_config.hpp"
 #include "export/logo.hpp"
+#include "export/print_document.hpp"
 #include "files/text_file.hpp"
 #include "localization/languages.hpp"
 
@@ -454,6 +457,88 @@ std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::s
                                    std::string_view language_code, Paper paper,
                                    const std::filesystem::path& path) {
   return WriteLines(path, Gerar_RTF_Resultado(lines, title, language_code, paper));
+}
+
+namespace {
+
+std::optional<FileError> StageHtmlExport(const LineSource& lines, const ExportSubject& subject,
+                                         const std::filesystem::path& path, StagedExport& staged) {
+  return StageHtml(lines, subject.title, subject.html_language, build_config::kSiteAddress, path,
+                   staged);
+}
+
+std::optional<FileError> StageRtfExport(const LineSource& lines, const ExportSubject& subject,
+                                        const std::filesystem::path& path, StagedExport& staged) {
+  return StageRtf(lines, subject.title, subject.language_code, subject.paper, path, staged);
+}
+
+// The pages are counted in one reading of the working and made in the next.
+std::optional<FileError> StagePdfExport(const LineSource& lines, const ExportSubject& subject,
+                                        const std::filesystem::path& path, StagedExport& staged) {
+  return subject.stage_pdf(
+      ResultSource(lines, subject.title, subject.document_name, subject.page_counter), path,
+      staged);
+}
+
+constexpr ExportFormatEntry kExportFormats[] = {
+    {.format = ExportFormat::kHtml,
+     .menu_item = "MI_ConverterHTML",
+     .popup_item = "MenuItem_ConverterHTML",
+     .shortcut = "F7",
+     .extension = ".html",
+     .option = "--html",
+     .option_help = "write the working as an HTML page to OUT (its logo beside it, .bmp)\n"
+                    "instead of printing it",
+     .companion = HtmlImagePath,
+     .companion_role = "the picture beside the --html page",
+     .readings = 2,
+     .stage = StageHtmlExport},
+    {.format = ExportFormat::kRtf,
+     .menu_item = "MI_ConverterRTF",
+     .popup_item = "MenuItem_ConverterRTF",
+     .shortcut = "F6",
+     .extension = ".rtf",
+     .option = "--rtf",
+     .option_help = "write the working as an RTF document to OUT instead of printing it",
+     .companion = nullptr,
+     .companion_role = nullptr,
+     .readings = 2,
+     .stage = StageRtfExport},
+    {.format = ExportFormat::kPdf,
+     .menu_item = "MI_ExportarPDF",
+     .popup_item = nullptr,
+     .shortcut = "",
+     .extension = ".pdf",
+     .option = "--pdf",
+     .option_help = "write the working as printed pages to the PDF file OUT instead of\n"
+                    "printing it",
+     .companion = nullptr,
+     .companion_role = nullptr,
+     .readings = 2,
+     .stage = StagePdfExport},
+};
+
+}  // namespace
+
+std::span<const ExportFormatEntry> ExportFormats() {
+  return kExportFormats;
+}
+
+const ExportFormatEntry& ExportFormatOf(ExportFormat format) {
+  return kExportFormats[static_cast<std::size_t>(format)];
+}
+
+std::vector<std::filesystem::path> ExportFiles(const ExportFormatEntry& format,
+                                               const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> files{path};
+  if (format.companion != nullptr) files.push_back(format.companion(path));
+  return files;
+}
+
+std::string ExportFilter(const ExportFormatEntry& format, std::string_view format_word) {
+  std::string name(format.extension + 1);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::string(format_word) + ' ' + name + "|*" + format.extension;
 }
 
 }  // namespace orvanta

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 // page 1252, one byte per character. Every text is escaped for its format; the markup around
 // it is fixed.
 namespace orvanta {
+
+struct PrintSource;  // export/print_document.hpp
 
 // A calculation header line: one whose first three characters are "Nº[".
 bool IsCalculationHeader(std::string_view line);
@@ -120,5 +123,64 @@ std::optional<FileError> StageRtf(const LineSource& lines, std::string_view titl
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,
                                    std::string_view language_code, Paper paper,
                                    const std::filesystem::path& path);
+
+// ---- The export formats, as the window's menus and the command line offer them ----
+
+// In the order the command line writes them.
+enum class ExportFormat { kHtml, kRtf, kPdf };
+
+// What an export shows besides the working's lines, read when it starts (code page 1252).
+struct ExportSubject {
+  std::string title;          // the head's title: the window's caption
+  std::string language_code;  // "EN", "ES" or "PT": the RTF document's language
+  std::string html_language;  // the HTML page's language (Msg_IdiomaHTML)
+  std::string document_name;  // the printed pages' head: the open document's file name, or ""
+  std::string page_counter;   // the printed pages' foot (Msg_Pagina)
+  Paper paper = Paper::A4;    // the RTF document's paper
+  // Makes the PDF file of printed pages: the window paints them itself, the command line has its
+  // PDF module make them. Needed only for a PDF.
+  std::function<std::optional<FileError>(const PrintSource& pages,
+                                         const std::filesystem::path& path, StagedExport& staged)>
+      stage_pdf;
+};
+
+struct ExportFormatEntry {
+  ExportFormat format;
+  // The main menu's item and the result view's pop-up item (nullptr: none), both with the key
+  // `shortcut` (as QKeySequence reads it; "": none). The pop-up item, where there is one, titles
+  // the file dialog and the progress whichever menu ran the command.
+  const char* menu_item;
+  const char* popup_item;
+  const char* shortcut;
+  // The file dialog's default suffix; upper-cased without its dot, the format's name in the
+  // dialog's filter.
+  const char* extension;
+  // The command line's option (it takes the file name) and its --help text, "\n" between lines.
+  const char* option;
+  const char* option_help;
+  // A second file written beside the export's (the HTML page's picture): its path from the
+  // export's, and how the command line names it. nullptr: none.
+  std::filesystem::path (*companion)(const std::filesystem::path& path);
+  const char* companion_role;
+  // How many times staging reads the working: the window's progress has a part for each.
+  int readings;
+  // Stages the export of the working to `path`, as StageHtml does.
+  std::optional<FileError> (*stage)(const LineSource& lines, const ExportSubject& subject,
+                                    const std::filesystem::path& path, StagedExport& staged);
+
+  const char* DialogItem() const { return popup_item != nullptr ? popup_item : menu_item; }
+};
+
+// Every format, in the order of ExportFormat.
+std::span<const ExportFormatEntry> ExportFormats();
+const ExportFormatEntry& ExportFormatOf(ExportFormat format);
+
+// The files an export to `path` writes: that one and its companion.
+std::vector<std::filesystem::path> ExportFiles(const ExportFormatEntry& format,
+                                               const std::filesystem::path& path);
+
+// The file dialog's filter, "Description|*.ext": `format_word` (Msg_Formato) and the format's
+// name, then its extension.
+std::string ExportFilter(const ExportFormatEntry& format, std::string_view format_word);
 
 }  // namespace orvanta

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const CalculationTexts texts =
       *CalculationTextsFor(kLanguages[input.Byte() % kLanguageCount].code);
   const uint8_t ticks = input.Byte();
-  const OperationFlags flags{(ticks & 1) != 0, (ticks & 2) != 0, (ticks & 4) != 0,
-                             (ticks & 8) != 0};
+  OperationFlags flags = NoOperation();
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = (ticks >> i & 1) != 0;
   // The settings line as the program has it: line 1 of CONFIG.INI.
   Lista_Config config;
   config.LoadContent(std::string(input.Field()));

@@ -3,98 +3,86 @@
 #include <utility>
 
 namespace orvanta {
+namespace {
+
+template <std::string MainWindowMessages::*text>
+std::string& Own(MainWindowMessages& messages) {
+  return messages.*text;
+}
+
+template <std::size_t index>
+std::string& Topic(MainWindowMessages& messages) {
+  return messages.Txt[index];
+}
+
+template <std::string CalculationTexts::*text>
+std::string& Calculation(MainWindowMessages& messages) {
+  return messages.calculation.*text;
+}
+
+constexpr MainWindowMessages::Entry kEntries[] = {
+    {"Msg_Formato", Own<&MainWindowMessages::Msg_Formato>},
+    {"Msg_Convertido", Own<&MainWindowMessages::Msg_Convertido>},
+    {"Msg_IdiomaHTML", Own<&MainWindowMessages::Msg_IdiomaHTML>},
+    {"Msg_TituloSistema", Own<&MainWindowMessages::Msg_TituloSistema>},
+    {"Msg_SalvarAtual", Own<&MainWindowMessages::Msg_SalvarAtual>},
+    {"Msg_SalvarFechar", Own<&MainWindowMessages::Msg_SalvarFechar>},
+    {"Msg_CalculoAtual", Own<&MainWindowMessages::Msg_CalculoAtual>},
+    {"Msg_ErroGravar", Own<&MainWindowMessages::Msg_ErroGravar>},
+    {"Msg_ErroLer", Own<&MainWindowMessages::Msg_ErroLer>},
+    {"Msg_DocumentoInvalido", Own<&MainWindowMessages::Msg_DocumentoInvalido>},
+    {"Msg_DocumentoVazio", Own<&MainWindowMessages::Msg_DocumentoVazio>},
+    {"Msg_DocumentoContagem", Own<&MainWindowMessages::Msg_DocumentoContagem>},
+    {"Msg_DocumentoIncompleto", Own<&MainWindowMessages::Msg_DocumentoIncompleto>},
+    {"Msg_DocumentoDanificado", Own<&MainWindowMessages::Msg_DocumentoDanificado>},
+    {"Msg_AbrindoDocumento", Own<&MainWindowMessages::Msg_AbrindoDocumento>},
+    {"Msg_TrabalhoEmCurso", Own<&MainWindowMessages::Msg_TrabalhoEmCurso>},
+    {"Msg_CopiaGrande", Own<&MainWindowMessages::Msg_CopiaGrande>},
+    {"Msg_CopiaGrandeParcial", Own<&MainWindowMessages::Msg_CopiaGrandeParcial>},
+    {"Txt_NumerosPrimos", Topic<0>},
+    {"Txt_NumerosCompostos", Topic<1>},
+    {"Txt_Decomposicao", Topic<2>},
+    {"Txt_ExemploDecomposicao", Topic<3>},
+    {"Txt_MMC", Topic<4>},
+    {"Txt_ExemploMMC", Topic<5>},
+    {"Txt_MDC", Topic<6>},
+    {"Txt_ExemploMDC", Topic<7>},
+    {"Msg_Calculo", Calculation<&CalculationTexts::Msg_Calculo>},
+    {"Msg_ErroZero", Calculation<&CalculationTexts::Msg_ErroZero>},
+    {"Msg_Resultado", Calculation<&CalculationTexts::Msg_Resultado>},
+    {"Msg_DPF", Calculation<&CalculationTexts::Msg_DPF>},
+    {"Msg_DPFNumeros", Calculation<&CalculationTexts::Msg_DPFNumeros>},
+    {"Msg_IgualA", Calculation<&CalculationTexts::Msg_IgualA>},
+    {"Msg_DPFNumero", Calculation<&CalculationTexts::Msg_DPFNumero>},
+    {"Msg_MMC", Calculation<&CalculationTexts::Msg_MMC>},
+    {"Msg_MMCUnico", Calculation<&CalculationTexts::Msg_MMCUnico>},
+    {"Msg_MMCNumeros", Calculation<&CalculationTexts::Msg_MMCNumeros>},
+    {"Msg_MDC", Calculation<&CalculationTexts::Msg_MDC>},
+    {"Msg_MDCUnico", Calculation<&CalculationTexts::Msg_MDCUnico>},
+    {"Msg_MDCNumeros", Calculation<&CalculationTexts::Msg_MDCNumeros>},
+    {"Msg_DSTitulo", Calculation<&CalculationTexts::Msg_DSTitulo>},
+    {"Msg_DSDoisNumeros", Calculation<&CalculationTexts::Msg_DSDoisNumeros>},
+    {"Msg_Resto", Calculation<&CalculationTexts::Msg_Resto>},
+    {"TituloFatoracao", Calculation<&CalculationTexts::FactorizationTitle>},
+    {"TituloMMC", Calculation<&CalculationTexts::LcmTitle>},
+    {"TituloMDC", Calculation<&CalculationTexts::GcdTitle>},
+    {"CaptionDS", Calculation<&CalculationTexts::CaptionDS>},
+};
+
+}  // namespace
+
+std::span<const MainWindowMessages::Entry> MainWindowMessages::Entries() {
+  return kEntries;
+}
 
 bool MainWindowMessages::Set(std::string_view name, std::string text) {
-  static constexpr std::string_view kTxt[8] = {
-      "Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_ExemploDecomposicao",
-      "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC"};
   if (print.Set(name, text)) return true;
-  for (std::size_t i = 0; i < Txt.size(); ++i) {
-    if (name == kTxt[i]) {
-      Txt[i] = std::move(text);
-      return true;
-    }
+  for (const Entry& entry : kEntries) {
+    if (entry.name != name) continue;
+    entry.text(*this) = std::move(text);
+    return true;
   }
-  std::string* target = nullptr;
-  if (name == "Msg_Formato")
-    target = &Msg_Formato;
-  else if (name == "Msg_Convertido")
-    target = &Msg_Convertido;
-  else if (name == "Msg_IdiomaHTML")
-    target = &Msg_IdiomaHTML;
-  else if (name == "Msg_TituloSistema")
-    target = &Msg_TituloSistema;
-  else if (name == "Msg_SalvarAtual")
-    target = &Msg_SalvarAtual;
-  else if (name == "Msg_SalvarFechar")
-    target = &Msg_SalvarFechar;
-  else if (name == "Msg_CalculoAtual")
-    target = &Msg_CalculoAtual;
-  else if (name == "Msg_ErroGravar")
-    target = &Msg_ErroGravar;
-  else if (name == "Msg_ErroLer")
-    target = &Msg_ErroLer;
-  else if (name == "Msg_DocumentoInvalido")
-    target = &Msg_DocumentoInvalido;
-  else if (name == "Msg_DocumentoVazio")
-    target = &Msg_DocumentoVazio;
-  else if (name == "Msg_DocumentoContagem")
-    target = &Msg_DocumentoContagem;
-  else if (name == "Msg_DocumentoIncompleto")
-    target = &Msg_DocumentoIncompleto;
-  else if (name == "Msg_DocumentoDanificado")
-    target = &Msg_DocumentoDanificado;
-  else if (name == "Msg_AbrindoDocumento")
-    target = &Msg_AbrindoDocumento;
-  else if (name == "Msg_TrabalhoEmCurso")
-    target = &Msg_TrabalhoEmCurso;
-  else if (name == "Msg_CopiaGrande")
-    target = &Msg_CopiaGrande;
-  else if (name == "Msg_CopiaGrandeParcial")
-    target = &Msg_CopiaGrandeParcial;
-  else if (name == "Msg_Calculo")
-    target = &calculation.Msg_Calculo;
-  else if (name == "Msg_ErroZero")
-    target = &calculation.Msg_ErroZero;
-  else if (name == "Msg_Resultado")
-    target = &calculation.Msg_Resultado;
-  else if (name == "Msg_DPF")
-    target = &calculation.Msg_DPF;
-  else if (name == "Msg_DPFNumeros")
-    target = &calculation.Msg_DPFNumeros;
-  else if (name == "Msg_IgualA")
-    target = &calculation.Msg_IgualA;
-  else if (name == "Msg_DPFNumero")
-    target = &calculation.Msg_DPFNumero;
-  else if (name == "Msg_MMC")
-    target = &calculation.Msg_MMC;
-  else if (name == "Msg_MMCUnico")
-    target = &calculation.Msg_MMCUnico;
-  else if (name == "Msg_MMCNumeros")
-    target = &calculation.Msg_MMCNumeros;
-  else if (name == "Msg_MDC")
-    target = &calculation.Msg_MDC;
-  else if (name == "Msg_MDCUnico")
-    target = &calculation.Msg_MDCUnico;
-  else if (name == "Msg_MDCNumeros")
-    target = &calculation.Msg_MDCNumeros;
-  else if (name == "Msg_DSTitulo")
-    target = &calculation.Msg_DSTitulo;
-  else if (name == "Msg_DSDoisNumeros")
-    target = &calculation.Msg_DSDoisNumeros;
-  else if (name == "Msg_Resto")
-    target = &calculation.Msg_Resto;
-  else if (name == "TituloFatoracao")
-    target = &calculation.FactorizationTitle;
-  else if (name == "TituloMMC")
-    target = &calculation.LcmTitle;
-  else if (name == "TituloMDC")
-    target = &calculation.GcdTitle;
-  else if (name == "CaptionDS")
-    target = &calculation.CaptionDS;
-  if (target == nullptr) return false;
-  *target = std::move(text);
-  return true;
+  return false;
 }
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,14 @@ struct MainWindowMessages {
 
   // Stores one message entry by name; false for a name that is not a message of this store.
   bool Set(std::string_view name, std::string text);
+
+  // A message entry of the store outside `print`: its name and where its text is kept.
+  struct Entry {
+    std::string_view name;
+    std::string& (*text)(MainWindowMessages& messages);
+  };
+  // Every such entry, each kept in a text of its own.
+  static std::span<const Entry> Entries();
 };
 
 }  // namespace orvanta

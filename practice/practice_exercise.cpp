@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "calculation/number_format.hpp"
+#include "calculation/working_values.hpp"
 #include "practice/practice_entry.hpp"
 
 namespace orvanta {
@@ -15,12 +16,6 @@ std::vector<int32_t> DivisorsOf(const std::vector<DivisionRow>& rows) {
     if (row.divisor != 0) divisors.push_back(row.divisor);
   }
   return divisors;
-}
-
-int64_t Product(const std::vector<int32_t>& factors) {
-  int64_t product = 1;
-  for (int32_t factor : factors) product *= factor;
-  return product;
 }
 
 std::vector<int64_t> Wide(const std::vector<int32_t>& numbers) {
@@ -62,14 +57,12 @@ PracticeExercise MakePracticeExercise(PracticeKind kind, std::span<const int32_t
   exercise.values.assign(values.begin(), values.end());
   exercise.rows = DivisionRows(values);
   exercise.lcm_factors = DivisorsOf(exercise.rows);
-  exercise.lcm = Product(exercise.lcm_factors);
+  exercise.lcm = FactorProduct(exercise.lcm_factors).get_si();
   exercise.sorted = exercise.values;
   std::sort(exercise.sorted.begin(), exercise.sorted.end(), std::greater<>());
-  for (const int32_t value : exercise.sorted) {
-    exercise.factor_lists.push_back(DivisorsOf(DivisionRows(std::span<const int32_t>(&value, 1))));
-  }
+  exercise.factor_lists = FactorLists(values);
   exercise.shared_factors = SharedFactors(exercise.factor_lists);
-  exercise.gcd = Product(exercise.shared_factors);
+  exercise.gcd = FactorProduct(exercise.shared_factors).get_si();
 
   std::size_t group = 0;
   switch (kind) {
@@ -127,7 +120,7 @@ std::string StepText(const PracticeStep& step, std::string_view settings_line) {
   if (step.kind == StepKind::kFactors && step.expected.empty()) return "1";
   std::string text;
   for (std::size_t i = 0; i < step.expected.size(); ++i) {
-    if (i > 0) text += " \xD7 ";
+    if (i > 0) text += kFactorSeparator;
     const int64_t n = step.expected[i];
     text += IsProduct(step.kind) ? WriteEntryFactor(n, settings_line)
                                  : PFormatNumInt(settings_line, static_cast<double>(n));

@@ -97,32 +97,34 @@ void AppendTable(std::vector<WorkLine>& lines, const PracticeChecker& checker,
   }
 }
 
+// ":. l.c.m.(12, 18) = [factors] = [value]", each part there when the exercise has it.
 WorkLine ResultLine(const std::string& start, const WorkCells& cells, bool with_factors) {
   std::string line = start;
   bool shown = false;
   if (with_factors) {
     const Cell factors = *cells.Find(StepKind::kFactors, 0);
-    line += Inline(factors) + " = ";
+    line += Inline(factors);
     shown = factors.shown;
   }
-  const Cell value = *cells.Find(StepKind::kValue, 0);
-  return {line + Inline(value), shown || value.shown};
+  const std::optional<Cell> value = cells.Find(StepKind::kValue, 0);
+  if (!value) return {line, shown};
+  if (with_factors) line += " = ";
+  return {line + Inline(*value), shown || value->shown};
 }
 
 std::vector<WorkLine> WorkLines(const PracticeChecker& checker, const CalculationTexts& calculation,
                                 std::string_view settings) {
   const PracticeExercise& e = checker.Exercise();
   const WorkCells cells(checker, settings);
-  const std::string numbers = ValuesText(e.values, settings);
+  const std::string start =
+      ":. " + ResultWords(e.kind, calculation) + ValuesText(e.values, settings) + ") = ";
   std::vector<WorkLine> lines;
   switch (e.kind) {
     case PracticeKind::kTable:
-      AppendTable(lines, checker, settings);
-      break;
     case PracticeKind::kLcm:
       AppendTable(lines, checker, settings);
       lines.emplace_back();
-      lines.push_back(ResultLine(":. " + calculation.Msg_MMC + numbers + ") = ", cells, true));
+      lines.push_back(ResultLine(start, cells, true));
       break;
     case PracticeKind::kGcdFromFactors:
       for (std::size_t k = 0; k < e.sorted.size(); ++k) {
@@ -133,9 +135,8 @@ std::vector<WorkLine> WorkLines(const PracticeChecker& checker, const Calculatio
       }
       lines.emplace_back();
       // Without shared factors the working writes the GCD alone.
-      lines.push_back(
-          ResultLine(":. " + calculation.Msg_MDC + numbers + ") = ", cells,
-                     !e.shared_factors.empty() || !cells.Find(StepKind::kFactors, 0)->done));
+      lines.push_back(ResultLine(
+          start, cells, !e.shared_factors.empty() || !cells.Find(StepKind::kFactors, 0)->done));
       break;
     case PracticeKind::kSuccessiveDivision:
       for (std::size_t i = 0; i < e.divisions.size(); ++i) {
@@ -151,7 +152,7 @@ std::vector<WorkLine> WorkLines(const PracticeChecker& checker, const Calculatio
                          dividend.shown || divisor.shown || quotient.shown || remainder.shown});
       }
       lines.emplace_back();
-      lines.push_back(ResultLine(":. " + calculation.Msg_MDC + numbers + ") = ", cells, false));
+      lines.push_back(ResultLine(start, cells, false));
       break;
   }
   return lines;
@@ -167,6 +168,19 @@ std::string TriesText(const std::vector<std::string>& tries) {
 }
 
 }  // namespace
+
+const std::string& ResultWords(PracticeKind kind, const CalculationTexts& calculation) {
+  switch (kind) {
+    case PracticeKind::kTable:
+      return calculation.Msg_DPF;
+    case PracticeKind::kLcm:
+      return calculation.Msg_MMC;
+    case PracticeKind::kGcdFromFactors:
+    case PracticeKind::kSuccessiveDivision:
+      break;
+  }
+  return calculation.Msg_MDC;
+}
 
 std::string_view KindName(PracticeKind kind) {
   switch (kind) {

@@ -62,6 +62,10 @@ PrintDocument PracticeDocument(const PracticeWork& work, const CalculationTexts&
 std::string PracticeHeading(const PracticeExercise& exercise, const PracticeTexts& texts,
                             std::string_view settings_line);
 
+// The words a kind's result line opens with, as the main working writes them: the
+// decomposition's for the table ("d.p.f.("), the LCM's, or the GCD's.
+const std::string& ResultWords(PracticeKind kind, const CalculationTexts& calculation);
+
 // The catalogue name of a kind's caption ("Kind.Table").
 std::string_view KindName(PracticeKind kind);
 

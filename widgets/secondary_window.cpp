@@ -33,18 +33,21 @@ QSize FrameOf(const QWidget* window) {
 
 }  // namespace
 
-QPoint CentredOn(const QWidget* owner, QSize size) {
-  QPoint place = owner->geometry().center() - QRect(QPoint(0, 0), size).center();
-  if (const QScreen* screen = owner->screen()) {
-    const QRect free = screen->availableGeometry();
-    // A window's place is its frame's, whose size the owner's tells.
-    const QSize whole = size + FrameOf(owner);
-    place.setX(std::clamp(place.x(), free.left(),
-                          std::max(free.left(), free.right() + 1 - whole.width())));
-    place.setY(std::clamp(place.y(), free.top(),
-                          std::max(free.top(), free.bottom() + 1 - whole.height())));
-  }
+QPoint KeptOnScreen(const QWidget* window, QPoint place, QSize size) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return place;
+  const QRect free = screen->availableGeometry();
+  const QSize whole = size + FrameOf(window);
+  place.setX(
+      std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - whole.width())));
+  place.setY(
+      std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - whole.height())));
   return place;
+}
+
+QPoint CentredOn(const QWidget* owner, QSize size) {
+  // A window's place is its frame's, whose size the owner's tells.
+  return KeptOnScreen(owner, owner->geometry().center() - QRect(QPoint(0, 0), size).center(), size);
 }
 
 QSize FittedToScreen(const QWidget* window, QSize size) {

@@ -40,8 +40,11 @@ class SecondaryWindow : public QWidget {
   WindowOutcome outcome_ = WindowOutcome::kPending;
 };
 
-// Where a window of `size` (its frame's place, as QWidget::move takes it) stands centred on
-// `owner`, moved as little as needed to be whole on the owner's screen with its frame (a window
+// `place` (a frame's place, as QWidget::move takes it) moved as little as needed for a window of
+// `size` to be whole on the free part of `window`'s screen with a frame like `window`'s.
+QPoint KeptOnScreen(const QWidget* window, QPoint place, QSize size);
+
+// Where a window of `size` stands centred on `owner`, kept on the owner's screen (a window
 // larger than its owner, with large type, would start off it).
 QPoint CentredOn(const QWidget* owner, QSize size);
 

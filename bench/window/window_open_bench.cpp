@@ -362,16 +362,30 @@ class PrintingDialogs : public SilentDialogs {
   QString file_;
 };
 
-int Print(int count) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("orvanta-window-print-" + std::to_string(::getpid()));
+// A folder of its own for one measure, named after it, holding the document of --large.
+std::filesystem::path FolderWithLargeDocument(const char* measure, int count) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("orvanta-window-" + std::string(measure) + "-" + std::to_string(::getpid()));
   WriteLargeDocument(folder, count);
-  PrintingDialogs dialogs(QString::fromStdString((folder / "printed.pdf").string()));
+  return folder;
+}
+
+// The main window with that document open and whole in the view.
+std::unique_ptr<TForm1> WindowWithLargeDocument(MainWindowDialogs& dialogs,
+                                                const std::filesystem::path& folder) {
   auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
   form->show();
   QCoreApplication::processEvents();
   form->OpenDocument(QString::fromStdString((folder / "large.orvanta_lcm_gcd").string()));
   while (form->Display().Filling()) QCoreApplication::processEvents();
+  return form;
+}
+
+int Print(int count) {
+  const std::filesystem::path folder = FolderWithLargeDocument("print", count);
+  PrintingDialogs dialogs(QString::fromStdString((folder / "printed.pdf").string()));
+  auto form = WindowWithLargeDocument(dialogs, folder);
 
   // Before: the preview laid out and painted every page on the window's thread when shown.
   std::vector<std::string> lines;
@@ -439,16 +453,10 @@ class ExportingDialogs : public SilentDialogs {
 };
 
 int Export(int count) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("orvanta-window-export-" + std::to_string(::getpid()));
-  WriteLargeDocument(folder, count);
+  const std::filesystem::path folder = FolderWithLargeDocument("export", count);
   const std::filesystem::path page = folder / "large.html";
   ExportingDialogs dialogs(QString::fromStdString(page.string()));
-  auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
-  form->show();
-  QCoreApplication::processEvents();
-  form->OpenDocument(QString::fromStdString((folder / "large.orvanta_lcm_gcd").string()));
-  while (form->Display().Filling()) QCoreApplication::processEvents();
+  auto form = WindowWithLargeDocument(dialogs, folder);
   const long opened_kb = PeakKb();
 
   QElapsedTimer clock;
@@ -474,16 +482,10 @@ int Export(int count) {
 // the bound whatever the document's size.
 int ExportPdf(int count) {
   constexpr long kBoundKb = 100 * 1024;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("orvanta-window-pdf-" + std::to_string(::getpid()));
-  WriteLargeDocument(folder, count);
+  const std::filesystem::path folder = FolderWithLargeDocument("pdf", count);
   const std::filesystem::path file = folder / "large.pdf";
   ExportingDialogs dialogs(QString::fromStdString(file.string()));
-  auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
-  form->show();
-  QCoreApplication::processEvents();
-  form->OpenDocument(QString::fromStdString((folder / "large.orvanta_lcm_gcd").string()));
-  while (form->Display().Filling()) QCoreApplication::processEvents();
+  auto form = WindowWithLargeDocument(dialogs, folder);
   const long opened_kb = PeakKb();
 
   QElapsedTimer clock;
@@ -537,16 +539,10 @@ const char* Verdict(qint64 ms, qint64 target) {
 }
 
 int Copy(int count) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("orvanta-window-copy-" + std::to_string(::getpid()));
-  WriteLargeDocument(folder, count);
+  const std::filesystem::path folder = FolderWithLargeDocument("copy", count);
   const QString name = QString::fromStdString((folder / "large.orvanta_lcm_gcd").string());
   CopyingDialogs dialogs;
-  auto form = std::make_unique<TForm1>(dialogs, ProgramFolders{folder, folder, folder});
-  form->show();
-  QCoreApplication::processEvents();
-  form->OpenDocument(name);
-  while (form->Display().Filling()) QCoreApplication::processEvents();
+  auto form = WindowWithLargeDocument(dialogs, folder);
   auto* view = form->findChild<ResultView*>(QStringLiteral("SynEdit_Resultado"));
   QClipboard* clipboard = QGuiApplication::clipboard();
   const std::uint64_t characters = view->Index().CharacterCount();

@@ -64,19 +64,16 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
 
   auto* operations_box = Create<QGroupBox>(this, "GroupBox_Operacoes");
   operations_box->setTitle(text(texts.Msg_FolhaOperacoes));
-  CheckBox_Fatoracao = Create<QCheckBox>(operations_box, "CheckBox_Fatoracao");
-  CheckBox_Fatoracao->setText(text(operations.FactorizationTitle));
-  CheckBox_MMC = Create<QCheckBox>(operations_box, "CheckBox_MMC");
-  CheckBox_MMC->setText(text(operations.LcmTitle));
-  CheckBox_MDC = Create<QCheckBox>(operations_box, "CheckBox_MDC");
-  CheckBox_MDC->setText(text(operations.GcdTitle));
-  CheckBox_DS = Create<QCheckBox>(operations_box, "CheckBox_DS");
-  CheckBox_DS->setText(text(operations.Msg_DSTitulo));
+  // One box an operation, named as the main window's, captioned with the operation's title, two
+  // a row.
   auto* operations_grid = new QGridLayout(operations_box);
-  operations_grid->addWidget(CheckBox_Fatoracao, 0, 0);
-  operations_grid->addWidget(CheckBox_MMC, 0, 1);
-  operations_grid->addWidget(CheckBox_MDC, 1, 0);
-  operations_grid->addWidget(CheckBox_DS, 1, 1);
+  for (std::size_t i = 0; i < kOperationCount; ++i) {
+    const OperationEntry& entry = kOperationList[i];
+    QCheckBox* box = Create<QCheckBox>(operations_box, std::string(entry.check_box).c_str());
+    box->setText(text(operations.*entry.title));
+    operations_grid->addWidget(box, static_cast<int>(i / 2), static_cast<int>(i % 2));
+    operation_boxes[i] = box;
+  }
 
   ComboBox_Idioma = Create<QComboBox>(this, "ComboBox_Idioma");
   for (const InterfaceLanguage& language : kLanguages) {
@@ -168,7 +165,7 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(SpinBox_Numeros, &QSpinBox::valueChanged, this, &PracticeSheetDialog::Update);
   connect(ComboBox_Maior, &QComboBox::editTextChanged, this, &PracticeSheetDialog::Update);
-  for (QCheckBox* box : {CheckBox_Fatoracao, CheckBox_MMC, CheckBox_MDC, CheckBox_DS}) {
+  for (QCheckBox* box : operation_boxes) {
     connect(box, &QCheckBox::toggled, this, &PracticeSheetDialog::Update);
   }
   Update();
@@ -178,10 +175,9 @@ void PracticeSheetDialog::ShowOptions(const PracticeOptions& options) {
   SpinBox_Exercicios->setValue(options.exercises);
   SpinBox_Numeros->setValue(options.numbers);
   ComboBox_Maior->setEditText(QString::number(options.largest));
-  CheckBox_Fatoracao->setChecked(options.operations[0]);
-  CheckBox_MMC->setChecked(options.operations[1]);
-  CheckBox_MDC->setChecked(options.operations[2]);
-  CheckBox_DS->setChecked(options.operations[3]);
+  for (std::size_t i = 0; i < kOperationCount; ++i) {
+    operation_boxes[i]->setChecked(options.operations[i]);
+  }
   const int language = ComboBox_Idioma->findData(ToQString(options.language));
   ComboBox_Idioma->setCurrentIndex(std::max(language, 0));
   SpinBox_Semente->setValue(static_cast<int>(std::min(options.seed, kMaxSeed)));
@@ -196,8 +192,9 @@ PracticeOptions PracticeSheetDialog::Options() const {
   options.exercises = SpinBox_Exercicios->value();
   options.numbers = SpinBox_Numeros->value();
   options.largest = ComboBox_Maior->currentText().toInt();
-  options.operations = {CheckBox_Fatoracao->isChecked(), CheckBox_MMC->isChecked(),
-                        CheckBox_MDC->isChecked(), CheckBox_DS->isChecked()};
+  for (std::size_t i = 0; i < kOperationCount; ++i) {
+    options.operations[i] = operation_boxes[i]->isChecked();
+  }
   options.language = ToCp1252(ComboBox_Idioma->currentData().toString());
   options.seed = static_cast<uint32_t>(SpinBox_Semente->value());
   options.pupils = TypedNames(*Memo_Alunos).names;

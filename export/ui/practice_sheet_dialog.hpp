@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "calculation/operation_list.hpp"
 #include "export/practice_sheet.hpp"
 
 class QCheckBox;
@@ -51,10 +53,8 @@ class PracticeSheetDialog : public QDialog {
   QSpinBox* SpinBox_Exercicios = nullptr;
   QSpinBox* SpinBox_Numeros = nullptr;
   QComboBox* ComboBox_Maior = nullptr;
-  QCheckBox* CheckBox_Fatoracao = nullptr;
-  QCheckBox* CheckBox_MMC = nullptr;
-  QCheckBox* CheckBox_MDC = nullptr;
-  QCheckBox* CheckBox_DS = nullptr;
+  // The operations' boxes, in the order of kOperationList.
+  std::array<QCheckBox*, kOperationCount> operation_boxes{};
   QComboBox* ComboBox_Idioma = nullptr;
   QSpinBox* SpinBox_Semente = nullptr;
   QPushButton* Button_NovaSemente = nullptr;

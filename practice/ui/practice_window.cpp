@@ -320,7 +320,10 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   resize(FittedToScreen(this, kOpeningSize));
 }
 
-PracticeWindow::~PracticeWindow() = default;
+PracticeWindow::~PracticeWindow() {
+  // The focus moves while the widgets go, after this window's own part is gone.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 QString PracticeWindow::WithoutColon(QString caption) {
   if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
@@ -501,8 +504,12 @@ void PracticeWindow::BuildExercise() {
   fields_.assign(e.steps.size(), nullptr);
   decorations_.assign(e.steps.size(), {});
   entries_.assign(e.steps.size(), Entry{});
-  work_grid_ = new QGridLayout(Panel_Work);
+  // The result line stands below the grid, not across its columns: its width would spread the
+  // table's columns apart.
+  auto* work_rows = new QVBoxLayout(Panel_Work);
+  work_grid_ = new QGridLayout;
   work_grid_->setHorizontalSpacing(6);
+  work_rows->addLayout(work_grid_);
   const std::string numbers = [&] {
     std::string text;
     for (std::size_t k = 0; k < e.values.size(); ++k)
@@ -531,7 +538,7 @@ void PracticeWindow::BuildExercise() {
     }
     line->addStretch(1);
     decorations_[first].push_back(opening);
-    work_grid_->addLayout(line, ++grid_row, 0, 1, 2 * columns + 1);
+    work_rows->addLayout(line);
   };
 
   for (std::size_t i = 0; i < e.steps.size(); ++i) {
@@ -564,7 +571,6 @@ void PracticeWindow::BuildExercise() {
           auto& shown_with = decorations_[i - e.values.size()];
           shown_with.insert(shown_with.end(), between.begin(), between.end());
         }
-        grid_row = row;
         break;
       }
       case StepKind::kRowNumber:
@@ -596,11 +602,11 @@ void PracticeWindow::BuildExercise() {
         break;
       }
       case StepKind::kFactors:
-        result_line(e.kind == PracticeKind::kLcm ? calculation_.Msg_MMC : calculation_.Msg_MDC);
+        result_line(ResultWords(e.kind, calculation_));
         i = e.steps.size();
         break;
       case StepKind::kValue:
-        result_line(calculation_.Msg_MDC);
+        result_line(ResultWords(e.kind, calculation_));
         i = e.steps.size();
         break;
       default:
@@ -608,7 +614,7 @@ void PracticeWindow::BuildExercise() {
     }
   }
   work_grid_->setColumnStretch(2 * columns + 1, 1);
-  work_grid_->setRowStretch(grid_row + 1, 1);
+  work_rows->addStretch(1);
   ScrollArea_Work->setWidget(Panel_Work);
 
   // Tab and Enter go through the entries in working order, then to the buttons.
@@ -676,7 +682,7 @@ void PracticeWindow::Refresh() {
   if (finished || PlainTextEdit_Working->isVisibleTo(Panel_Side)) {
     ShowSidePanel();
   } else {
-    Panel_Side->setVisible(false);
+    HideSidePanel();
   }
 }
 
@@ -686,11 +692,33 @@ void PracticeWindow::ShowSidePanel() {
   if (Panel_Side->isVisibleTo(this)) return;
   const int before = ScrollArea_Work->width();
   Panel_Side->setVisible(true);
-  const int wanted =
+  int wanted =
       std::max(Panel_Side->sizeHint().width(),
                PlainTextEdit_Working->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
-  resize(FittedToScreen(this, QSize(width() + wanted, height())));
-  Splitter_Work->setSizes({std::max(before, Splitter_Work->width() - wanted), wanted});
+  if (Label_Summary->isVisibleTo(Panel_Side)) {
+    // Room for the summary's longest line, measured unwrapped.
+    Label_Summary->setWordWrap(false);
+    wanted = std::max(wanted, Label_Summary->sizeHint().width());
+    Label_Summary->setWordWrap(true);
+  }
+  const int handle = Splitter_Work->handleWidth();
+  const int old_width = width();
+  resize(FittedToScreen(this, QSize(width() + wanted + handle, height())));
+  side_panel_room_ = width() - old_width;
+  // Shared out as the splitter will be once the window has grown (its width may not follow
+  // at once): the working keeps its room, the panel takes what the window grew by.
+  const int room = before + side_panel_room_ - handle;
+  Splitter_Work->setSizes(
+      {std::max(before, room - wanted), std::min(wanted, std::max(room - before, 0))});
+}
+
+// The window gives back the width it took for the side panel, so that it does not grow with
+// every exercise.
+void PracticeWindow::HideSidePanel() {
+  if (!Panel_Side->isVisibleTo(this)) return;
+  Panel_Side->setVisible(false);
+  if (side_panel_room_ > 0) resize(width() - side_panel_room_, height());
+  side_panel_room_ = 0;
 }
 
 void PracticeWindow::FocusNextField(const QString& message) {
@@ -946,10 +974,8 @@ void PracticeWindow::SavePdf() {
   if (!checker_) return;
   QString title = ToQString(texts_["SavePdf"]);
   if (title.endsWith(QChar(0x2026))) title.chop(1);
-  const std::string format =
-      BuscarTexto(Window::TForm1, "Msg_Formato", language_code_).value_or("Format");
   const std::optional<QString> name =
-      dialogs_.SaveFile(this, title, ToQString(format) + QStringLiteral(" PDF|*.pdf"),
+      dialogs_.SaveFile(this, title, ToQString(texts_["PdfFilter"]) + QStringLiteral("|*.pdf"),
                         QStringLiteral(".pdf"), pdf_file_);
   if (!name) return;
   pdf_file_ = *name;

@@ -109,6 +109,7 @@ class PracticeWindow : public QWidget {
   void Announce(QWidget* target, const QString& message);
   void ShowInView(QWidget* widget);
   void ShowSidePanel();
+  void HideSidePanel();
   void FillWorking();
   QString SummaryText() const;
   void ApplyAccessKeys();
@@ -160,6 +161,8 @@ class PracticeWindow : public QWidget {
   PracticeTally tally_;
   bool tallied_ = false;
   bool fitted_ = false;
+  // The width the window took for the side panel.
+  int side_panel_room_ = 0;
   // The component last told what Orvanta says.
   QPointer<QWidget> announced_;
   QString pdf_file_;

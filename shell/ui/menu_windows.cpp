@@ -35,7 +35,7 @@ MenuWindows::MenuWindows(QWidget* owner, Dialogs& dialogs, const ProgramFolders&
 
 MenuWindows::~MenuWindows() = default;
 
-void MenuWindows::OpenLanguage(const QString& title) {
+void MenuWindows::OpenLanguageWindow(const QString& title) {
   if (Form_Idioma_.FocusIfOpen()) return;
   // One closed by its title-bar box stays hidden until now; an outcome it still holds is
   // applied before the new one takes its place.
@@ -44,19 +44,19 @@ void MenuWindows::OpenLanguage(const QString& title) {
   Timer_Fechar_Form4->start();
 }
 
-void MenuWindows::OpenSettings(const QString& title) {
+void MenuWindows::OpenSettingsWindow(const QString& title) {
   if (Form_Config_.FocusIfOpen()) return;
   Timer_Fechar_Form6Timer();
   Form_Config_.Open(new TForm6(dialogs_, folders_, owner_), owner_, title);
   Timer_Fechar_Form6->start();
 }
 
-void MenuWindows::OpenHelp(const QString& title) {
+void MenuWindows::OpenHelpWindow(const QString& title) {
   if (Form_Topicos_.FocusIfOpen()) return;
   Form_Topicos_.Open(new TForm5(dialogs_, folders_, owner_), owner_, title);
 }
 
-void MenuWindows::OpenAbout(const QString& title) {
+void MenuWindows::OpenAboutWindow(const QString& title) {
   if (Form_Sobre_.FocusIfOpen()) return;
   Timer_Fechar_Form3Timer();
   Form_Sobre_.Open(new TForm3(dialogs_, folders_, owner_), owner_, title);

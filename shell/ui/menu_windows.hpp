@@ -38,10 +38,10 @@ class MenuWindows : public QObject {
   ~MenuWindows() override;
 
   // Opens the window with `title`, or focuses it when it is open.
-  void OpenLanguage(const QString& title);
-  void OpenSettings(const QString& title);
-  void OpenHelp(const QString& title);
-  void OpenAbout(const QString& title);
+  void OpenLanguageWindow(const QString& title);
+  void OpenSettingsWindow(const QString& title);
+  void OpenHelpWindow(const QString& title);
+  void OpenAboutWindow(const QString& title);
 
   // The windows held (nothing once released), and whether they are open.
   TForm4* Form_Idioma() const { return Form_Idioma_.Get(); }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "build_config.hpp"
 #include "document/document_controller.hpp"
 #include "document/working_copy.hpp"
 #include "shell/ui/background_work.hpp"
@@ -21,7 +20,7 @@
 #include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
 
-// Copy and the RTF and HTML exports of the whole result view, sharing one save dialog.
+// Copy and the exports of the whole result view, sharing one save dialog.
 namespace orvanta::ui {
 
 ResultOutput::ResultOutput(QWidget* window, MainWindowDialogs& dialogs,
@@ -198,48 +197,55 @@ void ResultOutput::ExportFromSource(const char* item_menu, int passes, SourceSta
       [this, staged](std::optional<FileError> error) { FinishExport(staged, std::move(error)); });
 }
 
-// The dialog is titled after the pop-up entry, whichever menu ran the command, and proposes
-// the previous export's folder and name with the extension of the format now written.
-std::optional<QString> ResultOutput::AskResultFile(const char* item_menu, const char* extension) {
-  const QString format = QString::fromLatin1(extension).mid(1).toUpper();
-  const QString filter = ToQString(state_.messages.Msg_Formato) + QLatin1Char(' ') + format +
-                         QStringLiteral("|*") + QString::fromLatin1(extension);
+QString ResultOutput::DialogTitle(const char* item_menu) const {
+  QString caption = MenuCaption(*window_, item_menu);
+  if (caption.endsWith(QChar(0x2026))) caption.chop(1);
+  return caption.trimmed();
+}
+
+// The dialog is titled after the format's pop-up entry, whichever menu ran the command, and
+// proposes the previous export's folder and name with the extension of the format now written.
+std::optional<QString> ResultOutput::AskResultFile(const ExportFormatEntry& format) {
+  const QString extension = QString::fromLatin1(format.extension);
   QString proposed;
   if (!result_file_.isEmpty()) {
     const QFileInfo previous(result_file_);
-    proposed = previous.dir().filePath(previous.completeBaseName() + QLatin1String(extension));
+    proposed = previous.dir().filePath(previous.completeBaseName() + extension);
   }
-  std::optional<QString> name = dialogs_.SaveFile(window_, MenuCaption(*window_, item_menu), filter,
-                                                  QString::fromLatin1(extension), proposed);
+  std::optional<QString> name = dialogs_.SaveFile(
+      window_, DialogTitle(format.DialogItem()),
+      ToQString(ExportFilter(format, state_.messages.Msg_Formato)), extension, proposed);
   if (name) result_file_ = *name;
   return name;
 }
 
-// The HTML and RTF exports read the working twice (the widest line decides the head), without
-// holding it.
-void ResultOutput::ExportHtml() {
-  if (WholeWorkingInBackground() && OtherWorkRuns()) return;
-  const std::optional<QString> name = AskResultFile("MenuItem_ConverterHTML", ".html");
-  if (!name) return;
-  if (files_.WouldReplaceOpenDocument({PathFrom(*name), HtmlImagePath(PathFrom(*name))})) return;
-  ExportFromSource(
-      "MenuItem_ConverterHTML", 2,
-      [title = ToCp1252(window_->windowTitle()), language = state_.messages.Msg_IdiomaHTML,
-       path = PathFrom(*name)](const LineSource& lines, StagedExport& staged) {
-        return StageHtml(lines, title, language, build_config::kSiteAddress, path, staged);
-      });
+ExportSubject ResultOutput::Subject() const {
+  const QString file = files_.Arquivo_Atual();
+  ExportSubject subject{ToCp1252(window_->windowTitle()),
+                        state_.CodigoIdioma,
+                        state_.messages.Msg_IdiomaHTML,
+                        file.isEmpty() ? std::string() : ToCp1252(QFileInfo(file).fileName()),
+                        state_.messages.print.Msg_Pagina,
+                        SystemPaper(),
+                        {}};
+  subject.stage_pdf = [paper = LocalePaper()](
+                          const PrintSource& pages, const std::filesystem::path& path,
+                          StagedExport& staged) { return StagePdf(pages, path, paper, staged); };
+  return subject;
 }
 
-void ResultOutput::ExportRtf() {
+// The export is staged from the working as a source, never held whole.
+void ResultOutput::Export(ExportFormat format) {
+  const ExportFormatEntry& entry = ExportFormatOf(format);
   if (WholeWorkingInBackground() && OtherWorkRuns()) return;
-  const std::optional<QString> name = AskResultFile("MenuItem_ConverterRTF", ".rtf");
+  const std::optional<QString> name = AskResultFile(entry);
   if (!name) return;
-  if (files_.WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  ExportFromSource("MenuItem_ConverterRTF", 2,
-                   [title = ToCp1252(window_->windowTitle()), language = state_.CodigoIdioma,
-                    paper = SystemPaper(),
-                    path = PathFrom(*name)](const LineSource& lines, StagedExport& staged) {
-                     return StageRtf(lines, title, language, paper, path, staged);
+  const std::filesystem::path path = PathFrom(*name);
+  if (files_.WouldReplaceOpenDocument(ExportFiles(entry, path))) return;
+  ExportFromSource(entry.DialogItem(), entry.readings,
+                   [stage = entry.stage, subject = Subject(), path](const LineSource& lines,
+                                                                    StagedExport& staged) {
+                     return stage(lines, subject, path, staged);
                    });
 }
 

@@ -39,9 +39,8 @@ class ResultOutput {
   ~ResultOutput();
 
   void Copy(ResultView& view, bool view_filling);
-  void ExportHtml();
-  void ExportRtf();
-  void ExportPdf();
+  // The working in `format`, to a file the user names.
+  void Export(ExportFormat format);
   void Print();
 
   void SetBackgroundFrom(std::size_t sections) { background_from_ = sections; }
@@ -54,7 +53,11 @@ class ResultOutput {
  private:
   // The lines of the working, without their line breaks.
   std::vector<std::string> ResultLines() const;
-  std::optional<QString> AskResultFile(const char* item_menu, const char* extension);
+  // A menu item's caption as a dialog's title: without the ellipsis that announces the dialog.
+  QString DialogTitle(const char* item_menu) const;
+  std::optional<QString> AskResultFile(const ExportFormatEntry& format);
+  // What an export started now shows besides the working.
+  ExportSubject Subject() const;
   // The result view as printed pages, read from given lines, with what else the pages show read
   // now: callable on any thread.
   std::function<PrintSource(LineSource lines)> PrintMaker() const;

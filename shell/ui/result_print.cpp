@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QWidget>
 
@@ -10,28 +8,14 @@
 #include "shell/ui/main_window_dialogs.hpp"
 #include "shell/ui/main_window_state.hpp"
 #include "shell/ui/result_output.hpp"
-#include "widgets/access_keys.hpp"
 #include "widgets/path_conversion.hpp"
 #include "widgets/text_conversion.hpp"
 
-// Printing the result view and its PDF export. The printed pages, the PDF and the command line's
-// PDF share one layout (export/print_layout.hpp) and one painter.
+// Printing the result view. The printed pages, the PDF export and the command line's PDF share
+// one layout (export/print_layout.hpp) and one painter.
 namespace orvanta::ui {
 
 namespace {
-
-// A menu caption (without its access key) as a dialog's title: without the ellipsis that
-// announces the dialog.
-QString DialogTitle(QString caption) {
-  if (caption.endsWith(QChar(0x2026))) caption.chop(1);
-  return caption.trimmed();
-}
-
-QString WithPdfExtension(const QString& name) {
-  if (name.isEmpty()) return name;
-  const QFileInfo file(name);
-  return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
-}
 
 // The working as a source that tells whether it was stopped from outside (the work cancelled)
 // rather than by the painting reading it.
@@ -59,11 +43,9 @@ class WatchedLines {
 }  // namespace
 
 std::function<PrintSource(LineSource lines)> ResultOutput::PrintMaker() const {
-  const QString file = files_.Arquivo_Atual();
-  const QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
-  return [title = ToCp1252(window_->windowTitle()), name = ToCp1252(name),
-          page = state_.messages.print.Msg_Pagina](LineSource lines) {
-    return ResultSource(std::move(lines), title, name, page);
+  return [subject = Subject()](LineSource lines) {
+    return ResultSource(std::move(lines), subject.title, subject.document_name,
+                        subject.page_counter);
   };
 }
 
@@ -71,7 +53,7 @@ std::function<PrintSource(LineSource lines)> ResultOutput::PrintMaker() const {
 // and paints its pages: it goes straight to the printer chosen in the print dialog, its lines
 // rendered and its pages painted in the background as they are laid out.
 void ResultOutput::Print() {
-  const QString title = DialogTitle(MenuCaption(*window_, "MI_Imprimir"));
+  const QString title = DialogTitle("MI_Imprimir");
   const auto make = PrintMaker();
   if (document_.Result().Sections() <= background_from_) {
     const std::vector<std::string> lines = ResultLines();
@@ -102,24 +84,6 @@ void ResultOutput::Print() {
                            FileError{PathFrom(job->OutputFile()), error});
         }
       });
-}
-
-// Proposes the previous export's file (shared with the HTML and RTF exports) as a PDF. The pages
-// are counted in one reading of the working and written in the next, as they are painted.
-void ResultOutput::ExportPdf() {
-  if (WholeWorkingInBackground() && OtherWorkRuns()) return;
-  const std::optional<QString> name =
-      dialogs_.SaveFile(window_, DialogTitle(MenuCaption(*window_, "MI_ExportarPDF")),
-                        ToQString(state_.messages.Msg_Formato) + QStringLiteral(" PDF|*.pdf"),
-                        QStringLiteral(".pdf"), WithPdfExtension(result_file_));
-  if (!name) return;
-  result_file_ = *name;
-  if (files_.WouldReplaceOpenDocument({PathFrom(*name)})) return;
-  ExportFromSource("MI_ExportarPDF", 2,
-                   [make = PrintMaker(), path = PathFrom(*name), paper = LocalePaper()](
-                       const LineSource& lines, StagedExport& staged) {
-                     return StagePdf(make(lines), path, paper, staged);
-                   });
 }
 
 }  // namespace orvanta::ui

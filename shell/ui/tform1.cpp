@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -33,6 +34,7 @@
 #include "widgets/dialogs.hpp"
 #include "widgets/html_panel.hpp"
 #include "widgets/leave_handler.hpp"
+#include "widgets/secondary_window.hpp"
 #include "widgets/text_conversion.hpp"
 #include "widgets/window_texts.hpp"
 
@@ -44,13 +46,26 @@ constexpr int kWindowWidth = 780;
 constexpr int kWindowHeight = 500;
 constexpr int kResultViewHeight = 285;
 
+// The components below the menu, which scroll inside the window when the screen is too small
+// for them.
+QWidget* Content(const QMainWindow* window) {
+  return static_cast<const QScrollArea*>(window->centralWidget())->widget();
+}
+
 // The window never gets smaller than its design, nor than larger type or longer captions
-// need, so that nothing is cut or drawn over.
-void FitMinimumSize(QMainWindow* window) {
-  window->centralWidget()->layout()->activate();
-  window->layout()->activate();
+// need, so that nothing is cut or drawn over; but neither it nor its smallest size outgrows
+// the free part of its screen (a large scale), where what does not fit scrolls.
+void FitSizes(QMainWindow* window) {
+  QLayout* column = Content(window)->layout();
+  column->activate();
+  const QSize needed = column->minimumSize() + QSize(0, window->menuBar()->sizeHint().height());
   window->setMinimumSize(
-      QSize(kWindowWidth, kWindowHeight).expandedTo(window->layout()->minimumSize()));
+      FittedToScreen(window, QSize(kWindowWidth, kWindowHeight).expandedTo(needed)));
+  // Once shown, its frame is known.
+  const QSize size = FittedToScreen(window, window->size());
+  if (size != window->size()) window->resize(size);
+  const QPoint place = KeptOnScreen(window, window->pos(), size);
+  if (place != window->pos()) window->move(place);
 }
 
 // True when a key pressed in a text field is the shortcut of an enabled main-menu command,
@@ -75,9 +90,15 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(ToQString(kProgramTitle));
   ui_.Build(this);
-  fields_ = std::make_unique<ValueFields>(
-      ui_.Edit_Valor, std::array<QCheckBox*, 4>{ui_.CheckBox_Fatoracao, ui_.CheckBox_MMC,
-                                                ui_.CheckBox_MDC, ui_.CheckBox_DS});
+  // Not a control of its own: it follows the focus, which Tab moves through the components.
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setWidget(takeCentralWidget());
+  setCentralWidget(scroll);
+  Content(this)->installEventFilter(this);
+  fields_ = std::make_unique<ValueFields>(ui_.Edit_Valor, ui_.operation_boxes);
   display_ = std::make_unique<WorkingDisplay>(this, ui_.SynEdit_Resultado, document_, state_);
   files_ = std::make_unique<DocumentFiles>(this, dialogs_, document_, state_);
   output_ = std::make_unique<ResultOutput>(this, dialogs_, document_, state_, *files_);
@@ -86,10 +107,11 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
   ConnectComponents();
   CreateSecondaryParts();
   ApplyWorkingSettings();
-  setMinimumSize(kWindowWidth, kWindowHeight);
-  resize(kWindowWidth, kWindowHeight);
+  const QSize size = FittedToScreen(this, QSize(kWindowWidth, kWindowHeight));
+  setMinimumSize(size);
+  resize(size);
   // The position is the frame's, title bar included, so the whole window is on the screen.
-  move(7, 7);
+  move(KeptOnScreen(this, QPoint(7, 7), size));
 }
 
 TForm1::~TForm1() {
@@ -148,14 +170,18 @@ void TForm1::Dimensoes_Iniciais() {
   // The result view is 285 high at the starting size and grows with the window; what the
   // components above it leave over at that size goes into the gap above its label.
   ui_.result_gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-  centralWidget()->layout()->invalidate();
-  centralWidget()->layout()->activate();
-  const int starting_height = ui_.SynEdit_Resultado->height() - (height() - kWindowHeight);
+  Content(this)->layout()->invalidate();
+  Content(this)->layout()->activate();
+  // Measured against the components' panel, which is higher than the window leaves it while a
+  // scroll bar shows (the captions before they are translated).
+  const int menu_height = height() - centralWidget()->height();
+  const int starting_height =
+      ui_.SynEdit_Resultado->height() - (Content(this)->height() - (kWindowHeight - menu_height));
   if (starting_height > kResultViewHeight) {
     ui_.result_gap->changeSize(0, starting_height - kResultViewHeight, QSizePolicy::Minimum,
                                QSizePolicy::Fixed);
-    centralWidget()->layout()->invalidate();
-    centralWidget()->layout()->activate();
+    Content(this)->layout()->invalidate();
+    Content(this)->layout()->activate();
   }
 }
 
@@ -193,6 +219,8 @@ bool TForm1::eventFilter(QObject* object, QEvent* event) {
     event->ignore();
     return true;
   }
+  // The advertising column keeps to the right edge of the components, also while they scroll.
+  if (object == Content(this) && event->type() == QEvent::Resize) FormResize();
   if (object == ui_.Image_logo) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
@@ -223,7 +251,7 @@ void TForm1::PTraduzir(std::string_view language_code) {
       ui_.Edit_Valor[i]->setAccessibleName(ToQString(text.text).arg(i + 1));
     }
   }
-  FitMinimumSize(this);
+  FitSizes(this);
   qt_translations_.Apply(language_code);
   ApplyOwnQtTexts(this, language_code);
   state_.CodigoIdioma = std::string(language_code);

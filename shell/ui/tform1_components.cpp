@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "export/ui/print_preview.hpp"
 #include "shell/ui/calculation_list.hpp"
@@ -115,19 +117,19 @@ QGridLayout* ValuesGrid(QLabel* first_row, QLabel* second_row,
   return grid;
 }
 
-// Two pairs, in reading order: the four captions side by side do not fit the width the
-// advertising column leaves at the smallest window size.
-void PlaceOperations(QGroupBox* group, QCheckBox* factors, QCheckBox* lcm, QCheckBox* gcd,
-                     QCheckBox* divisions) {
+// Pairs, in reading order: the captions side by side do not fit the width the advertising
+// column leaves at the smallest window size.
+void PlaceOperations(QGroupBox* group, const std::array<QCheckBox*, kOperationCount>& boxes) {
+  constexpr std::size_t kBoxesInARow = 2;
   auto* grid = new QGridLayout(group);
   grid->setContentsMargins(8, 2, 8, 3);
   grid->setHorizontalSpacing(16);
   grid->setVerticalSpacing(1);
-  grid->addWidget(factors, 0, 0);
-  grid->addWidget(lcm, 0, 1);
-  grid->addWidget(gcd, 1, 0);
-  grid->addWidget(divisions, 1, 1);
-  grid->setColumnStretch(2, 1);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    grid->addWidget(boxes[i], static_cast<int>(i / kBoxesInARow),
+                    static_cast<int>(i % kBoxesInARow));
+  }
+  grid->setColumnStretch(static_cast<int>(kBoxesInARow), 1);
 }
 
 QHBoxLayout* OperationsLine(QGroupBox* operations, QPushButton* calculate,
@@ -149,7 +151,7 @@ int AdvertisingWidth(const QWidget* window) {
   return Grown(kAdvertisingWidth, TypeGrowth(window));
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order) {
+void SetTabOrder(const std::vector<QWidget*>& order) {
   for (auto next = order.begin(); next + 1 != order.end(); ++next) {
     QWidget::setTabOrder(*next, *(next + 1));
   }
@@ -192,10 +194,10 @@ void TForm1Components::Build(QMainWindow* window) {
 
   GroupBox_Operacao = Create<QGroupBox>(central, "GroupBox_Operacao");
   GroupBox_Operacao->setTitle(QStringLiteral("GroupBox_Operacao"));
-  CheckBox_Fatoracao = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_Fatoracao");
-  CheckBox_MMC = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_MMC");
-  CheckBox_MDC = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_MDC");
-  CheckBox_DS = CreateWithText<QCheckBox>(GroupBox_Operacao, "CheckBox_DS");
+  for (const OperationEntry& entry : kOperationList) {
+    operation_boxes[IndexOf(entry.operation)] =
+        CreateWithText<QCheckBox>(GroupBox_Operacao, std::string(entry.check_box).c_str());
+  }
 
   Label_Resultado = CreateLabel(central, "Label_Resultado");
   SynEdit_Resultado = new ResultView(central);
@@ -221,7 +223,7 @@ void TForm1Components::Place(QMainWindow* window, QWidget* central) {
   // The label takes all the room left (its text kept to the right edge) and wraps only when
   // that is not enough.
   calculation_line->addWidget(Label_CalculoAtual, 1);
-  PlaceOperations(GroupBox_Operacao, CheckBox_Fatoracao, CheckBox_MMC, CheckBox_MDC, CheckBox_DS);
+  PlaceOperations(GroupBox_Operacao, operation_boxes);
 
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(4, 2, AdvertisingWidth(window) + 12, 3);
@@ -240,18 +242,20 @@ void TForm1Components::Place(QMainWindow* window, QWidget* central) {
   LinkLabel(Label_Valor02, Edit_Valor[5]);
   LinkLabel(Label_Resultado, SynEdit_Resultado);
   LinkLabel(Label_Publicidade, IpHtmlPanel_Publicidade);
-  SetTabOrder({Button_Calcular,    Button_Explicacao, Edit_Valor[0],       Edit_Valor[1],
-               Edit_Valor[2],      Edit_Valor[3],     Edit_Valor[4],       Edit_Valor[5],
-               Edit_Valor[6],      Edit_Valor[7],     Edit_Valor[8],       Edit_Valor[9],
-               CheckBox_Fatoracao, CheckBox_MMC,      CheckBox_MDC,        CheckBox_DS,
-               ComboBox_Calculo,   Button_Calculo_Ir, Button_Calculo_Novo, SynEdit_Resultado});
+  std::vector<QWidget*> tab_order{Button_Calcular, Button_Explicacao};
+  tab_order.insert(tab_order.end(), Edit_Valor.begin(), Edit_Valor.end());
+  tab_order.insert(tab_order.end(), operation_boxes.begin(), operation_boxes.end());
+  tab_order.insert(tab_order.end(),
+                   {ComboBox_Calculo, Button_Calculo_Ir, Button_Calculo_Novo, SynEdit_Resultado});
+  SetTabOrder(tab_order);
 }
 
 // The advertising column keeps to the right edge and the panel fills it to the bottom; the
 // panel is always kAdvertisingPanelGap taller than the label.
 void TForm1Components::PlaceAdvertising(const QMainWindow* window) const {
-  const QWidget* central = window->centralWidget();
-  if (central == nullptr || Label_Publicidade == nullptr) return;
+  if (Label_Publicidade == nullptr) return;
+  // The panel of the components, which may scroll inside the window.
+  const QWidget* central = Label_Publicidade->parentWidget();
   const int width = AdvertisingWidth(window);
   const int left = central->width() - width - 4;
   // Type larger than the design's makes the label taller and moves the panel's top down.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calculation/inputs.hpp"
+#include "calculation/operation_list.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -41,10 +42,9 @@ struct TForm1Components {
   QPushButton* Button_Calcular = nullptr;
   QPushButton* Button_Explicacao = nullptr;
   QGroupBox* GroupBox_Operacao = nullptr;
-  QCheckBox* CheckBox_Fatoracao = nullptr;
-  QCheckBox* CheckBox_MMC = nullptr;
-  QCheckBox* CheckBox_MDC = nullptr;
-  QCheckBox* CheckBox_DS = nullptr;
+  // CheckBox_Fatoracao, CheckBox_MMC, ...: one for each operation, in the order of
+  // kOperationList, named by its entry.
+  std::array<QCheckBox*, kOperationCount> operation_boxes{};
   QLabel* Label_Resultado = nullptr;
   ResultView* SynEdit_Resultado = nullptr;
   QLabel* Label_Publicidade = nullptr;

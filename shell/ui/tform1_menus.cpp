@@ -2,7 +2,10 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 
+#include "export/result_export.hpp"
+#include "shell/ui/result_output.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 
@@ -42,9 +45,30 @@ QList<QAction*> AddItems(TForm1* window, QMenu* menu, std::initializer_list<Item
   return actions;
 }
 
+// The items of the export formats, in the given order: their main-menu items or, `popup`, their
+// pop-up items. Each runs `command` with its format.
+QList<QAction*> AddExportItems(TForm1* window, QMenu* menu,
+                               std::initializer_list<ExportFormat> formats, bool popup,
+                               const std::function<void(ExportFormat)>& command) {
+  QList<QAction*> actions;
+  for (const ExportFormat format : formats) {
+    const ExportFormatEntry& entry = ExportFormatOf(format);
+    QAction* action = CreateAction(window, popup ? entry.popup_item : entry.menu_item,
+                                   QKeySequence(QString::fromLatin1(entry.shortcut)));
+    // The main menu's twin holds the same key and runs it from the window; bound to the pop-up
+    // alone, this one never makes the key ambiguous.
+    if (popup) action->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(action, &QAction::triggered, window, [command, format] { command(format); });
+    actions.append(action);
+  }
+  menu->addActions(actions);
+  return actions;
+}
+
 }  // namespace
 
 void TForm1::CreateMenus() {
+  const auto export_command = [this](ExportFormat format) { output_->Export(format); };
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu"));
   QMenu* file = CreateMenu(bar, "MM_Arquivo");
@@ -56,15 +80,15 @@ void TForm1::CreateMenus() {
              &TForm1::MI_SalvarComoClick}});
   file->addSeparator();
   AddItems(this, file,
-           {{"MI_Imprimir", QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::MI_ImprimirClick},
-            {"MI_ExportarPDF", {}, &TForm1::MI_ExportarPDFClick}});
+           {{"MI_Imprimir", QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::MI_ImprimirClick}});
+  AddExportItems(this, file, {ExportFormat::kPdf}, false, export_command);
   QMenu* calculation = CreateMenu(bar, "MM_Calculo");
   AddItems(this, calculation,
            {{"MI_Explicacao", QKeySequence(Qt::Key_F3), &TForm1::MI_ExplicacaoClick},
             {"MI_Calculadora", QKeySequence(Qt::Key_F4), &TForm1::MI_CalculadoraClick},
-            {"MI_Calculo", QKeySequence(Qt::Key_F5), &TForm1::Button_CalcularClick},
-            {"MI_ConverterRTF", QKeySequence(Qt::Key_F6), &TForm1::MenuItem_ConverterRTFClick},
-            {"MI_ConverterHTML", QKeySequence(Qt::Key_F7), &TForm1::MenuItem_ConverterHTMLClick}});
+            {"MI_Calculo", QKeySequence(Qt::Key_F5), &TForm1::Button_CalcularClick}});
+  AddExportItems(this, calculation, {ExportFormat::kRtf, ExportFormat::kHtml}, false,
+                 export_command);
   calculation->addSeparator();
   AddItems(this, calculation,
            {{"MI_FolhaPratica", {}, &TForm1::MI_FolhaPraticaClick},
@@ -79,21 +103,17 @@ void TForm1::CreateMenus() {
   bar->addAction(close);
   connect(close, &QAction::triggered, this, &TForm1::MM_fecharClick);
 
-  // Pop-up menu of the result view. Select All and Copy work from the whole window; the two
-  // exports share F6 and F7 with the main menu, so theirs act only inside the open pop-up.
+  // Pop-up menu of the result view. Select All and Copy work from the whole window; the
+  // exports share their keys with the main menu.
   ui_.PopupMenu_Resultado = new QMenu(this);
   ui_.PopupMenu_Resultado->setObjectName(QStringLiteral("PopupMenu_Resultado"));
-  const QList<QAction*> items = AddItems(
+  addActions(AddItems(
       this, ui_.PopupMenu_Resultado,
       {{"MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T),
         &TForm1::MenuItem_SelecionarClick},
-       {"MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::MenuItem_CopiarClick},
-       {"MenuItem_ConverterRTF", QKeySequence(Qt::Key_F6), &TForm1::MenuItem_ConverterRTFClick},
-       {"MenuItem_ConverterHTML", QKeySequence(Qt::Key_F7), &TForm1::MenuItem_ConverterHTMLClick}});
-  addAction(items[0]);
-  addAction(items[1]);
-  items[2]->setShortcutContext(Qt::WidgetShortcut);
-  items[3]->setShortcutContext(Qt::WidgetShortcut);
+       {"MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::MenuItem_CopiarClick}}));
+  AddExportItems(this, ui_.PopupMenu_Resultado, {ExportFormat::kRtf, ExportFormat::kHtml}, true,
+                 export_command);
   ui_.SynEdit_Resultado->SetContextMenu(ui_.PopupMenu_Resultado);
 }
 

@@ -16,11 +16,11 @@ void TForm1::MenuItem_CopiarClick() {
 }
 
 void TForm1::MenuItem_ConverterRTFClick() {
-  output_->ExportRtf();
+  output_->Export(ExportFormat::kRtf);
 }
 
 void TForm1::MenuItem_ConverterHTMLClick() {
-  output_->ExportHtml();
+  output_->Export(ExportFormat::kHtml);
 }
 
 void TForm1::MI_ImprimirClick() {
@@ -28,7 +28,7 @@ void TForm1::MI_ImprimirClick() {
 }
 
 void TForm1::MI_ExportarPDFClick() {
-  output_->ExportPdf();
+  output_->Export(ExportFormat::kPdf);
 }
 
 void TForm1::MI_FolhaPraticaClick() {

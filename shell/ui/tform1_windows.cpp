@@ -75,19 +75,19 @@ void TForm1::PTraduz_LC_INI() {
 }
 
 void TForm1::MI_IdiomaClick() {
-  windows_->OpenLanguage(MenuCaption(*this, "MI_Idioma"));
+  windows_->OpenLanguageWindow(MenuCaption(*this, "MI_Idioma"));
 }
 
 void TForm1::MI_ConfigClick() {
-  windows_->OpenSettings(MenuCaption(*this, "MI_Config"));
+  windows_->OpenSettingsWindow(MenuCaption(*this, "MI_Config"));
 }
 
 void TForm1::MI_TopicosClick() {
-  windows_->OpenHelp(MenuCaption(*this, "MI_Topicos"));
+  windows_->OpenHelpWindow(MenuCaption(*this, "MI_Topicos"));
 }
 
 void TForm1::MI_sobreClick() {
-  windows_->OpenAbout(MenuCaption(*this, "MI_sobre"));
+  windows_->OpenAboutWindow(MenuCaption(*this, "MI_sobre"));
 }
 
 }  // namespace orvanta::ui

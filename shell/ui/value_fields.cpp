@@ -11,7 +11,7 @@
 namespace orvanta::ui {
 
 ValueFields::ValueFields(const std::array<QLineEdit*, kFieldCount>& fields,
-                         const std::array<QCheckBox*, 4>& boxes)
+                         const std::array<QCheckBox*, kOperationCount>& boxes)
     : fields_(fields), boxes_(boxes) {}
 
 FieldTexts ValueFields::Texts() const {
@@ -31,8 +31,9 @@ void ValueFields::ShowChanged(const FieldTexts& texts) {
 }
 
 OperationFlags ValueFields::Flags() const {
-  return {boxes_[0]->isChecked(), boxes_[1]->isChecked(), boxes_[2]->isChecked(),
-          boxes_[3]->isChecked()};
+  OperationFlags flags = NoOperation();
+  for (std::size_t i = 0; i < boxes_.size(); ++i) flags[i] = boxes_[i]->isChecked();
+  return flags;
 }
 
 void ValueFields::ShowFlags(const OperationFlags& flags) {
@@ -44,7 +45,7 @@ void ValueFields::Clear(const std::string& settings_line) {
     fields_[i]->setText(QStringLiteral("0"));
     Leave(i, settings_line);
   }
-  ShowFlags({false, false, false, false});
+  ShowFlags(NoOperation());
 }
 
 void ValueFields::Enter(std::size_t field) {

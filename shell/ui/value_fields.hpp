@@ -6,6 +6,7 @@
 
 #include "calculation/calculation_block.hpp"
 #include "calculation/inputs.hpp"
+#include "calculation/operation_list.hpp"
 
 class QCheckBox;
 class QLineEdit;
@@ -15,18 +16,18 @@ namespace orvanta::ui {
 
 class ExportDialogs;
 
-// The main window's ten value fields and four operation boxes in the core's form, the field
+// The main window's ten value fields and its operation boxes in the core's form, the field
 // that last had the focus (Edit_Ativo), and the calculator that fills it.
 class ValueFields {
  public:
   ValueFields(const std::array<QLineEdit*, kFieldCount>& fields,
-              const std::array<QCheckBox*, 4>& boxes);
+              const std::array<QCheckBox*, kOperationCount>& boxes);
 
   FieldTexts Texts() const;
   // Every field shows its text; ShowChanged leaves alone a field that already shows its own.
   void Show(const FieldTexts& texts);
   void ShowChanged(const FieldTexts& texts);
-  // Factorization, LCM, GCD, successive division.
+  // In the order of kOperationList.
   OperationFlags Flags() const;
   void ShowFlags(const OperationFlags& flags);
   // Every field "0" in the notation of `settings_line`, and no box ticked.
@@ -50,7 +51,7 @@ class ValueFields {
 
  private:
   std::array<QLineEdit*, kFieldCount> fields_;
-  std::array<QCheckBox*, 4> boxes_;
+  std::array<QCheckBox*, kOperationCount> boxes_;
   std::string Edit_Ativo_;
   // The calculator's value, kept between uses.
   double calculator_value_ = 0;

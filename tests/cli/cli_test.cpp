@@ -308,6 +308,32 @@ TEST_F(CliFilesTest, ExportsInsteadOfPrinting) {
   EXPECT_EQ(*FileBytes(rtf), JoinLines(Gerar_RTF_Resultado(lines, title, "PT", SystemPaper())));
 }
 
+// Each format of the table is offered by --help, writes its files by its option alone, and is
+// refused beside a worksheet.
+TEST_F(CliFilesTest, EveryExportFormatIsOfferedAndWrittenByItsOption) {
+  const std::string help = RunCli({"--help"}).output;
+  for (const ExportFormatEntry& format : ExportFormats()) {
+    SCOPED_TRACE(format.option);
+    EXPECT_THAT(help, ::testing::HasSubstr(std::string("[") + format.option + " OUT]"));
+    EXPECT_THAT(help, ::testing::HasSubstr(std::string("\n  ") + format.option + " OUT "));
+    const std::filesystem::path target = folder_ / (std::string("r") + format.extension);
+    PdfRecorder recorder;
+    const auto result = RunCli({format.option, target.string(), "12", "18"}, recorder.Renderer());
+    EXPECT_EQ(result.status, 0) << result.error;
+    EXPECT_EQ(result.output, "");
+    for (const std::filesystem::path& file : ExportFiles(format, target)) {
+      EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    const auto refused = RunCli({"--worksheet", (folder_ / "s.pdf").string(), "--answers",
+                                 (folder_ / "k.pdf").string(), format.option, target.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.error, ::testing::HasSubstr(format.option));
+    EXPECT_TRUE(std::filesystem::is_empty(folder_));
+  }
+}
+
 // The RTF's paper is the locale's: a locale whose LC_PAPER is Letter, compiled into the test's
 // folder, gives the program run with it a Letter page; the C locale gives A4.
 // Two outputs, or an output and the document read, that are one file are refused before

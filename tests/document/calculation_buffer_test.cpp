@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "document/document_file.hpp"
 #include "support/text_and_data.hpp"
 
@@ -69,6 +71,35 @@ TEST(FlagStringTest, EncodesAndDecodesTicks) {
   EXPECT_THAT(ChekBox_Mostrar("SS"), ElementsAre(false, false, false, false));
   EXPECT_THAT(ChekBox_Mostrar("SxYS"), ElementsAre(true, false, false, true));
   EXPECT_THAT(ChekBox_Mostrar(""), ElementsAre(false, false, false, false));
+}
+
+// Each operation's letter has its own place: a flag string with one "S" ticks that operation
+// alone, whichever letters surround it.
+TEST(FlagStringTest, EachOperationHasItsOwnLetter) {
+  for (const OperationEntry& entry : kOperationList) {
+    SCOPED_TRACE(entry.check_box);
+    const OperationFlags alone = FlagsOf({entry.operation});
+    const std::string letters = ChekBox_Gravar(alone);
+    EXPECT_EQ(letters.size(), kOperationCount);
+    EXPECT_EQ(std::count(letters.begin(), letters.end(), 'S'), 1);
+    EXPECT_EQ(ChekBox_Mostrar(letters), alone);
+    std::string lower = letters;
+    for (char& c : lower) c = c == 'S' ? 's' : 'x';
+    EXPECT_EQ(ChekBox_Mostrar(lower), alone);
+  }
+}
+
+// A document older than an operation has fewer letters than the list; it reads the letters it
+// has. One with fewer letters than every document has reads as nothing ticked.
+TEST(FlagStringTest, ReadsOnlyTheLettersADocumentHas) {
+  const std::string every_document(kLettersInEveryDocument, 'S');
+  const OperationFlags read = ChekBox_Mostrar(every_document);
+  for (std::size_t i = 0; i < kOperationCount; ++i) {
+    EXPECT_EQ(read[i], i < kLettersInEveryDocument) << i;
+  }
+  EXPECT_EQ(ChekBox_Mostrar(every_document.substr(1)), NoOperation());
+  // Letters after the list's are left alone.
+  EXPECT_EQ(ChekBox_Mostrar(std::string(kOperationCount + 3, 'S')), AllOperations());
 }
 
 std::string Block(int number) {

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
 #include "export/logo.hpp"
+#include "export/print_document.hpp"
 #include "files/text_file.hpp"
 #include "localization/calculation_texts.hpp"
 #include "support/text_and_data.hpp"
@@ -537,6 +540,87 @@ TEST_F(ExportFileTest, WritingIntoAMissingFolderReportsAnError) {
   EXPECT_TRUE(ExportRtf(ResultLines(), kTitle, "EN", Paper::A4, missing / "r.rtf"));
   EXPECT_TRUE(ExportHtml(ResultLines(), kTitle, "en", kSite, missing / "r.html"));
   EXPECT_FALSE(fs::exists(missing));
+}
+
+// The window finds a format's menu items, its dialog's name and its command line option in the
+// table: none may stand for two formats, and each enumerator must find its own entry.
+TEST(ExportFormats, EachFormatHasItsOwnEntryAndNamesNoOtherFormatsThings) {
+  std::set<std::string> names;
+  std::set<std::string> shortcuts;
+  for (std::size_t i = 0; i < ExportFormats().size(); ++i) {
+    const ExportFormatEntry& entry = ExportFormats()[i];
+    SCOPED_TRACE(entry.option);
+    EXPECT_EQ(static_cast<std::size_t>(entry.format), i);
+    EXPECT_EQ(&ExportFormatOf(entry.format), &entry);
+    for (const char* name : {entry.menu_item, entry.popup_item, entry.extension, entry.option}) {
+      if (name != nullptr) {
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+      }
+    }
+    if (*entry.shortcut != '\0') {
+      EXPECT_TRUE(shortcuts.insert(entry.shortcut).second);
+    }
+    EXPECT_EQ(entry.extension[0], '.');
+    EXPECT_EQ(std::string_view(entry.option).substr(0, 2), "--");
+    EXPECT_NE(*entry.option_help, '\0');
+    EXPECT_EQ(entry.companion == nullptr, entry.companion_role == nullptr);
+    EXPECT_GE(entry.readings, 1);
+    EXPECT_NE(entry.stage, nullptr);
+  }
+  EXPECT_STREQ(ExportFormatOf(ExportFormat::kHtml).DialogItem(), "MenuItem_ConverterHTML");
+  EXPECT_STREQ(ExportFormatOf(ExportFormat::kPdf).DialogItem(), "MI_ExportarPDF");
+}
+
+TEST(ExportFormats, TheFilesWrittenAndTheDialogsFilterFollowTheFormat) {
+  const fs::path page = "/tmp/x/resultado.html";
+  EXPECT_EQ(ExportFiles(ExportFormatOf(ExportFormat::kHtml), page),
+            (std::vector<fs::path>{page, "/tmp/x/resultado.bmp"}));
+  EXPECT_EQ(ExportFiles(ExportFormatOf(ExportFormat::kRtf), "r.rtf"),
+            std::vector<fs::path>{"r.rtf"});
+  EXPECT_EQ(ExportFilter(ExportFormatOf(ExportFormat::kHtml), "Format"), "Format HTML|*.html");
+  EXPECT_EQ(ExportFilter(ExportFormatOf(ExportFormat::kRtf), "Formato"), "Formato RTF|*.rtf");
+  EXPECT_EQ(ExportFilter(ExportFormatOf(ExportFormat::kPdf), "Format"), "Format PDF|*.pdf");
+}
+
+// Staged through the table, each format writes what its own export writes from the subject's
+// texts; a PDF's pages are the result view's, headed by the subject.
+TEST_F(ExportFileTest, EachFormatStagedThroughTheTableWritesItsOwnExport) {
+  const std::vector<std::string> lines = Working("ES", ",2N.10", {"12", "18"});
+  ExportSubject subject{
+      kTitle, "ES", "es", "resultado.orvanta_lcm_gcd", Cp("Página %1 de %2"), Paper::Letter, {}};
+  subject.stage_pdf = [](const PrintSource& pages, const fs::path& path, StagedExport& staged) {
+    int groups = 0;
+    pages.groups([&groups](const PrintGroup&) {
+      ++groups;
+      return true;
+    });
+    return staged.Add(path, pages.title + "|" + pages.name + "|" + pages.page_counter + "|" +
+                                std::to_string(groups));
+  };
+  const PrintDocument printed =
+      ResultDocument(lines, kTitle, "resultado.orvanta_lcm_gcd", Cp("Página %1 de %2"));
+  const struct {
+    ExportFormat format;
+    const char* file;
+    std::string expected;
+  } test_cases[] = {
+      {ExportFormat::kHtml, "r.html",
+       JoinLines(Gerar_HTML_Resultado(lines, kTitle, "es", build_config::kSiteAddress, "r.bmp"))},
+      {ExportFormat::kRtf, "r.rtf",
+       JoinLines(Gerar_RTF_Resultado(lines, kTitle, "ES", Paper::Letter))},
+      {ExportFormat::kPdf, "r.pdf",
+       std::string(kTitle) + "|resultado.orvanta_lcm_gcd|" + Cp("Página %1 de %2") + "|" +
+           std::to_string(printed.groups.size())},
+  };
+  for (const auto& test_case : test_cases) {
+    const ExportFormatEntry& entry = ExportFormatOf(test_case.format);
+    SCOPED_TRACE(entry.option);
+    StagedExport staged;
+    ASSERT_FALSE(entry.stage(orvanta::LinesOf(lines), subject, folder_ / test_case.file, staged));
+    ASSERT_FALSE(staged.Commit());
+    EXPECT_EQ(FileBytes(folder_ / test_case.file), test_case.expected);
+  }
+  EXPECT_EQ(FileBytes(folder_ / "r.bmp"), std::string(LogoBitmap()));
 }
 
 }  // namespace

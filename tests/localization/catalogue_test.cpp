@@ -118,6 +118,33 @@ TEST(Catalogo, MainStoreCalculationTextsAreThoseOfTheCalculation) {
   EXPECT_EQ(gcd, U("Máximo Común Divisor - MCD "));
 }
 
+// The reverse of the store taking every message: a name of the store's table that the catalogue
+// does not hold (a typing slip) would leave its text empty in every language.
+TEST(Catalogo, EveryEntryOfTheMainStoreGetsItsTextInEachLanguage) {
+  for (std::string_view code : kLanguages) {
+    MainWindowMessages store;
+    ASSERT_TRUE(ApplyMessages(Window::TForm1, code, store));
+    for (const MainWindowMessages::Entry& entry : MainWindowMessages::Entries()) {
+      EXPECT_FALSE(entry.text(store).empty()) << code << " " << entry.name;
+    }
+  }
+}
+
+TEST(Catalogo, EachEntryOfTheMainStoreKeepsItsTextApart) {
+  MainWindowMessages store;
+  std::set<std::string_view> names;
+  for (const MainWindowMessages::Entry& entry : MainWindowMessages::Entries()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " twice";
+    ASSERT_TRUE(store.Set(entry.name, std::string(entry.name)));
+  }
+  for (const MainWindowMessages::Entry& entry : MainWindowMessages::Entries()) {
+    EXPECT_EQ(entry.text(store), entry.name);
+  }
+  EXPECT_EQ(store.calculation.LcmTitle, "TituloMMC");
+  EXPECT_EQ(store.Txt[2], "Txt_Decomposicao");
+  EXPECT_FALSE(store.Set("Msg_NaoExiste", "x"));
+}
+
 TEST(Catalogo, MainWindowEntriesComeInTheirOrderOfApplication) {
   std::vector<std::string> messages;
   std::vector<std::string> components;

@@ -557,7 +557,11 @@ TEST(PracticeChecker, AFinishedExerciseReadsAsTheEnginesWorking) {
     SCOPED_TRACE(values.front());
     PracticeChecker table = Checker(K::kTable, values);
     WorkToTheEnd(table);
-    EXPECT_EQ(PupilWorkLines(table, texts), Tabela_Divisao(values, kSettings).lines);
+    std::vector<std::string> table_expected = Tabela_Divisao(values, kSettings).lines;
+    table_expected.emplace_back();
+    table_expected.push_back(
+        engine_lines_from(EngineWorking(AppendFactorization, values), ":. ").front());
+    EXPECT_EQ(PupilWorkLines(table, texts), table_expected);
     EXPECT_EQ(table.Summary().right_first_try, table.Exercise().steps.size());
 
     PracticeChecker lcm = Checker(K::kLcm, values);

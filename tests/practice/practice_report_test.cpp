@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ TEST(PracticeReport, HalfDoneWorkPrintsBlanksAsBlanksAndMarksShownStepsInLine) {
   PracticeChecker table = Checker(K::kTable, {12, 18});
   ASSERT_TRUE(table.Check(0, "2").right);
   ASSERT_TRUE(table.ShowNextStep());
-  EXPECT_EQ(PupilWorkLines(table, texts),
-            (std::vector<std::string>{" 12, 18 |2", " .6,    |    *"}));
+  EXPECT_EQ(
+      PupilWorkLines(table, texts),
+      (std::vector<std::string>{" 12, 18 |2", " .6,    |    *", "", ":. d.p.f.(12, 18) =    "}));
 
   // Every step of the first two rows shown: both marks in the same column.
   PracticeChecker lcm = Checker(K::kLcm, {4096, 18});
@@ -65,7 +67,8 @@ TEST(PracticeReport, TheWorkIsWrittenInTheNotationAskedFor) {
   PracticeChecker table = Checker(K::kTable, {4096, 18});
   WorkUpTo(table, 3);
   EXPECT_EQ(PupilWorkLines(table, texts, ".2N,10"),
-            (std::vector<std::string>{" 4,096, 18 |2", " 2,048, .9 |"}));
+            (std::vector<std::string>{" 4,096, 18 |2", " 2,048, .9 |", "",
+                                      ":. d.p.f.(4,096, 18) =    "}));
 }
 
 TEST(PracticeReport, ThePrintedWorkShowsTheNameDateSeedTriesSummaryAndTally) {
@@ -122,6 +125,34 @@ TEST(PracticeReport, ThePrintedWorkShowsTheNameDateSeedTriesSummaryAndTally) {
   const PrintDocument plain = PracticeDocument(typed, calculation, texts, print);
   ASSERT_EQ(plain.groups.size(), 2u);
   EXPECT_EQ(plain.groups[0].lines[5].text, "");
+}
+
+// The table's factorisation line prints below the table with the decomposition's words, as
+// the window shows it, marked when it was shown.
+TEST(PracticeReport, TheTablesFactorisationLinePrintsBelowTheTable) {
+  struct Case {
+    const char* language;
+    std::string words;
+  };
+  for (const Case& c : {Case{"EN", "d.p.f.("}, Case{"ES", "d.f.p.("}, Case{"PT", "d.f.p.("}}) {
+    SCOPED_TRACE(c.language);
+    const CalculationTexts calculation = *CalculationTextsFor(c.language);
+    PracticeChecker checker = Checker(K::kTable, {12, 18});
+    const std::size_t factors = checker.Exercise().steps.size() - 1;
+    WorkUpTo(checker, factors);
+    ASSERT_TRUE(checker.ShowNextStep());
+    const std::string line = ":. " + c.words + "12, 18) = 2 \xD7 2 \xD7 3 \xD7 3";
+    EXPECT_EQ(PupilWorkLines(checker, calculation),
+              (std::vector<std::string>{" 12, 18 |2", " .6, .9 |2", " .3, .9 |3", " .1, .3 |3",
+                                        " .1, .1 |", "", line + "   *"}));
+    const PracticeWork work{checker, kSettings, std::nullopt, {}, {}};
+    const PrintDocument document = PracticeDocument(
+        work, calculation, *PracticeTextsFor(c.language), *PrintTextsFor(c.language));
+    const std::vector<PrintLine>& lines = document.groups[0].lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const PrintLine& printed) {
+      return printed.text == line + "   *";
+    }));
+  }
 }
 
 TEST(PracticeReport, TheTallyAddsUpFinishedExercises) {

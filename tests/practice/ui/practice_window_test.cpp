@@ -15,12 +15,15 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "practice/practice_draw.hpp"
 #include "practice/practice_exercise.hpp"
+#include "shell/ui/qt_dialogs.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
@@ -339,6 +342,112 @@ TEST_F(PracticePupilTest, ANewNumberFormatIsShownAndReadAtOnce) {
   EXPECT_EQ(window_->Field(1)->text(), QStringLiteral("2,048"));
   Enter(2, QStringLiteral("9"));
   EXPECT_TRUE(Checker().Records()[2].done);
+}
+
+// The table ends with the factorisation line, worded as the main working's: the decomposition,
+// not the GCD.
+TEST_F(PracticePupilTest, TheTableEndsWithTheFactorisationLineInTheWorkingsWords) {
+  struct Case {
+    const char* language;
+    const char* opening;
+  };
+  for (const Case& c : {Case{"EN", ":. d.p.f.(12, 18) ="}, Case{"ES", ":. d.f.p.(12, 18) ="},
+                        Case{"PT", ":. d.f.p.(12, 18) ="}}) {
+    SCOPED_TRACE(c.language);
+    Open(c.language);
+    StartWith(kTable, QStringLiteral("12, 18"));
+    const std::vector<PracticeStep>& steps = Checker().Exercise().steps;
+    ASSERT_EQ(steps.back().kind, StepKind::kFactors);
+    for (std::size_t step = 0; step + 1 < steps.size(); ++step) EnterRight(step);
+    QLineEdit* factors = window_->Field(steps.size() - 1);
+    ASSERT_EQ(Focused(), factors);
+    QStringList openings;
+    for (QLabel* label : In<QWidget>("Panel_Work")->findChildren<QLabel*>()) {
+      if (label->isVisible() && label->text().startsWith(QStringLiteral(":."))) {
+        openings << label->text();
+      }
+    }
+    EXPECT_EQ(openings, QStringList{QString::fromLatin1(c.opening)});
+    EnterRight(steps.size() - 1);
+    EXPECT_TRUE(Checker().Completed());
+  }
+}
+
+// The result line below the LCM's table leaves the table's columns as wide as they were.
+TEST_F(PracticePupilTest, TheResultLineKeepsTheTablesColumnsAsTheyWere) {
+  StartWith(kLcm, QStringLiteral("4, 6"));
+  const std::vector<PracticeStep>& steps = Checker().Exercise().steps;
+  std::size_t table_end = 0;
+  while (steps[table_end].kind != StepKind::kTableEnd) EnterRight(table_end++);
+  QApplication::processEvents();
+  const auto columns = [this] {
+    std::vector<QRect> places;
+    for (QWidget* part : In<QWidget>("Panel_Work")->findChildren<QWidget*>()) {
+      if (part->isVisible()) places.push_back(part->geometry());
+    }
+    return places;
+  };
+  const std::vector<QRect> before = columns();
+  QLineEdit* factors = window_->Field(table_end + 1);
+  ASSERT_FALSE(factors->isVisible());
+  EnterRight(table_end);
+  QApplication::processEvents();
+  ASSERT_TRUE(factors->isVisible());
+  const std::vector<QRect> after = columns();
+  // Everything of the table stays where it was; the result line comes in below it.
+  ASSERT_GT(after.size(), before.size());
+  for (const QRect& place : before) {
+    EXPECT_TRUE(std::find(after.begin(), after.end(), place) != after.end())
+        << place.x() << "," << place.y() << " " << place.width();
+  }
+  int table_bottom = 0;
+  for (const QRect& place : before) table_bottom = std::max(table_bottom, place.bottom());
+  EXPECT_GT(factors->y(), table_bottom);
+}
+
+// The window widens for the summary, and gives that width back for the next exercise: it
+// does not grow with every exercise.
+TEST_F(PracticePupilTest, TheWindowWidensForTheSummaryOnceNotWithEveryExercise) {
+  Open("ES");
+  window_->resize(360, window_->height());
+  QApplication::processEvents();
+  const int narrow = window_->width();
+  In<QSpinBox>("SpinBox_Seed")->setValue(5);
+  In<QComboBox>("ComboBox_Kind")->setCurrentIndex(kLcm);
+  Click(In<QPushButton>("Button_Draw"));
+  Click(In<QPushButton>("Button_Start"));
+  Click(In<QPushButton>("Button_Finish"));
+  QApplication::processEvents();
+  const int wide = window_->width();
+  ASSERT_GT(wide, narrow);
+  for (int exercise = 0; exercise < 2; ++exercise) {
+    Click(In<QPushButton>("Button_NewExercise"));
+    QApplication::processEvents();
+    EXPECT_EQ(window_->width(), narrow);
+    Click(In<QPushButton>("Button_Finish"));
+    QApplication::processEvents();
+    EXPECT_EQ(window_->width(), wide);
+  }
+}
+
+// The printed work is saved as a PDF document, in the window's language.
+TEST_F(PracticePupilTest, TheSaveDialogOffersPdfDocuments) {
+  struct Case {
+    const char* language;
+    const char* filter;
+  };
+  for (const Case& c : {Case{"EN", "PDF documents (*.pdf)"}, Case{"ES", "Documentos PDF (*.pdf)"},
+                        Case{"PT", "Documentos PDF (*.pdf)"}}) {
+    SCOPED_TRACE(c.language);
+    Open(c.language);
+    StartWith(kTable, QStringLiteral("12, 18"));
+    dialogs_.save_requests.clear();
+    dialogs_.save_answers.push_back(std::nullopt);
+    Click(In<QPushButton>("Button_SavePdf"));
+    ASSERT_EQ(dialogs_.save_requests.size(), 1u);
+    EXPECT_EQ(FilterForQt(dialogs_.save_requests[0].filter), QString::fromLatin1(c.filter));
+    EXPECT_EQ(dialogs_.save_requests[0].default_suffix, QStringLiteral(".pdf"));
+  }
 }
 
 // With twice the type, the window still fits the screen; what does not fit scrolls.

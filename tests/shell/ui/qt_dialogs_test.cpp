@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 
 #include "localization/catalogue.hpp"
 #include "shell/ui/application_setup.hpp"
@@ -103,11 +105,21 @@ TEST(QtDialogsTest, MessageBoxesAreWideEnoughForTheirTitle) {
 }
 
 // Qt's own file dialog names its drop-down lists after their labels, in the language in force.
+// It is shown on an empty folder: the folder it would open by itself is the last one used, and
+// its files are listed while the walk goes on.
 TEST(QtDialogsTest, TheFileDialogsListsAreNamed) {
+  const QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
   for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
     const auto dialog = CreateFileDialog(nullptr, mode, U("Orvanta - LCM and GCD"),
                                          U("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd"),
                                          U(".orvanta_lcm_gcd"), QString());
+    dialog->setDirectory(empty.path());
+    for (const char* list : {"lookInCombo", "fileTypeCombo"}) {
+      const auto* combo = dialog->findChild<QComboBox*>(QString::fromLatin1(list));
+      ASSERT_NE(combo, nullptr) << list;
+      EXPECT_FALSE(combo->accessibleName().isEmpty()) << list;
+    }
     EXPECT_EQ(test::AccessibilityWalk::Faults(*dialog), QStringList{});
   }
 }

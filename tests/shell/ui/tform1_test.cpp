@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "calculation/calculation_block.hpp"
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
+#include "export/result_export.hpp"
 #include "localization/calculation_texts.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/value_fields.hpp"
@@ -30,6 +32,7 @@
 #include "support/ui/scripted_dialogs.hpp"
 #include "support/ui/temp_folder.hpp"
 #include "widgets/access_keys.hpp"
+#include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
 namespace {
@@ -112,6 +115,27 @@ TEST_F(TForm1Test, StartsAsTheMainWindowOfAFreshDocument) {
   EXPECT_FALSE(Child<QLabel>("Image_logo")->pixmap().isNull());
 }
 
+// At any scale the window, frame and all, and its smallest size fit the free part of the
+// screen; the smallest size is the design's where the screen has room for it. (The test runs
+// again on a 1280 × 900 screen at twice the scale.)
+TEST_F(TForm1Test, TheWindowFitsTheFreePartOfTheScreen) {
+  for (const char* language : {"EN", "PT"}) {
+    SCOPED_TRACE(language);
+    form_->PTraduzir(language);
+    QApplication::processEvents();
+    const QRect free = form_->screen()->availableGeometry();
+    const QRect whole = form_->frameGeometry();
+    EXPECT_TRUE(free.contains(whole))
+        << whole.width() << "x" << whole.height() << " on " << free.width() << "x" << free.height();
+    const QSize frame = whole.size() - form_->size();
+    EXPECT_LE(form_->minimumWidth() + frame.width(), free.width());
+    EXPECT_LE(form_->minimumHeight() + frame.height(), free.height());
+    if (free.width() >= 800 && free.height() >= 600) {
+      EXPECT_EQ(form_->minimumSize(), QSize(780, 500));
+    }
+  }
+}
+
 TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
   // Commands of other areas are enabled by those areas once they work; these always are.
   struct Item {
@@ -165,6 +189,37 @@ TEST_F(TForm1Test, MenusCarryTheirCaptionsAndShortcuts) {
                                 "MenuItem_ConverterHTML"}));
 }
 
+// Where each pop-up item's key acts is set by the item's name, wherever the item sits in the
+// pop-up: Select All and Copy from the whole window, the exports' bound to the pop-up alone, since
+// their main-menu twins hold the same keys.
+TEST_F(TForm1Test, EachPopupItemsKeyActsWhereItsNameSays) {
+  const QList<QAction*> window_wide = form_->actions();
+  const struct {
+    const char* name;
+    bool whole_window;
+  } test_cases[] = {{"MenuItem_Selecionar", true},
+                    {"MenuItem_Copiar", true},
+                    {"MenuItem_ConverterRTF", false},
+                    {"MenuItem_ConverterHTML", false}};
+  for (const auto& test_case : test_cases) {
+    QAction* action = Child<QAction>(test_case.name);
+    ASSERT_NE(action, nullptr) << test_case.name;
+    EXPECT_EQ(window_wide.contains(action), test_case.whole_window) << test_case.name;
+    EXPECT_EQ(action->shortcutContext(),
+              test_case.whole_window ? Qt::WindowShortcut : Qt::WidgetShortcut)
+        << test_case.name;
+  }
+  // Every export format's items carry the format's key.
+  for (const ExportFormatEntry& format : ExportFormats()) {
+    const QKeySequence key(QString::fromLatin1(format.shortcut));
+    for (const char* name : {format.menu_item, format.popup_item}) {
+      if (name == nullptr) continue;
+      ASSERT_NE(Child<QAction>(name), nullptr) << name;
+      EXPECT_EQ(Child<QAction>(name)->shortcut(), key) << name;
+    }
+  }
+}
+
 TEST_F(TForm1Test, LeavingAFieldShowsItsValueFormatted) {
   const struct {
     const char* typed;
@@ -203,6 +258,27 @@ TEST_F(TForm1Test, F5ShowsTheSameWorkingAsTheCommandLine) {
   const std::string golden = ReadData("workings/12_18_en.txt");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(ViewText(), golden);
+}
+
+// Each operation's box, found by its name in the list, carries the operation's caption and ticks
+// that operation alone: in the stored flags and in the working.
+TEST_F(TForm1Test, EachOperationsBoxTicksThatOperation) {
+  const CalculationTexts en = *CalculationTextsFor("EN");
+  Fill(1, QStringLiteral("12"));
+  Fill(2, QStringLiteral("18"));
+  for (const OperationEntry& entry : kOperationList) {
+    SCOPED_TRACE(entry.check_box);
+    for (const OperationEntry& other : kOperationList) {
+      Child<QCheckBox>(std::string(other.check_box).c_str())->setChecked(false);
+    }
+    auto* box = Child<QCheckBox>(std::string(entry.check_box).c_str());
+    EXPECT_EQ(box->text(), ToQString(en.*entry.caption));
+    box->setChecked(true);
+    Calculate();
+    const OperationFlags alone = FlagsOf({entry.operation});
+    EXPECT_EQ(form_->Document().Buffer_Calculos().Ler_Calculo(1).flags, ChekBox_Gravar(alone));
+    EXPECT_EQ(ViewText(), ExpectedBlock("1", form_->Fields().Texts(), alone));
+  }
 }
 
 TEST_F(TForm1Test, F5InAFieldUsesTheTextAsTyped) {
