@@ -13,6 +13,7 @@
 #include "calculation/calculation_texts.hpp"
 #include "document/calculation_buffer.hpp"
 #include "export/print_document.hpp"
+#include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 
 // Practice sheets: numbered exercises drawn from a seed, a worksheet with room to work them and
@@ -39,7 +40,7 @@ struct PracticeOptions {
   int numbers = 2;  // numbers per exercise
   int32_t largest = 100;
   OperationFlags operations = FlagsOf({Operation::kLcm, Operation::kGcd});
-  std::string language = "EN";
+  std::string language = std::string(kDefaultLanguage.code);
   uint32_t seed = 1;
   // Also save the exercises as an Orvanta document beside the worksheet (the window's choice;
   // the command line names the file itself).
@@ -54,7 +55,7 @@ enum class PracticeRefusal {
   kNumbers,    // not from kMinNumbersPerExercise to kMaxNumbersPerExercise
   kLargest,    // not from kMinLargestNumber to kMaxLargestNumber
   kSeed,       // above kMaxSeed
-  kLanguage,   // not "EN", "ES" or "PT"
+  kLanguage,   // not a code of the language table
   kNoOperation,
   kSuccessiveDivisionNeedsTwo,  // successive division works on exactly two numbers
   kTooFewExercises,             // the options do not give that many different exercises

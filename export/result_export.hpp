@@ -132,7 +132,7 @@ enum class ExportFormat { kHtml, kRtf, kPdf };
 // What an export shows besides the working's lines, read when it starts (code page 1252).
 struct ExportSubject {
   std::string title;          // the head's title: the window's caption
-  std::string language_code;  // "EN", "ES" or "PT": the RTF document's language
+  std::string language_code;  // a code of the language table: the RTF document's language
   std::string html_language;  // the HTML page's language (Msg_IdiomaHTML)
   std::string document_name;  // the printed pages' head: the open document's file name, or ""
   std::string page_counter;   // the printed pages' foot (Msg_Pagina)

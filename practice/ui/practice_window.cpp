@@ -31,6 +31,7 @@
 #include "export/ui/page_painter.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 #include "practice/practice_draw.hpp"
 #include "practice/practice_entry.hpp"
@@ -150,8 +151,9 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
       dialogs_(dialogs),
       language_code_(std::move(language_code)),
       settings_line_(std::move(settings_line)),
-      texts_(PracticeTextsFor(language_code_).value_or(*PracticeTextsFor("EN"))),
-      calculation_(CalculationTextsFor(language_code_).value_or(*CalculationTextsFor("EN"))) {
+      texts_(PracticeTextsFor(language_code_).value_or(*PracticeTextsFor(kDefaultLanguage.code))),
+      calculation_(CalculationTextsFor(language_code_)
+                       .value_or(*CalculationTextsFor(kDefaultLanguage.code))) {
   InstallAccessibility();
   InstallPracticeAccessibility();
   setObjectName(QStringLiteral("PracticeWindow"));
