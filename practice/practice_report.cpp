@@ -6,6 +6,7 @@
 #include "calculation/number_format.hpp"
 #include "localization/catalogue.hpp"
 #include "practice/practice_feedback.hpp"
+#include "practice/practice_kind.hpp"
 
 namespace orvanta {
 namespace {
@@ -170,30 +171,11 @@ std::string TriesText(const std::vector<std::string>& tries) {
 }  // namespace
 
 const std::string& ResultWords(PracticeKind kind, const CalculationTexts& calculation) {
-  switch (kind) {
-    case PracticeKind::kTable:
-      return calculation.Msg_DPF;
-    case PracticeKind::kLcm:
-      return calculation.Msg_MMC;
-    case PracticeKind::kGcdFromFactors:
-    case PracticeKind::kSuccessiveDivision:
-      break;
-  }
-  return calculation.Msg_MDC;
+  return calculation.*KindRow(kind).result_words;
 }
 
 std::string_view KindName(PracticeKind kind) {
-  switch (kind) {
-    case PracticeKind::kTable:
-      return "Kind.Table";
-    case PracticeKind::kLcm:
-      return "Kind.Lcm";
-    case PracticeKind::kGcdFromFactors:
-      return "Kind.Gcd";
-    case PracticeKind::kSuccessiveDivision:
-      return "Kind.Successive";
-  }
-  return {};
+  return KindRow(kind).caption_name;
 }
 
 std::string PracticeHeading(const PracticeExercise& exercise, const PracticeTexts& texts,

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/calculation_texts.hpp"
+#include "calculation/operations.hpp"
+#include "practice/practice_checker.hpp"
+#include "practice/practice_exercise.hpp"
+
+// Each practice kind in one place: its caption, the working it practises, its steps and how the
+// practice window lays them out. A new kind is a row of kKindRows (practice_kind.cpp) with its
+// two functions.
+namespace orvanta {
+
+// A part of the pupil's working on screen: a caption, or the entry of a step.
+struct LayoutCell {
+  std::string caption;
+  std::optional<std::size_t> step;  // set for an entry
+  // A caption that appears together with this step's entry; none: shown from the start.
+  std::optional<std::size_t> shown_with;
+};
+
+// Cells placed on the working's grid: one cell, or a line of cells side by side spanning
+// `column_span` columns.
+struct LayoutItem {
+  int row = 0;
+  int column = 0;
+  int column_span = 1;
+  bool line = false;
+  bool align_left = false;  // a single cell kept to the left of its grid cell
+  std::vector<LayoutCell> cells;
+};
+
+// How the window lays out an exercise: grid items in the order they are made (which is the order
+// a screen reader meets them), the grid column that takes the spare width, and the result line
+// (":. l.c.m.(12, 18) = [factors] = [value]") on a line of its own below the grid.
+struct PracticeLayout {
+  std::vector<LayoutItem> grid;
+  int stretch_column = 0;
+  std::vector<LayoutCell> result;
+};
+
+struct LayoutContext {
+  const CalculationTexts& texts;
+  std::string_view settings_line;
+};
+
+struct PracticeKindRow {
+  PracticeKind kind;
+  std::string_view caption_name;  // the catalogue name of the kind's caption ("Kind.Table")
+  // The catalogue text the kind's result line opens with, as the main working writes it.
+  std::string CalculationTexts::*result_words;
+  AppendOperation working;  // the working the program shows for the exercise
+  std::size_t most_numbers;
+  // Worked as the joint division table, whose end the pupil may claim.
+  bool joint_table;
+  // The result may be typed at any time: typing it too early is a mistake to point out.
+  bool result_open_early;
+  // What to do at the result's factors and at its value, and the hint when the factors lack one
+  // (catalogue names).
+  std::string_view factors_guide;
+  std::string_view value_guide;
+  std::string_view factor_missing_hint;
+  // The mistake a wrong result value shows.
+  Mistake (*wrong_value)(const PracticeExercise& exercise, int64_t typed);
+  // Appends the kind's steps to an exercise whose numbers and derived values are set (see the
+  // order each kind promises in practice_exercise.hpp).
+  void (*add_steps)(PracticeExercise& exercise);
+  // Lays out the steps add_steps made, relying on that order.
+  PracticeLayout (*lay_out)(const PracticeExercise& exercise, const LayoutContext& context);
+};
+
+const PracticeKindRow& KindRow(PracticeKind kind);
+
+// The window's layout of the exercise's steps.
+PracticeLayout LayOutExercise(const PracticeExercise& exercise, const CalculationTexts& texts,
+                              std::string_view settings_line);
+
+}  // namespace orvanta
