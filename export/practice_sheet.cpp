@@ -366,7 +366,7 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
                    [](bool ticked) { return ticked; })) {
     return PracticeRefusal::kNoOperation;
   }
-  if (options.operations[3] && options.numbers != 2) {
+  if (Asks(options.operations, PracticeKind::kSuccessiveDivision) && options.numbers != 2) {
     return PracticeRefusal::kSuccessiveDivisionNeedsTwo;
   }
   if (const std::optional<PupilFault> fault = FindPupilFault(options.pupils)) {
@@ -566,7 +566,7 @@ std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const Operati
   const std::string numbers = WorkingNumbers(exercise, texts.settings_line) + ") = ";
   const mpz_class lcm = Lcm(exercise);
   std::vector<std::string> answers;
-  if (operations[0]) {
+  if (Asks(operations, PracticeKind::kTable)) {
     // The joint decomposition, as the working writes it: the prime factors of the LCM.
     std::string factors;
     for (const int32_t prime : PrimeFactors(static_cast<int32_t>(lcm.get_si()))) {
@@ -575,11 +575,12 @@ std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const Operati
     }
     answers.push_back(texts.calculation.Msg_DPF + numbers + factors);
   }
-  if (operations[1]) {
+  if (Asks(operations, PracticeKind::kLcm)) {
     answers.push_back(texts.calculation.Msg_MMC + numbers +
                       PFormatNumInt(texts.settings_line, lcm));
   }
-  if (operations[2] || operations[3]) {
+  if (Asks(operations, PracticeKind::kGcdFromFactors) ||
+      Asks(operations, PracticeKind::kSuccessiveDivision)) {
     answers.push_back(texts.calculation.Msg_MDC + numbers +
                       PFormatNumInt(texts.settings_line, Gcd(exercise)));
   }

@@ -438,7 +438,7 @@ bool PracticeWindow::Start() {
   const std::vector<int32_t> numbers =
       ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), settings_line_);
   if (!PracticeNumbersFit(kind, numbers)) {
-    Say(texts_.Fill(kind == PracticeKind::kSuccessiveDivision ? "NumbersTwo" : "NumbersWrong",
+    Say(texts_.Fill(KindRow(kind).most_numbers == 2 ? "NumbersTwo" : "NumbersWrong",
                     Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));
     Announce(Edit_Numbers, Label_Feedback->text());
     Edit_Numbers->setFocus();
