@@ -191,7 +191,9 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
       const std::vector<int64_t> lcm = SortedWide(e.lcm_factors);
       const std::vector<int64_t> shared = SortedWide(e.shared_factors);
       if (table_divisors) {
-        if (e.kind == PracticeKind::kLcm && typed == shared) return Mistake::kTookGcdFactors;
+        if (KindRow(e.kind).names_gcd_factors && typed == shared) {
+          return Mistake::kTookGcdFactors;
+        }
         if (StrictPartOf(typed, factors)) return Mistake::kFactorMissing;
         return Mistake::kNotTheDivisors;
       }

@@ -11,9 +11,10 @@
 #include "practice/practice_checker.hpp"
 #include "practice/practice_exercise.hpp"
 
-// Each practice kind in one place: its caption, the working it practises, its steps and how the
-// practice window lays them out. A new kind is a row of kKindRows (practice_kind.cpp) with its
-// two functions.
+// Each practice kind in one place: its caption, the working it practises, its count of numbers,
+// its guides and mistakes, its steps and how the practice window lays them out. A new kind is a
+// value of PracticeKind (export/exercise.hpp), a row of kKindRows (practice_kind.cpp) with its
+// functions, its printed work (practice_report.cpp) and its texts.
 namespace orvanta {
 
 // A part of the pupil's working on screen: a caption, or the entry of a step.
@@ -65,6 +66,8 @@ struct PracticeKindRow {
   std::string_view factors_guide;
   std::string_view value_guide;
   std::string_view factor_missing_hint;
+  // Whether the result's factors typed as the GCD's shared factors are named as that mistake.
+  bool names_gcd_factors;
   // The mistake a wrong result value shows.
   Mistake (*wrong_value)(const PracticeExercise& exercise, int64_t typed);
   // Appends the kind's steps to an exercise whose numbers and derived values are set (see the
