@@ -11,8 +11,12 @@ std::vector<int64_t> Wide(const std::vector<int32_t>& numbers) {
   return std::vector<int64_t>(numbers.begin(), numbers.end());
 }
 
+std::string Format(std::string_view settings_line, int64_t n) {
+  return PFormatNumInt(settings_line, static_cast<double>(n));
+}
+
 std::string Format(const LayoutContext& context, int64_t n) {
-  return PFormatNumInt(context.settings_line, static_cast<double>(n));
+  return Format(context.settings_line, n);
 }
 
 LayoutCell Caption(std::string text, std::optional<std::size_t> shown_with = std::nullopt) {
@@ -183,6 +187,133 @@ PracticeLayout LayOutSuccessiveDivision(const PracticeExercise& e, const LayoutC
   return layout;
 }
 
+// What the printed work writes for an entry not done: nothing, in the room the entry takes.
+constexpr std::string_view kInlineBlank = "   ";
+
+struct Cell {
+  std::string text;  // empty when not done
+  bool done = false;
+  bool shown = false;
+};
+
+class WorkCells {
+ public:
+  WorkCells(const PracticeChecker& checker, std::string_view settings_line)
+      : checker_(checker), settings_line_(settings_line) {}
+
+  std::optional<Cell> Find(StepKind kind, std::size_t row, std::size_t column = 0) const {
+    const std::vector<PracticeStep>& steps = checker_.Exercise().steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i].kind != kind || steps[i].row != row || steps[i].column != column) continue;
+      const StepRecord& record = checker_.Records()[i];
+      if (!record.done) return Cell{};
+      return Cell{StepText(steps[i], settings_line_), true, record.shown};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const PracticeChecker& checker_;
+  std::string_view settings_line_;
+};
+
+std::string Inline(const Cell& cell) {
+  return cell.done ? cell.text : std::string(kInlineBlank);
+}
+
+void AppendTable(std::vector<WorkLine>& lines, const WorkContext& context) {
+  const PracticeExercise& e = context.checker.Exercise();
+  const WorkCells cells(context.checker, context.settings_line);
+  const std::string_view settings = context.settings_line;
+  std::vector<std::size_t> widths;
+  for (int32_t v : e.values) widths.push_back(Format(settings, v).size());
+  for (std::size_t r = 0; r < e.rows.size(); ++r) {
+    std::string line = e.values.size() > 1 ? " " : "";
+    bool shown = false;
+    for (std::size_t k = 0; k < e.values.size(); ++k) {
+      Cell cell{Format(settings, e.rows[0].values[k]), true, false};
+      if (r > 0) cell = *cells.Find(StepKind::kRowNumber, r, k);
+      shown = shown || cell.shown;
+      if (k > 0) line += ", ";
+      // The working pads a number with dots to its column's width; a blank is all blank.
+      if (cell.text.size() < widths[k]) {
+        line.append(widths[k] - cell.text.size(), cell.done ? '.' : ' ');
+      }
+      line += cell.text;
+    }
+    line += " |";
+    const std::optional<Cell> divisor = cells.Find(StepKind::kDivisor, r);
+    if (divisor && divisor->done) {
+      line += divisor->text;
+      shown = shown || divisor->shown;
+    }
+    lines.push_back({line, shown});
+    // The rows below one without its divisor are not reached yet.
+    if (!divisor || !divisor->done) break;
+  }
+}
+
+// ":. l.c.m.(12, 18) = [factors] = [value]", each part there when the exercise has it.
+WorkLine WrittenResult(const std::string& start, const WorkCells& cells, bool with_factors) {
+  std::string line = start;
+  bool shown = false;
+  if (with_factors) {
+    const Cell factors = *cells.Find(StepKind::kFactors, 0);
+    line += Inline(factors);
+    shown = factors.shown;
+  }
+  const std::optional<Cell> value = cells.Find(StepKind::kValue, 0);
+  if (!value) return {line, shown};
+  if (with_factors) line += " = ";
+  return {line + Inline(*value), shown || value->shown};
+}
+
+std::vector<WorkLine> WriteTableWork(const WorkContext& context) {
+  std::vector<WorkLine> lines;
+  AppendTable(lines, context);
+  lines.emplace_back();
+  lines.push_back(
+      WrittenResult(context.result_start, WorkCells(context.checker, context.settings_line), true));
+  return lines;
+}
+
+std::vector<WorkLine> WriteGcdWork(const WorkContext& context) {
+  const PracticeExercise& e = context.checker.Exercise();
+  const WorkCells cells(context.checker, context.settings_line);
+  std::vector<WorkLine> lines;
+  for (std::size_t k = 0; k < e.sorted.size(); ++k) {
+    const Cell factors = *cells.Find(StepKind::kNumberFactors, k);
+    lines.push_back({context.texts.Msg_DPF + Format(context.settings_line, e.sorted[k]) +
+                         ") = " + Inline(factors),
+                     factors.shown});
+  }
+  lines.emplace_back();
+  // Without shared factors the working writes the GCD alone.
+  lines.push_back(
+      WrittenResult(context.result_start, cells,
+                    !e.shared_factors.empty() || !cells.Find(StepKind::kFactors, 0)->done));
+  return lines;
+}
+
+std::vector<WorkLine> WriteDivisionWork(const WorkContext& context) {
+  const PracticeExercise& e = context.checker.Exercise();
+  const WorkCells cells(context.checker, context.settings_line);
+  std::vector<WorkLine> lines;
+  for (std::size_t i = 0; i < e.divisions.size(); ++i) {
+    const Cell dividend = *cells.Find(StepKind::kDividend, i);
+    const Cell divisor = *cells.Find(StepKind::kDivisionDivisor, i);
+    const Cell quotient = *cells.Find(StepKind::kQuotient, i);
+    const Cell remainder = *cells.Find(StepKind::kRemainder, i);
+    if (i > 0 && !dividend.done && !divisor.done && !quotient.done && !remainder.done) break;
+    lines.push_back({" " + Inline(dividend) + " \xF7 " + Inline(divisor) + " = " +
+                         Inline(quotient) + context.texts.Msg_Resto + Inline(remainder),
+                     dividend.shown || divisor.shown || quotient.shown || remainder.shown});
+  }
+  lines.emplace_back();
+  lines.push_back(WrittenResult(context.result_start, cells, false));
+  return lines;
+}
+
 Mistake WrongLcm(const PracticeExercise& e, int64_t typed) {
   return typed == e.gcd ? Mistake::kTookGcd : Mistake::kProductSlip;
 }
@@ -209,7 +340,8 @@ constexpr PracticeKindRow kKindRows[] = {
      .names_gcd_factors = false,
      .wrong_value = WrongGcd,
      .add_steps = AddFactorizationSteps,
-     .lay_out = LayOutFactorization},
+     .lay_out = LayOutFactorization,
+     .write_work = WriteTableWork},
     {.kind = PracticeKind::kLcm,
      .caption_name = "Kind.Lcm",
      .result_words = &CalculationTexts::Msg_MMC,
@@ -223,7 +355,8 @@ constexpr PracticeKindRow kKindRows[] = {
      .names_gcd_factors = true,
      .wrong_value = WrongLcm,
      .add_steps = AddLcmSteps,
-     .lay_out = LayOutLcm},
+     .lay_out = LayOutLcm,
+     .write_work = WriteTableWork},
     {.kind = PracticeKind::kGcdFromFactors,
      .caption_name = "Kind.Gcd",
      .result_words = &CalculationTexts::Msg_MDC,
@@ -237,7 +370,8 @@ constexpr PracticeKindRow kKindRows[] = {
      .names_gcd_factors = false,
      .wrong_value = WrongGcdFromFactors,
      .add_steps = AddGcdSteps,
-     .lay_out = LayOutGcd},
+     .lay_out = LayOutGcd,
+     .write_work = WriteGcdWork},
     {.kind = PracticeKind::kSuccessiveDivision,
      .caption_name = "Kind.Successive",
      .result_words = &CalculationTexts::Msg_MDC,
@@ -252,7 +386,8 @@ constexpr PracticeKindRow kKindRows[] = {
      .names_gcd_factors = false,
      .wrong_value = WrongGcd,
      .add_steps = AddSuccessiveDivisionSteps,
-     .lay_out = LayOutSuccessiveDivision},
+     .lay_out = LayOutSuccessiveDivision,
+     .write_work = WriteDivisionWork},
 };
 static_assert(std::size(kKindRows) == std::size(kPracticeKinds));
 

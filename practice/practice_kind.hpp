@@ -12,9 +12,10 @@
 #include "practice/practice_exercise.hpp"
 
 // Each practice kind in one place: its caption, the working it practises, its count of numbers,
-// its guides and mistakes, its steps and how the practice window lays them out. A new kind is a
+// its guides and mistakes, its steps, how the practice window lays them out and how the printed
+// work writes them. A new kind is a
 // value of PracticeKind (export/exercise.hpp), a row of kKindRows (practice_kind.cpp) with its
-// functions, its printed work (practice_report.cpp) and its texts.
+// functions, and its texts.
 namespace orvanta {
 
 // A part of the pupil's working on screen: a caption, or the entry of a step.
@@ -50,6 +51,19 @@ struct LayoutContext {
   std::string_view settings_line;
 };
 
+// A line of the pupil's work as the printed work writes it, and whether it holds a shown step.
+struct WorkLine {
+  std::string text;
+  bool shown = false;
+};
+
+struct WorkContext {
+  const PracticeChecker& checker;
+  const CalculationTexts& texts;
+  std::string_view settings_line;
+  std::string result_start;  // ":. l.c.m.(12, 18) = "
+};
+
 struct PracticeKindRow {
   PracticeKind kind;
   std::string_view caption_name;  // the catalogue name of the kind's caption ("Kind.Table")
@@ -75,6 +89,9 @@ struct PracticeKindRow {
   void (*add_steps)(PracticeExercise& exercise);
   // Lays out the steps add_steps made, relying on that order.
   PracticeLayout (*lay_out)(const PracticeExercise& exercise, const LayoutContext& context);
+  // The pupil's work as the working writes it, with blanks for the steps not done; blocks of
+  // lines separated by an empty line.
+  std::vector<WorkLine> (*write_work)(const WorkContext& context);
 };
 
 const PracticeKindRow& KindRow(PracticeKind kind);
