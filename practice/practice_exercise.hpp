@@ -58,15 +58,7 @@ struct PracticeExercise {
   std::vector<DivisionStep> divisions;             // successive division
   int64_t lcm = 1;
   int64_t gcd = 1;
-  // In working order, which each kind promises (the window's layout and the printed work rely
-  // on it):
-  // - table: for each row but the last, its divisor, then the next row's numbers column by
-  //   column; then the last row's kTableEnd; then kFactors.
-  // - LCM: the table's steps, then kValue.
-  // - GCD from factors: kNumberFactors for each sorted value (steps 0 to n-1), then kFactors,
-  //   then kValue.
-  // - successive division: for each division, its kDividend, kDivisionDivisor, kQuotient and
-  //   kRemainder (steps 4i to 4i+3), then kValue.
+  // In working order, as each kind's add_steps promises (practice_kind.hpp).
   std::vector<PracticeStep> steps;
 };
 

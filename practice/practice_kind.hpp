@@ -84,10 +84,17 @@ struct PracticeKindRow {
   bool names_gcd_factors;
   // The mistake a wrong result value shows.
   Mistake (*wrong_value)(const PracticeExercise& exercise, int64_t typed);
-  // Appends the kind's steps to an exercise whose numbers and derived values are set (see the
-  // order each kind promises in practice_exercise.hpp).
+  // Appends the kind's steps to an exercise whose numbers and derived values are set, in working
+  // order, which each kind promises (its layout and its printed work rely on it):
+  // - table: for each row but the last, its kDivisor, then the next row's kRowNumber column by
+  //   column; then the last row's kTableEnd; then kFactors.
+  // - LCM: the table's steps, then kValue.
+  // - GCD from factors: kNumberFactors for each sorted value (steps 0 to n-1), then kFactors,
+  //   then kValue.
+  // - successive division: for each division i, its kDividend, kDivisionDivisor, kQuotient and
+  //   kRemainder (steps 4i to 4i+3), then kValue.
   void (*add_steps)(PracticeExercise& exercise);
-  // Lays out the steps add_steps made, relying on that order.
+  // Lays out the steps add_steps made.
   PracticeLayout (*lay_out)(const PracticeExercise& exercise, const LayoutContext& context);
   // The pupil's work as the working writes it, with blanks for the steps not done; blocks of
   // lines separated by an empty line.

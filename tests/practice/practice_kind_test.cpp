@@ -92,6 +92,53 @@ TEST(PracticeKinds, TheLayoutHoldsEveryStepOnceInWorkingOrder) {
   }
 }
 
+// The order each kind promises for its steps, which its layout and printed work rely on.
+TEST(PracticeKinds, StepsComeInTheOrderTheirKindPromises) {
+  using S = StepKind;
+  struct Step {
+    StepKind kind;
+    std::size_t row;
+    std::size_t column;
+  };
+  struct Case {
+    PracticeKind kind;
+    std::vector<Step> steps;
+  };
+  // 4 and 6: the rows 4, 6 | 2; 2, 3 | 2; 1, 3 | 3; 1, 1. 6 / 4 = 1 rest 2, 4 / 2 = 2 rest 0.
+  const std::vector<Step> table = {
+      {S::kDivisor, 0, 0},   {S::kRowNumber, 1, 0}, {S::kRowNumber, 1, 1}, {S::kDivisor, 1, 0},
+      {S::kRowNumber, 2, 0}, {S::kRowNumber, 2, 1}, {S::kDivisor, 2, 0},   {S::kRowNumber, 3, 0},
+      {S::kRowNumber, 3, 1}, {S::kTableEnd, 3, 0},  {S::kFactors, 0, 0}};
+  std::vector<Step> lcm = table;
+  lcm.push_back({S::kValue, 0, 0});
+  for (const Case& c : std::vector<Case>{{K::kTable, table},
+                                         {K::kLcm, lcm},
+                                         {K::kGcdFromFactors,
+                                          {{S::kNumberFactors, 0, 0},
+                                           {S::kNumberFactors, 1, 0},
+                                           {S::kFactors, 0, 0},
+                                           {S::kValue, 0, 0}}},
+                                         {K::kSuccessiveDivision,
+                                          {{S::kDividend, 0, 0},
+                                           {S::kDivisionDivisor, 0, 0},
+                                           {S::kQuotient, 0, 0},
+                                           {S::kRemainder, 0, 0},
+                                           {S::kDividend, 1, 0},
+                                           {S::kDivisionDivisor, 1, 0},
+                                           {S::kQuotient, 1, 0},
+                                           {S::kRemainder, 1, 0},
+                                           {S::kValue, 0, 0}}}}) {
+    SCOPED_TRACE(KindRow(c.kind).caption_name);
+    const PracticeExercise e = MakePracticeExercise(c.kind, std::vector<int32_t>{4, 6});
+    ASSERT_EQ(e.steps.size(), c.steps.size());
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      EXPECT_EQ(e.steps[i].kind, c.steps[i].kind) << i;
+      EXPECT_EQ(e.steps[i].row, c.steps[i].row) << i;
+      EXPECT_EQ(e.steps[i].column, c.steps[i].column) << i;
+    }
+  }
+}
+
 // Steps come in the groups' order: a group opens once the ones before it are done.
 TEST(PracticeKinds, StepsComeInTheOrderOfTheirGroups) {
   for (const PracticeKind kind : kPracticeKinds) {
