@@ -7,8 +7,7 @@
 
 namespace orvanta {
 
-std::vector<int32_t> DrawPracticeNumbers(PracticeKind kind, int count, int32_t level,
-                                         uint32_t seed) {
+Exercise DrawPracticeNumbers(PracticeKind kind, int count, int32_t level, uint32_t seed) {
   PracticeOptions options;
   options.exercises = 1;
   options.numbers = std::min(count, static_cast<int>(KindRow(kind).most_numbers));

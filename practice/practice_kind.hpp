@@ -13,9 +13,8 @@
 
 // Each practice kind in one place: its caption, the working it practises, its count of numbers,
 // its guides and mistakes, its steps, how the practice window lays them out and how the printed
-// work writes them. A new kind is a
-// value of PracticeKind (export/exercise.hpp), a row of kKindRows (practice_kind.cpp) with its
-// functions, and its texts.
+// work writes them. A new kind is a value of PracticeKind (export/exercise.hpp), a row of
+// kKindRows (practice_kind.cpp) with its functions, and its texts.
 namespace orvanta {
 
 // A part of the pupil's working on screen: a caption, or the entry of a step.
