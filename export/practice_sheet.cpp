@@ -360,7 +360,7 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
                    [](bool ticked) { return ticked; })) {
     return PracticeRefusal::kNoOperation;
   }
-  if (Ticked(options.operations, Operation::kSuccessiveDivision) && options.numbers != 2) {
+  if (Asks(options.operations, PracticeKind::kSuccessiveDivision) && options.numbers != 2) {
     return PracticeRefusal::kSuccessiveDivisionNeedsTwo;
   }
   if (const std::optional<PupilFault> fault = FindPupilFault(options.pupils)) {
@@ -557,16 +557,17 @@ std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const Operati
                                          const SheetTexts& texts) {
   const std::string numbers = NumbersJoined(exercise, texts.settings_line) + ") = ";
   std::vector<std::string> answers;
-  if (Ticked(operations, Operation::kFactorization)) {
+  if (Asks(operations, PracticeKind::kTable)) {
     // The joint decomposition, as the working writes it: the prime factors of the LCM.
     answers.push_back(texts.calculation.Msg_DPF + numbers +
                       FactorsJoined(LcmFactors(exercise), texts.settings_line));
   }
-  if (Ticked(operations, Operation::kLcm)) {
+  if (Asks(operations, PracticeKind::kLcm)) {
     answers.push_back(texts.calculation.Msg_MMC + numbers +
                       PFormatNumInt(texts.settings_line, LcmValue(exercise)));
   }
-  if (Ticked(operations, Operation::kGcd) || Ticked(operations, Operation::kSuccessiveDivision)) {
+  if (Asks(operations, PracticeKind::kGcdFromFactors) ||
+      Asks(operations, PracticeKind::kSuccessiveDivision)) {
     answers.push_back(texts.calculation.Msg_MDC + numbers +
                       PFormatNumInt(texts.settings_line, GcdValue(exercise)));
   }

@@ -12,6 +12,7 @@
 #include "calculation/calculation_block.hpp"
 #include "calculation/calculation_texts.hpp"
 #include "document/calculation_buffer.hpp"
+#include "export/exercise.hpp"
 #include "export/print_document.hpp"
 #include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
@@ -114,8 +115,6 @@ class SheetRandom {
  private:
   std::mt19937 engine_;
 };
-
-using Exercise = std::vector<int32_t>;
 
 // The least common multiple a pupil is asked to reach by hand: ten times the largest number.
 int64_t LcmLimit(int32_t largest);

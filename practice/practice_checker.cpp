@@ -5,6 +5,7 @@
 
 #include "calculation/prime_factors.hpp"
 #include "practice/practice_entry.hpp"
+#include "practice/practice_kind.hpp"
 
 namespace orvanta {
 namespace {
@@ -112,8 +113,7 @@ Verdict PracticeChecker::Judge(std::size_t step, std::string_view typed, bool co
 
   if (!IsOpen(step)) {
     // Reading the GCD while a division still leaves a remainder.
-    if (exercise_.kind == PracticeKind::kSuccessiveDivision && expected.kind == StepKind::kValue &&
-        !empty) {
+    if (KindRow(exercise_.kind).result_open_early && expected.kind == StepKind::kValue && !empty) {
       return Wrong(step, Mistake::kStoppedEarly, 0, counted);
     }
     return {step, false, Mistake::kNotOpenYet};
@@ -182,7 +182,7 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
       const std::vector<int64_t> factors = Sorted(step.expected);
       if (typed == factors) return Mistake::kNone;
       if (factors.empty() && typed == std::vector<int64_t>{1}) return Mistake::kNone;
-      const bool table_divisors = e.kind != PracticeKind::kGcdFromFactors;
+      const bool table_divisors = KindRow(e.kind).joint_table;
       // No factor of the result is larger than the largest number.
       if (AnyAbove(typed, e.sorted.front())) {
         return table_divisors ? Mistake::kNotTheDivisors : Mistake::kFactorNotShared;
@@ -191,7 +191,9 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
       const std::vector<int64_t> lcm = SortedWide(e.lcm_factors);
       const std::vector<int64_t> shared = SortedWide(e.shared_factors);
       if (table_divisors) {
-        if (e.kind == PracticeKind::kLcm && typed == shared) return Mistake::kTookGcdFactors;
+        if (KindRow(e.kind).names_gcd_factors && typed == shared) {
+          return Mistake::kTookGcdFactors;
+        }
         if (StrictPartOf(typed, factors)) return Mistake::kFactorMissing;
         return Mistake::kNotTheDivisors;
       }
@@ -201,14 +203,7 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
     }
     case StepKind::kValue:
       if (n == step.expected.front()) return Mistake::kNone;
-      switch (e.kind) {
-        case PracticeKind::kLcm:
-          return n == e.gcd ? Mistake::kTookGcd : Mistake::kProductSlip;
-        case PracticeKind::kGcdFromFactors:
-          return n == e.lcm ? Mistake::kTookLcm : Mistake::kProductSlip;
-        default:
-          return Mistake::kWrongGcd;
-      }
+      return KindRow(e.kind).wrong_value(e, n);
     case StepKind::kDividend:
       if (n == step.expected.front()) return Mistake::kNone;
       return step.row == 0 ? Mistake::kLargerFirst : Mistake::kNewDividend;
@@ -238,7 +233,7 @@ Verdict PracticeChecker::ClaimEnd() {
   if (kind == StepKind::kDivisor || kind == StepKind::kRowNumber) {
     return Wrong(*next, Mistake::kNotFinished);
   }
-  if (exercise_.kind == PracticeKind::kSuccessiveDivision && kind != StepKind::kValue) {
+  if (KindRow(exercise_.kind).result_open_early && kind != StepKind::kValue) {
     return Wrong(*next, Mistake::kStoppedEarly);
   }
   return {*next, false, Mistake::kNotOpenYet};

@@ -1,19 +1,19 @@
 #include "practice/practice_draw.hpp"
 
+#include <algorithm>
+
 #include "export/practice_sheet.hpp"
+#include "practice/practice_kind.hpp"
 
 namespace orvanta {
 
-std::vector<int32_t> DrawPracticeNumbers(PracticeKind kind, int count, int32_t level,
-                                         uint32_t seed) {
+Exercise DrawPracticeNumbers(PracticeKind kind, int count, int32_t level, uint32_t seed) {
   PracticeOptions options;
   options.exercises = 1;
-  options.numbers = kind == PracticeKind::kSuccessiveDivision ? 2 : count;
+  options.numbers = std::min(count, static_cast<int>(KindRow(kind).most_numbers));
   options.largest = level;
   options.seed = seed;
-  options.operations = {kind == PracticeKind::kTable, kind == PracticeKind::kLcm,
-                        kind == PracticeKind::kGcdFromFactors,
-                        kind == PracticeKind::kSuccessiveDivision};
+  options.operations = FlagsOf(kind);
   const PracticeExercises drawn = MakeExercises(options);
   if (drawn.exercises.empty()) return {};
   return drawn.exercises.front();

@@ -14,7 +14,6 @@ inline constexpr int32_t kPracticeLevels[] = {100, 1000, 10000};
 
 // `count` numbers (2 to 4; always 2 for the successive division), different, from 2 to `level`
 // and worth doing as a practice sheet's exercises are.
-std::vector<int32_t> DrawPracticeNumbers(PracticeKind kind, int count, int32_t level,
-                                         uint32_t seed);
+Exercise DrawPracticeNumbers(PracticeKind kind, int count, int32_t level, uint32_t seed);
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include "calculation/number_format.hpp"
 #include "calculation/working_values.hpp"
 #include "practice/practice_entry.hpp"
+#include "practice/practice_kind.hpp"
 
 namespace orvanta {
 namespace {
@@ -18,33 +19,10 @@ std::vector<int32_t> DivisorsOf(const std::vector<DivisionRow>& rows) {
   return divisors;
 }
 
-std::vector<int64_t> Wide(const std::vector<int32_t>& numbers) {
-  return std::vector<int64_t>(numbers.begin(), numbers.end());
-}
-
-void AddTableSteps(PracticeExercise& exercise, std::size_t& group) {
-  const std::size_t last = exercise.rows.size() - 1;
-  for (std::size_t r = 0; r < last; ++r) {
-    exercise.steps.push_back({StepKind::kDivisor, r, 0, {exercise.rows[r].divisor}, group++});
-    for (std::size_t k = 0; k < exercise.values.size(); ++k) {
-      exercise.steps.push_back(
-          {StepKind::kRowNumber, r + 1, k, {exercise.rows[r + 1].values[k]}, group});
-    }
-    ++group;
-  }
-  exercise.steps.push_back({StepKind::kTableEnd, last, 0, {}, group++});
-}
-
-// The table's divisors as its result line writes them, after the table is done.
-void AddTableFactorsStep(PracticeExercise& exercise, std::size_t group) {
-  exercise.steps.push_back({StepKind::kFactors, 0, 0, Wide(exercise.lcm_factors), group});
-}
-
 }  // namespace
 
 bool PracticeNumbersFit(PracticeKind kind, std::span<const int32_t> values) {
-  const std::size_t most =
-      kind == PracticeKind::kSuccessiveDivision ? std::size_t{2} : kMaxPracticeNumbers;
+  const std::size_t most = KindRow(kind).most_numbers;
   if (values.size() < kMinPracticeNumbers || values.size() > most) return false;
   if (std::count(values.begin(), values.end(), 1) > 1) return false;
   return std::all_of(values.begin(), values.end(),
@@ -64,40 +42,7 @@ PracticeExercise MakePracticeExercise(PracticeKind kind, std::span<const int32_t
   exercise.shared_factors = SharedFactors(exercise.factor_lists);
   exercise.gcd = FactorProduct(exercise.shared_factors).get_si();
 
-  std::size_t group = 0;
-  switch (kind) {
-    case PracticeKind::kTable:
-      AddTableSteps(exercise, group);
-      AddTableFactorsStep(exercise, group);
-      break;
-    case PracticeKind::kLcm:
-      AddTableSteps(exercise, group);
-      AddTableFactorsStep(exercise, group);
-      exercise.steps.push_back({StepKind::kValue, 0, 0, {exercise.lcm}, group});
-      break;
-    case PracticeKind::kGcdFromFactors:
-      for (std::size_t k = 0; k < exercise.sorted.size(); ++k) {
-        exercise.steps.push_back(
-            {StepKind::kNumberFactors, k, 0, Wide(exercise.factor_lists[k]), group});
-      }
-      ++group;
-      exercise.steps.push_back({StepKind::kFactors, 0, 0, Wide(exercise.shared_factors), group});
-      exercise.steps.push_back({StepKind::kValue, 0, 0, {exercise.gcd}, group});
-      break;
-    case PracticeKind::kSuccessiveDivision:
-      exercise.divisions = SuccessiveDivisions(values[0], values[1]);
-      for (std::size_t i = 0; i < exercise.divisions.size(); ++i) {
-        const DivisionStep& division = exercise.divisions[i];
-        exercise.steps.push_back({StepKind::kDividend, i, 0, {division.dividend}, group});
-        exercise.steps.push_back({StepKind::kDivisionDivisor, i, 0, {division.divisor}, group});
-        exercise.steps.push_back({StepKind::kQuotient, i, 0, {division.quotient}, group});
-        exercise.steps.push_back({StepKind::kRemainder, i, 0, {division.remainder}, group});
-        ++group;
-      }
-      exercise.gcd = exercise.divisions.back().divisor;
-      exercise.steps.push_back({StepKind::kValue, 0, 0, {exercise.gcd}, group});
-      break;
-  }
+  KindRow(kind).add_steps(exercise);
   return exercise;
 }
 

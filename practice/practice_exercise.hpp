@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "calculation/operations.hpp"
+#include "export/exercise.hpp"
 
 // A practice exercise: the entries a pupil fills in, in working order, each with the value the
 // engine's own working gives for it.
 namespace orvanta {
-
-enum class PracticeKind {
-  kTable,               // the joint prime factor division table
-  kLcm,                 // the joint table, then the LCM's factors and value
-  kGcdFromFactors,      // each number's prime factors, then the shared factors and the GCD
-  kSuccessiveDivision,  // the divisions of the GCD by successive division, then the GCD
-};
-
-inline constexpr PracticeKind kPracticeKinds[] = {PracticeKind::kTable, PracticeKind::kLcm,
-                                                  PracticeKind::kGcdFromFactors,
-                                                  PracticeKind::kSuccessiveDivision};
 
 enum class StepKind {
   kDivisor,        // the prime after the bar of table row `row`
@@ -59,7 +49,7 @@ inline constexpr std::size_t kMaxPracticeNumbers = 4;
 
 struct PracticeExercise {
   PracticeKind kind = PracticeKind::kTable;
-  std::vector<int32_t> values;                     // in the order typed or drawn
+  Exercise values;                                 // in the order typed or drawn
   std::vector<DivisionRow> rows;                   // the joint table (table, LCM)
   std::vector<int32_t> lcm_factors;                // the joint table's divisors
   std::vector<int32_t> sorted;                     // the values, largest first (GCD)
@@ -68,6 +58,7 @@ struct PracticeExercise {
   std::vector<DivisionStep> divisions;             // successive division
   int64_t lcm = 1;
   int64_t gcd = 1;
+  // In working order, as each kind's add_steps promises (practice_kind.hpp).
   std::vector<PracticeStep> steps;
 };
 

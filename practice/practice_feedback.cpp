@@ -1,6 +1,7 @@
 #include "practice/practice_feedback.hpp"
 
 #include "calculation/number_format.hpp"
+#include "practice/practice_kind.hpp"
 
 namespace orvanta {
 namespace {
@@ -55,8 +56,7 @@ std::string_view HintName(Mistake mistake, const PracticeStep& step,
       return "Hint.FactorNotPrime";
     case Mistake::kFactorMissing:
       if (step.kind == StepKind::kNumberFactors) return "Hint.FactorMissing.Number";
-      return exercise.kind == PracticeKind::kGcdFromFactors ? "Hint.FactorMissing.Gcd"
-                                                            : "Hint.FactorMissing.Lcm";
+      return KindRow(exercise.kind).factor_missing_hint;
     case Mistake::kProductNotNumber:
       return "Hint.ProductNotNumber";
     case Mistake::kTookGcdFactors:
@@ -105,11 +105,9 @@ std::string_view GuideName(const PracticeExercise& exercise, const PracticeStep&
     case StepKind::kNumberFactors:
       return "Guide.NumberFactors";
     case StepKind::kFactors:
-      if (exercise.kind == PracticeKind::kTable) return "Guide.TableResult";
-      return exercise.kind == PracticeKind::kLcm ? "Guide.LcmResult" : "Guide.GcdResult";
+      return KindRow(exercise.kind).factors_guide;
     case StepKind::kValue:
-      if (exercise.kind == PracticeKind::kSuccessiveDivision) return "Guide.GcdValue";
-      return exercise.kind == PracticeKind::kLcm ? "Guide.LcmResult" : "Guide.GcdResult";
+      return KindRow(exercise.kind).value_guide;
     default:
       return "Guide.Division";
   }

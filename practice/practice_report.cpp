@@ -6,47 +6,13 @@
 #include "calculation/number_format.hpp"
 #include "localization/catalogue.hpp"
 #include "practice/practice_feedback.hpp"
+#include "practice/practice_kind.hpp"
 
 namespace orvanta {
 namespace {
 
-// What the report writes for an entry not done: nothing, in the room the entry takes.
-constexpr std::string_view kInlineBlank = "   ";
 // Room between the widest line of a block of the work and the marks of shown steps.
 constexpr std::size_t kMarkGap = 3;
-
-struct Cell {
-  std::string text;  // empty when not done
-  bool done = false;
-  bool shown = false;
-};
-
-// A line of the work and whether it holds a shown step.
-struct WorkLine {
-  std::string text;
-  bool shown = false;
-};
-
-class WorkCells {
- public:
-  WorkCells(const PracticeChecker& checker, std::string_view settings_line)
-      : checker_(checker), settings_line_(settings_line) {}
-
-  std::optional<Cell> Find(StepKind kind, std::size_t row, std::size_t column = 0) const {
-    const std::vector<PracticeStep>& steps = checker_.Exercise().steps;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      if (steps[i].kind != kind || steps[i].row != row || steps[i].column != column) continue;
-      const StepRecord& record = checker_.Records()[i];
-      if (!record.done) return Cell{};
-      return Cell{StepText(steps[i], settings_line_), true, record.shown};
-    }
-    return std::nullopt;
-  }
-
- private:
-  const PracticeChecker& checker_;
-  std::string_view settings_line_;
-};
 
 std::string Format(std::string_view settings_line, int64_t n) {
   return PFormatNumInt(settings_line, static_cast<double>(n));
@@ -61,101 +27,12 @@ std::string ValuesText(const std::vector<int32_t>& values, std::string_view sett
   return text;
 }
 
-std::string Inline(const Cell& cell) {
-  return cell.done ? cell.text : std::string(kInlineBlank);
-}
-
-void AppendTable(std::vector<WorkLine>& lines, const PracticeChecker& checker,
-                 std::string_view settings) {
-  const PracticeExercise& e = checker.Exercise();
-  const WorkCells cells(checker, settings);
-  std::vector<std::size_t> widths;
-  for (int32_t v : e.values) widths.push_back(Format(settings, v).size());
-  for (std::size_t r = 0; r < e.rows.size(); ++r) {
-    std::string line = e.values.size() > 1 ? " " : "";
-    bool shown = false;
-    for (std::size_t k = 0; k < e.values.size(); ++k) {
-      Cell cell{Format(settings, e.rows[0].values[k]), true, false};
-      if (r > 0) cell = *cells.Find(StepKind::kRowNumber, r, k);
-      shown = shown || cell.shown;
-      if (k > 0) line += ", ";
-      // The working pads a number with dots to its column's width; a blank is all blank.
-      if (cell.text.size() < widths[k]) {
-        line.append(widths[k] - cell.text.size(), cell.done ? '.' : ' ');
-      }
-      line += cell.text;
-    }
-    line += " |";
-    const std::optional<Cell> divisor = cells.Find(StepKind::kDivisor, r);
-    if (divisor && divisor->done) {
-      line += divisor->text;
-      shown = shown || divisor->shown;
-    }
-    lines.push_back({line, shown});
-    // The rows below one without its divisor are not reached yet.
-    if (!divisor || !divisor->done) break;
-  }
-}
-
-// ":. l.c.m.(12, 18) = [factors] = [value]", each part there when the exercise has it.
-WorkLine ResultLine(const std::string& start, const WorkCells& cells, bool with_factors) {
-  std::string line = start;
-  bool shown = false;
-  if (with_factors) {
-    const Cell factors = *cells.Find(StepKind::kFactors, 0);
-    line += Inline(factors);
-    shown = factors.shown;
-  }
-  const std::optional<Cell> value = cells.Find(StepKind::kValue, 0);
-  if (!value) return {line, shown};
-  if (with_factors) line += " = ";
-  return {line + Inline(*value), shown || value->shown};
-}
-
 std::vector<WorkLine> WorkLines(const PracticeChecker& checker, const CalculationTexts& calculation,
                                 std::string_view settings) {
   const PracticeExercise& e = checker.Exercise();
-  const WorkCells cells(checker, settings);
   const std::string start =
       ":. " + ResultWords(e.kind, calculation) + ValuesText(e.values, settings) + ") = ";
-  std::vector<WorkLine> lines;
-  switch (e.kind) {
-    case PracticeKind::kTable:
-    case PracticeKind::kLcm:
-      AppendTable(lines, checker, settings);
-      lines.emplace_back();
-      lines.push_back(ResultLine(start, cells, true));
-      break;
-    case PracticeKind::kGcdFromFactors:
-      for (std::size_t k = 0; k < e.sorted.size(); ++k) {
-        const Cell factors = *cells.Find(StepKind::kNumberFactors, k);
-        lines.push_back(
-            {calculation.Msg_DPF + Format(settings, e.sorted[k]) + ") = " + Inline(factors),
-             factors.shown});
-      }
-      lines.emplace_back();
-      // Without shared factors the working writes the GCD alone.
-      lines.push_back(ResultLine(
-          start, cells, !e.shared_factors.empty() || !cells.Find(StepKind::kFactors, 0)->done));
-      break;
-    case PracticeKind::kSuccessiveDivision:
-      for (std::size_t i = 0; i < e.divisions.size(); ++i) {
-        const Cell dividend = *cells.Find(StepKind::kDividend, i);
-        const Cell divisor = *cells.Find(StepKind::kDivisionDivisor, i);
-        const Cell quotient = *cells.Find(StepKind::kQuotient, i);
-        const Cell remainder = *cells.Find(StepKind::kRemainder, i);
-        if (i > 0 && !dividend.done && !divisor.done && !quotient.done && !remainder.done) {
-          break;
-        }
-        lines.push_back({" " + Inline(dividend) + " \xF7 " + Inline(divisor) + " = " +
-                             Inline(quotient) + calculation.Msg_Resto + Inline(remainder),
-                         dividend.shown || divisor.shown || quotient.shown || remainder.shown});
-      }
-      lines.emplace_back();
-      lines.push_back(ResultLine(start, cells, false));
-      break;
-  }
-  return lines;
+  return KindRow(e.kind).write_work(WorkContext{checker, calculation, settings, start});
 }
 
 std::string TriesText(const std::vector<std::string>& tries) {
@@ -170,30 +47,11 @@ std::string TriesText(const std::vector<std::string>& tries) {
 }  // namespace
 
 const std::string& ResultWords(PracticeKind kind, const CalculationTexts& calculation) {
-  switch (kind) {
-    case PracticeKind::kTable:
-      return calculation.Msg_DPF;
-    case PracticeKind::kLcm:
-      return calculation.Msg_MMC;
-    case PracticeKind::kGcdFromFactors:
-    case PracticeKind::kSuccessiveDivision:
-      break;
-  }
-  return calculation.Msg_MDC;
+  return calculation.*KindRow(kind).result_words;
 }
 
 std::string_view KindName(PracticeKind kind) {
-  switch (kind) {
-    case PracticeKind::kTable:
-      return "Kind.Table";
-    case PracticeKind::kLcm:
-      return "Kind.Lcm";
-    case PracticeKind::kGcdFromFactors:
-      return "Kind.Gcd";
-    case PracticeKind::kSuccessiveDivision:
-      return "Kind.Successive";
-  }
-  return {};
+  return KindRow(kind).caption_name;
 }
 
 std::string PracticeHeading(const PracticeExercise& exercise, const PracticeTexts& texts,

@@ -36,6 +36,7 @@
 #include "practice/practice_draw.hpp"
 #include "practice/practice_entry.hpp"
 #include "practice/practice_feedback.hpp"
+#include "practice/practice_kind.hpp"
 #include "text/text_lines.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/accessibility.hpp"
@@ -66,20 +67,6 @@ const QString kFeedbackName = QStringLiteral("Label_Feedback");
 
 bool IsFactors(StepKind kind) {
   return kind == StepKind::kFactors || kind == StepKind::kNumberFactors;
-}
-
-AppendOperation WorkingOf(PracticeKind kind) {
-  switch (kind) {
-    case PracticeKind::kTable:
-      return AppendFactorization;
-    case PracticeKind::kLcm:
-      return AppendLcm;
-    case PracticeKind::kGcdFromFactors:
-      return AppendGcd;
-    case PracticeKind::kSuccessiveDivision:
-      return AppendSuccessiveDivision;
-  }
-  return AppendFactorization;
 }
 
 // The pupil's working as a screen reader meets it: a group of the entries and labels shown so
@@ -454,7 +441,7 @@ bool PracticeWindow::Start() {
   const std::vector<int32_t> numbers =
       ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), settings_line_);
   if (!PracticeNumbersFit(kind, numbers)) {
-    Say(texts_.Fill(kind == PracticeKind::kSuccessiveDivision ? "NumbersTwo" : "NumbersWrong",
+    Say(texts_.Fill(KindRow(kind).most_numbers == 2 ? "NumbersTwo" : "NumbersWrong",
                     Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));
     Announce(Edit_Numbers, Label_Feedback->text());
     Edit_Numbers->setFocus();
@@ -494,6 +481,13 @@ QLineEdit* PracticeWindow::AddField(std::size_t step) {
   return field;
 }
 
+QWidget* PracticeWindow::AddCell(const LayoutCell& cell) {
+  if (cell.step) return AddField(*cell.step);
+  QLabel* label = WorkLabel(cell.caption);
+  if (cell.shown_with) decorations_[*cell.shown_with].push_back(label);
+  return label;
+}
+
 void PracticeWindow::BuildExercise() {
   // A new panel for each exercise; the scroll area deletes the previous one. Made inside the
   // window, so that it is never taken for a window of its own.
@@ -512,110 +506,23 @@ void PracticeWindow::BuildExercise() {
   work_grid_ = new QGridLayout;
   work_grid_->setHorizontalSpacing(6);
   work_rows->addLayout(work_grid_);
-  const std::string numbers = [&] {
-    std::string text;
-    for (std::size_t k = 0; k < e.values.size(); ++k)
-      text += (k > 0 ? ", " : "") + Format(e.values[k]);
-    return text;
-  }();
-  int grid_row = 0;
-  const int columns = static_cast<int>(e.values.size());
-  // The result line, ":. l.c.m.(12, 18) = [factors] = [value]", on a line of its own.
-  const auto result_line = [&](const std::string& start) {
-    auto* line = new QHBoxLayout;
-    QLabel* opening = WorkLabel(":. " + start + numbers + ") =");
-    line->addWidget(opening);
-    std::size_t first = e.steps.size();
-    for (std::size_t i = 0; i < e.steps.size(); ++i) {
-      const StepKind kind = e.steps[i].kind;
-      if (kind != StepKind::kFactors && kind != StepKind::kValue) continue;
-      if (kind == StepKind::kValue && first != e.steps.size() &&
-          e.steps[first].kind == StepKind::kFactors) {
-        QLabel* equals = WorkLabel("=");
-        line->addWidget(equals);
-        decorations_[i].push_back(equals);
-      }
-      if (first == e.steps.size()) first = i;
-      line->addWidget(AddField(i));
-    }
-    line->addStretch(1);
-    decorations_[first].push_back(opening);
-    work_rows->addLayout(line);
-  };
-
-  for (std::size_t i = 0; i < e.steps.size(); ++i) {
-    const PracticeStep& s = e.steps[i];
-    switch (s.kind) {
-      case StepKind::kDivisor:
-      case StepKind::kTableEnd: {
-        // A row as the working writes it: the numbers in even columns, commas between them,
-        // then the bar and the divisor.
-        const int row = static_cast<int>(s.row);
-        if (s.row == 0) {
-          for (int k = 0; k < columns; ++k) {
-            work_grid_->addWidget(WorkLabel(Format(e.values[static_cast<std::size_t>(k)])), 0,
-                                  2 * k);
-          }
-        }
-        std::vector<QWidget*> between;
-        for (int k = 0; k + 1 < columns; ++k) {
-          QLabel* comma = WorkLabel(",");
-          work_grid_->addWidget(comma, row, 2 * k + 1);
-          between.push_back(comma);
-        }
-        QLabel* bar = WorkLabel("|");
-        between.push_back(bar);
-        work_grid_->addWidget(bar, row, 2 * columns - 1);
-        work_grid_->addWidget(AddField(i), row, 2 * columns);
-        // The commas and the bar show with their row: the first row's at once, the others'
-        // with their numbers.
-        if (s.row > 0) {
-          auto& shown_with = decorations_[i - e.values.size()];
-          shown_with.insert(shown_with.end(), between.begin(), between.end());
-        }
-        break;
-      }
-      case StepKind::kRowNumber:
-        work_grid_->addWidget(AddField(i), static_cast<int>(s.row), 2 * static_cast<int>(s.column));
-        break;
-      case StepKind::kNumberFactors: {
-        QLabel* start = WorkLabel(calculation_.Msg_DPF + Format(e.sorted[s.row]) + ") =");
-        work_grid_->addWidget(start, grid_row, 0);
-        work_grid_->addWidget(AddField(i), grid_row++, 1, Qt::AlignLeft);
-        break;
-      }
-      case StepKind::kDividend: {
-        auto* line = new QHBoxLayout;
-        line->addWidget(AddField(i));
-        // " Rest = " without its outer spaces.
-        const std::string rest =
-            calculation_.Msg_Resto.substr(1, calculation_.Msg_Resto.size() - 2);
-        for (const auto& [caption, step] :
-             std::initializer_list<std::pair<std::string, std::size_t>>{
-                 {"\xF7", i + 1}, {"=", i + 2}, {rest, i + 3}}) {
-          QLabel* between = WorkLabel(caption);
-          line->addWidget(between);
-          decorations_[i].push_back(between);
-          line->addWidget(AddField(step));
-        }
-        line->addStretch(1);
-        work_grid_->addLayout(line, grid_row++, 0, 1, 2 * columns + 1);
-        i += 3;
-        break;
-      }
-      case StepKind::kFactors:
-        result_line(ResultWords(e.kind, calculation_));
-        i = e.steps.size();
-        break;
-      case StepKind::kValue:
-        result_line(ResultWords(e.kind, calculation_));
-        i = e.steps.size();
-        break;
-      default:
-        break;
+  const PracticeLayout layout = LayOutExercise(e, calculation_, settings_line_);
+  for (const LayoutItem& item : layout.grid) {
+    if (item.line) {
+      auto* line = new QHBoxLayout;
+      for (const LayoutCell& cell : item.cells) line->addWidget(AddCell(cell));
+      line->addStretch(1);
+      work_grid_->addLayout(line, item.row, item.column, 1, item.column_span);
+    } else {
+      work_grid_->addWidget(AddCell(item.cells.front()), item.row, item.column,
+                            item.align_left ? Qt::AlignLeft : Qt::Alignment());
     }
   }
-  work_grid_->setColumnStretch(2 * columns + 1, 1);
+  work_grid_->setColumnStretch(layout.stretch_column, 1);
+  auto* result = new QHBoxLayout;
+  for (const LayoutCell& cell : layout.result) result->addWidget(AddCell(cell));
+  result->addStretch(1);
+  work_rows->addLayout(result);
   work_rows->addStretch(1);
   ScrollArea_Work->setWidget(Panel_Work);
 
@@ -659,7 +566,7 @@ void PracticeWindow::Refresh() {
       // point out, not a field to hide.
       const bool visible =
           record.done || checker_->IsOpen(i) ||
-          (e.kind == PracticeKind::kSuccessiveDivision && e.steps[i].kind == StepKind::kValue);
+          (KindRow(e.kind).result_open_early && e.steps[i].kind == StepKind::kValue);
       QLineEdit* field = fields_[i];
       field->setVisible(visible);
       for (QWidget* decoration : decorations_[i]) decoration->setVisible(visible);
@@ -669,8 +576,7 @@ void PracticeWindow::Refresh() {
       if (record.done) field->setStyleSheet(record.shown ? kShownStyle : kRightStyle);
     }
   }
-  const bool table = checker_ && (checker_->Exercise().kind == PracticeKind::kTable ||
-                                  checker_->Exercise().kind == PracticeKind::kLcm);
+  const bool table = checker_ && KindRow(checker_->Exercise().kind).joint_table;
   Button_ShowStep->setEnabled(active);
   Button_TableEnds->setVisible(!checker_ || table);
   Button_TableEnds->setEnabled(active && table);
@@ -891,7 +797,7 @@ void PracticeWindow::FillWorking() {
   for (std::size_t i = 0; i < e.values.size(); ++i) state.Valores[i] = e.values[i];
   state.Qtd_Valores = static_cast<uint8_t>(e.values.size());
   Lines lines;
-  WorkingOf(e.kind)(lines, state, CalculationContext{settings_line_, calculation_});
+  KindRow(e.kind).working(lines, state, CalculationContext{settings_line_, calculation_});
   PlainTextEdit_Working->setPlainText(ToQString(JoinLines(lines)));
 }
 

@@ -14,6 +14,7 @@
 #include "calculation/calculation_texts.hpp"
 #include "localization/practice_texts.hpp"
 #include "practice/practice_checker.hpp"
+#include "practice/practice_kind.hpp"
 #include "practice/practice_report.hpp"
 
 class QComboBox;
@@ -115,6 +116,7 @@ class PracticeWindow : public QWidget {
   void ApplyAccessKeys();
   QLabel* WorkLabel(const std::string& text);
   QLineEdit* AddField(std::size_t step);
+  QWidget* AddCell(const LayoutCell& cell);
   std::string Format(int64_t n) const;
   static QString WithoutColon(QString caption);
 
