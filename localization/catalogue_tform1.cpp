@@ -1,5 +1,6 @@
 // The main window's texts.
 
+#include "calculation/operation_list.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue_data.hpp"
 
@@ -154,10 +155,9 @@ void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
   };
 
   Append(output, kMenusAndButtons, language);
-  component("CheckBox_Fatoracao", calculation.FactorizationTitle);
-  component("CheckBox_MMC", calculation.LcmTitle);
-  component("CheckBox_MDC", calculation.GcdTitle);
-  component("CheckBox_DS", calculation.CaptionDS);
+  for (const OperationEntry& operation : kOperationList) {
+    component(operation.check_box, calculation.*operation.caption);
+  }
   Append(output, kResultAndPopupMenu, language);
   PrintComponentsTForm1(language, output);
 
