@@ -13,8 +13,8 @@ namespace orvanta {
 // An exercise's numbers, in the order drawn or typed.
 using Exercise = std::vector<int32_t>;
 
-// A kind of exercise is one of the working's operations, in the order of OperationFlags: a
-// worksheet asks for any of them together, a practice exercise for one.
+// The kinds of exercise. Each practises one of the working's operations: a worksheet asks for
+// any of the operations together, a practice exercise for one kind.
 enum class PracticeKind {
   kTable,               // the joint prime factor division table (the decomposition)
   kLcm,                 // the joint table, then the LCM's factors and value
@@ -25,18 +25,24 @@ enum class PracticeKind {
 inline constexpr PracticeKind kPracticeKinds[] = {PracticeKind::kTable, PracticeKind::kLcm,
                                                   PracticeKind::kGcdFromFactors,
                                                   PracticeKind::kSuccessiveDivision};
-static_assert(std::size(kPracticeKinds) == OperationFlags{}.size());
+
+// The operation each kind practises, in the order of the kinds.
+inline constexpr Operation kPractisedOperations[] = {
+    Operation::kFactorization, Operation::kLcm, Operation::kGcd, Operation::kSuccessiveDivision};
+static_assert(std::size(kPractisedOperations) == std::size(kPracticeKinds));
+
+constexpr Operation PractisedOperation(PracticeKind kind) {
+  return kPractisedOperations[static_cast<std::size_t>(kind)];
+}
 
 // Whether the operations ask for the kind.
 constexpr bool Asks(const OperationFlags& operations, PracticeKind kind) {
-  return operations[static_cast<std::size_t>(kind)];
+  return operations[IndexOf(PractisedOperation(kind))];
 }
 
 // The operations that ask for the kind alone.
 constexpr OperationFlags FlagsOf(PracticeKind kind) {
-  OperationFlags flags{};
-  flags[static_cast<std::size_t>(kind)] = true;
-  return flags;
+  return FlagsOf({PractisedOperation(kind)});
 }
 
 }  // namespace orvanta
