@@ -34,7 +34,7 @@ namespace {
 // The usage (Usage): the worksheet's synopsis, then the options up to the export formats'.
 constexpr const char* kUsageBeforeExports =
     "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
-    "                   [--max M] [--ops FLAGS] [--seed S] [--lang EN|ES|PT] [--config LINE]\n"
+    "                   [--max M] [--ops FLAGS] [--seed S] [--lang @CODES@] [--config LINE]\n"
     "                   [--document FILE | --class NAMES]\n"
     "\n"
     "Prints the working of one calculation, as the Orvanta window writes it, or the whole\n"
@@ -43,7 +43,7 @@ constexpr const char* kUsageBeforeExports =
     "\n"
     "  TEXT           up to ten numbers exactly as typed into the value fields (missing ones\n"
     "                 are \"0\"); put -- before a text that starts with \"-\"\n"
-    "  --lang CODE    language of the working and the sheets: EN, ES or PT (default EN)\n"
+    "  --lang CODE    language of the working and the sheets: @CODE_LIST@ (default @DEFAULT@)\n"
     "  --config LINE  number-format settings line (default \",2N.10\")\n"
     "  --ops FLAGS    four letters S or N: decomposition, LCM, GCD, successive division\n"
     "                 (default SSSS; for a worksheet, the operations to practise, default NSSN)\n"
@@ -70,7 +70,26 @@ constexpr const char* kUsageAfterExports =
     "\n"
     "PDF files are made by the PDF module liborvanta-pdf.so, found beside the program.\n";
 
-// The usage, with an option and its OUT for each export format.
+// The language codes of the table, "EN|ES|PT" or "EN, ES or PT".
+std::string LanguageCodes(std::string_view between, std::string_view before_last) {
+  std::string codes;
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    if (i > 0) codes += i + 1 == kLanguageCount ? before_last : between;
+    codes += kLanguages[i].code;
+  }
+  return codes;
+}
+
+// The text with every `mark` replaced by `by`.
+std::string WithReplaced(std::string text, std::string_view mark, std::string_view by) {
+  for (std::size_t at = text.find(mark); at != std::string::npos;
+       at = text.find(mark, at + by.size())) {
+    text.replace(at, mark.size(), by);
+  }
+  return text;
+}
+
+// The usage, with an option and its OUT for each export format and the codes of the languages.
 std::string Usage() {
   constexpr std::string_view kIndent = "                 ";
   std::string synopsis;
@@ -86,15 +105,19 @@ std::string Usage() {
     }
     options += '\n';
   }
-  return std::string(
-             "Usage: orvanta-cli [--lang EN|ES|PT] [--config LINE] [--ops FLAGS] [--number N] "
-             "[--cp1252]\n"
-             "                   ") +
-         synopsis +
-         " [--] [TEXT ...]\n"
-         "       orvanta-cli --open FILE [--lang EN|ES|PT] [--config LINE] [--cp1252]\n"
-         "                   " +
-         synopsis + "\n" + kUsageBeforeExports + options + kUsageAfterExports;
+  std::string usage =
+      std::string(
+          "Usage: orvanta-cli [--lang @CODES@] [--config LINE] [--ops FLAGS] [--number N] "
+          "[--cp1252]\n"
+          "                   ") +
+      synopsis +
+      " [--] [TEXT ...]\n"
+      "       orvanta-cli --open FILE [--lang @CODES@] [--config LINE] [--cp1252]\n"
+      "                   " +
+      synopsis + "\n" + kUsageBeforeExports + options + kUsageAfterExports;
+  usage = WithReplaced(std::move(usage), "@CODES@", LanguageCodes("|", "|"));
+  usage = WithReplaced(std::move(usage), "@CODE_LIST@", LanguageCodes(", ", " or "));
+  return WithReplaced(std::move(usage), "@DEFAULT@", kDefaultLanguage.code);
 }
 
 struct Options {
@@ -205,7 +228,7 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
     };
     if (argument == "--lang") {
       if (FindLanguage(value) == nullptr) {
-        throw UsageError{"--lang must be EN, ES or PT, not '" + value + "'"};
+        throw UsageError{"--lang must be " + LanguageCodes(", ", " or ") + ", not '" + value + "'"};
       }
       options.language = value;
     } else if (export_format != nullptr || argument == "--open" || argument == "--worksheet" ||
