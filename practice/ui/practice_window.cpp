@@ -726,7 +726,7 @@ void PracticeWindow::CheckField(std::size_t step, bool by_enter) {
   entry.checked_with = DoneCount();
   if (verdict.right) {
     MarkRight(step);
-    RecheckWaiting();
+    RecheckWaiting(step);
     // Said once every entry it made right is done, so that the guidance is for what is next.
     Say(FeedbackText(verdict, *checker_, texts_));
     Refresh();
@@ -741,22 +741,20 @@ void PracticeWindow::CheckField(std::size_t step, bool by_enter) {
   if (by_enter) field->selectAll();
 }
 
-void PracticeWindow::RecheckWaiting() {
-  for (bool accepted = true; accepted;) {
-    accepted = false;
-    const std::size_t done = DoneCount();
-    for (std::size_t i = 0; i < fields_.size() && !accepted; ++i) {
+void PracticeWindow::RecheckWaiting(std::size_t done_step) {
+  std::vector<std::size_t> changed = {done_step};
+  while (!changed.empty()) {
+    const std::size_t step = changed.back();
+    changed.pop_back();
+    for (const std::size_t i : checker_->StepsToRecheck(step)) {
       Entry& entry = entries_[i];
-      if (!entry.wrong || checker_->Records()[i].done || entry.checked_with == done) continue;
-      const std::string text = CheckerText(i, fields_[i]->text());
-      // Tried on a copy first: a wrong try counts only when the pupil confirms it.
-      PracticeChecker trial = *checker_;
-      if (!trial.Check(i, text).right) continue;
-      checker_->Check(i, text);
+      if (!entry.wrong || i >= fields_.size() || fields_[i] == nullptr) continue;
+      // Not counted when still wrong: a wrong try counts only when the pupil confirms it.
+      if (!checker_->Recheck(i, CheckerText(i, fields_[i]->text())).right) continue;
       entry.checked_text = fields_[i]->text();
       entry.checked_with = DoneCount();
       MarkRight(i);
-      accepted = true;
+      changed.push_back(i);
     }
   }
 }
@@ -770,7 +768,7 @@ void PracticeWindow::ClaimTableEnd() {
     NoteTry(verdict.step, QString());
     MarkWrong(verdict.step, Label_Feedback->text());
   }
-  if (counted && verdict.right) RecheckWaiting();
+  if (counted && verdict.right) RecheckWaiting(verdict.step);
   Refresh();
   if (verdict.right) {
     FocusNextField(Label_Feedback->text());
@@ -784,7 +782,7 @@ void PracticeWindow::ShowNextStep() {
   const std::optional<std::size_t> step = checker_->ShowNextStep();
   if (!step) return;
   MarkRight(*step);
-  RecheckWaiting();
+  RecheckWaiting(*step);
   const std::string guidance = GuidanceText(*checker_, texts_);
   Say(guidance.empty() ? texts_["Shown"] : texts_["Shown"] + " " + guidance);
   Refresh();

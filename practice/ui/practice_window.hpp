@@ -94,8 +94,9 @@ class PracticeWindow : public QWidget {
   };
 
   void CheckField(std::size_t step, bool by_enter);
-  // Accepts the wrong entries that the steps done since their check make right.
-  void RecheckWaiting();
+  // Accepts the wrong entries that `done_step`, now done, makes right, and those that these make
+  // right in turn.
+  void RecheckWaiting(std::size_t done_step);
   void MarkRight(std::size_t step);
   void MarkWrong(std::size_t step, const QString& message);
   void NoteTry(std::size_t step, const QString& typed);
