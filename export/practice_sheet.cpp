@@ -15,7 +15,6 @@
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "text/cp1252.hpp"
-#include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {
@@ -211,87 +210,6 @@ std::string PupilHeading(const PupilSheet& sheet, const SheetTexts& texts) {
   return FillPlaceholders(texts.print.Msg_TurmaAluno, sheet.name, std::to_string(sheet.seed));
 }
 
-// What PupilSortKey makes of the bytes 0x80 to 0xFF; empty: the byte as it is.
-constexpr std::string_view kFolded[128] = {
-    // 0x80
-    "", "", "", "", "", "", "", "", "", "", "s", "", "oe", "", "z", "",
-    // 0x90
-    "", "", "", "", "", "", "", "", "", "", "s", "", "oe", "", "z", "y",
-    // 0xA0
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-    // 0xB0
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-    // 0xC0
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-    // 0xD0
-    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "ss",
-    // 0xE0
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-    // 0xF0
-    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y"};
-
-// Whether the bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing above U+10FFFF.
-bool IsWellFormedUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + length > bytes.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
-// Spaces at either end gone, a run of spaces and tabs inside made one space.
-std::string TidyName(std::string_view line) {
-  std::string name;
-  bool space = false;
-  for (char c : line) {
-    if (c == ' ' || c == '\t') {
-      space = !name.empty();
-      continue;
-    }
-    if (space) name += ' ';
-    space = false;
-    name += c;
-  }
-  return name;
-}
-
-// A name quoted in a message: its control characters as "?", a very long one cut short.
-std::string QuotedName(std::string_view name) {
-  std::string quoted;
-  for (char c : name.substr(0, kMaxPupilNameLength)) {
-    quoted += cp1252::HoldsControl(std::string_view(&c, 1)) ? '?' : c;
-  }
-  if (name.size() > kMaxPupilNameLength) quoted += '\x85';  // "..."
-  return quoted;
-}
-
 struct PupilFault {
   PracticeRefusal refusal;
   std::size_t name;  // its index in the list
@@ -386,7 +304,7 @@ std::string PracticeRefusalText(PracticeRefusal refusal, const PracticeOptions& 
     case PracticeRefusal::kPupilNameUnprintable:
     case PracticeRefusal::kSamePupilTwice: {
       const std::optional<PupilFault> fault = FindPupilFault(options.pupils);
-      const std::string name = fault ? QuotedName(options.pupils[fault->name]) : std::string();
+      const std::string name = fault ? QuotedPupilName(options.pupils[fault->name]) : std::string();
       if (refusal == PracticeRefusal::kPupilNameTooLong) {
         return FillPlaceholders(texts.Msg_TurmaLongo, name, std::to_string(kMaxPupilNameLength));
       }
@@ -400,53 +318,12 @@ std::string PracticeRefusalText(PracticeRefusal refusal, const PracticeOptions& 
   }
 }
 
-PupilNames PupilNamesFromText(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  const bool utf8 = IsWellFormedUtf8(bytes);
-  if (utf8 && bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  PupilNames pupils;
-  for (const std::string& line : SplitLines(bytes)) {
-    std::string name = TidyName(utf8 ? cp1252::FromUtf8(line) : line);
-    if (name.empty()) continue;
-    const bool lost_character = utf8 && std::count(name.begin(), name.end(), '?') >
-                                            std::count(line.begin(), line.end(), '?');
-    if (!pupils.unprintable && (lost_character || cp1252::HoldsControl(name))) {
-      pupils.unprintable = QuotedName(name);
-    }
-    pupils.names.push_back(std::move(name));
-  }
-  return pupils;
-}
-
 std::string UnprintableNameText(const std::string& name, const PrintTexts& texts) {
-  return FillPlaceholders(texts.Msg_TurmaCaractere, QuotedName(name), "");
+  return FillPlaceholders(texts.Msg_TurmaCaractere, QuotedPupilName(name), "");
 }
 
 std::string NoPupilsText(const PrintTexts& texts) {
   return texts.Msg_TurmaVazia;
-}
-
-std::string PupilSortKey(std::string_view name) {
-  std::string key;
-  key.reserve(name.size());
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'A' && byte <= 'Z') {
-      key += static_cast<char>(byte - 'A' + 'a');
-    } else if (byte >= 0x80 && !kFolded[byte - 0x80].empty()) {
-      key += kFolded[byte - 0x80];
-    } else {
-      key += c;
-    }
-  }
-  return key;
-}
-
-bool PupilNameBefore(std::string_view a, std::string_view b) {
-  const std::string key_a = PupilSortKey(a);
-  const std::string key_b = PupilSortKey(b);
-  if (key_a != key_b) return key_a < key_b;
-  return a < b;
 }
 
 uint32_t PupilSeed(uint32_t set_seed, std::string_view name) {

@@ -14,6 +14,7 @@
 #include "document/calculation_buffer.hpp"
 #include "export/exercise.hpp"
 #include "export/print_document.hpp"
+#include "export/pupil_names.hpp"
 #include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 
@@ -31,11 +32,6 @@ inline constexpr uint32_t kMaxSeed = 999999999;
 // No number of an exercise has a prime factor above this: below 100, a pupil recognises a prime
 // by trying the four primes below 10.
 inline constexpr int32_t kLargestPrimeFactor = 97;
-// A class set: at most this many pupils, each name at most this many characters (it then fits
-// the name line without making the sheet's type smaller).
-inline constexpr std::size_t kMaxPupils = 60;
-inline constexpr std::size_t kMaxPupilNameLength = 40;
-
 struct PracticeOptions {
   int exercises = 10;
   int numbers = 2;  // numbers per exercise
@@ -74,28 +70,10 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
 std::string PracticeRefusalText(PracticeRefusal refusal, const PracticeOptions& options,
                                 const PrintTexts& texts);
 
-// Pupils' names from text, one a line (CR LF, LF or CR): UTF-8 when the bytes are well-formed
-// UTF-8 (with or without a byte order mark), code page 1252 otherwise. Spaces at either end go,
-// a run of spaces and tabs inside is one space, and empty lines are left out.
-struct PupilNames {
-  std::vector<std::string> names;  // code page 1252, in the text's order
-  // The first name that holds a character code page 1252 cannot hold ("?" in its place) or a
-  // control character; the sheets cannot print it.
-  std::optional<std::string> unprintable;
-};
-PupilNames PupilNamesFromText(std::string_view bytes);
-
 // Why the names cannot be a class set, in the texts' language: an unprintable name, or a list
 // without names.
 std::string UnprintableNameText(const std::string& name, const PrintTexts& texts);
 std::string NoPupilsText(const PrintTexts& texts);
-
-// The key that orders names and tells them apart: capitals and accents aside (letters of code page
-// 1252 as their unaccented small letter, "Æ" as "ae", "ß" as "ss", and so on); other
-// characters as they are.
-std::string PupilSortKey(std::string_view name);
-// Names in the answer key's order: by PupilSortKey, then by their bytes.
-bool PupilNameBefore(std::string_view a, std::string_view b);
 
 // A pupil's seed, from the set's seed and the pupil's name (its PupilSortKey): a pupil keeps the
 // same sheet when names are added to the list, removed or put in another order. Making a single

@@ -12,6 +12,10 @@ namespace orvanta::cp1252 {
 std::string FromUtf8(std::string_view utf8);
 
 std::string ToUtf8(std::string_view cp1252);
+
+// Whether the bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
 void AppendAsUtf8(std::string_view cp1252, std::string& utf8);
 
 // Whether the text holds a control character: a byte below 0x20, 0x7F, or one of the five bytes
