@@ -68,6 +68,18 @@ std::string Page(const char* original, int copies) {
   return page + "</p>";
 }
 
+// Runs the event loop while the panel reads pictures (or a page parsed on its thread arrives and
+// is laid out), keeping the longest hold of the window's thread and the most resident memory.
+void AwaitPictures(const HtmlPanel& panel, qint64& longest_hold_ns, long& most) {
+  QElapsedTimer hold;
+  while (panel.ReadingPictures()) {
+    hold.start();
+    QCoreApplication::processEvents();
+    longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
+    most = std::max(most, ResidentKb());
+  }
+}
+
 void ShowPictures(benchmark::State& state, const char* original) {
   const std::string page = Page(original, static_cast<int>(state.range(0)));
   HtmlPanel panel(nullptr);
@@ -85,12 +97,7 @@ void ShowPictures(benchmark::State& state, const char* original) {
     hold.start();
     panel.ShowPage(page);
     longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
-    while (panel.ReadingPictures()) {
-      hold.restart();
-      QCoreApplication::processEvents();
-      longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
-      most = std::max(most, ResidentKb());
-    }
+    AwaitPictures(panel, longest_hold_ns, most);
     panel.repaint();
     most = std::max(most, ResidentKb());
   }
@@ -136,13 +143,7 @@ void ShowPageFile(benchmark::State& state, const std::filesystem::path& file) {
     shown = panel.ShowPage(page.bytes);
     QCoreApplication::processEvents();
     longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
-    // A page parsed on the panel's thread is laid out when it arrives.
-    while (panel.ReadingPictures()) {
-      hold.restart();
-      QCoreApplication::processEvents();
-      longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
-      most = std::max(most, ResidentKb());
-    }
+    AwaitPictures(panel, longest_hold_ns, most);
     hold.restart();
     panel.repaint();
     longest_hold_ns = std::max(longest_hold_ns, hold.nsecsElapsed());
