@@ -144,6 +144,12 @@ TEST(StackedRowTest, AWideRowIsBrokenBeforeAnOperatorNeverInsideAFraction) {
   EXPECT_EQ(lines[5], " + ------- + ------- + -------");
   EXPECT_EQ(lines[9], " + ------- + -------");
   for (const std::string& line : lines) EXPECT_LE(line.size(), 30u);
+
+  // A fraction wider than the line stands alone, with the operator before it.
+  EXPECT_THAT(
+      StackedRow(
+          {StackedFraction("1", "2"), MiddleText(" = "), StackedFraction("123456789012", "1")}, 10),
+      ElementsAre("1", "-", "2", "", "   123456789012", " = ------------", "         1"));
 }
 
 // The engine's answers against exact rational arithmetic on seeded random exercises.
