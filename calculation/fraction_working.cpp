@@ -350,7 +350,8 @@ class Writer {
       Row({Stacked(lowest.numerator, lowest.denominator), MiddleText(" = "),
            MiddleText(Number(whole) + " "), Stacked(rest, lowest.denominator)});
       Empty();
-      mixed_text = Number(whole) + " " + Inline(rest, lowest.denominator);
+      // A no-break space keeps the mixed number on one line of the sentence.
+      mixed_text = Number(whole) + "\xA0" + Inline(rest, lowest.denominator);
     }
     const bool already_lowest = lowest.denominator == combined.denominator;
     std::string sentence = Fill(already_lowest ? texts_.SumLowestSentence : texts_.SumSentence,

@@ -46,6 +46,9 @@ TEST(CliFractionsTest, PrintsTheWorkingAsTheWindowWritesIt) {
   EXPECT_EQ(
       RunCli({"--cp1252", "--lang", "PT", "--fractions", "84/360", "--gcd", "division"}).output,
       Golden("fractions_simplify_division_pt.txt"));
+  EXPECT_EQ(
+      RunCli({"--cp1252", "--lang", "FR", "--fractions", "5/6 + 3/4", "--gcd", "division"}).output,
+      Golden("fractions_add_mixed_fr.txt"));
   EXPECT_EQ(RunCli({"--cp1252", "--lang", "ES", "--fractions", "2/3; 5/8; 7/12", "--task",
                     "common-denominator"})
                 .output,
@@ -101,6 +104,7 @@ TEST(CliFractionsTest, ARefusedExerciseSaysWhyInTheLanguageOfTheRun) {
        "",
        "ES"},
       {{"--fractions", "-3/4"}, FractionRefusalKind::kNegative, "-3/4", "EN"},
+      {{"--lang", "FR", "--fractions", "2/3,5/8"}, FractionRefusalKind::kDecimalPart, "3,5", "FR"},
       {{"--fractions", "3/4", "--task", "order"}, FractionRefusalKind::kTooFewFractions, "", "EN"},
   };
   for (const auto& c : cases) {
