@@ -11,6 +11,7 @@
 #include "calculation/fraction_input.hpp"
 #include "calculation/fraction_working.hpp"
 #include "cli/cli.hpp"
+#include "export/print_document.hpp"
 #include "export/result_export.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
@@ -167,6 +168,24 @@ TEST_F(CliFractionFilesTest, TheWorkingIsExportedAsText) {
   EXPECT_EQ(*test::FileBytes(html),
             JoinLines(Gerar_HTML_Resultado(lines, std::string(kProgramTitle), "es",
                                            build_config::kSiteAddress, "fractions.bmp")));
+}
+
+// The printed pages hold the working's lines, the stacked fractions among them.
+TEST_F(CliFractionFilesTest, ThePdfPagesHoldTheStackedWorking) {
+  std::vector<std::string> printed;
+  const cli::PdfRenderer pdf = [&printed](const std::vector<const PrintSource*>& documents,
+                                          const cli::PdfPiece& write) {
+    for (const PrintGroup& group : test::Gathered(*documents.front()).groups) {
+      for (const PrintLine& line : group.lines) printed.push_back(line.text);
+    }
+    write(0, "%PDF");
+    return std::string();
+  };
+  const std::string target = (folder_ / "fractions.pdf").string();
+  const Result result = RunCli({"--lang", "PT", "--fractions", "84/360", "--pdf", target}, pdf);
+  EXPECT_EQ(result.status, 0) << result.error;
+  EXPECT_EQ(printed, test::CrLfLines(Golden("fractions_simplify_pt.txt")));
+  EXPECT_EQ(*test::FileBytes(target), "%PDF");
 }
 
 TEST(CliFractionsOpenTest, AnOpenedDocumentsFractionCalculationsAreWorkedWithTheirWords) {
