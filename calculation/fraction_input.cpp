@@ -147,14 +147,16 @@ class Parser {
         continue;
       }
       if (after.kind == TokenKind::kSeparator) {
-        if (!signs_.empty())
+        if (!signs_.empty()) {
           return Refuse(FractionRefusalKind::kSignsInList, after.start, after.end);
+        }
         continue;
       }
       if (after.kind == TokenKind::kNumber && after.after_space) {
         // Fractions separated by spaces only.
-        if (!signs_.empty())
+        if (!signs_.empty()) {
           return Refuse(FractionRefusalKind::kSignsInList, after.start, PieceEnd(next_));
+        }
         list_ = true;
         continue;
       }
@@ -230,8 +232,9 @@ class Parser {
     if (next_ < tokens_.size() && tokens_[next_].kind == TokenKind::kError) {
       return RefuseToken(tokens_[next_]);
     }
-    if (!Is(TokenKind::kNumber))
+    if (!Is(TokenKind::kNumber)) {
       return Refuse(FractionRefusalKind::kMissingPart, fraction_start_, bar_end);
+    }
     if (!Term(fraction.denominator)) return false;
     if (fraction.denominator == 0) {
       return Refuse(FractionRefusalKind::kZeroDenominator, fraction_start_, tokens_[next_ - 1].end);
