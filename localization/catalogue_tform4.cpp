@@ -21,9 +21,7 @@ constexpr Line kComponents[] = {
     {"Button_Salvar",
      C,
      {"Save and Exit", "Guardar y salir", "Salvar e Sair", "Enregistrer et quitter"}},
-    {"Button_N_Salvar",
-     C,
-     {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar", "Quitter sans enregistrer"}},
+    {"Button_N_Salvar", C, {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar", "Annuler"}},
 };
 
 constexpr Line kMessages[] = {
