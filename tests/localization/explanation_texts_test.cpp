@@ -59,7 +59,7 @@ TEST(ExplanationTexts, EnglishTextsHaveTheirCharacterAndLineCounts) {
 }
 
 TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
-  const std::string_view titles[3][8] = {
+  const std::string_view titles[4][8] = {
       {"Prime Numbers", "Composite Numbers", "Decomposition In Prime Factors",
        "Example - Decomposition in prime factors", "Least Common Multiple – LCM",
        "Example - Least Common Multiple - LCM", "Greatest Common Divisor – GCD",
@@ -71,9 +71,13 @@ TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
       {"Números Primos", "Números Compostos", "Decomposição Em Fatores Primos",
        "Exemplo - Decomposição em fatores primos", "Mínimo Múltiplo Comum - MMC",
        "Exemplo - Mínimo Múltiplo Comum - MMC", "Máximo Divisor Comum - MDC",
-       "Exemplo - Máximo Divisor Comum - MDC"}};
-  const std::string_view codes[3] = {"EN", "ES", "PT"};
-  for (int i = 0; i < 3; ++i) {
+       "Exemplo - Máximo Divisor Comum - MDC"},
+      {"Nombres premiers", "Nombres composés", "Décomposition en facteurs premiers",
+       "Exemple - Décomposition en facteurs premiers", "Plus petit commun multiple – PPCM",
+       "Exemple - Plus petit commun multiple - PPCM", "Plus grand commun diviseur – PGCD",
+       "Exemple - Plus grand commun diviseur - PGCD"}};
+  const std::string_view codes[4] = {"EN", "ES", "PT", "FR"};
+  for (int i = 0; i < 4; ++i) {
     for (int t = 0; t < 8; ++t) {
       EXPECT_EQ(Lines(kNames[t], codes[i]).front(), U(titles[i][t]))
           << codes[i] << " " << kNames[t];
@@ -87,7 +91,7 @@ TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
 }
 
 TEST(ExplanationTexts, ParagraphTextsAreTitleHyphensAndParagraphsAfterEmptyLines) {
-  for (std::string_view code : {"EN", "ES", "PT"}) {
+  for (std::string_view code : {"EN", "ES", "PT", "FR"}) {
     for (std::string_view name :
          {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_MMC", "Txt_MDC"}) {
       SCOPED_TRACE(std::string(code) + " " + std::string(name));
