@@ -339,7 +339,6 @@ TEST(Catalogo, TheLicenceIsOneTextInEveryLanguageAfterTheBindingNotice) {
   }
 }
 
-
 TEST(Catalogo, TheLicenceSaysWhereTheProgramKeepsItsFilesAndNeverThatItStopsResponding) {
   const struct {
     const char* language;
