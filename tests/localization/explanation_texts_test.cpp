@@ -2,6 +2,7 @@
 
 #include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
+#include "support/text_and_data.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta {
@@ -241,6 +242,15 @@ TEST(ExplanationTexts, SpanishAndPortugueseExamplesUseTheirOwnWords) {
   EXPECT_EQ(gcd_pt[52], ":. m.d.c.(4.096, 1.296) = 16");
   EXPECT_EQ(gcd_pt[54],
             U("O  máximo  divisor  comum  dos  números  4.096,  1.296  é  igual  a  16."));
+}
+
+// The French GCD example, byte for byte: the program's French words of the working, its
+// sentences wrapped and justified as the working has them, the colon after "Résultat" kept on
+// its line by a no-break space.
+TEST(ExplanationTexts, FrenchGcdExampleMatchesItsGoldenFile) {
+  const std::string text = Text("Txt_ExemploMDC", "FR");
+  EXPECT_EQ(text, test::ReadTestData("workings/explanation_gcd_fr.txt"));
+  EXPECT_NE(text.find("R\xE9sultat\xA0:"), std::string::npos);
 }
 
 }  // namespace
