@@ -1,0 +1,80 @@
+#include "localization/picture_texts.hpp"
+
+#include <vector>
+
+#include "text/cp1252.hpp"
+
+namespace orvanta {
+namespace {
+
+struct Row {
+  std::string PictureTexts::*text;
+  LanguageTexts texts;  // UTF-8 here
+};
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      {&PictureTexts::tree_title,
+       {"Factor tree of %1", "\u00c1rbol de factores de %1", "\u00c1rvore de fatores de %1"}},
+      {&PictureTexts::venn_title,
+       {"Venn diagram of the prime factors", "Diagrama de Venn de los factores primos",
+        "Diagrama de Venn dos fatores primos"}},
+      {&PictureTexts::table_title,
+       {"Table of prime powers", "Tabla de potencias de primos",
+        "Tabela de pot\u00eancias de primos"}},
+      {&PictureTexts::table_number, {"Number", "N\u00famero", "N\u00famero"}},
+      {&PictureTexts::table_gcd, {"Smallest: GCD", "Menor: MCD", "Menor: MDC"}},
+      {&PictureTexts::table_lcm, {"Largest: LCM", "Mayor: MCM", "Maior: MMC"}},
+      {&PictureTexts::gcd, {"GCD", "MCD", "MDC"}},
+      {&PictureTexts::lcm, {"LCM", "MCM", "MMC"}},
+      {&PictureTexts::tree_alternative,
+       {"Factor tree of %1: %1 = %2.", "\u00c1rbol de factores de %1: %1 = %2.",
+        "\u00c1rvore de fatores de %1: %1 = %2."}},
+      {&PictureTexts::tree_of_one,
+       {"Factor tree of 1: 1 has no prime factors.",
+        "\u00c1rbol de factores de 1: 1 no tiene factores primos.",
+        "\u00c1rvore de fatores de 1: 1 n\u00e3o tem fatores primos."}},
+      {&PictureTexts::only_in, {"Only in %1", "Solo en %1", "Somente em %1"}},
+      {&PictureTexts::in_both, {"In both", "En ambos", "Em ambos"}},
+      {&PictureTexts::in_two, {"In %1 and %2", "En %1 y %2", "Em %1 e %2"}},
+      {&PictureTexts::in_all_three, {"In all three", "En los tres", "Nos tr\u00eas"}},
+      {&PictureTexts::none, {"none", "ninguno", "nenhum"}},
+      {&PictureTexts::table_row, {"%1 = %2", "%1 = %2", "%1 = %2"}},
+      {&PictureTexts::list_and, {" and ", " y ", " e "}},
+      {&PictureTexts::venn_blank,
+       {"Venn diagram of %1 to fill in.", "Diagrama de Venn de %1 para completar.",
+        "Diagrama de Venn de %1 para completar."}},
+      {&PictureTexts::pane_name,
+       {"Pictures of the factors", "Dibujos de los factores", "Desenhos dos fatores"}},
+      {&PictureTexts::menu_item,
+       {"Pictures of the &factors", "Dibujos de los &factores", "Desenhos dos &fatores"}},
+      {&PictureTexts::nothing_to_show,
+       {"The pictures of the factors appear here after a calculation.",
+        "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.",
+        "Os desenhos dos fatores aparecem aqui depois de um c\u00e1lculo."}},
+      {&PictureTexts::fractions_only,
+       {"Pictures of the factors are drawn for whole numbers only.",
+        "Los dibujos de los factores son solo para n\u00fameros naturales.",
+        "Os desenhos dos fatores s\u00e3o apenas para n\u00fameros naturais."}},
+  };
+  return rows;
+}
+
+PerLanguage<PictureTexts> AllTexts() {
+  PerLanguage<PictureTexts> all;
+  for (const Row& row : Rows()) {
+    for (std::size_t i = 0; i < kLanguageCount; ++i) {
+      all[i].*row.text = cp1252::FromUtf8(row.texts[i]);
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+const PictureTexts& PictureTextsFor(const InterfaceLanguage& language) {
+  static const PerLanguage<PictureTexts> all = AllTexts();
+  return all[language.index];
+}
+
+}  // namespace orvanta
