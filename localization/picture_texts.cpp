@@ -36,7 +36,7 @@ const std::vector<Row>& Rows() {
         "\u00c1rvore de fatores de 1: 1 n\u00e3o tem fatores primos."}},
       {&PictureTexts::only_in, {"Only in %1", "Solo en %1", "Somente em %1"}},
       {&PictureTexts::in_both, {"In both", "En ambos", "Em ambos"}},
-      {&PictureTexts::in_two, {"In %1 and %2", "En %1 y %2", "Em %1 e %2"}},
+      {&PictureTexts::in_two, {"In %1 and %2 only", "Solo en %1 y %2", "Somente em %1 e %2"}},
       {&PictureTexts::in_all_three, {"In all three", "En los tres", "Nos tr\u00eas"}},
       {&PictureTexts::none, {"none", "ninguno", "nenhum"}},
       {&PictureTexts::table_row, {"%1 = %2", "%1 = %2", "%1 = %2"}},

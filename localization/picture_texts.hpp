@@ -25,7 +25,7 @@ struct PictureTexts {
   std::string tree_of_one;       // "Factor tree of 1: 1 has no prime factors."
   std::string only_in;           // "Only in %1"
   std::string in_both;           // "In both"
-  std::string in_two;            // "In %1 and %2"  (of three numbers)
+  std::string in_two;            // "In %1 and %2 only" (of three numbers)
   std::string in_all_three;      // "In all three"
   std::string none;              // an empty region
   std::string table_row;         // "%1 = %2"
