@@ -15,7 +15,7 @@ struct Row {
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {&PictureTexts::tree_title,
-       {"Factor tree of %1", "\u00c1rbol de factores de %1", "\u00c1rvore de fatores de %1"}},
+       {"Factor trees", "\u00c1rboles de factores", "\u00c1rvores de fatores"}},
       {&PictureTexts::venn_title,
        {"Venn diagram of the prime factors", "Diagrama de Venn de los factores primos",
         "Diagrama de Venn dos fatores primos"}},

@@ -11,7 +11,7 @@ namespace orvanta {
 
 struct PictureTexts {
   // On the drawings.
-  std::string tree_title;    // "Factor tree of %1"
+  std::string tree_title;    // "Factor trees", over them all
   std::string venn_title;    // "Venn diagram of the prime factors"
   std::string table_title;   // "Table of prime powers"
   std::string table_number;  // the heading of the numbers' column
