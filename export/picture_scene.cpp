@@ -286,6 +286,8 @@ double EstimatedTextWidth(std::string_view cp1252, double size, bool bold) {
     const auto c = static_cast<unsigned char>(byte);
     if (c >= '0' && c <= '9')
       em += bold ? 0.70 : 0.64;
+    else if (c == 0xD7 || c == '=' || c == '+' || c == '<' || c == '>')
+      em += 0.86;  // the mathematical signs are wide in DejaVu Sans
     else if (c == ' ')
       em += bold ? 0.35 : 0.32;
     else if (c == '.' || c == ',' || c == ':' || c == ';' || c == 'i' || c == 'l' || c == 'j' ||

@@ -47,7 +47,7 @@ const std::vector<Row>& Rows() {
       {&PictureTexts::pane_name,
        {"Pictures of the factors", "Dibujos de los factores", "Desenhos dos fatores"}},
       {&PictureTexts::menu_item,
-       {"Pictures of the &factors", "Dibujos de los &factores", "Desenhos dos &fatores"}},
+       {"Pictures of the factors", "Dibujos de los factores", "Desenhos dos fatores"}},
       {&PictureTexts::nothing_to_show,
        {"The pictures of the factors appear here after a calculation.",
         "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.",

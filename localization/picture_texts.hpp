@@ -34,7 +34,7 @@ struct PictureTexts {
 
   // The main window's pane and its menu item.
   std::string pane_name;        // the pane's accessible name
-  std::string menu_item;        // with its access key
+  std::string menu_item;        // its access key is chosen with the menu's others
   std::string nothing_to_show;  // no calculation yet
   std::string fractions_only;   // a fraction calculation
 };

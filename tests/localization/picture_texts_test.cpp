@@ -30,8 +30,7 @@ std::vector<std::pair<std::string_view, const std::string*>> Entries(const Pictu
           {"fractions_only", &t.fractions_only}};
 }
 
-// Every language has every text, with the same numbers to fill in as English and one access key
-// in the menu item.
+// Every language has every text, with the same numbers to fill in as English.
 TEST(PictureTextsTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
   const auto english = Entries(PictureTextsFor(kDefaultLanguage));
   for (const InterfaceLanguage& language : kLanguages) {
@@ -46,8 +45,6 @@ TEST(PictureTextsTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
             << *entries[i].second;
       }
     }
-    const std::string& menu = PictureTextsFor(language).menu_item;
-    EXPECT_EQ(std::count(menu.begin(), menu.end(), '&'), 1) << menu;
   }
 }
 
