@@ -13,7 +13,7 @@ constexpr double kTextSize = 10;   // numbers and factors
 constexpr double kTitleSize = 10;  // the pictures' titles, bold
 constexpr double kLineHeight = 14;
 constexpr double kMargin = 6;
-constexpr double kLevelGap = 26;  // from one level of a tree to the next
+constexpr double kLevelGap = 32;  // from one level of a tree to the next
 constexpr double kTreeGap = 24;   // between trees side by side
 constexpr double kRingPadding = 4;
 
