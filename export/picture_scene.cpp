@@ -432,7 +432,7 @@ Scene BuildVennScene(const FactorPictures& pictures, const PictureTexts& texts,
   }
   std::string words;
   const auto say = [&](const std::string& where, unsigned members) {
-    words += where + ": " + factors_of(members) + ". ";
+    words += where + texts.colon + factors_of(members) + ". ";
   };
   if (venn.numbers.size() == 2) {
     say(Replaced(texts.only_in, name_of(0)), 1);
