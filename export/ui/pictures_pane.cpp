@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <mutex>
 
 #include "export/ui/scene_painter.hpp"
@@ -103,6 +104,10 @@ double PicturesPane::Scale() const {
 
 void PicturesPane::ShowNumbers(std::span<const int32_t> values, std::string_view language_code,
                                std::string_view settings_line) {
+  if (std::none_of(values.begin(), values.end(), [](int32_t value) { return value >= 1; })) {
+    ShowNote(language_code, false);
+    return;
+  }
   values_.assign(values.begin(), values.end());
   language_code_ = language_code;
   settings_line_ = settings_line;

@@ -26,12 +26,15 @@ TEST(PicturesPaneTest, ANoteStandsInForPicturesWhenThereIsNothingToDraw) {
   EXPECT_TRUE(pane.Drawing()->isVisible());
   EXPECT_EQ(pane.SpokenText().toStdString(), cp1252::ToUtf8(pane.ShownScene().alternative));
 
-  // Zeros only: nothing a calculation would keep.
-  const std::vector<int32_t> zeros = {0, 0};
-  pane.ShowNumbers(zeros, "ES", kDefaultSettingsLine);
-  EXPECT_FALSE(pane.Drawing()->isVisible());
-  EXPECT_EQ(pane.SpokenText().toStdString(),
-            "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.");
+  // No values, or zeros only (nothing a calculation keeps), leave nothing of the last pictures.
+  for (const std::vector<int32_t>& none : {std::vector<int32_t>{}, std::vector<int32_t>{0, 0}}) {
+    pane.ShowNumbers(kTen, "EN", kDefaultSettingsLine);
+    pane.ShowNumbers(none, "ES", kDefaultSettingsLine);
+    EXPECT_FALSE(pane.Drawing()->isVisible());
+    EXPECT_TRUE(pane.ShownScene().shapes.empty());
+    EXPECT_EQ(pane.SpokenText().toStdString(),
+              "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.");
+  }
 }
 
 // The trees wrap to the pane's width, and are laid out again when it changes.
