@@ -105,7 +105,7 @@ double PicturesPane::Scale() const {
 void PicturesPane::ShowNumbers(std::span<const int32_t> values, std::string_view language_code,
                                std::string_view settings_line) {
   if (std::none_of(values.begin(), values.end(), [](int32_t value) { return value >= 1; })) {
-    ShowNote(language_code, false);
+    ShowNote(language_code, true);
     return;
   }
   values_.assign(values.begin(), values.end());
@@ -115,13 +115,13 @@ void PicturesPane::ShowNumbers(std::span<const int32_t> values, std::string_view
   Rebuild();
 }
 
-void PicturesPane::ShowNote(std::string_view language_code, bool fractions) {
+void PicturesPane::ShowNote(std::string_view language_code, bool calculated) {
   values_.clear();
   language_code_ = language_code;
   built_width_ = -1;
   scene_ = Scene{};
   const PictureTexts& texts = PictureTextsFor(LanguageOrDefault(language_code));
-  note_->setText(ToQString(fractions ? texts.fractions_only : texts.nothing_to_show));
+  note_->setText(ToQString(calculated ? texts.nothing_to_factor : texts.nothing_to_show));
   note_->show();
   canvas_->hide();
   canvas_->setAccessibleName(note_->text());

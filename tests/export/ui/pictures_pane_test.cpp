@@ -18,7 +18,8 @@ TEST(PicturesPaneTest, ANoteStandsInForPicturesWhenThereIsNothingToDraw) {
   pane.show();
   pane.ShowNote("FR", true);
   EXPECT_EQ(pane.SpokenText().toStdString(),
-            "Les sch\u00e9mas des facteurs ne sont trac\u00e9s que pour les nombres entiers.");
+            "Les sch\u00e9mas des facteurs sont trac\u00e9s pour les nombres entiers \u00e0 partir "
+            "de 1.");
   EXPECT_TRUE(pane.ShownScene().shapes.empty());
   EXPECT_FALSE(pane.Drawing()->isVisible());
 
@@ -26,14 +27,15 @@ TEST(PicturesPaneTest, ANoteStandsInForPicturesWhenThereIsNothingToDraw) {
   EXPECT_TRUE(pane.Drawing()->isVisible());
   EXPECT_EQ(pane.SpokenText().toStdString(), cp1252::ToUtf8(pane.ShownScene().alternative));
 
-  // No values, or zeros only (nothing a calculation keeps), leave nothing of the last pictures.
+  // A calculation with no number to factor (of fractions, or zeros only) leaves nothing of the
+  // last pictures.
   for (const std::vector<int32_t>& none : {std::vector<int32_t>{}, std::vector<int32_t>{0, 0}}) {
     pane.ShowNumbers(kTen, "EN", kDefaultSettingsLine);
     pane.ShowNumbers(none, "ES", kDefaultSettingsLine);
     EXPECT_FALSE(pane.Drawing()->isVisible());
     EXPECT_TRUE(pane.ShownScene().shapes.empty());
     EXPECT_EQ(pane.SpokenText().toStdString(),
-              "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.");
+              "Los dibujos de los factores se hacen para n\u00fameros naturales a partir de 1.");
   }
 }
 

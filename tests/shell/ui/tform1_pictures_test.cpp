@@ -147,6 +147,11 @@ TEST_F(TForm1PicturesTest, ThePaneFollowsTheCurrentCalculation) {
   AddNew();
   EXPECT_EQ(Spoken(),
             "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.");
+  // Nor has one with no number to factor.
+  Tick({"CheckBox_MMC"});
+  Calculate();
+  EXPECT_EQ(Spoken(),
+            "Los dibujos de los factores se hacen para n\u00fameros naturales a partir de 1.");
 }
 
 TEST_F(TForm1PicturesTest, TheDrawingIsReadAsItsTextAlternativeAndFollowsTheTab) {
