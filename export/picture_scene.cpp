@@ -61,16 +61,15 @@ void Translate(SceneShape& shape, double dx, double dy) {
       shape);
 }
 
-// Lines of text no wider than `width` (at least one piece a line), the pieces joined by
-// `separator`.
-std::vector<std::string> Wrapped(const std::vector<std::string>& pieces, std::string_view separator,
-                                 double width, double size, bool bold) {
+// Lines of text no wider than `width` (at least one piece a line), the pieces joined by spaces.
+std::vector<std::string> Wrapped(const std::vector<std::string>& pieces, double width, double size,
+                                 bool bold) {
   std::vector<std::string> lines;
   std::string line;
   for (const std::string& piece : pieces) {
-    std::string longer = line.empty() ? piece : line + std::string(separator) + piece;
+    std::string longer = line.empty() ? piece : line + ' ' + piece;
     if (!line.empty() && EstimatedTextWidth(longer, size, bold) > width) {
-      lines.push_back(line + std::string(separator.substr(0, separator.find_last_not_of(' ') + 1)));
+      lines.push_back(std::move(line));
       line = piece;
     } else {
       line = std::move(longer);
@@ -102,7 +101,7 @@ double AddResults(Scene& scene, const FactorPictures& pictures, const PictureTex
           pieces.push_back("= " + Number(value, settings_line));
       }
     }
-    for (const std::string& line : Wrapped(pieces, " ", width, kTextSize, false)) {
+    for (const std::string& line : Wrapped(pieces, width, kTextSize, false)) {
       y += kLineHeight;
       scene.shapes.push_back(SceneText{kMargin, y, line, kTextSize, false, TextAnchor::kStart});
       scene.width = std::max(scene.width, kMargin * 2 + EstimatedTextWidth(line, kTextSize, false));
@@ -120,12 +119,15 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
 
   // Composite nodes (the root and the quotients) stand in the right column, the primes split
   // off in the left one, so the tree reads like the division table.
+  const double half_height = kTextSize * (kTextAscent + kTextDescent) / 2 + kRingPadding;
   double left_width = 0;
   double right_width = 0;
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
+    const double text =
+        EstimatedTextWidth(Number(tree.nodes[i].value, settings_line), kTextSize, i == 0);
+    // A ring is never narrower than it is high.
     const double w =
-        EstimatedTextWidth(Number(tree.nodes[i].value, settings_line), kTextSize, i == 0) +
-        (tree.nodes[i].prime ? 2 * kRingPadding + 2 : 0);
+        tree.nodes[i].prime ? std::max(text + 2 * kRingPadding, 2 * half_height) + 2 : text;
     const bool left = tree.nodes[i].parent.has_value() && i % 2 == 1;
     (left ? left_width : right_width) = std::max(left ? left_width : right_width, w);
   }
@@ -136,7 +138,6 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
   const double right_x = (left_width > 0 ? left_width + column_gap : 0) + right_width / 2;
   const double first_y = kTextSize * kTextAscent + kRingPadding;
 
-  const double half_height = kTextSize * (kTextAscent + kTextDescent) / 2 + kRingPadding;
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const FactorTreeNode& node = tree.nodes[i];
     const bool left = node.parent.has_value() && i % 2 == 1;
