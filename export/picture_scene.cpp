@@ -155,8 +155,14 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
       const double parent_baseline = baseline - kLevelGap;
       const double parent_bottom =
           parent_baseline - kTextSize * (kTextAscent - kTextDescent) / 2 + half_height;
+      // The prime's branch leaves from under the parent's first digits, the quotient's from
+      // under its middle, so that a wide number's branches still part like a V.
+      const FactorTreeNode& parent = tree.nodes[*node.parent];
+      const double parent_half =
+          EstimatedTextWidth(Number(parent.value, settings_line), kTextSize, !parent.parent) / 2;
+      const double from = left ? right_x - std::max(0.0, parent_half - 8) : right_x;
       scene.shapes.push_back(
-          SceneLine{right_x, parent_bottom + 1, x, middle - half_height - 1, 0.8, kRuleColour});
+          SceneLine{from, parent_bottom + 1, x, middle - half_height - 1, 0.8, kRuleColour});
     }
     scene.height = std::max(scene.height, middle + half_height + 1);
   }
