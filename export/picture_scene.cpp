@@ -561,19 +561,38 @@ std::vector<Scene> BuildPictureScenes(const FactorPictures& pictures, const Pict
 }
 
 Scene StackScenes(std::span<const Scene> scenes, double gap) {
-  Scene stacked;
+  return ArrangeScenes(scenes, 0, gap);
+}
+
+Scene ArrangeScenes(std::span<const Scene> scenes, double max_width, double gap) {
+  Scene arranged;
+  double x = 0;
+  double row_top = 0;
+  double row_height = 0;
+  bool first = true;
   for (const Scene& scene : scenes) {
-    const double top = stacked.shapes.empty() && stacked.height == 0 ? 0 : stacked.height + gap;
-    for (SceneShape shape : scene.shapes) {
-      Translate(shape, 0, top);
-      stacked.shapes.push_back(std::move(shape));
+    if (!first) {
+      if (max_width > 0 && x + gap + scene.width <= max_width) {
+        x += gap;
+      } else {
+        x = 0;
+        row_top += row_height + gap;
+        row_height = 0;
+      }
     }
-    stacked.width = std::max(stacked.width, scene.width);
-    stacked.height = top + scene.height;
-    if (!stacked.alternative.empty() && !scene.alternative.empty()) stacked.alternative += ' ';
-    stacked.alternative += scene.alternative;
+    first = false;
+    for (SceneShape shape : scene.shapes) {
+      Translate(shape, x, row_top);
+      arranged.shapes.push_back(std::move(shape));
+    }
+    x += scene.width;
+    row_height = std::max(row_height, scene.height);
+    arranged.width = std::max(arranged.width, x);
+    arranged.height = row_top + row_height;
+    if (!arranged.alternative.empty() && !scene.alternative.empty()) arranged.alternative += ' ';
+    arranged.alternative += scene.alternative;
   }
-  return stacked;
+  return arranged;
 }
 
 }  // namespace orvanta

@@ -148,7 +148,7 @@ void PicturesPane::Rebuild() {
   const FactorPictures pictures = BuildFactorPictures(values_);
   const std::vector<Scene> scenes =
       BuildPictureScenes(pictures, texts, SceneOptions{settings_line_, points});
-  scene_ = StackScenes(scenes, kSceneGap);
+  scene_ = ArrangeScenes(scenes, points, kSceneGap);
   if (scene_.shapes.empty()) {
     ShowNote(language_code_, false);
     return;
