@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "calculation/number_format.hpp"
+#include "practice/practice_fractions.hpp"
 
 namespace orvanta {
 namespace {
@@ -388,6 +389,37 @@ constexpr PracticeKindRow kKindRows[] = {
      .add_steps = AddSuccessiveDivisionSteps,
      .lay_out = LayOutSuccessiveDivision,
      .write_work = WriteDivisionWork},
+    {.kind = PracticeKind::kSimplifyFraction,
+     .caption_name = "Kind.SimplifyFraction",
+     .result_words = &CalculationTexts::Msg_MDC,
+     .working = AppendSimplifyWorking,
+     .most_numbers = 2,
+     .joint_table = false,
+     .result_open_early = false,
+     // No factors or value steps: the fraction's steps have guides of their own.
+     .factors_guide = "Guide.FractionGcd",
+     .value_guide = "Guide.LowestTerms",
+     .factor_missing_hint = "Hint.NotGreatestCommonDivisor",
+     .names_gcd_factors = false,
+     .wrong_value = WrongGcd,
+     .add_steps = AddSimplifySteps,
+     .lay_out = LayOutSimplify,
+     .write_work = WriteSimplifyWork},
+    {.kind = PracticeKind::kAddFractions,
+     .caption_name = "Kind.AddFractions",
+     .result_words = &CalculationTexts::Msg_MMC,
+     .working = AppendFractionSumWorking,
+     .most_numbers = 4,
+     .joint_table = false,
+     .result_open_early = false,
+     .factors_guide = "Guide.DenominatorLcm",
+     .value_guide = "Guide.LowestTerms",
+     .factor_missing_hint = "Hint.NotCommonMultiple",
+     .names_gcd_factors = false,
+     .wrong_value = WrongGcd,
+     .add_steps = AddFractionSumSteps,
+     .lay_out = LayOutFractionSum,
+     .write_work = WriteFractionSumWork},
 };
 static_assert(std::size(kKindRows) == std::size(kPracticeKinds));
 

@@ -36,6 +36,7 @@
 #include "practice/practice_draw.hpp"
 #include "practice/practice_entry.hpp"
 #include "practice/practice_feedback.hpp"
+#include "practice/practice_fractions.hpp"
 #include "practice/practice_kind.hpp"
 #include "text/text_lines.hpp"
 #include "widgets/access_keys.hpp"
@@ -288,8 +289,7 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   connect(Button_Finish, &QPushButton::clicked, this, &PracticeWindow::Finish);
   connect(Button_Print, &QPushButton::clicked, this, &PracticeWindow::Print);
   connect(Button_SavePdf, &QPushButton::clicked, this, &PracticeWindow::SavePdf);
-  connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
-          [this] { SpinBox_Count->setEnabled(ComboBox_Kind->currentIndex() != 3); });
+  connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, &PracticeWindow::ShowKindOptions);
   // The entry being typed into stays in sight, however long the working grows.
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { ShowInView(now); });
@@ -305,6 +305,7 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   // The drop-downs and text parts of the lists and spin boxes carry their owners' names.
   NameFromCaptions(this);
   Say(texts_["Guide.Start"]);
+  ShowKindOptions();
   Refresh();
   resize(FittedToScreen(this, kOpeningSize));
 }
@@ -396,14 +397,29 @@ void PracticeWindow::ShowInView(QWidget* widget) {
   ScrollArea_Window->ensureWidgetVisible(widget, 8, 8);
 }
 
+PracticeKind PracticeWindow::SelectedKind() const {
+  return kPracticeKinds[static_cast<std::size_t>(std::max(ComboBox_Kind->currentIndex(), 0))];
+}
+
+// How many numbers and up to which only ask about the kinds of numbers; for fractions, the
+// numbers field says what to type.
+void PracticeWindow::ShowKindOptions() {
+  const PracticeKind kind = SelectedKind();
+  SpinBox_Count->setEnabled(!IsFractionKind(kind) && KindRow(kind).most_numbers > 2);
+  ComboBox_Level->setEnabled(!IsFractionKind(kind));
+  Edit_Numbers->setAccessibleDescription(
+      kind == PracticeKind::kSimplifyFraction ? ToQString(texts_["Fractions.Simplify"])
+      : kind == PracticeKind::kAddFractions   ? ToQString(texts_["Fractions.Add"])
+                                              : QString());
+  Edit_Numbers->setPlaceholderText(Edit_Numbers->accessibleDescription());
+}
+
 void PracticeWindow::Draw() {
-  const auto kind = kPracticeKinds[static_cast<std::size_t>(ComboBox_Kind->currentIndex())];
+  const PracticeKind kind = SelectedKind();
   const auto seed = static_cast<uint32_t>(SpinBox_Seed->value());
   const std::vector<int32_t> numbers = DrawPracticeNumbers(
       kind, SpinBox_Count->value(), ComboBox_Level->currentData().toInt(), seed);
-  QStringList shown;
-  for (const int32_t n : numbers) shown << ToQString(Format(n));
-  Edit_Numbers->setText(shown.join(QStringLiteral(", ")));
+  Edit_Numbers->setText(ToQString(PracticeValuesText(kind, numbers, settings_line_)));
   drawn_seed_ = seed;
 }
 
@@ -437,12 +453,18 @@ bool PracticeWindow::Start() {
     FocusNextField(Label_Feedback->text());
     return false;
   }
-  const auto kind = kPracticeKinds[static_cast<std::size_t>(ComboBox_Kind->currentIndex())];
+  const PracticeKind kind = SelectedKind();
   const std::vector<int32_t> numbers =
-      ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), settings_line_);
+      ReadPracticeValues(kind, ToCp1252(Edit_Numbers->text()), settings_line_);
   if (!PracticeNumbersFit(kind, numbers)) {
-    Say(texts_.Fill(KindRow(kind).most_numbers == 2 ? "NumbersTwo" : "NumbersWrong",
-                    Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));
+    if (IsFractionKind(kind)) {
+      Say(texts_.Fill(kind == PracticeKind::kAddFractions ? "FractionsWrong.Add"
+                                                           : "FractionsWrong.Simplify",
+                      Format(kMaxFractionTerm)));
+    } else {
+      Say(texts_.Fill(KindRow(kind).most_numbers == 2 ? "NumbersTwo" : "NumbersWrong",
+                      Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));
+    }
     Announce(Edit_Numbers, Label_Feedback->text());
     Edit_Numbers->setFocus();
     return false;
@@ -840,12 +862,11 @@ void PracticeWindow::SetSettingsLine(std::string settings_line) {
     ComboBox_Level->setItemText(i, ToQString(Format(ComboBox_Level->itemData(i).toInt())));
   }
   // The numbers typed keep their values in the new notation.
+  const PracticeKind kind = SelectedKind();
   const std::vector<int32_t> numbers =
-      ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), old_line);
+      ReadPracticeValues(kind, ToCp1252(Edit_Numbers->text()), old_line);
   if (!numbers.empty()) {
-    QStringList shown;
-    for (const int32_t n : numbers) shown << ToQString(Format(n));
-    Edit_Numbers->setText(shown.join(QStringLiteral(", ")));
+    Edit_Numbers->setText(ToQString(PracticeValuesText(kind, numbers, settings_line_)));
   }
   if (!checker_) return;
   // The working is laid out anew; the pupil's entries and their marks stay.

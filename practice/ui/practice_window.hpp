@@ -93,6 +93,8 @@ class PracticeWindow : public QWidget {
     QString note;  // a wrong entry's message
   };
 
+  PracticeKind SelectedKind() const;
+  void ShowKindOptions();
   void CheckField(std::size_t step, bool by_enter);
   // Accepts the wrong entries that `done_step`, now done, makes right, and those that these make
   // right in turn.
