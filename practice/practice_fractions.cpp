@@ -4,8 +4,8 @@
 #include <numeric>
 #include <optional>
 
+#include "calculation/fraction_input.hpp"
 #include "calculation/number_format.hpp"
-#include "practice/practice_entry.hpp"
 #include "practice/practice_kind.hpp"
 
 namespace orvanta {
@@ -15,19 +15,8 @@ std::string Format(std::string_view settings_line, int64_t n) {
   return PFormatNumInt(settings_line, static_cast<double>(n));
 }
 
-std::string Fraction(std::string_view settings_line, int64_t numerator, int64_t denominator) {
+std::string FractionText(std::string_view settings_line, int64_t numerator, int64_t denominator) {
   return Format(settings_line, numerator) + "/" + Format(settings_line, denominator);
-}
-
-// "5/12": two numbers around the bar.
-std::optional<std::pair<int64_t, int64_t>> ReadFraction(std::string_view text,
-                                                        std::string_view settings_line) {
-  const std::size_t bar = text.find('/');
-  if (bar == std::string_view::npos) return std::nullopt;
-  const std::optional<int64_t> numerator = ReadEntryNumber(text.substr(0, bar), settings_line);
-  const std::optional<int64_t> denominator = ReadEntryNumber(text.substr(bar + 1), settings_line);
-  if (!numerator || !denominator) return std::nullopt;
-  return std::pair(*numerator, *denominator);
 }
 
 LayoutCell Caption(std::string text, std::optional<std::size_t> shown_with = std::nullopt) {
@@ -142,25 +131,22 @@ bool FractionValuesFit(PracticeKind kind, std::span<const int32_t> values) {
 
 std::vector<int32_t> ReadPracticeFractions(PracticeKind kind, std::string_view text,
                                            std::string_view settings_line) {
-  std::vector<std::string_view> parts;
-  if (kind == PracticeKind::kAddFractions) {
-    const std::size_t plus = text.find('+');
-    if (plus == std::string_view::npos || text.find('+', plus + 1) != std::string_view::npos) {
-      return {};
-    }
-    parts = {text.substr(0, plus), text.substr(plus + 1)};
-  } else {
-    parts = {text};
+  const FractionParse parse = ParseFractionExercise(
+      text,
+      kind == PracticeKind::kAddFractions ? FractionTask::kAddSubtract : FractionTask::kSimplify,
+      settings_line);
+  if (!parse.ok() || parse.exercise->fractions.size() != FractionCount(kind)) return {};
+  if (std::any_of(parse.exercise->signs.begin(), parse.exercise->signs.end(),
+                  [](char sign) { return sign != '+'; })) {
+    return {};
   }
   std::vector<int32_t> values;
-  for (const std::string_view part : parts) {
-    const std::optional<std::pair<int64_t, int64_t>> fraction = ReadFraction(part, settings_line);
-    if (!fraction || fraction->first > kMaxFractionTerm || fraction->second > kMaxFractionTerm) {
-      return {};
-    }
-    values.push_back(static_cast<int32_t>(fraction->first));
-    values.push_back(static_cast<int32_t>(fraction->second));
+  for (const Fraction& fraction : parse.exercise->fractions) {
+    if (fraction.numerator > kMaxFractionTerm || fraction.denominator > kMaxFractionTerm) return {};
+    values.push_back(static_cast<int32_t>(fraction.numerator));
+    values.push_back(static_cast<int32_t>(fraction.denominator));
   }
+  if (!FractionValuesFit(kind, values)) return {};
   return values;
 }
 
@@ -169,7 +155,7 @@ std::string FractionsText(PracticeKind kind, std::span<const int32_t> values,
   std::string text;
   for (std::size_t i = 0; i + 1 < values.size() && i < 2 * FractionCount(kind); i += 2) {
     if (i > 0) text += " + ";
-    text += Fraction(settings_line, values[i], values[i + 1]);
+    text += FractionText(settings_line, values[i], values[i + 1]);
   }
   return text;
 }
@@ -281,8 +267,8 @@ PracticeLayout LayOutFractionSum(const PracticeExercise& e, const LayoutContext&
                      Entry(step)}));
   }
   layout.grid.push_back(
-      Line(row++, {Caption(Fraction(settings, f.new_numerators[0], f.lcm) + " + " +
-                               Fraction(settings, f.new_numerators[1], f.lcm) + " =",
+      Line(row++, {Caption(FractionText(settings, f.new_numerators[0], f.lcm) + " + " +
+                               FractionText(settings, f.new_numerators[1], f.lcm) + " =",
                            sum::kSumNumerator),
                    Entry(sum::kSumNumerator), Caption("/", sum::kSumNumerator),
                    Entry(sum::kSumNumerator + 1)}));
@@ -329,8 +315,8 @@ std::vector<WorkLine> WriteFractionSumWork(const WorkContext& context) {
   }
   if (cells.Reached(sum::kSumNumerator)) {
     lines.emplace_back();
-    lines.push_back({Fraction(settings, f.new_numerators[0], f.lcm) + " + " +
-                         Fraction(settings, f.new_numerators[1], f.lcm) + " = " +
+    lines.push_back({FractionText(settings, f.new_numerators[0], f.lcm) + " + " +
+                         FractionText(settings, f.new_numerators[1], f.lcm) + " = " +
                          cells.Text(sum::kSumNumerator) + "/" + cells.Text(sum::kSumNumerator + 1),
                      cells.Shown(sum::kSumNumerator) || cells.Shown(sum::kSumNumerator + 1)});
   }
@@ -343,32 +329,17 @@ std::vector<WorkLine> WriteFractionSumWork(const WorkContext& context) {
   return lines;
 }
 
-namespace {
-
-void AppendFullWork(PracticeKind kind, Lines& lines, const CalculationState& state,
-                    const CalculationContext& context) {
-  const std::vector<int32_t> values(state.Valores.begin(),
-                                    state.Valores.begin() + state.Qtd_Valores);
-  if (!FractionValuesFit(kind, values)) return;
-  PracticeChecker checker(MakePracticeExercise(kind, values), std::string(context.settings_line));
-  while (checker.ShowNextStep()) {
+FractionExercise EngineExercise(const PracticeExercise& exercise) {
+  FractionExercise engine;
+  engine.task = exercise.kind == PracticeKind::kAddFractions ? FractionTask::kAddSubtract
+                                                              : FractionTask::kSimplify;
+  engine.method = GcdMethod::kPrimeFactors;
+  for (std::size_t i = 0; i + 1 < exercise.values.size(); i += 2) {
+    engine.fractions.push_back({static_cast<uint32_t>(exercise.values[i]),
+                                static_cast<uint32_t>(exercise.values[i + 1])});
+    if (i > 0) engine.signs.push_back('+');
   }
-  for (const WorkLine& line : KindRow(kind).write_work(
-           WorkContext{checker, context.texts, context.settings_line, {}})) {
-    lines.push_back(line.text);
-  }
-}
-
-}  // namespace
-
-void AppendSimplifyWorking(Lines& lines, const CalculationState& state,
-                           const CalculationContext& context) {
-  AppendFullWork(PracticeKind::kSimplifyFraction, lines, state, context);
-}
-
-void AppendFractionSumWorking(Lines& lines, const CalculationState& state,
-                              const CalculationContext& context) {
-  AppendFullWork(PracticeKind::kAddFractions, lines, state, context);
+  return engine;
 }
 
 }  // namespace orvanta

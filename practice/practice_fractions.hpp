@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calculation/calculation_texts.hpp"
-#include "calculation/working_lines.hpp"
+#include "calculation/fraction_exercise.hpp"
 #include "practice/practice_checker.hpp"
 #include "practice/practice_exercise.hpp"
 
@@ -25,8 +25,8 @@ std::size_t FractionCount(PracticeKind kind);
 // Whether the values make an exercise of the fraction kind.
 bool FractionValuesFit(PracticeKind kind, std::span<const int32_t> values);
 
-// Reads "84/360" (simplify) or "5/12 + 7/18" (add) as the pupil types it: each number as an
-// entry reads it, spaces anywhere between the parts; nothing when the text is not that.
+// Reads "84/360" (simplify) or "5/12 + 7/18" (add) as the fraction engine's parser reads what
+// a pupil types; nothing when the text is not such an exercise, or its numbers do not fit.
 std::vector<int32_t> ReadPracticeFractions(PracticeKind kind, std::string_view text,
                                            std::string_view settings_line);
 
@@ -54,12 +54,9 @@ PracticeLayout LayOutFractionSum(const PracticeExercise& exercise, const LayoutC
 std::vector<WorkLine> WriteSimplifyWork(const WorkContext& context);
 std::vector<WorkLine> WriteFractionSumWork(const WorkContext& context);
 
-// Orvanta's working of the exercise whose values the state holds, as the main working writes
-// it: the kinds' `working`.
-void AppendSimplifyWorking(Lines& lines, const CalculationState& state,
-                           const CalculationContext& context);
-void AppendFractionSumWorking(Lines& lines, const CalculationState& state,
-                              const CalculationContext& context);
+// The exercise as the fraction engine takes it: a simplification (its GCD from the prime
+// factors) or an addition.
+FractionExercise EngineExercise(const PracticeExercise& exercise);
 
 // The result line's opening: ":. 84/360 = ", ":. 5/12 + 7/18 = ".
 std::string FractionResultStart(const PracticeExercise& exercise, std::string_view settings_line);

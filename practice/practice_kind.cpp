@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "calculation/fraction_working.hpp"
 #include "calculation/number_format.hpp"
 #include "practice/practice_fractions.hpp"
 
@@ -392,7 +393,7 @@ constexpr PracticeKindRow kKindRows[] = {
     {.kind = PracticeKind::kSimplifyFraction,
      .caption_name = "Kind.SimplifyFraction",
      .result_words = &CalculationTexts::Msg_MDC,
-     .working = AppendSimplifyWorking,
+     .working = nullptr,
      .most_numbers = 2,
      .joint_table = false,
      .result_open_early = false,
@@ -408,7 +409,7 @@ constexpr PracticeKindRow kKindRows[] = {
     {.kind = PracticeKind::kAddFractions,
      .caption_name = "Kind.AddFractions",
      .result_words = &CalculationTexts::Msg_MMC,
-     .working = AppendFractionSumWorking,
+     .working = nullptr,
      .most_numbers = 4,
      .joint_table = false,
      .result_open_early = false,
@@ -430,6 +431,22 @@ const PracticeKindRow& KindRow(PracticeKind kind) {
     if (row.kind == kind) return row;
   }
   return kKindRows[0];
+}
+
+Lines PracticeWorking(const PracticeExercise& exercise, const CalculationTexts& texts,
+                      const FractionTexts& fraction_texts, std::string_view settings_line) {
+  if (IsFractionKind(exercise.kind)) {
+    return FractionWorkingLines(EngineExercise(exercise),
+                                FractionContext{settings_line, texts, fraction_texts});
+  }
+  CalculationState state;
+  for (std::size_t i = 0; i < exercise.values.size() && i < state.Valores.size(); ++i) {
+    state.Valores[i] = exercise.values[i];
+  }
+  state.Qtd_Valores = static_cast<uint8_t>(exercise.values.size());
+  Lines lines;
+  KindRow(exercise.kind).working(lines, state, CalculationContext{settings_line, texts});
+  return lines;
 }
 
 PracticeLayout LayOutExercise(const PracticeExercise& exercise, const CalculationTexts& texts,

@@ -31,6 +31,7 @@
 #include "export/ui/page_painter.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/fraction_texts.hpp"
 #include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 #include "practice/practice_draw.hpp"
@@ -141,7 +142,9 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
       settings_line_(std::move(settings_line)),
       texts_(PracticeTextsFor(language_code_).value_or(*PracticeTextsFor(kDefaultLanguage.code))),
       calculation_(CalculationTextsFor(language_code_)
-                       .value_or(*CalculationTextsFor(kDefaultLanguage.code))) {
+                       .value_or(*CalculationTextsFor(kDefaultLanguage.code))),
+      fraction_texts_(FractionTextsFor(language_code_)
+                          .value_or(*FractionTextsFor(kDefaultLanguage.code))) {
   InstallAccessibility();
   InstallPracticeAccessibility();
   setObjectName(QStringLiteral("PracticeWindow"));
@@ -812,12 +815,8 @@ void PracticeWindow::ShowNextStep() {
 }
 
 void PracticeWindow::FillWorking() {
-  const PracticeExercise& e = checker_->Exercise();
-  CalculationState state;
-  for (std::size_t i = 0; i < e.values.size(); ++i) state.Valores[i] = e.values[i];
-  state.Qtd_Valores = static_cast<uint8_t>(e.values.size());
-  Lines lines;
-  KindRow(e.kind).working(lines, state, CalculationContext{settings_line_, calculation_});
+  const Lines lines =
+      PracticeWorking(checker_->Exercise(), calculation_, fraction_texts_, settings_line_);
   PlainTextEdit_Working->setPlainText(ToQString(JoinLines(lines)));
 }
 

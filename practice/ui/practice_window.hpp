@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculation/calculation_texts.hpp"
+#include "calculation/fraction_texts.hpp"
 #include "localization/practice_texts.hpp"
 #include "practice/practice_checker.hpp"
 #include "practice/practice_kind.hpp"
@@ -128,6 +129,7 @@ class PracticeWindow : public QWidget {
   std::string settings_line_;
   PracticeTexts texts_;
   CalculationTexts calculation_;
+  FractionTexts fraction_texts_;
   std::unique_ptr<PracticeChecker> checker_;
 
   QComboBox* ComboBox_Kind = nullptr;
