@@ -70,7 +70,7 @@ std::optional<FileError> WriteSheetFiles(const PracticeOptions& options,
   written.push_back(files.key);
   if (files.document.empty()) return std::nullopt;
   error = WriteFileAtomically(files.document,
-                              Gravar_Documento(PracticeDocument(exercises, options.operations)));
+                              Gravar_Documento(PracticeDocument(exercises, options)));
   if (!error) written.push_back(files.document);
   return error;
 }
