@@ -370,7 +370,7 @@ void PracticeWindow::Say(const std::string& text) {
 void PracticeWindow::Announce(QWidget* target, const QString& message) {
   if (announced_ != nullptr && announced_ != target) {
     // What the component said before goes back to its own note.
-    QString note;
+    QString note = announced_ == Edit_Numbers ? NumbersHint() : QString();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       if (fields_[i] == announced_) note = entries_[i].note;
     }
@@ -410,11 +410,15 @@ void PracticeWindow::ShowKindOptions() {
   const PracticeKind kind = SelectedKind();
   SpinBox_Count->setEnabled(!IsFractionKind(kind) && KindRow(kind).most_numbers > 2);
   ComboBox_Level->setEnabled(!IsFractionKind(kind));
-  Edit_Numbers->setAccessibleDescription(
-      kind == PracticeKind::kSimplifyFraction ? ToQString(texts_["Fractions.Simplify"])
-      : kind == PracticeKind::kAddFractions   ? ToQString(texts_["Fractions.Add"])
-                                              : QString());
-  Edit_Numbers->setPlaceholderText(Edit_Numbers->accessibleDescription());
+  Edit_Numbers->setAccessibleDescription(NumbersHint());
+  Edit_Numbers->setPlaceholderText(NumbersHint());
+}
+
+QString PracticeWindow::NumbersHint() const {
+  const PracticeKind kind = SelectedKind();
+  if (kind == PracticeKind::kSimplifyFraction) return ToQString(texts_["Fractions.Simplify"]);
+  if (kind == PracticeKind::kAddFractions) return ToQString(texts_["Fractions.Add"]);
+  return {};
 }
 
 void PracticeWindow::Draw() {

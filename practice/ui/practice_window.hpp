@@ -96,6 +96,8 @@ class PracticeWindow : public QWidget {
 
   PracticeKind SelectedKind() const;
   void ShowKindOptions();
+  // What the numbers field holds for the kind chosen, told with it; empty for numbers.
+  QString NumbersHint() const;
   void CheckField(std::size_t step, bool by_enter);
   // Accepts the wrong entries that `done_step`, now done, makes right, and those that these make
   // right in turn.
