@@ -17,19 +17,23 @@ struct SheetText {
 
 const auto kSheetTexts = std::to_array<SheetText>({
     {&FractionSheetTexts::Simplify,
-     {"Simplify the fraction %1.", "Simplifica la fracción %1.", "Simplifique a fração %1."}},
+     {"Simplify the fraction %1.", "Simplifica la fracción %1.", "Simplifique a fração %1.",
+      "Simplifie la fraction %1."}},
     {&FractionSheetTexts::Combine,
      {"Work out %1 and give the result in lowest terms.",
       "Calcula %1 y da el resultado como fracción irreducible.",
-      "Calcule %1 e dê o resultado como fração irredutível."}},
+      "Calcule %1 e dê o resultado como fração irredutível.",
+      "Calcule %1 et donne le résultat sous forme de fraction irréductible."}},
     {&FractionSheetTexts::Order,
      {"Put the fractions %1 in order, from the least to the greatest.",
       "Ordena las fracciones %1 de menor a mayor.",
-      "Coloque as frações %1 em ordem, da menor para a maior."}},
+      "Coloque as frações %1 em ordem, da menor para a maior.",
+      "Range les fractions %1 dans l'ordre croissant."}},
     {&FractionSheetTexts::Tasks,
      {"Fractions to practise (instead of the operations):",
       "Fracciones a practicar (en lugar de las operaciones):",
-      "Frações a praticar (em vez das operações):"}},
+      "Frações a praticar (em vez das operações):",
+      "Fractions à travailler (à la place des opérations)\u00a0:"}},
 });
 
 }  // namespace

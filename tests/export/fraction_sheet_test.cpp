@@ -158,6 +158,10 @@ TEST(FractionSheet, TheWorksheetAsksAndTheKeyWorksAndAnswers) {
            Expected{"ES", "1. Simplifica la fracción 84/360.",
                     "2. Calcula 5/12 + 7/18 - 1/4 y da el resultado como fracción irreducible.",
                     "3. Ordena las fracciones 2/3, 5/8 y 7/12 de menor a mayor."},
+           Expected{"FR", "1. Simplifie la fraction 84/360.",
+                    "2. Calcule 5/12 + 7/18 - 1/4 et donne le résultat sous forme de fraction "
+                    "irréductible.",
+                    "3. Range les fractions 2/3, 5/8 et 7/12 dans l'ordre croissant."},
        }) {
     SCOPED_TRACE(x.language);
     PracticeOptions options = FractionOptions({true, true, true});

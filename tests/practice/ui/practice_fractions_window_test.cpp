@@ -167,7 +167,7 @@ TEST_P(FractionPracticeWindowTest, TheNumbersFieldTakesTheKindsFractions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FractionPracticeWindowTest,
-                         ::testing::Values("EN", "ES", "PT"),
+                         ::testing::Values("EN", "ES", "PT", "FR"),
                          [](const ::testing::TestParamInfo<std::string_view>& param) {
                            return std::string(param.param);
                          });
