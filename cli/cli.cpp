@@ -162,7 +162,7 @@ struct Options {
   std::optional<int> largest;
   std::optional<uint32_t> seed;
   std::optional<FractionTaskFlags> fraction_tasks;  // --fraction-ops
-  std::string class_list;  // --class: the pupils' names
+  std::string class_list;                           // --class: the pupils' names
   // A fraction exercise.
   std::optional<std::string> fractions;
   std::optional<FractionTask> task;
@@ -241,9 +241,9 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       continue;
     }
     constexpr std::string_view kWithValue[] = {
-        "--lang",      "--config",    "--ops",     "--number",    "--open",  "--count",
-        "--numbers",   "--max",       "--seed",    "--worksheet", "--answers", "--document",
-        "--class",     "--fractions", "--task",    "--gcd",       "--fraction-ops"};
+        "--lang",    "--config",    "--ops",  "--number",    "--open",        "--count",
+        "--numbers", "--max",       "--seed", "--worksheet", "--answers",     "--document",
+        "--class",   "--fractions", "--task", "--gcd",       "--fraction-ops"};
     const ExportFormatEntry* export_format = ExportOption(argument);
     if (export_format == nullptr &&
         std::find(std::begin(kWithValue), std::end(kWithValue), argument) == std::end(kWithValue)) {
@@ -668,9 +668,9 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
     StagePdfs(pdf, {{SourceOf(worksheet), options.worksheet}, {SourceOf(key), options.answers}},
               staged);
     if (!options.practice_document.empty()) {
-      if (const std::optional<FileError> failure = staged.Add(
-              options.practice_document,
-              Gravar_Documento(PracticeDocument(sheet.exercises, practice)))) {
+      if (const std::optional<FileError> failure =
+              staged.Add(options.practice_document,
+                         Gravar_Documento(PracticeDocument(sheet.exercises, practice)))) {
         throw FileFailure{*failure};
       }
     }

@@ -26,15 +26,17 @@ enum class PracticeKind {
                       // sum, then the sum simplified
 };
 
-inline constexpr PracticeKind kPracticeKinds[] = {
-    PracticeKind::kTable,          PracticeKind::kLcm,
-    PracticeKind::kGcdFromFactors, PracticeKind::kSuccessiveDivision,
-    PracticeKind::kSimplifyFraction, PracticeKind::kAddFractions};
+inline constexpr PracticeKind kPracticeKinds[] = {PracticeKind::kTable,
+                                                  PracticeKind::kLcm,
+                                                  PracticeKind::kGcdFromFactors,
+                                                  PracticeKind::kSuccessiveDivision,
+                                                  PracticeKind::kSimplifyFraction,
+                                                  PracticeKind::kAddFractions};
 
 // The operation each kind practises, in the order of the kinds.
 inline constexpr Operation kPractisedOperations[] = {
-    Operation::kFactorization, Operation::kLcm, Operation::kGcd, Operation::kSuccessiveDivision,
-    Operation::kGcd,           Operation::kLcm};
+    Operation::kFactorization,      Operation::kLcm, Operation::kGcd,
+    Operation::kSuccessiveDivision, Operation::kGcd, Operation::kLcm};
 static_assert(std::size(kPractisedOperations) == std::size(kPracticeKinds));
 
 constexpr Operation PractisedOperation(PracticeKind kind) {

@@ -70,14 +70,14 @@ Exercise SheetExercise(const FractionExercise& exercise) {
 FractionExercise SheetFractionExercise(const Exercise& exercise) {
   FractionExercise decoded;
   if (exercise.empty()) return decoded;
-  decoded.task = kSheetFractionTasks[static_cast<std::size_t>(exercise[0]) %
-                                     std::size(kSheetFractionTasks)];
+  decoded.task =
+      kSheetFractionTasks[static_cast<std::size_t>(exercise[0]) % std::size(kSheetFractionTasks)];
   for (std::size_t i = 1; i + 1 < exercise.size(); i += 2) {
     if (i > 1 && decoded.task == FractionTask::kAddSubtract) {
       decoded.signs.push_back(exercise[i] < 0 ? '-' : '+');
     }
-    decoded.fractions.push_back({static_cast<uint32_t>(std::abs(exercise[i])),
-                                 static_cast<uint32_t>(exercise[i + 1])});
+    decoded.fractions.push_back(
+        {static_cast<uint32_t>(std::abs(exercise[i])), static_cast<uint32_t>(exercise[i + 1])});
   }
   return decoded;
 }

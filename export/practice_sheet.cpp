@@ -157,8 +157,7 @@ std::vector<PrintLine> NumberedStatement(int number, const Exercise& exercise,
                                     ? FractionStatement(exercise, options, texts)
                                     : ExerciseStatement(exercise, options.operations, texts);
   std::vector<PrintLine> lines;
-  for (const std::string& line :
-       Wrap(prefix + statement, width, std::string(prefix.size(), ' '))) {
+  for (const std::string& line : Wrap(prefix + statement, width, std::string(prefix.size(), ' '))) {
     lines.push_back({line});
   }
   return lines;
@@ -284,13 +283,13 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
   }
   if (options.seed > kMaxSeed) return PracticeRefusal::kSeed;
   if (!CalculationTextsFor(options.language)) return PracticeRefusal::kLanguage;
-  if (!IsFractionSheet(options) && std::none_of(options.operations.begin(),
-                                                options.operations.end(),
-                                                [](bool ticked) { return ticked; })) {
+  if (!IsFractionSheet(options) &&
+      std::none_of(options.operations.begin(), options.operations.end(),
+                   [](bool ticked) { return ticked; })) {
     return PracticeRefusal::kNoOperation;
   }
-  if (!IsFractionSheet(options) &&
-      Asks(options.operations, PracticeKind::kSuccessiveDivision) && options.numbers != 2) {
+  if (!IsFractionSheet(options) && Asks(options.operations, PracticeKind::kSuccessiveDivision) &&
+      options.numbers != 2) {
     return PracticeRefusal::kSuccessiveDivisionNeedsTwo;
   }
   if (const std::optional<PupilFault> fault = FindPupilFault(options.pupils)) {

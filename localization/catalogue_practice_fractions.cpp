@@ -13,7 +13,9 @@ constexpr Line kFractionKinds[] = {
      M,
      {"Simplify a fraction", "Simplificar una fracción", "Simplificar uma fração",
       "Simplifier une fraction"}},
-    {"Kind.AddFractions", M, {"Add two fractions", "Sumar dos fracciones", "Somar duas frações",
+    {"Kind.AddFractions",
+     M,
+     {"Add two fractions", "Sumar dos fracciones", "Somar duas frações",
       "Additionner deux fractions"}},
     // The numbers field's description and the message when it does not hold the exercise; "%1"
     // the largest numerator or denominator.
@@ -48,19 +50,18 @@ constexpr Line kFractionNames[] = {
     {"Name.DenominatorLcm",
      M,
      {"Least common multiple of the denominators", "Mínimo común múltiplo de los denominadores",
-      "Mínimo múltiplo comum dos denominadores",
-      "Plus petit commun multiple des dénominateurs"}},
+      "Mínimo múltiplo comum dos denominadores", "Plus petit commun multiple des dénominateurs"}},
     {"Name.Multiplier",
      M,
-     {"Multiplier of fraction %1", "Multiplicador de la fracción %1",
-      "Multiplicador da fração %1",
+     {"Multiplier of fraction %1", "Multiplicador de la fracción %1", "Multiplicador da fração %1",
       "Multiplicateur de la fraction %1"}},
     {"Name.NewNumerator",
      M,
      {"New numerator of fraction %1", "Nuevo numerador de la fracción %1",
-      "Novo numerador da fração %1",
-      "Nouveau numérateur de la fraction %1"}},
-    {"Name.SumNumerator", M, {"Numerator of the sum", "Numerador de la suma", "Numerador da soma",
+      "Novo numerador da fração %1", "Nouveau numérateur de la fraction %1"}},
+    {"Name.SumNumerator",
+     M,
+     {"Numerator of the sum", "Numerador de la suma", "Numerador da soma",
       "Numérateur de la somme"}},
     {"Name.SumDenominator",
      M,
@@ -75,13 +76,11 @@ constexpr Line kFractionNames[] = {
     {"Name.LowestNumerator",
      M,
      {"Numerator in lowest terms", "Numerador de la fracción irreducible",
-      "Numerador da fração irredutível",
-      "Numérateur de la fraction irréductible"}},
+      "Numerador da fração irredutível", "Numérateur de la fraction irréductible"}},
     {"Name.LowestDenominator",
      M,
      {"Denominator in lowest terms", "Denominador de la fracción irreducible",
-      "Denominador da fração irredutível",
-      "Dénominateur de la fraction irréductible"}},
+      "Denominador da fração irredutível", "Dénominateur de la fraction irréductible"}},
 };
 
 constexpr Line kFractionGuides[] = {
@@ -125,7 +124,8 @@ constexpr Line kFractionGuides[] = {
       "terms.",
       "Divide el numerador y el denominador entre el m.c.d.: así queda la fracción irreducible.",
       "Divida o numerador e o denominador pelo m.d.c.: assim fica a fração irredutível.",
-      "Divise le numérateur et le dénominateur par le PGCD\u00a0: tu obtiens la fraction irréductible."}},
+      "Divise le numérateur et le dénominateur par le PGCD\u00a0: tu obtiens la fraction "
+      "irréductible."}},
 };
 
 // The hints that name each mistake; "%1" the number typed.
@@ -138,7 +138,8 @@ constexpr Line kFractionHints[] = {
       "su m.c.m.",
       "Os denominadores não se somam: um denominador comum é múltiplo dos dois, e o menor é o "
       "m.m.c. deles.",
-      "On n'additionne pas les dénominateurs\u00a0: un dénominateur commun est un multiple des deux, "
+      "On n'additionne pas les dénominateurs\u00a0: un dénominateur commun est un multiple des "
+      "deux, "
       "et le plus petit est leur PPCM."}},
     {"Hint.AddedDenominators.Sum",
      M,
@@ -152,15 +153,16 @@ constexpr Line kFractionHints[] = {
       "dénominateur, qui reste sous la somme."}},
     {"Hint.NotCommonMultiple",
      M,
-     {"%1 is not a multiple of both denominators.",
-      "%1 no es múltiplo de los dos denominadores.", "%1 não é múltiplo dos dois denominadores.",
+     {"%1 is not a multiple of both denominators.", "%1 no es múltiplo de los dos denominadores.",
+      "%1 não é múltiplo dos dois denominadores.",
       "%1 n'est pas un multiple des deux dénominateurs."}},
     {"Hint.NotLeastCommonMultiple",
      M,
      {"%1 is a common multiple of the denominators, but not the least: look for a smaller one.",
       "%1 es un múltiplo común de los denominadores, pero no el menor: busca uno más pequeño.",
       "%1 é um múltiplo comum dos denominadores, mas não o menor: procure um menor.",
-      "%1 est un multiple commun des dénominateurs, mais pas le plus petit\u00a0: cherche plus petit."}},
+      "%1 est un multiple commun des dénominateurs, mais pas le plus petit\u00a0: cherche plus "
+      "petit."}},
     {"Hint.MultiplierNotLcm",
      M,
      {"The denominator times %1 does not give the LCM: the multiplier is the LCM divided by the "
@@ -184,8 +186,7 @@ constexpr Line kFractionHints[] = {
     {"Hint.WrongSum",
      M,
      {"Add the two new numerators.", "Suma los dos nuevos numeradores.",
-      "Some os dois novos numeradores.",
-      "Additionne les deux nouveaux numérateurs."}},
+      "Some os dois novos numeradores.", "Additionne les deux nouveaux numérateurs."}},
     {"Hint.SumOverLcm",
      M,
      {"Under the sum goes the common denominator, the LCM.",
@@ -213,7 +214,8 @@ constexpr Line kFractionHints[] = {
      {"This is divided by a common factor that is not the greatest: divide by the GCD.",
       "Esto está dividido entre un factor común que no es el mayor: divide entre el m.c.d.",
       "Isto foi dividido por um fator comum que não é o maior: divida pelo m.d.c.",
-      "Ce nombre est divisé par un facteur commun qui n'est pas le plus grand\u00a0: divise par le PGCD."}},
+      "Ce nombre est divisé par un facteur commun qui n'est pas le plus grand\u00a0: divise par le "
+      "PGCD."}},
     {"Hint.NotLowestTerms",
      M,
      {"The numerator and the denominator still share a factor: the fraction is not in lowest "

@@ -50,8 +50,8 @@ std::vector<LayoutCell> LowestTermsLine(const PracticeExercise& e, std::size_t g
   const std::size_t numerator = gcd_step + 1;
   std::string start = FractionResultStart(e, context.settings_line);
   start.pop_back();  // the space before the entry
-  return {Caption(std::move(start), numerator),
-          Entry(numerator), Caption("/", numerator), Entry(numerator + 1)};
+  return {Caption(std::move(start), numerator), Entry(numerator), Caption("/", numerator),
+          Entry(numerator + 1)};
 }
 
 std::vector<LayoutCell> GcdLine(const PracticeExercise& e, std::size_t gcd_step,
@@ -92,8 +92,8 @@ WorkLine GcdWorkLine(const PracticeExercise& e, std::size_t gcd_step, const Work
           cells.Shown(gcd_step)};
 }
 
-WorkLine ResultWorkLine(const PracticeExercise& e, std::size_t gcd_step,
-                        const WorkContext& context, const WorkCells& cells) {
+WorkLine ResultWorkLine(const PracticeExercise& e, std::size_t gcd_step, const WorkContext& context,
+                        const WorkCells& cells) {
   const std::size_t numerator = gcd_step + 1;
   return {FractionResultStart(e, context.settings_line) + cells.Text(numerator) + "/" +
               cells.Text(numerator + 1),
@@ -224,8 +224,7 @@ Mistake FractionMistake(const PracticeExercise& e, const PracticeStep& step, int
       return Mistake::kNotCommonDivisor;
     case StepKind::kLowestNumerator:
     case StepKind::kLowestDenominator: {
-      const int64_t number =
-          step.kind == StepKind::kLowestNumerator ? f.numerator : f.denominator;
+      const int64_t number = step.kind == StepKind::kLowestNumerator ? f.numerator : f.denominator;
       if (typed == number) return Mistake::kNotLowestTerms;
       if (DividedByLesserCommonFactor(f, number, typed)) return Mistake::kNotGreatestCommonDivisor;
       return Mistake::kNotDividedByGcd;
@@ -255,16 +254,16 @@ PracticeLayout LayOutFractionSum(const PracticeExercise& e, const LayoutContext&
                                      Entry(sum::kLcm)}));
   for (std::size_t k = 0; k < 2; ++k) {
     const std::size_t step = sum::kMultiplier + k;
-    layout.grid.push_back(Line(row++, {Caption(Format(settings, e.values[2 * k + 1]) + " \xD7", step),
-                                       Entry(step), Caption("= " + Format(settings, f.lcm), step)}));
+    layout.grid.push_back(
+        Line(row++, {Caption(Format(settings, e.values[2 * k + 1]) + " \xD7", step), Entry(step),
+                     Caption("= " + Format(settings, f.lcm), step)}));
   }
   for (std::size_t k = 0; k < 2; ++k) {
     const std::size_t step = sum::kNewNumerator + k;
-    layout.grid.push_back(
-        Line(row++, {Caption(Format(settings, e.values[2 * k]) + " \xD7 " +
-                                 Format(settings, f.multipliers[k]) + " =",
-                             step),
-                     Entry(step)}));
+    layout.grid.push_back(Line(row++, {Caption(Format(settings, e.values[2 * k]) + " \xD7 " +
+                                                   Format(settings, f.multipliers[k]) + " =",
+                                               step),
+                                       Entry(step)}));
   }
   layout.grid.push_back(
       Line(row++, {Caption(FractionText(settings, f.new_numerators[0], f.lcm) + " + " +
@@ -281,7 +280,8 @@ PracticeLayout LayOutFractionSum(const PracticeExercise& e, const LayoutContext&
 std::vector<WorkLine> WriteSimplifyWork(const WorkContext& context) {
   const PracticeExercise& e = context.checker.Exercise();
   const WorkCells cells(context.checker, context.settings_line);
-  return {GcdWorkLine(e, simplify::kGcd, context, cells), {},
+  return {GcdWorkLine(e, simplify::kGcd, context, cells),
+          {},
           ResultWorkLine(e, simplify::kGcd, context, cells)};
 }
 
@@ -299,8 +299,8 @@ std::vector<WorkLine> WriteFractionSumWork(const WorkContext& context) {
     lines.emplace_back();
     for (std::size_t k = 0; k < 2; ++k) {
       const std::size_t step = sum::kMultiplier + k;
-      lines.push_back({Format(settings, e.values[2 * k + 1]) + " \xD7 " + cells.Text(step) +
-                           " = " + Format(settings, f.lcm),
+      lines.push_back({Format(settings, e.values[2 * k + 1]) + " \xD7 " + cells.Text(step) + " = " +
+                           Format(settings, f.lcm),
                        cells.Shown(step)});
     }
   }
@@ -332,11 +332,11 @@ std::vector<WorkLine> WriteFractionSumWork(const WorkContext& context) {
 FractionExercise EngineExercise(const PracticeExercise& exercise) {
   FractionExercise engine;
   engine.task = exercise.kind == PracticeKind::kAddFractions ? FractionTask::kAddSubtract
-                                                              : FractionTask::kSimplify;
+                                                             : FractionTask::kSimplify;
   engine.method = GcdMethod::kPrimeFactors;
   for (std::size_t i = 0; i + 1 < exercise.values.size(); i += 2) {
-    engine.fractions.push_back({static_cast<uint32_t>(exercise.values[i]),
-                                static_cast<uint32_t>(exercise.values[i + 1])});
+    engine.fractions.push_back(
+        {static_cast<uint32_t>(exercise.values[i]), static_cast<uint32_t>(exercise.values[i + 1])});
     if (i > 0) engine.signs.push_back('+');
   }
   return engine;

@@ -31,10 +31,9 @@ std::string ValuesText(const std::vector<int32_t>& values, std::string_view sett
 std::vector<WorkLine> WorkLines(const PracticeChecker& checker, const CalculationTexts& calculation,
                                 std::string_view settings) {
   const PracticeExercise& e = checker.Exercise();
-  const std::string start =
-      IsFractionKind(e.kind)
-          ? FractionResultStart(e, settings)
-          : ":. " + ResultWords(e.kind, calculation) + ValuesText(e.values, settings) + ") = ";
+  const std::string start = IsFractionKind(e.kind) ? FractionResultStart(e, settings)
+                                                   : ":. " + ResultWords(e.kind, calculation) +
+                                                         ValuesText(e.values, settings) + ") = ";
   return KindRow(e.kind).write_work(WorkContext{checker, calculation, settings, start});
 }
 

@@ -143,8 +143,8 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
       texts_(PracticeTextsFor(language_code_).value_or(*PracticeTextsFor(kDefaultLanguage.code))),
       calculation_(CalculationTextsFor(language_code_)
                        .value_or(*CalculationTextsFor(kDefaultLanguage.code))),
-      fraction_texts_(FractionTextsFor(language_code_)
-                          .value_or(*FractionTextsFor(kDefaultLanguage.code))) {
+      fraction_texts_(
+          FractionTextsFor(language_code_).value_or(*FractionTextsFor(kDefaultLanguage.code))) {
   InstallAccessibility();
   InstallPracticeAccessibility();
   setObjectName(QStringLiteral("PracticeWindow"));
@@ -465,9 +465,9 @@ bool PracticeWindow::Start() {
       ReadPracticeValues(kind, ToCp1252(Edit_Numbers->text()), settings_line_);
   if (!PracticeNumbersFit(kind, numbers)) {
     if (IsFractionKind(kind)) {
-      Say(texts_.Fill(kind == PracticeKind::kAddFractions ? "FractionsWrong.Add"
-                                                           : "FractionsWrong.Simplify",
-                      Format(kMaxFractionTerm)));
+      Say(texts_.Fill(
+          kind == PracticeKind::kAddFractions ? "FractionsWrong.Add" : "FractionsWrong.Simplify",
+          Format(kMaxFractionTerm)));
     } else {
       Say(texts_.Fill(KindRow(kind).most_numbers == 2 ? "NumbersTwo" : "NumbersWrong",
                       Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));

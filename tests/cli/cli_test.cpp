@@ -16,10 +16,9 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
+#include "calculation/fraction_exercise.hpp"
 #include "document/document_file.hpp"
 #include "export/practice_sheet.hpp"
-#include "calculation/fraction_exercise.hpp"
-#include "text/cp1252.hpp"
 #include "export/print_document.hpp"
 #include "export/result_export.hpp"
 #include "files/text_file.hpp"
@@ -28,6 +27,7 @@
 #include "localization/print_texts.hpp"
 #include "support/gathered_document.hpp"
 #include "support/text_and_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {
@@ -575,11 +575,11 @@ TEST_F(CliFilesTest, WorksheetAnswerKeyAndDocumentOfAPracticeSheet) {
 TEST_F(CliFilesTest, AFractionSheetWritesItsWorksheetKeyAndDocument) {
   PdfRecorder pdf;
   const auto document = folder_ / "fractions.orvanta_lcm_gcd";
-  const auto result = RunCli(
-      {"--worksheet", (folder_ / "s.pdf").string(), "--answers", (folder_ / "k.pdf").string(),
-       "--fraction-ops", "SNS", "--numbers", "3", "--count", "6", "--seed", "12", "--lang", "PT",
-       "--document", document.string()},
-      pdf.Renderer());
+  const auto result =
+      RunCli({"--worksheet", (folder_ / "s.pdf").string(), "--answers",
+              (folder_ / "k.pdf").string(), "--fraction-ops", "SNS", "--numbers", "3", "--count",
+              "6", "--seed", "12", "--lang", "PT", "--document", document.string()},
+             pdf.Renderer());
   ASSERT_EQ(result.status, 0) << result.error;
   ASSERT_EQ(pdf.documents.size(), 2u);
 
@@ -598,8 +598,10 @@ TEST_F(CliFilesTest, AFractionSheetWritesItsWorksheetKeyAndDocument) {
   EXPECT_EQ(AllLines(pdf.documents[0]),
             AllLines(WorksheetDocument(options, sheet.exercises, texts)));
   EXPECT_EQ(key, AllLines(AnswerKeyDocument(options, sheet.exercises, texts)));
-  EXPECT_THAT(key, ::testing::Contains(::testing::StartsWith(cp1252::FromUtf8("1. Simplifique a fração "))));
-  EXPECT_THAT(key, ::testing::Contains(::testing::StartsWith(cp1252::FromUtf8("2. Coloque as frações "))));
+  EXPECT_THAT(key, ::testing::Contains(
+                       ::testing::StartsWith(cp1252::FromUtf8("1. Simplifique a fração "))));
+  EXPECT_THAT(
+      key, ::testing::Contains(::testing::StartsWith(cp1252::FromUtf8("2. Coloque as frações "))));
 
   const DocumentReading read = Ler_Documento(*FileBytes(document));
   ASSERT_FALSE(read.refusal);

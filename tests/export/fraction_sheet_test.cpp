@@ -60,9 +60,9 @@ std::string Read(const std::vector<std::string>& lines) {
 // or ordering with the options' count of fractions, every fraction drawn in lowest terms with a
 // small denominator, and no result below zero.
 TEST(FractionSheet, ExercisesComeFromTheSeedTheTicketTasksInTurn) {
-  for (const FractionTaskFlags tasks : {FractionTaskFlags{true, true, true},
-                                        FractionTaskFlags{false, true, false},
-                                        FractionTaskFlags{true, false, true}}) {
+  for (const FractionTaskFlags tasks :
+       {FractionTaskFlags{true, true, true}, FractionTaskFlags{false, true, false},
+        FractionTaskFlags{true, false, true}}) {
     for (const int numbers : {2, 4}) {
       const PracticeOptions options = FractionOptions(tasks, numbers);
       const PracticeExercises sheet = MakeExercises(options);
@@ -122,9 +122,8 @@ TEST(FractionSheet, ExercisesComeFromTheSeedTheTicketTasksInTurn) {
   EXPECT_EQ(SheetFractionExercise(SheetExercise(subtraction)), subtraction);
   bool any_subtraction = false;
   for (const Exercise& e : MakeExercises(FractionOptions({false, true, false})).exercises) {
-    any_subtraction = any_subtraction || std::any_of(e.begin(), e.end(), [](int32_t v) {
-                        return v < 0;
-                      });
+    any_subtraction =
+        any_subtraction || std::any_of(e.begin(), e.end(), [](int32_t v) { return v < 0; });
   }
   EXPECT_TRUE(any_subtraction);
 }
@@ -177,14 +176,14 @@ TEST(FractionSheet, TheWorksheetAsksAndTheKeyWorksAndAnswers) {
       EXPECT_NE(Read(key).find(Cp(statement)), std::string::npos) << statement;
     }
     // The answers, after each working.
-    for (const char* answer : {"  84/360 = 7/30", "  5/12 + 7/18 - 1/4 = 5/9",
-                               "  7/12 < 5/8 < 2/3"}) {
+    for (const char* answer :
+         {"  84/360 = 7/30", "  5/12 + 7/18 - 1/4 = 5/9", "  7/12 < 5/8 < 2/3"}) {
       EXPECT_TRUE(Contains(key, answer)) << answer;
     }
     const std::vector<std::string> working = FractionSheetWorking(2, exercises[1], options, texts);
-    EXPECT_EQ(working.front(), FractionBlock("2", sum, FractionContext{
-                                                           kDefaultSettingsLine, calculation,
-                                                           *FractionTextsFor(x.language)})
+    EXPECT_EQ(working.front(), FractionBlock("2", sum,
+                                             FractionContext{kDefaultSettingsLine, calculation,
+                                                             *FractionTextsFor(x.language)})
                                    .front());
     const auto at = std::search(key.begin(), key.end(), working.begin(), working.end());
     EXPECT_NE(at, key.end()) << "the working of the sum is in the key";

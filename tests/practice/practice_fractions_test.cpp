@@ -89,7 +89,13 @@ const Case kCases[] = {
      0,
      "6",
      E::kNotGreatestCommonDivisor},
-    {"SimplifyGcdOne", K::kSimplifyFraction, {84, 360}, S::kFractionGcd, 0, "1", E::kNotLowestTerms},
+    {"SimplifyGcdOne",
+     K::kSimplifyFraction,
+     {84, 360},
+     S::kFractionGcd,
+     0,
+     "1",
+     E::kNotLowestTerms},
     {"SimplifyNotCommon",
      K::kSimplifyFraction,
      {84, 360},
@@ -374,9 +380,9 @@ TEST(FractionPractice, TheNumbersFieldReadsTheKindsFractions) {
     EXPECT_EQ(ReadPracticeValues(r.kind, r.typed, kSettings), r.values) << r.typed;
     if (!r.values.empty()) {
       EXPECT_TRUE(PracticeNumbersFit(r.kind, r.values)) << r.typed;
-      EXPECT_EQ(ReadPracticeValues(r.kind, PracticeValuesText(r.kind, r.values, kSettings),
-                                   kSettings),
-                r.values);
+      EXPECT_EQ(
+          ReadPracticeValues(r.kind, PracticeValuesText(r.kind, r.values, kSettings), kSettings),
+          r.values);
     }
   }
   EXPECT_EQ(PracticeValuesText(K::kAddFractions, std::vector{5, 12, 7, 1800}, kSettings),
@@ -401,8 +407,8 @@ TEST(FractionPractice, DrawnExercisesWorkedToTheEndGiveTheEnginesAnswer) {
       WorkUpTo(checker, checker.Exercise().steps.size());
       ASSERT_TRUE(checker.Completed());
       const FractionWork& f = checker.Exercise().fraction;
-      const std::string lowest = std::to_string(f.numerator / f.gcd) + "/" +
-                                 std::to_string(f.denominator / f.gcd);
+      const std::string lowest =
+          std::to_string(f.numerator / f.gcd) + "/" + std::to_string(f.denominator / f.gcd);
       const std::string answer = FractionAnswer(EngineExercise(checker.Exercise()));
       EXPECT_EQ(f.denominator / f.gcd == 1 ? lowest.substr(0, lowest.find('/')) : lowest, answer);
       if (f.gcd > 1) ++simplified;
@@ -456,10 +462,10 @@ TEST(FractionPractice, TheLayoutHoldsEveryStepOnceInWorkingOrder) {
     EXPECT_EQ(layout.result[1].step, layout.result.front().shown_with);
     if (kind == K::kAddFractions) {
       EXPECT_EQ(layout.result.front().caption, ":. 5/12 + 7/18 =");
-      EXPECT_EQ(captions, (std::vector<std::string>{
-                              "l.c.m.(12, 18) =", Cp("12 ×"), "= 36", Cp("18 ×"), "= 36",
-                              Cp("5 × 3 ="), Cp("7 × 2 ="), "15/36 + 14/36 =", "/",
-                              "g.c.d.(29, 36) ="}));
+      EXPECT_EQ(captions,
+                (std::vector<std::string>{"l.c.m.(12, 18) =", Cp("12 ×"), "= 36", Cp("18 ×"),
+                                          "= 36", Cp("5 × 3 ="), Cp("7 × 2 ="),
+                                          "15/36 + 14/36 =", "/", "g.c.d.(29, 36) ="}));
     } else {
       EXPECT_EQ(layout.result.front().caption, ":. 84/360 =");
       EXPECT_EQ(captions, (std::vector<std::string>{"g.c.d.(84, 360) ="}));
@@ -478,17 +484,17 @@ TEST(FractionPractice, ThePrintedWorkWritesTheStepsDone) {
             (std::vector<std::string>{"l.c.m.(12, 4) = 12", "", Cp("12 × 1 = 12    *"),
                                       Cp("4 ×     = 12"), "", ":. 5/12 + 1/4 =    /   "}));
   WorkUpTo(sum, sum.Exercise().steps.size());
-  EXPECT_EQ(PupilWorkLines(sum, texts),
-            (std::vector<std::string>{"l.c.m.(12, 4) = 12", "", Cp("12 × 1 = 12   *"),
-                                      Cp("4 × 3 = 12"), "", Cp("5 × 1 = 5"), Cp("1 × 3 = 3"), "",
-                                      "5/12 + 3/12 = 8/12", "", "g.c.d.(8, 12) = 4", "",
-                                      ":. 5/12 + 1/4 = 2/3"}));
+  EXPECT_EQ(
+      PupilWorkLines(sum, texts),
+      (std::vector<std::string>{"l.c.m.(12, 4) = 12", "", Cp("12 × 1 = 12   *"), Cp("4 × 3 = 12"),
+                                "", Cp("5 × 1 = 5"), Cp("1 × 3 = 3"), "", "5/12 + 3/12 = 8/12", "",
+                                "g.c.d.(8, 12) = 4", "", ":. 5/12 + 1/4 = 2/3"}));
 
   PracticeChecker simplify = Checker(K::kSimplifyFraction, {8400, 3600});
   WorkUpTo(simplify, 2);
-  EXPECT_EQ(PupilWorkLines(simplify, texts),
-            (std::vector<std::string>{"g.c.d.(8.400, 3.600) = 1.200", "",
-                                      ":. 8.400/3.600 = 7/   "}));
+  EXPECT_EQ(
+      PupilWorkLines(simplify, texts),
+      (std::vector<std::string>{"g.c.d.(8.400, 3.600) = 1.200", "", ":. 8.400/3.600 = 7/   "}));
   const PracticeWork work{simplify, kSettings, 7, {}, {}};
   EXPECT_EQ(PracticeHeading(simplify.Exercise(), *PracticeTextsFor("PT"), kSettings),
             Cp("Simplificar uma fração: 8.400/3.600"));

@@ -122,7 +122,8 @@ TEST_P(FractionPracticeWindowTest, APupilAddsTwoFractionsToTheEnd) {
   Enter(0, QStringLiteral("30"));
   EXPECT_EQ(Feedback(), Text("Hint.AddedDenominators"));
   Enter(0, QStringLiteral("24"));
-  EXPECT_EQ(Feedback(), ToQString(texts_.Fill("Hint.NotCommonMultiple", "24")) + ' ' + Text("Offer"));
+  EXPECT_EQ(Feedback(),
+            ToQString(texts_.Fill("Hint.NotCommonMultiple", "24")) + ' ' + Text("Offer"));
   Enter(0, QStringLiteral("36"));
   // A multiplier that does not give the LCM.
   Enter(1, QStringLiteral("2"));
@@ -135,7 +136,8 @@ TEST_P(FractionPracticeWindowTest, APupilAddsTwoFractionsToTheEnd) {
   // Orvanta's working is the fraction engine's, in the window's language.
   Click(In<QPushButton>("Button_ShowWorking"));
   EXPECT_TRUE(In<QPlainTextEdit>("PlainTextEdit_Working")->isVisible());
-  EXPECT_TRUE(In<QPlainTextEdit>("PlainTextEdit_Working")->toPlainText().contains(QStringLiteral("29")));
+  EXPECT_TRUE(
+      In<QPlainTextEdit>("PlainTextEdit_Working")->toPlainText().contains(QStringLiteral("29")));
 }
 
 // Fractions are drawn, whatever the count and level, and the numbers field tells what to type;
