@@ -31,8 +31,8 @@ Exercise DrawFractionToSimplify(SheetRandom& random);
 Exercise DrawFractionsToCombine(SheetRandom& random, int count, bool subtracting, bool simplifies,
                                 std::vector<char>& signs);
 
-// `count` fractions (2 to 4) to put in order: different fractions, with a common denominator at
-// most kLargestDrawnLcm; now and then two of them are equal (2/3 and 4/6).
+// `count` fractions (2 to 4) to put in order, drawn as those to combine; now and then (with
+// three or more) the last is the first again with its terms doubled or tripled (2/3 and 4/6).
 Exercise DrawFractionsToOrder(SheetRandom& random, int count);
 
 }  // namespace orvanta

@@ -278,7 +278,8 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
   if (options.numbers < kMinNumbersPerExercise || options.numbers > kMaxNumbersPerExercise) {
     return PracticeRefusal::kNumbers;
   }
-  if (options.largest < kMinLargestNumber || options.largest > kMaxLargestNumber) {
+  if (!IsFractionSheet(options) &&
+      (options.largest < kMinLargestNumber || options.largest > kMaxLargestNumber)) {
     return PracticeRefusal::kLargest;
   }
   if (options.seed > kMaxSeed) return PracticeRefusal::kSeed;

@@ -120,7 +120,7 @@ struct PracticeExercises {
 // The sheet's exercises, all worth doing and no two with the same numbers. Three in four are
 // drawn as multiples of a common factor, so most have a greatest common divisor above 1; the
 // others are drawn small enough that their least common multiple often stays within reach even
-// when they share no factor.
+// when they share no factor. A sheet of fractions is drawn as fraction_sheet.hpp says.
 PracticeExercises MakeExercises(const PracticeOptions& options);
 
 // One pupil's sheet of a class set.

@@ -59,7 +59,7 @@ std::string Read(const std::vector<std::string>& lines) {
 // The same options and seed give the same exercises; the ticked tasks come in turn, each sum
 // or ordering with the options' count of fractions, every fraction drawn in lowest terms with a
 // small denominator, and no result below zero.
-TEST(FractionSheet, ExercisesComeFromTheSeedTheTicketTasksInTurn) {
+TEST(FractionSheet, ExercisesComeFromTheSeedTheTickedTasksInTurn) {
   for (const FractionTaskFlags tasks :
        {FractionTaskFlags{true, true, true}, FractionTaskFlags{false, true, false},
         FractionTaskFlags{true, false, true}}) {
@@ -199,13 +199,21 @@ TEST(FractionSheet, TheWorksheetAsksAndTheKeyWorksAndAnswers) {
   EXPECT_EQ(*document.FractionExerciseOf(3), order);
 }
 
-// A sheet of fractions needs no operation; the count of fractions is held to the sheets' range.
+// A sheet of fractions needs no operation and no largest number; the count of fractions is held
+// to the sheets' range.
 TEST(FractionSheet, TheOptionsOfAFractionSheet) {
   EXPECT_FALSE(CheckPracticeOptions(FractionOptions({true, false, false})));
   EXPECT_EQ(CheckPracticeOptions(FractionOptions({false, false, true}, 5)),
             PracticeRefusal::kNumbers);
+  // The largest number is set aside, as the dialog greys it out.
+  PracticeOptions largest = FractionOptions({true, false, false});
+  largest.largest = 5;
+  EXPECT_FALSE(CheckPracticeOptions(largest));
   PracticeOptions numbers = FractionOptions({false, false, false});
   EXPECT_EQ(CheckPracticeOptions(numbers), PracticeRefusal::kNoOperation);
+  numbers.operations = {false, true, false, false};
+  numbers.largest = 5;
+  EXPECT_EQ(CheckPracticeOptions(numbers), PracticeRefusal::kLargest);
   // Forty exercises of one task are still all different.
   PracticeOptions many = FractionOptions({true, false, false});
   many.exercises = kMaxExercises;
