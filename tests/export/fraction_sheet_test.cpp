@@ -214,6 +214,16 @@ TEST(FractionSheet, TheOptionsOfAFractionSheet) {
   numbers.operations = {false, true, false, false};
   numbers.largest = 5;
   EXPECT_EQ(CheckPracticeOptions(numbers), PracticeRefusal::kLargest);
+  // A class set of fraction sheets: each pupil's sheet is the single sheet of the pupil's seed.
+  PracticeOptions set_options = FractionOptions({true, true, false});
+  set_options.pupils = {"Ana", "Bruno"};
+  const ClassSet set = MakeClassSet(set_options);
+  ASSERT_FALSE(set.refusal);
+  ASSERT_EQ(set.sheets.size(), 2u);
+  for (const PupilSheet& sheet : set.sheets) {
+    PracticeOptions single = FractionOptions({true, true, false}, 3, sheet.seed);
+    EXPECT_EQ(sheet.exercises, MakeExercises(single).exercises) << sheet.name;
+  }
   // Forty exercises of one task are still all different.
   PracticeOptions many = FractionOptions({true, false, false});
   many.exercises = kMaxExercises;
