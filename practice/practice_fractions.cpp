@@ -44,7 +44,7 @@ constexpr std::size_t kSumNumerator = 5;
 constexpr std::size_t kGcd = 7;
 }  // namespace sum
 
-// The GCD of the fraction to simplify, then the fraction divided by it, as the result line.
+// The fraction in lowest terms, as the result line: ":. 84/360 = [7] / [30]".
 std::vector<LayoutCell> LowestTermsLine(const PracticeExercise& e, std::size_t gcd_step,
                                         const LayoutContext& context) {
   const std::size_t numerator = gcd_step + 1;
