@@ -1,6 +1,7 @@
 #include "practice/practice_draw.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "export/fraction_draw.hpp"
 #include "export/practice_sheet.hpp"
@@ -11,7 +12,14 @@ namespace orvanta {
 Exercise DrawPracticeNumbers(PracticeKind kind, int count, int32_t level, uint32_t seed) {
   if (kind == PracticeKind::kSimplifyFraction) {
     SheetRandom random(seed);
-    return DrawFractionToSimplify(random);
+    // One in six is already in lowest terms: its GCD is 1, and nothing changes.
+    const bool simplifies = random.Below(6) != 0;
+    Exercise fraction = DrawFractionToSimplify(random);
+    if (!simplifies) {
+      const int32_t gcd = std::gcd(fraction[0], fraction[1]);
+      for (int32_t& term : fraction) term /= gcd;
+    }
+    return fraction;
   }
   if (kind == PracticeKind::kAddFractions) {
     SheetRandom random(seed);

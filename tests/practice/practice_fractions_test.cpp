@@ -390,7 +390,7 @@ TEST(FractionPractice, TheNumbersFieldReadsTheKindsFractions) {
 }
 
 // A pupil who works every step right ends with the fraction the engine gives, whatever the
-// drawn exercise; the draws repeat with their seed, simplify always, and the sums sometimes.
+// drawn exercise; the draws repeat with their seed, and most but not all simplify.
 TEST(FractionPractice, DrawnExercisesWorkedToTheEndGiveTheEnginesAnswer) {
   for (const PracticeKind kind : {K::kSimplifyFraction, K::kAddFractions}) {
     std::set<std::vector<int32_t>> different;
@@ -414,12 +414,9 @@ TEST(FractionPractice, DrawnExercisesWorkedToTheEndGiveTheEnginesAnswer) {
       if (f.gcd > 1) ++simplified;
     }
     EXPECT_GT(different.size(), kSeeds * 3 / 4);
-    if (kind == K::kSimplifyFraction) {
-      EXPECT_EQ(simplified, static_cast<int>(kSeeds));
-    } else {
-      EXPECT_GT(simplified, static_cast<int>(kSeeds) / 3);
-      EXPECT_LT(simplified, static_cast<int>(kSeeds) * 9 / 10);
-    }
+    // Most simplify, not all: a fraction already in lowest terms has its GCD of 1 to find too.
+    EXPECT_GT(simplified, static_cast<int>(kSeeds) / 2);
+    EXPECT_LT(simplified, static_cast<int>(kSeeds) * 19 / 20);
   }
 }
 
