@@ -40,8 +40,8 @@ constexpr const char* kUsageBeforeExports =
     "                   [--lang @CODES@] [--config LINE] [--number N] [--cp1252]\n"
     "                   @EXPORTS@\n"
     "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
-    "                   [--max M] [--ops FLAGS] [--seed S] [--lang @CODES@] [--config LINE]\n"
-    "                   [--document FILE | --class NAMES]\n"
+    "                   [--max M] [--ops FLAGS | --fraction-ops FLAGS] [--seed S]\n"
+    "                   [--lang @CODES@] [--config LINE] [--document FILE | --class NAMES]\n"
     "\n"
     "Prints the working of one calculation or fraction exercise, as the Orvanta window writes\n"
     "it, or the whole result view that opening a document would show; or writes a practice\n"
@@ -76,6 +76,9 @@ constexpr const char* kUsageAfterExports =
     "  --count N      exercises on the sheet, 1 to 40 (default 10)\n"
     "  --numbers K    numbers per exercise, 2 to 4 (default 2)\n"
     "  --max M        largest number of an exercise, 20 to 100000 (default 100)\n"
+    "  --fraction-ops FLAGS\n"
+    "                 a sheet of fractions instead: three letters S or N, to simplify, to add\n"
+    "                 and subtract, to put in order (K fractions each; not with --ops, --max)\n"
     "  --seed S       the sheet's seed, 0 to 999999999: the same seed, options and language\n"
     "                 give the same exercises (default: a new seed, shown on the sheet)\n"
     "  --document F   also save the exercises as an Orvanta document F\n"
@@ -159,7 +162,8 @@ struct Options {
   std::optional<int> numbers;
   std::optional<int> largest;
   std::optional<uint32_t> seed;
-  std::string class_list;  // --class: the pupils' names
+  std::optional<FractionTaskFlags> fraction_tasks;  // --fraction-ops
+  std::string class_list;                           // --class: the pupils' names
   // A fraction exercise.
   std::optional<std::string> fractions;
   std::optional<FractionTask> task;
@@ -237,10 +241,10 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       options.answer = true;
       continue;
     }
-    constexpr std::string_view kWithValue[] = {"--lang",  "--config",    "--ops",     "--number",
-                                               "--open",  "--count",     "--numbers", "--max",
-                                               "--seed",  "--worksheet", "--answers", "--document",
-                                               "--class", "--fractions", "--task",    "--gcd"};
+    constexpr std::string_view kWithValue[] = {
+        "--lang",    "--config",    "--ops",  "--number",    "--open",        "--count",
+        "--numbers", "--max",       "--seed", "--worksheet", "--answers",     "--document",
+        "--class",   "--fractions", "--task", "--gcd",       "--fraction-ops"};
     const ExportFormatEntry* export_format = ExportOption(argument);
     if (export_format == nullptr &&
         std::find(std::begin(kWithValue), std::end(kWithValue), argument) == std::end(kWithValue)) {
@@ -304,6 +308,13 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       }
       options.flags = ChekBox_Mostrar(value);
       options.with_ops = true;
+    } else if (argument == "--fraction-ops") {
+      if (value.size() != 3 || value.find_first_not_of("SN") != std::string::npos ||
+          value == "NNN") {
+        throw UsageError{"--fraction-ops must be three letters S or N, at least one S, not '" +
+                         value + "'"};
+      }
+      options.fraction_tasks = FractionTaskFlags{value[0] == 'S', value[1] == 'S', value[2] == 'S'};
     } else if (argument == "--count") {
       options.count = static_cast<int>(whole(kMinExercises, kMaxExercises));
     } else if (argument == "--numbers") {
@@ -355,8 +366,12 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       throw UsageError{refused};
     }
   } else if (options.count || options.numbers || options.largest || options.seed ||
-             !options.practice_document.empty()) {
-    throw UsageError{"--count, --numbers, --max, --seed and --document need --worksheet"};
+             options.fraction_tasks || !options.practice_document.empty()) {
+    throw UsageError{
+        "--count, --numbers, --max, --fraction-ops, --seed and --document need --worksheet"};
+  }
+  if (options.fraction_tasks && (options.with_ops || options.largest)) {
+    throw UsageError{"a sheet of fractions (--fraction-ops) takes no --ops or --max"};
   }
   // A class set.
   if (!options.class_list.empty()) {
@@ -623,6 +638,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
   practice.numbers = options.numbers.value_or(practice.numbers);
   practice.largest = options.largest.value_or(practice.largest);
   if (options.with_ops) practice.operations = options.flags;
+  if (options.fraction_tasks) practice.fraction_tasks = *options.fraction_tasks;
   practice.language = options.language;
   if (options.seed) {
     practice.seed = *options.seed;
@@ -653,9 +669,9 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
     StagePdfs(pdf, {{SourceOf(worksheet), options.worksheet}, {SourceOf(key), options.answers}},
               staged);
     if (!options.practice_document.empty()) {
-      if (const std::optional<FileError> failure = staged.Add(
-              options.practice_document,
-              Gravar_Documento(PracticeDocument(sheet.exercises, practice.operations)))) {
+      if (const std::optional<FileError> failure =
+              staged.Add(options.practice_document,
+                         Gravar_Documento(PracticeDocument(sheet.exercises, practice)))) {
         throw FileFailure{*failure};
       }
     }

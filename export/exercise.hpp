@@ -20,19 +20,32 @@ enum class PracticeKind {
   kLcm,                 // the joint table, then the LCM's factors and value
   kGcdFromFactors,      // each number's prime factors, then the shared factors and the GCD
   kSuccessiveDivision,  // the divisions of the GCD by successive division, then the GCD
+  // Fractions, whose exercise holds each fraction's numerator and denominator in turn.
+  kSimplifyFraction,  // the GCD of numerator and denominator, then both divided by it
+  kAddFractions,      // the LCM of the denominators, the multipliers, the new numerators, the
+                      // sum, then the sum simplified
 };
 
-inline constexpr PracticeKind kPracticeKinds[] = {PracticeKind::kTable, PracticeKind::kLcm,
+inline constexpr PracticeKind kPracticeKinds[] = {PracticeKind::kTable,
+                                                  PracticeKind::kLcm,
                                                   PracticeKind::kGcdFromFactors,
-                                                  PracticeKind::kSuccessiveDivision};
+                                                  PracticeKind::kSuccessiveDivision,
+                                                  PracticeKind::kSimplifyFraction,
+                                                  PracticeKind::kAddFractions};
 
 // The operation each kind practises, in the order of the kinds.
 inline constexpr Operation kPractisedOperations[] = {
-    Operation::kFactorization, Operation::kLcm, Operation::kGcd, Operation::kSuccessiveDivision};
+    Operation::kFactorization,      Operation::kLcm, Operation::kGcd,
+    Operation::kSuccessiveDivision, Operation::kGcd, Operation::kLcm};
 static_assert(std::size(kPractisedOperations) == std::size(kPracticeKinds));
 
 constexpr Operation PractisedOperation(PracticeKind kind) {
   return kPractisedOperations[static_cast<std::size_t>(kind)];
+}
+
+// Whether the kind's exercise is made of fractions.
+constexpr bool IsFractionKind(PracticeKind kind) {
+  return kind == PracticeKind::kSimplifyFraction || kind == PracticeKind::kAddFractions;
 }
 
 // Whether the operations ask for the kind.

@@ -11,6 +11,7 @@
 #include "calculation/working_values.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
+#include "export/fraction_sheet.hpp"
 #include "export/result_export.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
@@ -152,13 +153,20 @@ std::vector<PrintLine> NumberedStatement(int number, const Exercise& exercise,
                                          const PracticeOptions& options, const SheetTexts& texts,
                                          std::size_t width) {
   const std::string prefix = std::to_string(number) + ". ";
+  const std::string statement = IsFractionSheet(options)
+                                    ? FractionStatement(exercise, options, texts)
+                                    : ExerciseStatement(exercise, options.operations, texts);
   std::vector<PrintLine> lines;
-  for (const std::string& line :
-       Wrap(prefix + ExerciseStatement(exercise, options.operations, texts), width,
-            std::string(prefix.size(), ' '))) {
+  for (const std::string& line : Wrap(prefix + statement, width, std::string(prefix.size(), ' '))) {
     lines.push_back({line});
   }
   return lines;
+}
+
+std::vector<std::string> SheetWorking(int number, const Exercise& exercise,
+                                      const PracticeOptions& options, const SheetTexts& texts) {
+  if (IsFractionSheet(options)) return FractionSheetWorking(number, exercise, options, texts);
+  return ExerciseWorking(number, exercise, options.operations, texts);
 }
 
 PrintDocument SheetDocument(double font_size) {
@@ -177,8 +185,7 @@ void AppendWorksheetExercises(const PracticeOptions& options,
     PrintGroup group{NumberedStatement(number, exercises[i], options, texts, kStatementWidth),
                      true};
     // Room for about half the lines the working takes, in the worksheet's larger font.
-    const std::size_t working =
-        ExerciseWorking(number, exercises[i], options.operations, texts).size();
+    const std::size_t working = SheetWorking(number, exercises[i], options, texts).size();
     group.lines.resize(group.lines.size() + std::clamp<std::size_t>(working / 2, 6, 20));
     document.groups.push_back(std::move(group));
   }
@@ -193,12 +200,14 @@ void AppendAnswerKeyExercises(const PracticeOptions& options,
     PrintGroup group{NumberedStatement(number, exercises[i], options, texts, kAnswerKeyWidth),
                      true};
     group.lines.emplace_back();
-    for (std::string& line : ExerciseWorking(number, exercises[i], options.operations, texts)) {
+    for (std::string& line : SheetWorking(number, exercises[i], options, texts)) {
       const LineStyle style = IsCalculationHeader(line) ? LineStyle::kBold : LineStyle::kNormal;
       group.lines.push_back({std::move(line), style});
     }
     group.lines.push_back({texts.print.Msg_Respostas, LineStyle::kBold});
-    for (const std::string& answer : ExerciseAnswers(exercises[i], options.operations, texts)) {
+    for (const std::string& answer :
+         IsFractionSheet(options) ? FractionSheetAnswers(exercises[i], texts)
+                                  : ExerciseAnswers(exercises[i], options.operations, texts)) {
       group.lines.push_back({"  " + answer});
     }
     group.lines.emplace_back();
@@ -269,16 +278,19 @@ std::optional<PracticeRefusal> CheckPracticeOptions(const PracticeOptions& optio
   if (options.numbers < kMinNumbersPerExercise || options.numbers > kMaxNumbersPerExercise) {
     return PracticeRefusal::kNumbers;
   }
-  if (options.largest < kMinLargestNumber || options.largest > kMaxLargestNumber) {
+  if (!IsFractionSheet(options) &&
+      (options.largest < kMinLargestNumber || options.largest > kMaxLargestNumber)) {
     return PracticeRefusal::kLargest;
   }
   if (options.seed > kMaxSeed) return PracticeRefusal::kSeed;
   if (!CalculationTextsFor(options.language)) return PracticeRefusal::kLanguage;
-  if (std::none_of(options.operations.begin(), options.operations.end(),
+  if (!IsFractionSheet(options) &&
+      std::none_of(options.operations.begin(), options.operations.end(),
                    [](bool ticked) { return ticked; })) {
     return PracticeRefusal::kNoOperation;
   }
-  if (Asks(options.operations, PracticeKind::kSuccessiveDivision) && options.numbers != 2) {
+  if (!IsFractionSheet(options) && Asks(options.operations, PracticeKind::kSuccessiveDivision) &&
+      options.numbers != 2) {
     return PracticeRefusal::kSuccessiveDivisionNeedsTwo;
   }
   if (const std::optional<PupilFault> fault = FindPupilFault(options.pupils)) {
@@ -351,7 +363,13 @@ bool IsWorthDoing(const Exercise& exercise, int32_t largest) {
   return LcmValue(exercise) <= LcmLimit(largest);
 }
 
+bool IsFractionSheet(const PracticeOptions& options) {
+  return std::any_of(options.fraction_tasks.begin(), options.fraction_tasks.end(),
+                     [](bool ticked) { return ticked; });
+}
+
 PracticeExercises MakeExercises(const PracticeOptions& options) {
+  if (IsFractionSheet(options)) return MakeFractionExercises(options);
   PracticeExercises sheet;
   sheet.refusal = CheckPracticeOptions(options);
   if (sheet.refusal) return sheet;
@@ -528,6 +546,12 @@ CalculationBuffer PracticeDocument(const std::vector<Exercise>& exercises,
     buffer.Gravar_Calculo(number, values, flags);
   }
   return buffer;
+}
+
+CalculationBuffer PracticeDocument(const std::vector<Exercise>& exercises,
+                                   const PracticeOptions& options) {
+  if (IsFractionSheet(options)) return FractionSheetDocument(exercises);
+  return PracticeDocument(exercises, options.operations);
 }
 
 std::vector<std::string> PracticeDocumentLines(const std::vector<Exercise>& exercises,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,11 +33,18 @@ inline constexpr uint32_t kMaxSeed = 999999999;
 // No number of an exercise has a prime factor above this: below 100, a pupil recognises a prime
 // by trying the four primes below 10.
 inline constexpr int32_t kLargestPrimeFactor = 97;
+// The fraction tasks a sheet asks for instead of the operations: simplify, add and subtract,
+// compare and order (fraction_sheet.hpp).
+using FractionTaskFlags = std::array<bool, 3>;
+
 struct PracticeOptions {
   int exercises = 10;
   int numbers = 2;  // numbers per exercise
   int32_t largest = 100;
   OperationFlags operations = FlagsOf({Operation::kLcm, Operation::kGcd});
+  // Any ticked makes a sheet of fractions: `numbers` fractions to add and subtract or to order,
+  // and the operations and `largest` set aside.
+  FractionTaskFlags fraction_tasks{};
   std::string language = std::string(kDefaultLanguage.code);
   uint32_t seed = 1;
   // Also save the exercises as an Orvanta document beside the worksheet (the window's choice;
@@ -61,6 +69,8 @@ enum class PracticeRefusal {
   kPupilNameUnprintable,        // a name with a control character
   kSamePupilTwice,              // two names with one PupilSortKey
 };
+
+bool IsFractionSheet(const PracticeOptions& options);
 
 // The options' first fault, or nothing when they can make a sheet (which may still be refused
 // with kTooFewExercises).
@@ -110,7 +120,7 @@ struct PracticeExercises {
 // The sheet's exercises, all worth doing and no two with the same numbers. Three in four are
 // drawn as multiples of a common factor, so most have a greatest common divisor above 1; the
 // others are drawn small enough that their least common multiple often stays within reach even
-// when they share no factor.
+// when they share no factor. A sheet of fractions is drawn as fraction_sheet.hpp says.
 PracticeExercises MakeExercises(const PracticeOptions& options);
 
 // One pupil's sheet of a class set.
@@ -174,6 +184,9 @@ PrintDocument ClassAnswerKeyDocument(const PracticeOptions& options, const Class
 // ticked, stored as the Calculate command stores them; and that document as its file's lines.
 CalculationBuffer PracticeDocument(const std::vector<Exercise>& exercises,
                                    const OperationFlags& operations);
+// The same for a sheet made with the options, fractions included.
+CalculationBuffer PracticeDocument(const std::vector<Exercise>& exercises,
+                                   const PracticeOptions& options);
 std::vector<std::string> PracticeDocumentLines(const std::vector<Exercise>& exercises,
                                                const OperationFlags& operations);
 

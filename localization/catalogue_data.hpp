@@ -90,6 +90,8 @@ void PrintMessagesTForm1(Language language, std::vector<CatalogueEntry>& output)
 
 // The practice window's texts (practice_texts.hpp), the menu item that opens it included.
 void PracticeEntries(Language language, std::vector<CatalogueEntry>& output);
+// The fraction kinds' part of them.
+void PracticeFractionEntries(Language language, std::vector<CatalogueEntry>& output);
 
 // Texts of a window that its PTraduzir does not apply but BuscarTexto finds (the language
 // window's messages chosen by its language box).

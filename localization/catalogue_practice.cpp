@@ -549,6 +549,7 @@ void PracticeEntries(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kFeedback, language);
   Append(output, kSummary, language);
   Append(output, kWindowAdditions, language);
+  PracticeFractionEntries(language, output);
 }
 
 }  // namespace orvanta::catalogue

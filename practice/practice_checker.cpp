@@ -5,6 +5,7 @@
 
 #include "calculation/prime_factors.hpp"
 #include "practice/practice_entry.hpp"
+#include "practice/practice_fractions.hpp"
 #include "practice/practice_kind.hpp"
 
 namespace orvanta {
@@ -221,6 +222,16 @@ Mistake PracticeChecker::Classify(const PracticeStep& step,
       const DivisionStep& division = e.divisions[step.row];
       return n >= division.divisor ? Mistake::kRemainderTooLarge : Mistake::kWrongRemainder;
     }
+    case StepKind::kDenominatorLcm:
+    case StepKind::kMultiplier:
+    case StepKind::kNewNumerator:
+    case StepKind::kSumNumerator:
+    case StepKind::kSumDenominator:
+    case StepKind::kFractionGcd:
+    case StepKind::kLowestNumerator:
+    case StepKind::kLowestDenominator:
+      if (n == step.expected.front()) return Mistake::kNone;
+      return FractionMistake(e, step, n);
   }
   return Mistake::kNone;
 }

@@ -49,6 +49,18 @@ enum class Mistake {
   kWrongRemainder,     // not the dividend minus quotient times divisor
   kStoppedEarly,       // the GCD read before a remainder of 0
   kWrongGcd,           // the GCD is the last divisor
+  // Fractions.
+  kAddedDenominators,         // the denominators added, for the LCM or under the sum
+  kNotCommonMultiple,         // not a multiple of both denominators
+  kNotLeastCommonMultiple,    // a common multiple larger than the LCM
+  kMultiplierNotLcm,          // the denominator times the multiplier is not the LCM
+  kNumeratorNotMultiplied,    // not the numerator times its fraction's multiplier
+  kWrongSum,                  // not the sum of the new numerators
+  kSumOverLcm,                // the sum's denominator is not the common denominator
+  kNotCommonDivisor,          // does not divide both the numerator and the denominator
+  kNotGreatestCommonDivisor,  // a common factor that is not the greatest, or divided by one
+  kNotLowestTerms,            // stopped before the fraction is in lowest terms
+  kNotDividedByGcd,           // not the number divided by the GCD
 };
 
 // Whether the mistake is a slip of form rather than a wrong answer.

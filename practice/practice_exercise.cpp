@@ -6,6 +6,7 @@
 #include "calculation/number_format.hpp"
 #include "calculation/working_values.hpp"
 #include "practice/practice_entry.hpp"
+#include "practice/practice_fractions.hpp"
 #include "practice/practice_kind.hpp"
 
 namespace orvanta {
@@ -22,6 +23,7 @@ std::vector<int32_t> DivisorsOf(const std::vector<DivisionRow>& rows) {
 }  // namespace
 
 bool PracticeNumbersFit(PracticeKind kind, std::span<const int32_t> values) {
+  if (IsFractionKind(kind)) return FractionValuesFit(kind, values);
   const std::size_t most = KindRow(kind).most_numbers;
   if (values.size() < kMinPracticeNumbers || values.size() > most) return false;
   if (std::count(values.begin(), values.end(), 1) > 1) return false;
@@ -55,6 +57,23 @@ std::vector<int32_t> ReadPracticeNumbers(std::string_view text, std::string_view
     numbers.push_back(static_cast<int32_t>(n));
   }
   return numbers;
+}
+
+std::vector<int32_t> ReadPracticeValues(PracticeKind kind, std::string_view text,
+                                        std::string_view settings_line) {
+  if (IsFractionKind(kind)) return ReadPracticeFractions(kind, text, settings_line);
+  return ReadPracticeNumbers(text, settings_line);
+}
+
+std::string PracticeValuesText(PracticeKind kind, std::span<const int32_t> values,
+                               std::string_view settings_line) {
+  if (IsFractionKind(kind)) return FractionsText(kind, values, settings_line);
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += PFormatNumInt(settings_line, static_cast<double>(values[i]));
+  }
+  return text;
 }
 
 bool IsProduct(StepKind kind) {

@@ -26,6 +26,15 @@ enum class StepKind {
   kDivisionDivisor,
   kQuotient,
   kRemainder,
+  // Fractions: fraction `column` is the exercise's (column + 1)-th fraction.
+  kDenominatorLcm,     // the LCM of the denominators, the common denominator
+  kMultiplier,         // fraction `column`'s multiplier: the LCM divided by its denominator
+  kNewNumerator,       // fraction `column`'s numerator times its multiplier
+  kSumNumerator,       // the sum of the new numerators
+  kSumDenominator,     // the common denominator under it
+  kFractionGcd,        // the GCD of the numerator and the denominator (of the sum, when adding)
+  kLowestNumerator,    // the numerator divided by that GCD
+  kLowestDenominator,  // the denominator divided by it
 };
 
 struct PracticeStep {
@@ -47,6 +56,18 @@ inline constexpr int32_t kMaxPracticeNumber = 100000;
 inline constexpr std::size_t kMinPracticeNumbers = 2;
 inline constexpr std::size_t kMaxPracticeNumbers = 4;
 
+// What a fraction exercise arrives at, step by step. Adding: the denominators' LCM, each
+// fraction's multiplier and new numerator, and the sum over the LCM; then, as when simplifying,
+// the GCD of the fraction to simplify and that fraction in lowest terms.
+struct FractionWork {
+  int64_t lcm = 1;
+  std::vector<int64_t> multipliers;
+  std::vector<int64_t> new_numerators;
+  int64_t numerator = 0;  // the fraction to simplify (the sum, when adding)
+  int64_t denominator = 1;
+  int64_t gcd = 1;
+};
+
 struct PracticeExercise {
   PracticeKind kind = PracticeKind::kTable;
   Exercise values;                                 // in the order typed or drawn
@@ -58,11 +79,13 @@ struct PracticeExercise {
   std::vector<DivisionStep> divisions;             // successive division
   int64_t lcm = 1;
   int64_t gcd = 1;
+  FractionWork fraction;
   // In working order, as each kind's add_steps promises (practice_kind.hpp).
   std::vector<PracticeStep> steps;
 };
 
-// Whether the numbers make an exercise of that kind (count and range as above).
+// Whether the numbers make an exercise of that kind (count and range as above; for fractions,
+// see practice_fractions.hpp).
 bool PracticeNumbersFit(PracticeKind kind, std::span<const int32_t> values);
 
 // The exercise; the numbers must fit.
@@ -72,6 +95,16 @@ PracticeExercise MakePracticeExercise(PracticeKind kind, std::span<const int32_t
 // where the number format puts it), separated by commas, semicolons or spaces; nothing when a
 // part is not such a number or one is above kMaxPracticeNumber.
 std::vector<int32_t> ReadPracticeNumbers(std::string_view text, std::string_view settings_line);
+
+// What the numbers field holds, read for the kind: numbers as above, or the fractions
+// (practice_fractions.hpp); nothing when the text is not that.
+std::vector<int32_t> ReadPracticeValues(PracticeKind kind, std::string_view text,
+                                        std::string_view settings_line);
+
+// The values as the numbers field and the headings write them: "12, 18", "84/360",
+// "5/12 + 7/18".
+std::string PracticeValuesText(PracticeKind kind, std::span<const int32_t> values,
+                               std::string_view settings_line);
 
 // Whether the step's entry is a product (a factorisation line) rather than one number; see
 // practice_entry.hpp for how each is read.

@@ -91,6 +91,30 @@ std::string_view HintName(Mistake mistake, const PracticeStep& step,
       return "Hint.StoppedEarly";
     case Mistake::kWrongGcd:
       return "Hint.WrongGcd";
+    case Mistake::kAddedDenominators:
+      if (step.kind == StepKind::kSumDenominator) return "Hint.AddedDenominators.Sum";
+      return "Hint.AddedDenominators";
+    case Mistake::kNotCommonMultiple:
+      return "Hint.NotCommonMultiple";
+    case Mistake::kNotLeastCommonMultiple:
+      return "Hint.NotLeastCommonMultiple";
+    case Mistake::kMultiplierNotLcm:
+      return "Hint.MultiplierNotLcm";
+    case Mistake::kNumeratorNotMultiplied:
+      return "Hint.NumeratorNotMultiplied";
+    case Mistake::kWrongSum:
+      return "Hint.WrongSum";
+    case Mistake::kSumOverLcm:
+      return "Hint.SumOverLcm";
+    case Mistake::kNotCommonDivisor:
+      return "Hint.NotCommonDivisor";
+    case Mistake::kNotGreatestCommonDivisor:
+      if (step.kind != StepKind::kFractionGcd) return "Hint.NotGreatestCommonDivisor.Divided";
+      return "Hint.NotGreatestCommonDivisor";
+    case Mistake::kNotLowestTerms:
+      return "Hint.NotLowestTerms";
+    case Mistake::kNotDividedByGcd:
+      return "Hint.NotDividedByGcd";
   }
   return {};
 }
@@ -108,6 +132,20 @@ std::string_view GuideName(const PracticeExercise& exercise, const PracticeStep&
       return KindRow(exercise.kind).factors_guide;
     case StepKind::kValue:
       return KindRow(exercise.kind).value_guide;
+    case StepKind::kDenominatorLcm:
+      return "Guide.DenominatorLcm";
+    case StepKind::kMultiplier:
+      return "Guide.Multiplier";
+    case StepKind::kNewNumerator:
+      return "Guide.NewNumerator";
+    case StepKind::kSumNumerator:
+    case StepKind::kSumDenominator:
+      return "Guide.Sum";
+    case StepKind::kFractionGcd:
+      return "Guide.FractionGcd";
+    case StepKind::kLowestNumerator:
+    case StepKind::kLowestDenominator:
+      return "Guide.LowestTerms";
     default:
       return "Guide.Division";
   }
@@ -175,6 +213,22 @@ std::string StepName(const PracticeStep& step, const PracticeExercise& exercise,
       return texts.Fill("Name.Quotient", row);
     case StepKind::kRemainder:
       return texts.Fill("Name.Remainder", row);
+    case StepKind::kDenominatorLcm:
+      return texts["Name.DenominatorLcm"];
+    case StepKind::kMultiplier:
+      return texts.Fill("Name.Multiplier", std::to_string(step.column + 1));
+    case StepKind::kNewNumerator:
+      return texts.Fill("Name.NewNumerator", std::to_string(step.column + 1));
+    case StepKind::kSumNumerator:
+      return texts["Name.SumNumerator"];
+    case StepKind::kSumDenominator:
+      return texts["Name.SumDenominator"];
+    case StepKind::kFractionGcd:
+      return texts["Name.FractionGcd"];
+    case StepKind::kLowestNumerator:
+      return texts["Name.LowestNumerator"];
+    case StepKind::kLowestDenominator:
+      return texts["Name.LowestDenominator"];
   }
   return {};
 }

@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "calculation/fraction_working.hpp"
 #include "calculation/number_format.hpp"
+#include "practice/practice_fractions.hpp"
 
 namespace orvanta {
 namespace {
@@ -388,6 +390,37 @@ constexpr PracticeKindRow kKindRows[] = {
      .add_steps = AddSuccessiveDivisionSteps,
      .lay_out = LayOutSuccessiveDivision,
      .write_work = WriteDivisionWork},
+    {.kind = PracticeKind::kSimplifyFraction,
+     .caption_name = "Kind.SimplifyFraction",
+     .result_words = &CalculationTexts::Msg_MDC,
+     .working = nullptr,
+     .most_numbers = 2,
+     .joint_table = false,
+     .result_open_early = false,
+     // No factors or value steps: the fraction's steps have guides of their own.
+     .factors_guide = "Guide.FractionGcd",
+     .value_guide = "Guide.LowestTerms",
+     .factor_missing_hint = "Hint.NotGreatestCommonDivisor",
+     .names_gcd_factors = false,
+     .wrong_value = WrongGcd,
+     .add_steps = AddSimplifySteps,
+     .lay_out = LayOutSimplify,
+     .write_work = WriteSimplifyWork},
+    {.kind = PracticeKind::kAddFractions,
+     .caption_name = "Kind.AddFractions",
+     .result_words = &CalculationTexts::Msg_MMC,
+     .working = nullptr,
+     .most_numbers = 4,
+     .joint_table = false,
+     .result_open_early = false,
+     .factors_guide = "Guide.DenominatorLcm",
+     .value_guide = "Guide.LowestTerms",
+     .factor_missing_hint = "Hint.NotCommonMultiple",
+     .names_gcd_factors = false,
+     .wrong_value = WrongGcd,
+     .add_steps = AddFractionSumSteps,
+     .lay_out = LayOutFractionSum,
+     .write_work = WriteFractionSumWork},
 };
 static_assert(std::size(kKindRows) == std::size(kPracticeKinds));
 
@@ -398,6 +431,22 @@ const PracticeKindRow& KindRow(PracticeKind kind) {
     if (row.kind == kind) return row;
   }
   return kKindRows[0];
+}
+
+Lines PracticeWorking(const PracticeExercise& exercise, const CalculationTexts& texts,
+                      const FractionTexts& fraction_texts, std::string_view settings_line) {
+  if (IsFractionKind(exercise.kind)) {
+    return FractionWorkingLines(EngineExercise(exercise),
+                                FractionContext{settings_line, texts, fraction_texts});
+  }
+  CalculationState state;
+  for (std::size_t i = 0; i < exercise.values.size() && i < state.Valores.size(); ++i) {
+    state.Valores[i] = exercise.values[i];
+  }
+  state.Qtd_Valores = static_cast<uint8_t>(exercise.values.size());
+  Lines lines;
+  KindRow(exercise.kind).working(lines, state, CalculationContext{settings_line, texts});
+  return lines;
 }
 
 PracticeLayout LayOutExercise(const PracticeExercise& exercise, const CalculationTexts& texts,

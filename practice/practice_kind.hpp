@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculation/calculation_texts.hpp"
+#include "calculation/fraction_texts.hpp"
 #include "calculation/operations.hpp"
 #include "practice/practice_checker.hpp"
 #include "practice/practice_exercise.hpp"
@@ -68,7 +69,9 @@ struct PracticeKindRow {
   std::string_view caption_name;  // the catalogue name of the kind's caption ("Kind.Table")
   // The catalogue text the kind's result line opens with, as the main working writes it.
   std::string CalculationTexts::*result_words;
-  AppendOperation working;  // the working the program shows for the exercise
+  // The working the program shows for the exercise; none for the fraction kinds, whose working
+  // is the fraction engine's (PracticeWorking).
+  AppendOperation working;
   std::size_t most_numbers;
   // Worked as the joint division table, whose end the pupil may claim.
   bool joint_table;
@@ -101,6 +104,10 @@ struct PracticeKindRow {
 };
 
 const PracticeKindRow& KindRow(PracticeKind kind);
+
+// The working the program shows for the exercise, as the main working writes it.
+Lines PracticeWorking(const PracticeExercise& exercise, const CalculationTexts& texts,
+                      const FractionTexts& fraction_texts, std::string_view settings_line);
 
 // The window's layout of the exercise's steps.
 PracticeLayout LayOutExercise(const PracticeExercise& exercise, const CalculationTexts& texts,

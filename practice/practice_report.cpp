@@ -6,6 +6,7 @@
 #include "calculation/number_format.hpp"
 #include "localization/catalogue.hpp"
 #include "practice/practice_feedback.hpp"
+#include "practice/practice_fractions.hpp"
 #include "practice/practice_kind.hpp"
 
 namespace orvanta {
@@ -30,8 +31,9 @@ std::string ValuesText(const std::vector<int32_t>& values, std::string_view sett
 std::vector<WorkLine> WorkLines(const PracticeChecker& checker, const CalculationTexts& calculation,
                                 std::string_view settings) {
   const PracticeExercise& e = checker.Exercise();
-  const std::string start =
-      ":. " + ResultWords(e.kind, calculation) + ValuesText(e.values, settings) + ") = ";
+  const std::string start = IsFractionKind(e.kind) ? FractionResultStart(e, settings)
+                                                   : ":. " + ResultWords(e.kind, calculation) +
+                                                         ValuesText(e.values, settings) + ") = ";
   return KindRow(e.kind).write_work(WorkContext{checker, calculation, settings, start});
 }
 
@@ -56,7 +58,8 @@ std::string_view KindName(PracticeKind kind) {
 
 std::string PracticeHeading(const PracticeExercise& exercise, const PracticeTexts& texts,
                             std::string_view settings_line) {
-  return texts[KindName(exercise.kind)] + ": " + ValuesText(exercise.values, settings_line);
+  return texts[KindName(exercise.kind)] + ": " +
+         PracticeValuesText(exercise.kind, exercise.values, settings_line);
 }
 
 std::vector<std::string> PupilWorkLines(const PracticeChecker& checker,

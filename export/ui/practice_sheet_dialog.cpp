@@ -13,11 +13,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <random>
 
+#include "export/fraction_sheet.hpp"
 #include "files/text_file.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/fraction_sheet_texts.hpp"
+#include "localization/fraction_texts.hpp"
 #include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 #include "widgets/accessibility.hpp"
@@ -74,6 +78,26 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
     operations_grid->addWidget(box, static_cast<int>(i / 2), static_cast<int>(i % 2));
     operation_boxes[i] = box;
   }
+
+  // Below them, the fraction tasks, one line, which take the operations' place when ticked.
+  const FractionSheetTexts fraction_texts =
+      FractionSheetTextsFor(language_code).value_or(*FractionSheetTextsFor(kDefaultLanguage.code));
+  QLabel* fractions_label = CreateLabel(operations_box, "Label_Fractions");
+  fractions_label->setText(text(fraction_texts.Tasks));
+  auto* fractions_line = new QHBoxLayout;
+  constexpr const char* kFractionBoxNames[] = {"CheckBox_SimplifyFractions",
+                                               "CheckBox_AddFractions", "CheckBox_OrderFractions"};
+  for (std::size_t i = 0; i < fraction_boxes.size(); ++i) {
+    QCheckBox* box = Create<QCheckBox>(operations_box, kFractionBoxNames[i]);
+    box->setText(text(FractionTaskName(kSheetFractionTasks[i], language_code)));
+    box->setAccessibleDescription(text(fraction_texts.Tasks));
+    fractions_line->addWidget(box);
+    fraction_boxes[i] = box;
+  }
+  fractions_line->addStretch(1);
+  const int fractions_row = static_cast<int>((kOperationCount + 1) / 2);
+  operations_grid->addWidget(fractions_label, fractions_row, 0, 1, 2);
+  operations_grid->addLayout(fractions_line, fractions_row + 1, 0, 1, 2);
 
   ComboBox_Idioma = Create<QComboBox>(this, "ComboBox_Idioma");
   for (const InterfaceLanguage& language : kLanguages) {
@@ -168,6 +192,9 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   for (QCheckBox* box : operation_boxes) {
     connect(box, &QCheckBox::toggled, this, &PracticeSheetDialog::Update);
   }
+  for (QCheckBox* box : fraction_boxes) {
+    connect(box, &QCheckBox::toggled, this, &PracticeSheetDialog::Update);
+  }
   Update();
 }
 
@@ -177,6 +204,9 @@ void PracticeSheetDialog::ShowOptions(const PracticeOptions& options) {
   ComboBox_Maior->setEditText(QString::number(options.largest));
   for (std::size_t i = 0; i < kOperationCount; ++i) {
     operation_boxes[i]->setChecked(options.operations[i]);
+  }
+  for (std::size_t i = 0; i < fraction_boxes.size(); ++i) {
+    fraction_boxes[i]->setChecked(options.fraction_tasks[i]);
   }
   const int language = ComboBox_Idioma->findData(ToQString(options.language));
   ComboBox_Idioma->setCurrentIndex(std::max(language, 0));
@@ -194,6 +224,9 @@ PracticeOptions PracticeSheetDialog::Options() const {
   options.largest = ComboBox_Maior->currentText().toInt();
   for (std::size_t i = 0; i < kOperationCount; ++i) {
     options.operations[i] = operation_boxes[i]->isChecked();
+  }
+  for (std::size_t i = 0; i < fraction_boxes.size(); ++i) {
+    options.fraction_tasks[i] = fraction_boxes[i]->isChecked();
   }
   options.language = ToCp1252(ComboBox_Idioma->currentData().toString());
   options.seed = static_cast<uint32_t>(SpinBox_Semente->value());
@@ -258,6 +291,10 @@ void PracticeSheetDialog::Update() {
   Label_Problema->setText(problem);
   Label_Problema->setVisible(!problem.isEmpty());
   Button_Criar->setEnabled(problem.isEmpty());
+  const bool fractions = std::any_of(fraction_boxes.begin(), fraction_boxes.end(),
+                                     [](const QCheckBox* box) { return box->isChecked(); });
+  for (QCheckBox* box : operation_boxes) box->setEnabled(!fractions);
+  ComboBox_Maior->setEnabled(!fractions);
   // A class set is never saved as a document.
   const std::size_t pupils = TypedNames(*Memo_Alunos).names.size();
   CheckBox_Documento->setEnabled(pupils == 0);

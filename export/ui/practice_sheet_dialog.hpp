@@ -55,6 +55,9 @@ class PracticeSheetDialog : public QDialog {
   QComboBox* ComboBox_Maior = nullptr;
   // The operations' boxes, in the order of kOperationList.
   std::array<QCheckBox*, kOperationCount> operation_boxes{};
+  // The fraction tasks' boxes, in the order of kSheetFractionTasks: any ticked makes a sheet of
+  // fractions, for which the operations and the largest number do not apply.
+  std::array<QCheckBox*, std::tuple_size_v<FractionTaskFlags>> fraction_boxes{};
   QComboBox* ComboBox_Idioma = nullptr;
   QSpinBox* SpinBox_Semente = nullptr;
   QPushButton* Button_NovaSemente = nullptr;

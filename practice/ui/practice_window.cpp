@@ -31,11 +31,13 @@
 #include "export/ui/page_painter.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/fraction_texts.hpp"
 #include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 #include "practice/practice_draw.hpp"
 #include "practice/practice_entry.hpp"
 #include "practice/practice_feedback.hpp"
+#include "practice/practice_fractions.hpp"
 #include "practice/practice_kind.hpp"
 #include "text/text_lines.hpp"
 #include "widgets/access_keys.hpp"
@@ -140,7 +142,9 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
       settings_line_(std::move(settings_line)),
       texts_(PracticeTextsFor(language_code_).value_or(*PracticeTextsFor(kDefaultLanguage.code))),
       calculation_(CalculationTextsFor(language_code_)
-                       .value_or(*CalculationTextsFor(kDefaultLanguage.code))) {
+                       .value_or(*CalculationTextsFor(kDefaultLanguage.code))),
+      fraction_texts_(
+          FractionTextsFor(language_code_).value_or(*FractionTextsFor(kDefaultLanguage.code))) {
   InstallAccessibility();
   InstallPracticeAccessibility();
   setObjectName(QStringLiteral("PracticeWindow"));
@@ -288,8 +292,7 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   connect(Button_Finish, &QPushButton::clicked, this, &PracticeWindow::Finish);
   connect(Button_Print, &QPushButton::clicked, this, &PracticeWindow::Print);
   connect(Button_SavePdf, &QPushButton::clicked, this, &PracticeWindow::SavePdf);
-  connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
-          [this] { SpinBox_Count->setEnabled(ComboBox_Kind->currentIndex() != 3); });
+  connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, &PracticeWindow::ShowKindOptions);
   // The entry being typed into stays in sight, however long the working grows.
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { ShowInView(now); });
@@ -305,6 +308,7 @@ PracticeWindow::PracticeWindow(Dialogs& dialogs, std::string language_code,
   // The drop-downs and text parts of the lists and spin boxes carry their owners' names.
   NameFromCaptions(this);
   Say(texts_["Guide.Start"]);
+  ShowKindOptions();
   Refresh();
   resize(FittedToScreen(this, kOpeningSize));
 }
@@ -366,7 +370,7 @@ void PracticeWindow::Say(const std::string& text) {
 void PracticeWindow::Announce(QWidget* target, const QString& message) {
   if (announced_ != nullptr && announced_ != target) {
     // What the component said before goes back to its own note.
-    QString note;
+    QString note = announced_ == Edit_Numbers ? NumbersHint() : QString();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       if (fields_[i] == announced_) note = entries_[i].note;
     }
@@ -396,14 +400,33 @@ void PracticeWindow::ShowInView(QWidget* widget) {
   ScrollArea_Window->ensureWidgetVisible(widget, 8, 8);
 }
 
+PracticeKind PracticeWindow::SelectedKind() const {
+  return kPracticeKinds[static_cast<std::size_t>(std::max(ComboBox_Kind->currentIndex(), 0))];
+}
+
+// How many numbers and up to which only ask about the kinds of numbers; for fractions, the
+// numbers field says what to type.
+void PracticeWindow::ShowKindOptions() {
+  const PracticeKind kind = SelectedKind();
+  SpinBox_Count->setEnabled(!IsFractionKind(kind) && KindRow(kind).most_numbers > 2);
+  ComboBox_Level->setEnabled(!IsFractionKind(kind));
+  Edit_Numbers->setAccessibleDescription(NumbersHint());
+  Edit_Numbers->setPlaceholderText(NumbersHint());
+}
+
+QString PracticeWindow::NumbersHint() const {
+  const PracticeKind kind = SelectedKind();
+  if (kind == PracticeKind::kSimplifyFraction) return ToQString(texts_["Fractions.Simplify"]);
+  if (kind == PracticeKind::kAddFractions) return ToQString(texts_["Fractions.Add"]);
+  return {};
+}
+
 void PracticeWindow::Draw() {
-  const auto kind = kPracticeKinds[static_cast<std::size_t>(ComboBox_Kind->currentIndex())];
+  const PracticeKind kind = SelectedKind();
   const auto seed = static_cast<uint32_t>(SpinBox_Seed->value());
   const std::vector<int32_t> numbers = DrawPracticeNumbers(
       kind, SpinBox_Count->value(), ComboBox_Level->currentData().toInt(), seed);
-  QStringList shown;
-  for (const int32_t n : numbers) shown << ToQString(Format(n));
-  Edit_Numbers->setText(shown.join(QStringLiteral(", ")));
+  Edit_Numbers->setText(ToQString(PracticeValuesText(kind, numbers, settings_line_)));
   drawn_seed_ = seed;
 }
 
@@ -437,12 +460,18 @@ bool PracticeWindow::Start() {
     FocusNextField(Label_Feedback->text());
     return false;
   }
-  const auto kind = kPracticeKinds[static_cast<std::size_t>(ComboBox_Kind->currentIndex())];
+  const PracticeKind kind = SelectedKind();
   const std::vector<int32_t> numbers =
-      ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), settings_line_);
+      ReadPracticeValues(kind, ToCp1252(Edit_Numbers->text()), settings_line_);
   if (!PracticeNumbersFit(kind, numbers)) {
-    Say(texts_.Fill(KindRow(kind).most_numbers == 2 ? "NumbersTwo" : "NumbersWrong",
-                    Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));
+    if (IsFractionKind(kind)) {
+      Say(texts_.Fill(
+          kind == PracticeKind::kAddFractions ? "FractionsWrong.Add" : "FractionsWrong.Simplify",
+          Format(kMaxFractionTerm)));
+    } else {
+      Say(texts_.Fill(KindRow(kind).most_numbers == 2 ? "NumbersTwo" : "NumbersWrong",
+                      Format(kMinPracticeNumber), Format(kMaxPracticeNumber)));
+    }
     Announce(Edit_Numbers, Label_Feedback->text());
     Edit_Numbers->setFocus();
     return false;
@@ -790,12 +819,8 @@ void PracticeWindow::ShowNextStep() {
 }
 
 void PracticeWindow::FillWorking() {
-  const PracticeExercise& e = checker_->Exercise();
-  CalculationState state;
-  for (std::size_t i = 0; i < e.values.size(); ++i) state.Valores[i] = e.values[i];
-  state.Qtd_Valores = static_cast<uint8_t>(e.values.size());
-  Lines lines;
-  KindRow(e.kind).working(lines, state, CalculationContext{settings_line_, calculation_});
+  const Lines lines =
+      PracticeWorking(checker_->Exercise(), calculation_, fraction_texts_, settings_line_);
   PlainTextEdit_Working->setPlainText(ToQString(JoinLines(lines)));
 }
 
@@ -840,12 +865,11 @@ void PracticeWindow::SetSettingsLine(std::string settings_line) {
     ComboBox_Level->setItemText(i, ToQString(Format(ComboBox_Level->itemData(i).toInt())));
   }
   // The numbers typed keep their values in the new notation.
+  const PracticeKind kind = SelectedKind();
   const std::vector<int32_t> numbers =
-      ReadPracticeNumbers(ToCp1252(Edit_Numbers->text()), old_line);
+      ReadPracticeValues(kind, ToCp1252(Edit_Numbers->text()), old_line);
   if (!numbers.empty()) {
-    QStringList shown;
-    for (const int32_t n : numbers) shown << ToQString(Format(n));
-    Edit_Numbers->setText(shown.join(QStringLiteral(", ")));
+    Edit_Numbers->setText(ToQString(PracticeValuesText(kind, numbers, settings_line_)));
   }
   if (!checker_) return;
   // The working is laid out anew; the pupil's entries and their marks stay.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculation/calculation_texts.hpp"
+#include "calculation/fraction_texts.hpp"
 #include "localization/practice_texts.hpp"
 #include "practice/practice_checker.hpp"
 #include "practice/practice_kind.hpp"
@@ -93,6 +94,10 @@ class PracticeWindow : public QWidget {
     QString note;  // a wrong entry's message
   };
 
+  PracticeKind SelectedKind() const;
+  void ShowKindOptions();
+  // What the numbers field holds for the kind chosen, told with it; empty for numbers.
+  QString NumbersHint() const;
   void CheckField(std::size_t step, bool by_enter);
   // Accepts the wrong entries that `done_step`, now done, makes right, and those that these make
   // right in turn.
@@ -126,6 +131,7 @@ class PracticeWindow : public QWidget {
   std::string settings_line_;
   PracticeTexts texts_;
   CalculationTexts calculation_;
+  FractionTexts fraction_texts_;
   std::unique_ptr<PracticeChecker> checker_;
 
   QComboBox* ComboBox_Kind = nullptr;

@@ -69,8 +69,8 @@ std::optional<FileError> WriteSheetFiles(const PracticeOptions& options,
   if (error) return error;
   written.push_back(files.key);
   if (files.document.empty()) return std::nullopt;
-  error = WriteFileAtomically(files.document,
-                              Gravar_Documento(PracticeDocument(exercises, options.operations)));
+  error =
+      WriteFileAtomically(files.document, Gravar_Documento(PracticeDocument(exercises, options)));
   if (!error) written.push_back(files.document);
   return error;
 }

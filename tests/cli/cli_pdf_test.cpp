@@ -146,6 +146,36 @@ TEST_F(CliPdfTest, WorksheetAndAnswerKeyMatchTheirGoldenTexts) {
   EXPECT_EQ(PdfLines(again), PdfLines(sheet));
 }
 
+// A sheet of fractions in French for a fixed seed: the worksheet as its golden text, and the key
+// with each exercise's answer after its working.
+TEST_F(CliPdfTest, AFractionWorksheetMatchesItsGoldenTextAndItsKeyAnswers) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const std::string options = " --fraction-ops SSS --numbers 3 --count 4 --seed 7 --lang FR";
+  const fs::path sheet = folder_ / "sheet.pdf";
+  const fs::path key = folder_ / "key.pdf";
+  const ProgramRun run =
+      Cli("--worksheet " + sheet.string() + " --answers " + key.string() + options);
+  ASSERT_EQ(run.status, 0) << run.error;
+  EXPECT_EQ(PdfLines(sheet),
+            Normalized(test::ReadTestData("print/fraction_worksheet_seed7_fr.txt")));
+  const std::vector<std::string> lines = PdfLines(key);
+  std::vector<std::string> answers;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] == "Réponses :") answers.push_back(lines[i + 1]);
+  }
+  EXPECT_EQ(answers, (std::vector<std::string>{"11/55 = 1/5", "13/18 + 3/10 + 2/3 = 76/45",
+                                               "7/15 < 13/20 < 3/4", "8/16 = 1/2"}));
+  EXPECT_THAT(lines, testing::Contains("Nº[2] Calcul"));
+
+  // The same seed again gives the same sheet.
+  const fs::path again = folder_ / "again.pdf";
+  ASSERT_EQ(
+      Cli("--worksheet " + again.string() + " --answers " + (folder_ / "k2.pdf").string() + options)
+          .status,
+      0);
+  EXPECT_EQ(PdfLines(again), PdfLines(sheet));
+}
+
 // Without the module beside it, the program still works but cannot write a PDF, and says why.
 TEST_F(CliPdfTest, AMissingModuleIsReportedByName) {
   const fs::path alone = folder_ / "orvanta-cli";

@@ -16,6 +16,7 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
+#include "calculation/fraction_exercise.hpp"
 #include "document/document_file.hpp"
 #include "export/practice_sheet.hpp"
 #include "export/print_document.hpp"
@@ -26,6 +27,7 @@
 #include "localization/print_texts.hpp"
 #include "support/gathered_document.hpp"
 #include "support/text_and_data.hpp"
+#include "text/cp1252.hpp"
 
 namespace orvanta {
 namespace {
@@ -139,6 +141,12 @@ TEST(CliTest, BadUsageSaysWhyOnOneLineAndPrintsNothing) {
       {"--worksheet", "s.pdf", "--answers", "k.pdf", "12"},
       {"--worksheet", "s.pdf", "--answers", "k.pdf", "--pdf", "x.pdf"},
       {"--worksheet", "s.pdf", "--answers", "k.pdf", "--number", "2"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--fraction-ops", "SXS"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--fraction-ops", "SS"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--fraction-ops", "NNN"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--fraction-ops", "SNN", "--ops", "NSNN"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--fraction-ops", "SNN", "--max", "50"},
+      {"--fraction-ops", "SSS", "12"},
       {"--count", "5", "12"},
       {"--document", "d.orvanta_lcm_gcd", "12"},
       // A control character as a symbol would split or shift the rows of the working.
@@ -560,6 +568,50 @@ TEST_F(CliFilesTest, WorksheetAnswerKeyAndDocumentOfAPracticeSheet) {
             AllLines(AnswerKeyDocument(options, sheet.exercises, texts)));
   EXPECT_EQ(FileBytes(document),
             Gravar_Documento(PracticeDocumentLines(sheet.exercises, options.operations)));
+}
+
+// A sheet of fractions: the worksheet and key the sheet makes for the options, and the document
+// holds the same fraction exercises.
+TEST_F(CliFilesTest, AFractionSheetWritesItsWorksheetKeyAndDocument) {
+  PdfRecorder pdf;
+  const auto document = folder_ / "fractions.orvanta_lcm_gcd";
+  const auto result =
+      RunCli({"--worksheet", (folder_ / "s.pdf").string(), "--answers",
+              (folder_ / "k.pdf").string(), "--fraction-ops", "SNS", "--numbers", "3", "--count",
+              "6", "--seed", "12", "--lang", "PT", "--document", document.string()},
+             pdf.Renderer());
+  ASSERT_EQ(result.status, 0) << result.error;
+  ASSERT_EQ(pdf.documents.size(), 2u);
+
+  PracticeOptions options;
+  options.exercises = 6;
+  options.numbers = 3;
+  options.seed = 12;
+  options.language = "PT";
+  options.fraction_tasks = {true, false, true};
+  const PracticeExercises sheet = MakeExercises(options);
+  ASSERT_EQ(sheet.exercises.size(), 6u);
+  const PrintTexts print = *PrintTextsFor("PT");
+  const CalculationTexts calculation = *CalculationTextsFor("PT");
+  const SheetTexts texts{print, calculation, ",2N.10"};
+  const std::vector<std::string> key = AllLines(pdf.documents[1]);
+  EXPECT_EQ(AllLines(pdf.documents[0]),
+            AllLines(WorksheetDocument(options, sheet.exercises, texts)));
+  EXPECT_EQ(key, AllLines(AnswerKeyDocument(options, sheet.exercises, texts)));
+  EXPECT_THAT(key, ::testing::Contains(
+                       ::testing::StartsWith(cp1252::FromUtf8("1. Simplifique a fração "))));
+  EXPECT_THAT(
+      key, ::testing::Contains(::testing::StartsWith(cp1252::FromUtf8("2. Coloque as frações "))));
+
+  const DocumentReading read = Ler_Documento(*FileBytes(document));
+  ASSERT_FALSE(read.refusal);
+  ASSERT_EQ(read.count, 6);
+  for (int number = 1; number <= 6; ++number) {
+    const FractionExercise* stored = read.document.FractionExerciseOf(number);
+    ASSERT_NE(stored, nullptr) << number;
+    EXPECT_EQ(stored->task, number % 2 == 1 ? FractionTask::kSimplify : FractionTask::kOrder);
+    EXPECT_EQ(stored->fractions.size(), number % 2 == 1 ? 1u : 3u);
+  }
 }
 
 TEST_F(CliFilesTest, AnUnwritableTargetOfAPracticeSheetWritesNothing) {

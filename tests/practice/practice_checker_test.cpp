@@ -624,6 +624,8 @@ TEST(PracticeNumbers, TypedNumbersAreReadStrictlyAndMustFit) {
 
 TEST(PracticeDraw, SeededDrawsRepeatAndStayWithinTheirLevel) {
   for (const PracticeKind kind : kPracticeKinds) {
+    // Fractions are drawn whatever the count and level (practice_fractions_test.cpp).
+    if (IsFractionKind(kind)) continue;
     for (const int32_t level : kPracticeLevels) {
       for (const int count : {2, 3, 4}) {
         std::set<std::vector<int32_t>> different;

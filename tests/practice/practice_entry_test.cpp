@@ -98,9 +98,11 @@ TEST(PracticeEntry, WhatTheWorkingWritesReadsBackAsTheStep) {
        {kDefault, kCommaGrouping, kSpaceGrouping, kGroupsOfTwo, kNoGrouping}) {
     SCOPED_TRACE(settings);
     for (const PracticeKind kind : kPracticeKinds) {
-      const std::vector<int32_t> values = kind == PracticeKind::kSuccessiveDivision
-                                              ? std::vector<int32_t>{99991, 20180}
-                                              : std::vector<int32_t>{99991, 20180, 4096};
+      const std::vector<int32_t> values =
+          kind == PracticeKind::kSuccessiveDivision ? std::vector<int32_t>{99991, 20180}
+          : kind == PracticeKind::kSimplifyFraction ? std::vector<int32_t>{9996, 8568}
+          : kind == PracticeKind::kAddFractions     ? std::vector<int32_t>{4999, 9000, 7, 18}
+                                                    : std::vector<int32_t>{99991, 20180, 4096};
       const PracticeExercise exercise = MakePracticeExercise(kind, values);
       for (const PracticeStep& step : exercise.steps) {
         if (step.expected.empty()) continue;

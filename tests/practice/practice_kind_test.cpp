@@ -142,7 +142,9 @@ TEST(PracticeKinds, StepsComeInTheOrderTheirKindPromises) {
 // Steps come in the groups' order: a group opens once the ones before it are done.
 TEST(PracticeKinds, StepsComeInTheOrderOfTheirGroups) {
   for (const PracticeKind kind : kPracticeKinds) {
-    const PracticeExercise e = MakePracticeExercise(kind, std::vector<int32_t>{84, 36});
+    const PracticeExercise e =
+        MakePracticeExercise(kind, kind == K::kAddFractions ? std::vector<int32_t>{5, 12, 7, 18}
+                                                            : std::vector<int32_t>{84, 36});
     for (std::size_t i = 1; i < e.steps.size(); ++i) {
       EXPECT_LE(e.steps[i - 1].group, e.steps[i].group) << KindRow(kind).caption_name << " " << i;
     }

@@ -67,6 +67,34 @@ TEST(PracticeSheetDialogTest, TextsFollowTheInterfaceLanguage) {
   EXPECT_EQ(Child<QCheckBox>(&dialog, "CheckBox_MMC")->text(), U("Mínimo Común Múltiplo - MCM"));
 }
 
+// Ticking a fraction task makes a sheet of fractions: the operations and the largest number
+// are set aside, and successive division no longer asks for two numbers.
+TEST(PracticeSheetDialogTest, AFractionTaskMakesASheetOfFractions) {
+  ScriptedDialogs dialogs;
+  PracticeOptions given = Sample();
+  given.fraction_tasks = {false, true, false};
+  PracticeSheetDialog dialog("PT", given, dialogs);
+  EXPECT_EQ(dialog.Options().fraction_tasks, given.fraction_tasks);
+  auto* simplify = Child<QCheckBox>(&dialog, "CheckBox_SimplifyFractions");
+  auto* add = Child<QCheckBox>(&dialog, "CheckBox_AddFractions");
+  auto* order = Child<QCheckBox>(&dialog, "CheckBox_OrderFractions");
+  EXPECT_EQ(simplify->text(), U("Simplificar"));
+  EXPECT_FALSE(Child<QCheckBox>(&dialog, "CheckBox_MMC")->isEnabled());
+  EXPECT_FALSE(Child<QComboBox>(&dialog, "ComboBox_Maior")->isEnabled());
+  Child<QSpinBox>(&dialog, "SpinBox_Numeros")->setValue(4);
+  EXPECT_TRUE(Child<QPushButton>(&dialog, "Button_Criar")->isEnabled());
+  order->setChecked(true);
+  EXPECT_EQ(dialog.Options().fraction_tasks, (FractionTaskFlags{false, true, true}));
+  EXPECT_TRUE(IsFractionSheet(dialog.Options()));
+
+  // Without a fraction task, the operations are back, and so is their rule.
+  add->setChecked(false);
+  order->setChecked(false);
+  EXPECT_TRUE(Child<QCheckBox>(&dialog, "CheckBox_MMC")->isEnabled());
+  EXPECT_TRUE(Child<QComboBox>(&dialog, "ComboBox_Maior")->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>(&dialog, "Button_Criar")->isEnabled());
+}
+
 TEST(PracticeSheetDialogTest, CreateWaitsForOptionsThatCanMakeASheet) {
   ScriptedDialogs dialogs;
   PracticeSheetDialog dialog("EN", Sample(), dialogs);
