@@ -28,10 +28,31 @@ void CalculationBuffer::Gravar_Calculo(int current_calculation, const FieldTexts
   }
   Stored& stored = calculations_[index];
   std::string packed = Pack(values);
-  if (stored.values == packed && stored.flags == flags) return;
+  if (stored.values == packed && stored.flags == flags && !stored.fractions) return;
   stored.values = std::move(packed);
   stored.flags = std::string(flags);
+  stored.fractions.reset();
   ++revision_;
+}
+
+void CalculationBuffer::StoreFractionExercise(int current_calculation,
+                                              const FractionExercise& exercise) {
+  if (current_calculation <= 0) return;
+  const auto index = static_cast<std::size_t>(current_calculation) - 1;
+  if (calculations_.size() <= index) Gravar_Calculo(current_calculation, FieldTexts{}, "");
+  Stored& stored = calculations_[index];
+  const std::string empty(kFieldCount - 1, '\n');
+  if (stored.values == empty && stored.flags.empty() && stored.fractions == exercise) return;
+  stored.values = empty;
+  stored.flags.clear();
+  stored.fractions = exercise;
+  ++revision_;
+}
+
+const FractionExercise* CalculationBuffer::FractionExerciseOf(int current_calculation) const {
+  if (current_calculation <= 0 || current_calculation > Count()) return nullptr;
+  const Stored& stored = calculations_[static_cast<std::size_t>(current_calculation) - 1];
+  return stored.fractions ? &*stored.fractions : nullptr;
 }
 
 CalculationBuffer::Calculation CalculationBuffer::Ler_Calculo(int current_calculation) const {
@@ -51,8 +72,9 @@ CalculationBuffer::Calculation CalculationBuffer::Ler_Calculo(int current_calcul
 }
 
 bool CalculationBuffer::Calculated(int current_calculation) const {
-  return current_calculation > 0 && current_calculation <= Count() &&
-         !calculations_[static_cast<std::size_t>(current_calculation) - 1].flags.empty();
+  if (current_calculation <= 0 || current_calculation > Count()) return false;
+  const Stored& stored = calculations_[static_cast<std::size_t>(current_calculation) - 1];
+  return !stored.flags.empty() || stored.fractions;
 }
 
 void CalculationBuffer::Acrescentar_Calculo(int number) {
@@ -72,7 +94,7 @@ bool CalculationBuffer::Documento_Alterado() const {
   if (count_line_ != "1" || calculations_.size() != 1 || !trailing_lines_.empty()) return true;
   const Stored& only = calculations_.front();
   return only.number_line != "1" || only.values != std::string(kFieldCount - 1, '\n') ||
-         !only.flags.empty();
+         !only.flags.empty() || only.fractions;
 }
 
 std::string CalculationBuffer::Text() const {

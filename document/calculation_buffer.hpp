@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculation/calculation_block.hpp"
+#include "calculation/fraction_exercise.hpp"
 #include "calculation/inputs.hpp"
 
 namespace orvanta {
@@ -27,15 +28,22 @@ class CalculationBuffer {
   // The calculations the document holds (calculation 1 to Count()).
   int Count() const { return static_cast<int>(calculations_.size()); }
 
-  // Stores the inputs and flags of a calculation; 0 or less changes nothing.
+  // Stores the inputs and flags of a calculation; 0 or less changes nothing. A fraction exercise
+  // it held is gone.
   void Gravar_Calculo(int current_calculation, const FieldTexts& values, std::string_view flags);
+  // Makes the calculation a fraction exercise: its inputs and flags are emptied, so that it
+  // stands in the twelve-line form as never calculated. 0 or less changes nothing.
+  void StoreFractionExercise(int current_calculation, const FractionExercise& exercise);
+  // The fraction exercise of a calculation; null for a calculation of numbers or none.
+  const FractionExercise* FractionExerciseOf(int current_calculation) const;
 
   struct Calculation {
     FieldTexts values;
     std::string flags;
   };
   Calculation Ler_Calculo(int current_calculation) const;
-  // Whether the calculation was ever stored (its flag string is not empty).
+  // Whether the calculation was ever stored (its flag string is not empty, or it is a fraction
+  // exercise).
   bool Calculated(int current_calculation) const;
 
   // Appends calculation `number`, never calculated, and makes `number` the count.
@@ -58,6 +66,7 @@ class CalculationBuffer {
     std::string number_line;
     std::string values;
     std::string flags;
+    std::optional<FractionExercise> fractions = std::nullopt;
   };
   static std::string Pack(const FieldTexts& values);
 

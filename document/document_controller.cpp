@@ -1,5 +1,6 @@
 #include "document/document_controller.hpp"
 
+#include "calculation/fraction_exercise.hpp"
 #include "calculation/number_format.hpp"
 #include "document/recalculation.hpp"
 
@@ -22,6 +23,7 @@ void DocumentController::SetSettings(WorkingSettings settings) {
   // keeps its empty inputs.
   if (!old_line.empty() && !SameNotation(old_line, new_line)) {
     for (int calculation = 1; calculation <= Buffer_Calculos_.Count(); ++calculation) {
+      if (Buffer_Calculos_.FractionExerciseOf(calculation) != nullptr) continue;
       CalculationBuffer::Calculation kept = Buffer_Calculos_.Ler_Calculo(calculation);
       for (std::string& value : kept.values) {
         if (!value.empty()) {
@@ -93,6 +95,10 @@ DocumentController::Shown DocumentController::GoTo() const {
     shown.fields[i] = NormalizeField(kept.values[i], line);
   }
   shown.flags = ChekBox_Mostrar(kept.flags);
+  if (const FractionExercise* exercise = Buffer_Calculos_.FractionExerciseOf(Calculo_Atual_)) {
+    shown.fractions = *exercise;
+    shown.fraction_text = ExerciseText(*exercise, line);
+  }
   return shown;
 }
 
@@ -106,6 +112,26 @@ std::optional<FieldTexts> DocumentController::Calculate(const FieldTexts& typed,
   Buffer_Calculos_.Gravar_Calculo(Calculo_Atual_, stored, ChekBox_Gravar(flags));
   working_.ShowCalculation(Calculo_Atual_);
   return OrganizarValores(typed, line).texts;
+}
+
+}  // namespace orvanta
+
+namespace orvanta {
+
+bool DocumentController::CalculateFractions(const FractionExercise& exercise) {
+  if (Calculo_Atual_ <= 0 || !ValidExercise(exercise)) return false;
+  Buffer_Calculos_.StoreFractionExercise(Calculo_Atual_, exercise);
+  working_.ShowCalculation(Calculo_Atual_);
+  return true;
+}
+
+FractionParse DocumentController::CalculateFractions(std::string_view typed,
+                                                     std::optional<FractionTask> task,
+                                                     GcdMethod method) {
+  FractionParse parse =
+      ParseFractionExercise(typed, task, working_.Settings().settings_line, method);
+  if (parse.ok()) CalculateFractions(*parse.exercise);
+  return parse;
 }
 
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calculation/calculation_block.hpp"
+#include "calculation/fraction_input.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
 #include "document/working.hpp"
@@ -66,9 +67,13 @@ class DocumentController {
 
   // The current calculation as "Go to..." shows it: its stored inputs read and written with the
   // settings, and its ticks.
+  // For a fraction exercise, the fields are empty and the flags unticked; `fractions` holds the
+  // exercise and `fraction_text` its text in the current settings' number format.
   struct Shown {
     FieldTexts fields;
     OperationFlags flags{};
+    std::optional<FractionExercise> fractions;
+    std::string fraction_text;
   };
   Shown GoTo() const;
 
@@ -76,6 +81,15 @@ class DocumentController {
   // place of its earlier one or after the last. Returns the texts the value fields then show
   // (some replaced by zero), or nothing when no calculation is selected.
   std::optional<FieldTexts> Calculate(const FieldTexts& typed, const OperationFlags& flags);
+
+  // Makes the current calculation the fraction exercise (its numbers, if any, are gone) and
+  // renders its block, in place of its earlier one or after the last. False, changing nothing,
+  // when no calculation is selected or the exercise is not one the engine works.
+  bool CalculateFractions(const FractionExercise& exercise);
+  // The text as typed, read with the current settings (ParseFractionExercise), then calculated
+  // as above. Returns the parse; a refused text changes nothing.
+  FractionParse CalculateFractions(std::string_view typed, std::optional<FractionTask> task,
+                                   GcdMethod method);
 
   // Puts the explanation on top of the result, once per document.
   void ShowExplanation() { working_.ShowExplanation(); }

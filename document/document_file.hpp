@@ -9,7 +9,9 @@
 
 // The document file (".orvanta_lcm_gcd"): the count, then twelve lines per calculation (its
 // number, the ten inputs, the S/N flag string), CR LF after every line; read with CR LF, LF or
-// CR as line ends. This reader and writer are the only code that knows that form.
+// CR as line ends. Fraction exercises follow the last calculation's lines (and any other lines
+// found there), under a heading line, one line each, their calculations' twelve lines standing
+// as never calculated. This reader and writer are the only code that knows that form.
 namespace orvanta {
 
 inline constexpr std::string_view kDocumentExtension = ".orvanta_lcm_gcd";

@@ -91,7 +91,8 @@ std::shared_ptr<const Working::Lines> Working::SectionLines(std::size_t section)
 
 std::shared_ptr<const Working::Lines> Working::Render(int calculation) const {
   return std::make_shared<const Lines>(RecalculateBlock(
-      document_, calculation, CalculationContext{settings_.settings_line, settings_.texts}));
+      document_, calculation, CalculationContext{settings_.settings_line, settings_.texts},
+      settings_.fraction_texts));
 }
 
 std::shared_ptr<const Working::Lines> Working::RenderSection(std::size_t section) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calculation/calculation_texts.hpp"
+#include "calculation/fraction_texts.hpp"
 #include "document/calculation_buffer.hpp"
 #include "document/explanation.hpp"
 
@@ -23,6 +24,8 @@ struct WorkingSettings {
   CalculationTexts texts;
   std::string explanation_caption;
   ExplanationTexts explanation;
+  // The fraction workings' words, in the same language.
+  FractionTexts fraction_texts = {};
 };
 
 // The result view's text as a rendering of the document: the explanation (once it was asked
