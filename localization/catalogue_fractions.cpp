@@ -2,6 +2,7 @@
 // reader says for it, and the explanation's paragraph on fractions.
 
 #include "localization/catalogue_data.hpp"
+#include "localization/fraction_texts.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta::catalogue {
@@ -14,14 +15,6 @@ constexpr Line kComponents[] = {
     {"Button_CalculateFractions",
      C,
      {"Calculate fractions", "Calcular fracciones", "Calcular frações"}},
-};
-
-// The tasks in the order of FractionTask.
-constexpr LanguageTexts kTasks[] = {
-    {"Simplify", "Simplificar", "Simplificar"},
-    {"Common denominator", "Común denominador", "Denominador comum"},
-    {"Add and subtract", "Sumar y restar", "Somar e subtrair"},
-    {"Compare and order", "Comparar y ordenar", "Comparar e ordenar"},
 };
 
 constexpr AccessibleLine kAccessible[] = {
@@ -57,24 +50,21 @@ struct Paragraphs {
 };
 
 constexpr PerLanguage<Paragraphs> kExplanation = {{
-    {"Fractions",
-     "The LCM and the GCD are the tools for working with fractions.",
+    {"Fractions", "The LCM and the GCD are the tools for working with fractions.",
      "The GCD simplifies: dividing the numerator and the denominator of a fraction by their GCD "
      "gives the same fraction in lowest terms. For example, the GCD of 84 and 360 is 12, so "
      "84/360 = 7/30; 7/30 cannot be simplified further, since the GCD of 7 and 30 is 1.",
      "The LCM of the denominators is the least common denominator: to add, subtract or compare "
      "fractions, each one is written over it. For example, for 5/12 + 7/18 the LCM of 12 and 18 "
      "is 36; 5/12 = 15/36 and 7/18 = 14/36, so 5/12 + 7/18 = 29/36."},
-    {"Fracciones",
-     "El MCM y el MCD son las herramientas para trabajar con fracciones.",
+    {"Fracciones", "El MCM y el MCD son las herramientas para trabajar con fracciones.",
      "El MCD simplifica: al dividir el numerador y el denominador de una fracción por su MCD se "
      "obtiene la misma fracción en su forma irreducible. Por ejemplo, el MCD de 84 y 360 es 12, "
      "así que 84/360 = 7/30; 7/30 ya no se puede simplificar, porque el MCD de 7 y 30 es 1.",
      "El MCM de los denominadores es el mínimo común denominador: para sumar, restar o comparar "
      "fracciones, cada una se escribe con ese denominador. Por ejemplo, para 5/12 + 7/18 el MCM "
      "de 12 y 18 es 36; 5/12 = 15/36 y 7/18 = 14/36, así que 5/12 + 7/18 = 29/36."},
-    {"Frações",
-     "O MMC e o MDC são as ferramentas para trabalhar com frações.",
+    {"Frações", "O MMC e o MDC são as ferramentas para trabalhar com frações.",
      "O MDC simplifica: dividindo o numerador e o denominador de uma fração pelo seu MDC, "
      "obtém-se a mesma fração na forma irredutível. Por exemplo, o MDC de 84 e 360 é 12, então "
      "84/360 = 7/30; 7/30 não pode mais ser simplificada, pois o MDC de 7 e 30 é 1.",
@@ -87,8 +77,12 @@ constexpr PerLanguage<Paragraphs> kExplanation = {{
 
 void FractionComponentsTForm1(Language language, std::vector<CatalogueEntry>& output) {
   Append(output, kComponents, language);
+  // The tasks in the order of FractionTask, named as the workings name them.
   CatalogueEntry tasks{"ComboBox_FractionTask", EntryType::List, {}, {}};
-  for (const LanguageTexts& task : kTasks) tasks.items.push_back(cp1252::FromUtf8(task[language]));
+  for (auto task = FractionTask::kSimplify; task <= FractionTask::kOrder;
+       task = static_cast<FractionTask>(static_cast<int>(task) + 1)) {
+    tasks.items.push_back(FractionTaskName(task, kLanguages[language].code));
+  }
   tasks.text = tasks.items.front();
   output.push_back(std::move(tasks));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "shell/ui/calculation_list.hpp"
+#include "shell/ui/fraction_place.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "shell/ui/value_fields.hpp"
@@ -36,6 +37,8 @@ void TForm1::Button_CalcularClick() {
   const std::optional<FieldTexts> shown = document_.Calculate(fields_->Texts(), fields_->Flags());
   if (!shown) return;
   fields_->ShowChanged(*shown);
+  // The calculation holds numbers now, no fraction exercise.
+  fractions_->Clear();
   const int calculation = document_.Calculo_Atual();
   const auto section = static_cast<std::size_t>(document_.Result().SectionOf(calculation));
   // While an opened document is still being measured, a block the view has not reached yet is
@@ -51,6 +54,7 @@ void TForm1::Button_Calculo_NovoClick() {
   ui_.ComboBox_Calculo->setCurrentIndex(number);
   ShowCurrentCalculation();
   fields_->Clear(state_.Linha_Config());
+  fractions_->Clear();
 }
 
 void TForm1::Button_Calculo_IrClick() {
@@ -65,6 +69,7 @@ void TForm1::GoToCurrentCalculation() {
   const DocumentController::Shown shown = document_.GoTo();
   fields_->Show(shown.fields);
   fields_->ShowFlags(shown.flags);
+  ShowFractionExercise(shown);
   display_->SelectWhenHeld(calculation);
 }
 

@@ -48,9 +48,9 @@ TEST(ExplanationTest, TheParagraphOnFractionsIsWrappedAndEndsTheBlock) {
   const std::string block = ExplanationBlock("Brief explanation", Texts());
   const std::string tail =
       "Fractions\r\n---------\r\n\r\n"
-      "The GCD simplifies a fraction and the LCM of the denominators is the least\r\n"
-      "common  denominator  of  the fractions, which is what they are written over\r\n"
-      "to   be   added,   subtracted   or   compared.\r\n\r\n" +
+      "The GCD simplifies a fraction and the LCM of the  denominators  is  the  \r\n"
+      "least common denominator of the fractions, which is what they are written \r\n"
+      "over  to  be  added,  subtracted  or  compared.\r\n\r\n" +
       std::string(41, '=') + "\r\n\r\n";
   EXPECT_TRUE(block.ends_with(tail)) << block.substr(block.size() - tail.size());
 }

@@ -88,9 +88,8 @@ TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
 
 TEST(ExplanationTexts, ParagraphTextsAreTitleHyphensAndParagraphsAfterEmptyLines) {
   for (std::string_view code : {"EN", "ES", "PT"}) {
-    for (std::string_view name :
-         {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_MMC", "Txt_MDC",
-          "Txt_Fracoes"}) {
+    for (std::string_view name : {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao",
+                                  "Txt_MMC", "Txt_MDC", "Txt_Fracoes"}) {
       SCOPED_TRACE(std::string(code) + " " + std::string(name));
       const auto lines = Lines(name, code);
       ASSERT_GE(lines.size(), 4u);
