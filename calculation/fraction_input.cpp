@@ -143,7 +143,7 @@ class Parser {
       if (after.kind == TokenKind::kNumber && after.after_space) {
         // Fractions separated by spaces only.
         if (!signs_.empty())
-          return Refuse(FractionRefusalKind::kSignsInList, after.start, after.end);
+          return Refuse(FractionRefusalKind::kSignsInList, after.start, PieceEnd(next_));
         list_ = true;
         continue;
       }
@@ -180,7 +180,7 @@ class Parser {
     return end;
   }
 
-  bool Term(std::uint32_t& value, std::size_t fraction_start) {
+  bool Term(std::uint32_t& value) {
     const Token& token = tokens_[next_];
     if (token.kind == TokenKind::kError) return RefuseToken(token);
     const mpz_class number(token.digits);
@@ -188,7 +188,6 @@ class Parser {
       return Refuse(FractionRefusalKind::kTooLarge, token.start, token.end);
     }
     value = static_cast<std::uint32_t>(number.get_ui());
-    (void)fraction_start;
     ++next_;
     return true;
   }
@@ -204,7 +203,7 @@ class Parser {
       return Refuse(FractionRefusalKind::kMissingPart, first.start, PieceEnd(next_));
     }
     orvanta::Fraction fraction;
-    if (!Term(fraction.numerator, fraction_start_)) return false;
+    if (!Term(fraction.numerator)) return false;
     if (!Is(TokenKind::kBar)) {
       if (next_ < tokens_.size() && tokens_[next_].kind == TokenKind::kError) {
         return RefuseToken(tokens_[next_]);
@@ -221,7 +220,7 @@ class Parser {
     }
     if (!Is(TokenKind::kNumber))
       return Refuse(FractionRefusalKind::kMissingPart, fraction_start_, bar_end);
-    if (!Term(fraction.denominator, fraction_start_)) return false;
+    if (!Term(fraction.denominator)) return false;
     if (fraction.denominator == 0) {
       return Refuse(FractionRefusalKind::kZeroDenominator, fraction_start_, tokens_[next_ - 1].end);
     }

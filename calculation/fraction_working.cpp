@@ -114,8 +114,12 @@ class Writer {
     }
     append(lines_, state, CalculationContext{context_.settings_line, context_.texts});
   }
+  // An empty line, unless the last one is.
+  void Gap() {
+    if (lines_.empty() || !lines_.back().empty()) Empty();
+  }
   void ResultHeading() {
-    Empty();
+    Gap();
     Line(context_.texts.Msg_Resultado);
     Empty();
   }
@@ -132,14 +136,14 @@ class Writer {
   }
 
   static std::string Joiner(const FractionExercise& exercise, std::size_t i) {
-    if (exercise.task != FractionTask::kAddSubtract) return ", ";
+    if (exercise.task != FractionTask::kAddSubtract) return " ; ";
     return std::string(" ") + exercise.signs[i - 1] + " ";
   }
 
   std::string InlineExercise(const FractionExercise& exercise) const {
     std::string text;
     for (std::size_t i = 0; i < exercise.fractions.size(); ++i) {
-      if (i > 0) text += Joiner(exercise, i);
+      if (i > 0) text += exercise.task == FractionTask::kAddSubtract ? Joiner(exercise, i) : ", ";
       text += Inline(exercise.fractions[i]);
     }
     return text;
@@ -262,7 +266,7 @@ class Writer {
     std::string equivalent;
     for (std::size_t i = 0; i < common.numerators.size(); ++i) {
       if (i > 0) {
-        items.push_back(MiddleText(", "));
+        items.push_back(MiddleText(" ; "));
         equivalent += ", ";
       }
       items.push_back(Stacked(common.numerators[i], common.lcm));
@@ -326,9 +330,10 @@ class Writer {
       Empty();
       mixed_text = Number(whole) + " " + Inline(rest, lowest.denominator);
     }
-    std::string sentence =
-        Fill(texts_.SumSentence, {InlineExercise(exercise), InlineValue(lowest), Number(common.lcm),
-                                  Inline(combined.numerator, combined.denominator)});
+    const bool already_lowest = lowest.denominator == combined.denominator;
+    std::string sentence = Fill(already_lowest ? texts_.SumLowestSentence : texts_.SumSentence,
+                                {InlineExercise(exercise), InlineValue(lowest), Number(common.lcm),
+                                 Inline(combined.numerator, combined.denominator)});
     if (mixed) sentence += " " + Fill(texts_.MixedSentence, {InlineValue(lowest), mixed_text});
     Sentence(sentence);
     Empty();

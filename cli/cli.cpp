@@ -12,6 +12,8 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
+#include "calculation/fraction_input.hpp"
+#include "calculation/fraction_working.hpp"
 #include "calculation/number_format.hpp"
 #include "cli/output_identity.hpp"
 #include "document/calculation_buffer.hpp"
@@ -24,6 +26,7 @@
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/file_error_texts.hpp"
+#include "localization/fraction_texts.hpp"
 #include "localization/languages.hpp"
 #include "localization/print_texts.hpp"
 #include "text/cp1252.hpp"
@@ -33,6 +36,8 @@ namespace {
 
 // The usage (Usage): the worksheet's synopsis, then the options up to the export formats'.
 constexpr const char* kUsageBeforeExports =
+    "       orvanta-cli --fractions EXERCISE [--task TASK] [--gcd METHOD] [--answer]\n"
+    "                   [--lang @CODES@] [--config LINE] [--number N] [--cp1252] @EXPORTS@\n"
     "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
     "                   [--max M] [--ops FLAGS] [--seed S] [--lang @CODES@] [--config LINE]\n"
     "                   [--document FILE | --class NAMES]\n"
@@ -49,7 +54,19 @@ constexpr const char* kUsageBeforeExports =
     "                 (default SSSS; for a worksheet, the operations to practise, default NSSN)\n"
     "  --number N     the calculation number (default 1)\n"
     "  --cp1252       write the code page 1252 bytes with CR LF line ends\n"
-    "  --open FILE    recalculate every calculation of the document FILE\n";
+    "  --open FILE    recalculate every calculation of the document FILE\n"
+    "  --fractions EXERCISE\n"
+    "                 work a fraction exercise as typed in the window: one fraction is\n"
+    "                 simplified (\"84/360\"), fractions joined by + and - are added and\n"
+    "                 subtracted (\"5/12 + 7/18 - 1/4\"), a list is put in order\n"
+    "                 (\"2/3; 5/8; 7/12\", or separated by spaces or \", \")\n"
+    "  --task TASK    what to do with the fractions instead: simplify, add, order or\n"
+    "                 common-denominator (the least common denominator of a list)\n"
+    "  --gcd METHOD   how the GCD that simplifies is worked: factors (the prime factors,\n"
+    "                 default) or division (successive division)\n"
+    "  --answer       print only the answer, on one line: the result in lowest terms\n"
+    "                 (\"29/36\", \"7/4\", \"3\"), the equivalent fractions, or the fractions in\n"
+    "                 order joined by \" < \" and \" = \"\n";
 
 // The options after the export formats'.
 constexpr const char* kUsageAfterExports =
@@ -114,7 +131,8 @@ std::string Usage() {
       " [--] [TEXT ...]\n"
       "       orvanta-cli --open FILE [--lang @CODES@] [--config LINE] [--cp1252]\n"
       "                   " +
-      synopsis + "\n" + kUsageBeforeExports + options + kUsageAfterExports;
+      synopsis + "\n" + WithReplaced(kUsageBeforeExports, "@EXPORTS@", synopsis) + options +
+      kUsageAfterExports;
   usage = WithReplaced(std::move(usage), "@CODES@", LanguageCodes("|", "|"));
   usage = WithReplaced(std::move(usage), "@CODE_LIST@", LanguageCodes(", ", " or "));
   return WithReplaced(std::move(usage), "@DEFAULT@", kDefaultLanguage.code);
@@ -141,6 +159,12 @@ struct Options {
   std::optional<int> largest;
   std::optional<uint32_t> seed;
   std::string class_list;  // --class: the pupils' names
+  // A fraction exercise.
+  std::optional<std::string> fractions;
+  std::optional<FractionTask> task;
+  GcdMethod method = GcdMethod::kPrimeFactors;
+  bool with_method = false;
+  bool answer = false;
 };
 
 bool WithExports(const Options& options) {
@@ -208,9 +232,14 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       options.cp1252 = true;
       continue;
     }
-    constexpr std::string_view kWithValue[] = {
-        "--lang", "--config", "--ops",       "--number",  "--open",     "--count", "--numbers",
-        "--max",  "--seed",   "--worksheet", "--answers", "--document", "--class"};
+    if (argument == "--answer") {
+      options.answer = true;
+      continue;
+    }
+    constexpr std::string_view kWithValue[] = {"--lang",  "--config",    "--ops",     "--number",
+                                               "--open",  "--count",     "--numbers", "--max",
+                                               "--seed",  "--worksheet", "--answers", "--document",
+                                               "--class", "--fractions", "--task",    "--gcd"};
     const ExportFormatEntry* export_format = ExportOption(argument);
     if (export_format == nullptr &&
         std::find(std::begin(kWithValue), std::end(kWithValue), argument) == std::end(kWithValue)) {
@@ -240,6 +269,28 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
        : argument == "--answers"   ? options.answers
        : argument == "--class"     ? options.class_list
                                    : options.practice_document) = value;
+    } else if (argument == "--fractions") {
+      options.fractions = cp1252::FromUtf8(value);
+    } else if (argument == "--task") {
+      constexpr std::pair<std::string_view, FractionTask> kTasks[] = {
+          {"simplify", FractionTask::kSimplify},
+          {"add", FractionTask::kAddSubtract},
+          {"order", FractionTask::kOrder},
+          {"common-denominator", FractionTask::kCommonDenominator}};
+      const auto* found = std::find_if(std::begin(kTasks), std::end(kTasks),
+                                       [&](const auto& task) { return task.first == value; });
+      if (found == std::end(kTasks)) {
+        throw UsageError{"--task must be simplify, add, order or common-denominator, not '" +
+                         value + "'"};
+      }
+      options.task = found->second;
+    } else if (argument == "--gcd") {
+      if (value != "factors" && value != "division") {
+        throw UsageError{"--gcd must be factors or division, not '" + value + "'"};
+      }
+      options.method =
+          value == "factors" ? GcdMethod::kPrimeFactors : GcdMethod::kSuccessiveDivision;
+      options.with_method = true;
     } else if (argument == "--config") {
       options.settings_line = cp1252::FromUtf8(value);
       // A line feed or tab as a symbol would split or shift the rows of the working.
@@ -279,6 +330,16 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
     throw UsageError{"--ops and --number come from the document with --open"};
   }
   const bool practice = !options.worksheet.empty() || !options.answers.empty();
+  if (options.fractions) {
+    if (!options.texts.empty() || !options.document.empty() || options.with_ops || practice) {
+      throw UsageError{"--fractions takes no TEXT, --open, --ops or --worksheet"};
+    }
+    if (options.answer && (WithExports(options) || options.cp1252 || options.with_number)) {
+      throw UsageError{"--answer prints only the answer: no export, --cp1252 or --number"};
+    }
+  } else if (options.task || options.with_method || options.answer) {
+    throw UsageError{"--task, --gcd and --answer need --fractions"};
+  }
   if (practice) {
     if (options.worksheet.empty() || options.answers.empty()) {
       throw UsageError{"--worksheet and --answers go together"};
@@ -372,8 +433,8 @@ std::string RefusalMessage(const std::string& name, DocumentRefusal refusal,
 std::unique_ptr<DocumentController> OpenDocument(const std::string& name,
                                                  const CalculationContext& context,
                                                  std::string_view language) {
-  auto document = std::make_unique<DocumentController>(
-      WorkingSettings{std::string(context.settings_line), context.texts, {}, {}});
+  auto document = std::make_unique<DocumentController>(WorkingSettings{
+      std::string(context.settings_line), context.texts, {}, {}, *FractionTextsFor(language)});
   const DocumentController::OpenOutcome outcome = document->Open(name);
   if (outcome.error) throw FileFailure{*outcome.error};
   if (outcome.refusal) throw FileFailure{RefusalMessage(name, *outcome.refusal, language)};
@@ -704,7 +765,25 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
     // A document's working is read for each export as it is rendered, never held whole.
     std::unique_ptr<DocumentController> document;
     LineSource working;
-    if (options.document.empty()) {
+    if (options.fractions) {
+      const FractionParse parse = ParseFractionExercise(*options.fractions, options.task,
+                                                        options.settings_line, options.method);
+      if (!parse.ok()) {
+        error << "orvanta-cli: "
+              << OneLine(cp1252::ToUtf8(FractionRefusalMessage(parse.refusal, options.language)))
+              << "\n";
+        return 2;
+      }
+      if (options.answer) {
+        Emit(output, FractionAnswer(*parse.exercise) + "\n");
+        return 0;
+      }
+      const FractionTexts fraction_texts = *FractionTextsFor(options.language);
+      lines =
+          FractionBlock(options.number, *parse.exercise,
+                        FractionContext{options.settings_line, calculation_texts, fraction_texts});
+      working = LinesOf(lines);
+    } else if (options.document.empty()) {
       lines = Montar_Bloco(options.number, texts, options.flags, context).lines;
       working = LinesOf(lines);
     } else {

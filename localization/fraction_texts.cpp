@@ -93,6 +93,16 @@ const auto kWorkingWords = std::to_array<WorkingWord>({
       "numeradores dan %4, que simplificado al máximo es %2.",
       "%1 = %2: sobre o denominador comum %3, o mínimo múltiplo comum dos denominadores, os "
       "numeradores dão %4, que simplificado ao máximo é %2."}},
+    {&FractionTexts::SumLowestSentence,
+     {"%1 = %2: over the common denominator %3, the least common multiple of the denominators, "
+      "the numerators give %2, whose numerator and denominator have no common divisor other "
+      "than 1: it is already in lowest terms.",
+      "%1 = %2: sobre el denominador común %3, el mínimo común múltiplo de los denominadores, los "
+      "numeradores dan %2, cuyo numerador y denominador no tienen otro divisor común que 1: ya "
+      "es irreducible.",
+      "%1 = %2: sobre o denominador comum %3, o mínimo múltiplo comum dos denominadores, os "
+      "numeradores dão %2, cujo numerador e denominador não têm outro divisor comum além de 1: "
+      "já é irredutível."}},
     {&FractionTexts::MixedSentence,
      {"As a mixed number, %1 = %2.", "Como número mixto, %1 = %2.", "Como número misto, %1 = %2."}},
     {&FractionTexts::CompareNumerators,
