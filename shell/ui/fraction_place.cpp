@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "calculation/fraction_input.hpp"
+#include "calculation/number_format.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
@@ -53,6 +55,16 @@ void FractionPlace::Show(const std::string& text, FractionTask task) {
 
 void FractionPlace::Clear() {
   components_.Edit_Fractions->clear();
+}
+
+void FractionPlace::RewriteInNewNotation(const std::string& old_settings_line,
+                                         const std::string& new_settings_line) {
+  if (SameNotation(old_settings_line, new_settings_line)) return;
+  const FractionParse parse = ParseFractionExercise(Text(), Task(), old_settings_line);
+  if (parse.ok()) {
+    components_.Edit_Fractions->setText(
+        ToQString(ExerciseText(*parse.exercise, new_settings_line)));
+  }
 }
 
 int FractionPlace::KeptTask() const {

@@ -40,6 +40,12 @@ class FractionPlace {
   // The field emptied, for a calculation that holds no exercise; the task stays as picked.
   void Clear();
 
+  // Once a new settings line has taken effect, an exercise typed with `old_settings_line` is
+  // written in the new notation, so that each number keeps its value; a text the old notation
+  // refuses stays as it is.
+  void RewriteInNewNotation(const std::string& old_settings_line,
+                            const std::string& new_settings_line);
+
   // The list keeps the task picked while a language refills it.
   int KeptTask() const;
   void RestoreTask(int task);

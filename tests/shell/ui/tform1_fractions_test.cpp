@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include "calculation/fraction_input.hpp"
 #include "calculation/fraction_working.hpp"
 #include "localization/fraction_texts.hpp"
+#include "settings/ui/tform6.hpp"
+#include "shell/ui/menu_windows.hpp"
 #include "shell/ui/tform1_fixture.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/text_conversion.hpp"
@@ -217,6 +220,33 @@ TEST_F(FractionsTest, GoToBringsTheExerciseBackAndCalculatingAgainWritesTheSameW
   EXPECT_EQ(Stored(1), nullptr);
   EXPECT_EQ(Exercise()->text(), QString());
   EXPECT_NE(ViewText(), view);
+}
+
+// Saved settings with other symbols rewrite the exercise typed, each number keeping its value;
+// Go to brings a calculated one back in the new notation.
+TEST_F(FractionsTest, ANewNotationRewritesTheExerciseInThePlace) {
+  Work("1.000/2.500", FractionTask::kSimplify);
+  AddNew();
+  Type(Exercise(), U("1.000/2.000 + 5/12"));
+  Tasks()->setCurrentIndex(static_cast<int>(FractionTask::kAddSubtract));
+
+  Child<QAction>("MI_Config")->trigger();
+  TForm6* window = form_->Windows().Form_Config();
+  ASSERT_NE(window, nullptr);
+  test::Child<QComboBox>(window, "ComboBox6_SimboloA")->setCurrentText(U(";"));
+  test::Child<QComboBox>(window, "ComboBox6_SimboloD")->setCurrentText(U("."));
+  test::Child<QComboBox>(window, "ComboBox6_SimboloA")->setCurrentText(U(","));
+  Click(test::Child<QPushButton>(window, "Button6_Salvar"));
+  form_->Windows().Timer_Fechar_Form6Timer();
+  ASSERT_EQ(form_->State().Linha_Config(), ".2N,10");
+
+  EXPECT_EQ(Exercise()->text(), U("1,000/2,000 + 5/12"));
+  Click(CalculateFractions());
+  ASSERT_NE(Stored(2), nullptr);
+  EXPECT_EQ(FractionAnswer(*Stored(2)), "11/12");
+  List()->setCurrentIndex(1);
+  Click(Child<QPushButton>("Button_Calculo_Ir"));
+  EXPECT_EQ(Exercise()->text(), U("1,000/2,500"));
 }
 
 // The label and the button are reached by keys that no entry of the menu bar takes, in every
