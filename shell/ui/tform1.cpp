@@ -131,6 +131,7 @@ void TForm1::ConnectComponents() {
         ui_.Edit_Valor[i], [this, i] { Edit_ValorExit(i); }, LeaveRule::kNotMenuBar);
   }
   ui_.SynEdit_Resultado->installEventFilter(this);
+  ui_.fractions.Edit_Fractions->installEventFilter(this);
   ui_.SynEdit_Resultado->ShowWorking(document_.Result());
   connect(ui_.Button_Calcular, &QPushButton::clicked, this, &TForm1::Button_CalcularClick);
   connect(ui_.Button_Explicacao, &QPushButton::clicked, this, &TForm1::Button_ExplicacaoClick);

@@ -222,6 +222,19 @@ TEST_F(FractionsTest, GoToBringsTheExerciseBackAndCalculatingAgainWritesTheSameW
   EXPECT_NE(ViewText(), view);
 }
 
+// Ctrl+A is "select all" in the field and "Open" in the menu: as in the value fields, the menu
+// wins.
+TEST_F(FractionsTest, TheMainMenusShortcutsWinInTheField) {
+  QAction* open = Child<QAction>("MI_Abrir");
+  QObject::disconnect(open, &QAction::triggered, nullptr, nullptr);
+  int openings = 0;
+  QObject::connect(open, &QAction::triggered, [&openings] { ++openings; });
+  Type(Exercise(), U("5/12 + 7/18"));
+  Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(openings, 1);
+  EXPECT_FALSE(Exercise()->hasSelectedText());
+}
+
 // Saved settings with other symbols rewrite the exercise typed, each number keeping its value;
 // Go to brings a calculated one back in the new notation.
 TEST_F(FractionsTest, ANewNotationRewritesTheExerciseInThePlace) {
