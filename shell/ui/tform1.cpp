@@ -175,8 +175,9 @@ void TForm1::Dimensoes_Iniciais() {
   ui_.Label_Resultado->setFixedHeight(std::max(16, ui_.Label_Resultado->fontMetrics().height()));
   ui_.Label_Publicidade->resize(ui_.Label_Publicidade->width(), 16);
   ui_.IpHtmlPanel_Publicidade->resize(ui_.IpHtmlPanel_Publicidade->width(), 460);
-  // The result view is 285 high at the starting size and grows with the window; what the
-  // components above it leave over at that size goes into the gap above its label.
+  // The result view is at most 285 high at the starting size (the line of the fraction place
+  // takes part of that) and grows with the window; what the components above it leave over at
+  // that size goes into the gap above its label.
   ui_.result_gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
   Content(this)->layout()->invalidate();
   Content(this)->layout()->activate();
