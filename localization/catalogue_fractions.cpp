@@ -11,33 +11,40 @@ namespace {
 constexpr auto C = EntryType::Component;
 
 constexpr Line kComponents[] = {
-    {"Label_Fractions", C, {"Fractions:", "Fracciones:", "Frações:"}},
+    {"Label_Fractions", C, {"Fractions:", "Fracciones:", "Frações:", "Fractions\u00a0:"}},
     {"Button_CalculateFractions",
      C,
-     {"Calculate fractions", "Calcular fracciones", "Calcular frações"}},
+     {"Calculate fractions", "Calcular fracciones", "Calcular frações", "Calculer les fractions"}},
 };
 
 constexpr AccessibleLine kAccessible[] = {
     {"Edit_Fractions",
-     {"Fraction exercise", "Ejercicio de fracciones", "Exercício de frações"},
+     {"Fraction exercise", "Ejercicio de fracciones", "Exercício de frações",
+      "Exercice de fractions"},
      {"Type the fractions as on paper, such as 84/360 to simplify, 5/12 + 7/18 - 1/4 to add and "
       "subtract, or 2/3; 5/8; 7/12 to compare.",
       "Escriba las fracciones como en el papel, por ejemplo 84/360 para simplificar, "
       "5/12 + 7/18 - 1/4 para sumar y restar, o 2/3; 5/8; 7/12 para comparar.",
       "Digite as frações como no papel, por exemplo 84/360 para simplificar, 5/12 + 7/18 - 1/4 "
-      "para somar e subtrair, ou 2/3; 5/8; 7/12 para comparar."}},
+      "para somar e subtrair, ou 2/3; 5/8; 7/12 para comparar.",
+      "Tapez les fractions comme sur le papier, par exemple 84/360 pour simplifier, "
+      "5/12 + 7/18 - 1/4 pour additionner et soustraire, ou 2/3\u00a0; 5/8\u00a0; 7/12 pour "
+      "comparer."}},
     {"ComboBox_FractionTask",
-     {"What to do with the fractions", "Qué hacer con las fracciones",
-      "O que fazer com as frações"},
+     {"What to do with the fractions", "Qué hacer con las fracciones", "O que fazer com as frações",
+      "Que faire des fractions"},
      {"Simplify finds the GCD by the method ticked under Operations.",
       "Simplificar halla el MCD por el método marcado en Operaciones.",
-      "Simplificar calcula o MDC pelo método marcado em Operações."}},
+      "Simplificar calcula o MDC pelo método marcado em Operações.",
+      "Simplifier cherche le PGCD par la méthode cochée sous Opérations."}},
     {"Button_CalculateFractions",
-     {"", "", ""},
+     {"", "", "", ""},
      {"Writes the working of the fraction exercise in the results, as the current calculation.",
       "Escribe el desarrollo del ejercicio de fracciones en los resultados, como el cálculo "
       "actual.",
-      "Escreve o desenvolvimento do exercício de frações nos resultados, como o cálculo atual."}},
+      "Escreve o desenvolvimento do exercício de frações nos resultados, como o cálculo atual.",
+      "Écrit le calcul détaillé de l'exercice de fractions dans les résultats, comme calcul "
+      "actuel."}},
 };
 
 // The explanation's paragraph: a title, its underline, then paragraphs each after an empty
@@ -71,6 +78,15 @@ constexpr PerLanguage<Paragraphs> kExplanation = {{
      "O MMC dos denominadores é o menor denominador comum: para somar, subtrair ou comparar "
      "frações, cada uma é escrita com esse denominador. Por exemplo, para 5/12 + 7/18 o MMC de "
      "12 e 18 é 36; 5/12 = 15/36 e 7/18 = 14/36, então 5/12 + 7/18 = 29/36."},
+    {"Fractions", "Le PPCM et le PGCD sont les outils du calcul avec les fractions.",
+     "Le PGCD simplifie\u00a0: en divisant le numérateur et le dénominateur d'une fraction par "
+     "leur PGCD, on obtient la même fraction sous forme irréductible. Par exemple, le PGCD de 84 "
+     "et 360 est 12, donc 84/360 = 7/30\u00a0; 7/30 ne se simplifie plus, car le PGCD de 7 et 30 "
+     "est 1.",
+     "Le PPCM des dénominateurs est le plus petit dénominateur commun\u00a0: pour additionner, "
+     "soustraire ou comparer des fractions, on les écrit toutes avec ce dénominateur. Par "
+     "exemple, pour 5/12 + 7/18, le PPCM de 12 et 18 est 36\u00a0; 5/12 = 15/36 et "
+     "7/18 = 14/36, donc 5/12 + 7/18 = 29/36."},
 }};
 
 }  // namespace
