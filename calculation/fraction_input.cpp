@@ -22,6 +22,12 @@ bool Minus(char c) {
   return c == '-' || c == '\x96';
 }
 
+// The characters that shape an exercise: never read as a grouping or decimal symbol, whatever
+// the settings line says.
+bool Structural(char c) {
+  return c == '/' || c == '+' || Minus(c) || c == ';';
+}
+
 enum class TokenKind { kNumber, kBar, kPlus, kMinus, kSeparator, kError };
 
 struct Token {
@@ -58,15 +64,20 @@ std::vector<Token> Tokens(std::string_view text, std::string_view settings_line)
     if (c == ',' && (i + 1 == text.size() || Space(at(i + 1)))) {
       token.kind = TokenKind::kSeparator;
       ++i;
-    } else if (Digit(c) || (c == decimal && Digit(at(i + 1)))) {
+    } else if (Digit(c) || (c == decimal && !Structural(c) && Digit(at(i + 1)))) {
       bool decimal_part = false;
       while (i < text.size()) {
         const char d = text[i];
         if (Digit(d)) {
           token.digits += d;
+        } else if (Structural(d)) {
+          break;
         } else if (d == grouping && i > start && Digit(at(i - 1)) && Digit(at(i + 1))) {
           // a grouping symbol between digits, dropped as the value fields drop it
-        } else if (d == decimal && !(d == ',' && (i + 1 == text.size() || Space(at(i + 1))))) {
+        } else if (d == decimal && !(d == ',' && (i + 1 == text.size() || Space(at(i + 1)))) &&
+                   !(Space(d) && !Digit(at(i + 1)))) {
+          // A decimal symbol against the number, unless it is the ", " between fractions or a
+          // space that is not followed by a digit.
           decimal_part = true;
         } else {
           break;
@@ -136,14 +147,16 @@ class Parser {
         continue;
       }
       if (after.kind == TokenKind::kSeparator) {
-        if (!signs_.empty())
+        if (!signs_.empty()) {
           return Refuse(FractionRefusalKind::kSignsInList, after.start, after.end);
+        }
         continue;
       }
       if (after.kind == TokenKind::kNumber && after.after_space) {
         // Fractions separated by spaces only.
-        if (!signs_.empty())
+        if (!signs_.empty()) {
           return Refuse(FractionRefusalKind::kSignsInList, after.start, PieceEnd(next_));
+        }
         list_ = true;
         continue;
       }
@@ -183,7 +196,8 @@ class Parser {
   bool Term(std::uint32_t& value) {
     const Token& token = tokens_[next_];
     if (token.kind == TokenKind::kError) return RefuseToken(token);
-    const mpz_class number(token.digits);
+    // In base 10: GMP would read a leading 0 as the mark of an octal number.
+    const mpz_class number(token.digits, 10);
     if (number > kLargestFractionTerm) {
       return Refuse(FractionRefusalKind::kTooLarge, token.start, token.end);
     }
@@ -218,8 +232,9 @@ class Parser {
     if (next_ < tokens_.size() && tokens_[next_].kind == TokenKind::kError) {
       return RefuseToken(tokens_[next_]);
     }
-    if (!Is(TokenKind::kNumber))
+    if (!Is(TokenKind::kNumber)) {
       return Refuse(FractionRefusalKind::kMissingPart, fraction_start_, bar_end);
+    }
     if (!Term(fraction.denominator)) return false;
     if (fraction.denominator == 0) {
       return Refuse(FractionRefusalKind::kZeroDenominator, fraction_start_, tokens_[next_ - 1].end);

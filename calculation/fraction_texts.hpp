@@ -30,7 +30,7 @@ struct FractionTexts {
   std::string CombineNumerators;  // %1 the LCM: "Over 36, the numerators combined:"
   std::string MixedNumber;        // "As a mixed number:"
   std::string SumSentence;        // %1 the exercise, %2 the result, %3 the LCM, %4 combined
-  std::string SumLowestSentence;    // the same, when the numerators give the result at once
+  std::string SumLowestSentence;  // the same, when the numerators give the result at once
   std::string MixedSentence;      // %1 the result, %2 the mixed number
 
   // Comparing and ordering.

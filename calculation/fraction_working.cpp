@@ -1,8 +1,10 @@
 #include "calculation/fraction_working.hpp"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "calculation/calculation_block.hpp"
@@ -50,7 +52,8 @@ bool FitsTerm(const mpz_class& value) {
 
 class Writer {
  public:
-  Writer(const FractionContext& context) : context_(context), texts_(context.fraction_texts) {}
+  explicit Writer(const FractionContext& context)
+      : context_(context), texts_(context.fraction_texts) {}
 
   std::string Number(const mpz_class& value) const {
     return PFormatNumInt(context_.settings_line, value);
@@ -106,8 +109,8 @@ class Writer {
   void Sentence(const std::string& sentence) {
     for (std::string& line : WrapIntoLines(sentence, kTextWidth)) lines_.push_back(std::move(line));
   }
-  void Append(void (*append)(Lines&, const CalculationState&, const CalculationContext&),
-              std::span<const std::uint32_t> values) {
+  // One of the existing operations' lines, for values within the terms' range.
+  void Append(AppendOperation append, std::span<const std::uint32_t> values) {
     CalculationState state;
     for (const std::uint32_t value : values) {
       state.Valores[state.Qtd_Valores++] = static_cast<int32_t>(value);
@@ -124,14 +127,17 @@ class Writer {
     Empty();
   }
 
-  // The statement: the fractions stacked, joined by their signs or listed.
-  void Statement(const FractionExercise& exercise) {
+  // The exercise's fractions stacked, joined by their signs or listed.
+  std::vector<StackedItem> ExerciseItems(const FractionExercise& exercise) const {
     std::vector<StackedItem> items;
     for (std::size_t i = 0; i < exercise.fractions.size(); ++i) {
       if (i > 0) items.push_back(MiddleText(Joiner(exercise, i)));
       items.push_back(Stacked(exercise.fractions[i]));
     }
-    Row(items);
+    return items;
+  }
+  void Statement(const FractionExercise& exercise) {
+    Row(ExerciseItems(exercise));
     Empty();
   }
 
@@ -286,18 +292,38 @@ class Writer {
     const ExactFraction combined = CombinedValue(exercise);
     Heading(Fill(texts_.CombineNumerators, {Number(common.lcm)}));
     Empty();
-    std::string numerators = Number(common.numerators[0]);
+    // The numerators combined, each sign with the numerator after it.
+    std::vector<std::string> terms = {Number(common.numerators[0])};
     for (std::size_t i = 1; i < common.numerators.size(); ++i) {
-      numerators += std::string(" ") + exercise.signs[i - 1] + " " + Number(common.numerators[i]);
+      terms.push_back(std::string(" ") + exercise.signs[i - 1] + " " +
+                      Number(common.numerators[i]));
     }
-    std::vector<StackedItem> row;
-    for (std::size_t i = 0; i < exercise.fractions.size(); ++i) {
-      if (i > 0) row.push_back(MiddleText(Joiner(exercise, i)));
-      row.push_back(Stacked(exercise.fractions[i]));
+    std::string numerators;
+    for (const std::string& term : terms) numerators += term;
+    std::vector<StackedItem> row = ExerciseItems(exercise);
+    row.push_back(MiddleText(" = "));
+    if (numerators.size() <= static_cast<std::size_t>(kTextWidth) / 2) {
+      row.push_back(StackedFraction(numerators, Number(common.lcm)));
+      row.push_back(MiddleText(" = "));
+    } else {
+      // Too wide to stand over a bar: the numerators are added on lines of their own, broken
+      // before a sign.
+      std::string line = " ";
+      for (const std::string& term : terms) {
+        if (line.size() > 1 && line.size() + term.size() > static_cast<std::size_t>(kTextWidth)) {
+          Line(std::move(line));
+          line = " ";
+        }
+        line += term;
+      }
+      const std::string total = " = " + Number(combined.numerator);
+      if (line.size() + total.size() > static_cast<std::size_t>(kTextWidth)) {
+        Line(std::move(line));
+        line = " ";
+      }
+      Line(line + total);
+      Empty();
     }
-    row.push_back(MiddleText(" = "));
-    row.push_back(StackedFraction(numerators, Number(common.lcm)));
-    row.push_back(MiddleText(" = "));
     row.push_back(Stacked(combined.numerator, combined.denominator));
     Row(row);
     Empty();
@@ -309,11 +335,7 @@ class Writer {
       lowest = Simplify(combined.numerator, combined.denominator, exercise.method);
     }
     ResultHeading();
-    std::vector<StackedItem> result;
-    for (std::size_t i = 0; i < exercise.fractions.size(); ++i) {
-      if (i > 0) result.push_back(MiddleText(Joiner(exercise, i)));
-      result.push_back(Stacked(exercise.fractions[i]));
-    }
+    std::vector<StackedItem> result = ExerciseItems(exercise);
     result.push_back(MiddleText(" = "));
     result.push_back(StackedValue(lowest));
     Row(result);
@@ -328,7 +350,8 @@ class Writer {
       Row({Stacked(lowest.numerator, lowest.denominator), MiddleText(" = "),
            MiddleText(Number(whole) + " "), Stacked(rest, lowest.denominator)});
       Empty();
-      mixed_text = Number(whole) + " " + Inline(rest, lowest.denominator);
+      // A no-break space keeps the mixed number on one line of the sentence.
+      mixed_text = Number(whole) + "\xA0" + Inline(rest, lowest.denominator);
     }
     const bool already_lowest = lowest.denominator == combined.denominator;
     std::string sentence = Fill(already_lowest ? texts_.SumLowestSentence : texts_.SumSentence,

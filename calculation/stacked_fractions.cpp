@@ -61,12 +61,13 @@ std::vector<std::string> StackedRow(const std::vector<StackedItem>& items, int w
   std::vector<std::string> lines;
   std::size_t first = 0;
   while (first < items.size()) {
-    // Take items while they fit; break only before an operator (a middle text), and never
-    // leave a group empty.
+    // Take items while they fit; break only before an operator (a middle text).
     std::size_t used = 0;
     std::size_t last = first;
     std::size_t break_at = first;
-    while (last < items.size() && (last == first || used + Width(items[last]) <= limit)) {
+    // A group holds at least one item, and an operator that starts it keeps the item after it.
+    const std::size_t least = first + (items[first].stacked() ? 1 : 2);
+    while (last < items.size() && (last < least || used + Width(items[last]) <= limit)) {
       used += Width(items[last]);
       ++last;
       if (last < items.size() && !items[last].stacked()) break_at = last;

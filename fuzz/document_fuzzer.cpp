@@ -1,10 +1,12 @@
 // Opening a document file; an accepted file, saved and opened again, gives the same
-// calculations. "Go to..." finds each calculation's block in the result text.
+// calculations and fraction exercises. "Go to..." finds each calculation's block in the result
+// text.
 #include "document/calculation_buffer.hpp"
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
 #include "fuzz_input.hpp"
 #include "localization/calculation_texts.hpp"
+#include "localization/fraction_texts.hpp"
 #include "localization/languages.hpp"
 #include "settings/settings_store.hpp"
 #include "text/text_lines.hpp"
@@ -13,8 +15,9 @@ using namespace orvanta;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
-  const CalculationTexts texts =
-      *CalculationTextsFor(kLanguages[input.Byte() % kLanguageCount].code);
+  const std::string_view language = kLanguages[input.Byte() % kLanguageCount].code;
+  const CalculationTexts texts = *CalculationTextsFor(language);
+  const FractionTexts fraction_texts = *FractionTextsFor(language);
   // The settings line as the program has it: line 1 of CONFIG.INI.
   Lista_Config config;
   config.LoadContent(std::string(input.Field()));
@@ -27,13 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   const CalculationContext context{settings_line, texts};
-  const RecalculatedDocument opened = RecalculateDocument(reading, context);
+  const RecalculatedDocument opened = RecalculateDocument(reading, context, fraction_texts);
 
   const std::string saved = Gravar_Documento(opened.buffer);
   const DocumentReading reread = Ler_Documento(saved);
   fuzz::Check(!reread.refusal, "a saved document opens", saved);
   fuzz::Check(reread.count == reading.count, "the same number of calculations");
-  const RecalculatedDocument reopened = RecalculateDocument(reread, context);
+  const RecalculatedDocument reopened = RecalculateDocument(reread, context, fraction_texts);
+  for (int calculation = 1; calculation <= reading.count; ++calculation) {
+    const FractionExercise* read = reading.document.FractionExerciseOf(calculation);
+    const FractionExercise* again = reread.document.FractionExerciseOf(calculation);
+    fuzz::Check((read == nullptr) == (again == nullptr) && (read == nullptr || *read == *again),
+                "the same fraction exercises", saved);
+  }
   // The stored inputs read back as they were stored, unless a hand-edited settings line gives
   // both symbols the same character (the settings window never writes one): a stored fraction's
   // decimal mark then also reads as grouping, so a stored "2,418" may come back as 2418 or 2

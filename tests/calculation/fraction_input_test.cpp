@@ -39,6 +39,8 @@ TEST(ParseFractionExerciseTest, ReadsEveryFormAPupilTypes) {
       {"84/360", kDefault, std::nullopt, FractionTask::kSimplify, "84/360"},
       {"  84 / 360 ", kDefault, std::nullopt, FractionTask::kSimplify, "84/360"},
       {"0/5", kDefault, std::nullopt, FractionTask::kSimplify, "0/5"},
+      // Leading zeros are decimal digits, never the mark of an octal number.
+      {"010/08", kDefault, std::nullopt, FractionTask::kSimplify, "10/8"},
       {"2147483647/2147483647", kDefault, std::nullopt, FractionTask::kSimplify,
        "2147483647/2147483647"},
       {"5/12 + 7/18", kDefault, std::nullopt, FractionTask::kAddSubtract, "5/12+7/18"},
@@ -62,6 +64,8 @@ TEST(ParseFractionExerciseTest, ReadsEveryFormAPupilTypes) {
       {"1,000/2,000", kPointAndComma, std::nullopt, FractionTask::kSimplify, "1000/2000"},
       {"2/3, 5/8", kPointAndComma, std::nullopt, FractionTask::kOrder, "2/3;5/8"},
       {"1 000/3; 1/3", kSpaceGrouping, std::nullopt, FractionTask::kOrder, "1000/3;1/3"},
+      // The bar and the signs are never a number's symbols, whatever the settings line says.
+      {"5/12 + 1/12", "/2N+10", std::nullopt, FractionTask::kAddSubtract, "5/12+1/12"},
   };
   for (const auto& c : cases) {
     const FractionParse parse = ParseFractionExercise(Cp(c.text), c.asked, c.line);

@@ -51,6 +51,7 @@ TEST(FractionBlockTest, EachWorkingIsWrittenAsTheGoldenFileHasIt) {
       {"fractions_simplify_en.txt", "84/360", {}, GcdMethod::kPrimeFactors, "EN"},
       {"fractions_simplify_es.txt", "84/360", {}, GcdMethod::kPrimeFactors, "ES"},
       {"fractions_simplify_pt.txt", "84/360", {}, GcdMethod::kPrimeFactors, "PT"},
+      {"fractions_simplify_fr.txt", "84/360", {}, GcdMethod::kPrimeFactors, "FR"},
       {"fractions_simplify_division_pt.txt", "84/360", {}, GcdMethod::kSuccessiveDivision, "PT"},
       {"fractions_common_denominator_en.txt", "2/3; 5/8; 7/12", FractionTask::kCommonDenominator,
        GcdMethod::kPrimeFactors, "EN"},
@@ -58,13 +59,18 @@ TEST(FractionBlockTest, EachWorkingIsWrittenAsTheGoldenFileHasIt) {
        GcdMethod::kPrimeFactors, "ES"},
       {"fractions_common_denominator_pt.txt", "2/3; 5/8; 7/12", FractionTask::kCommonDenominator,
        GcdMethod::kPrimeFactors, "PT"},
+      {"fractions_common_denominator_fr.txt", "2/3; 5/8; 7/12", FractionTask::kCommonDenominator,
+       GcdMethod::kPrimeFactors, "FR"},
       {"fractions_add_subtract_en.txt", "5/12 + 7/18 - 1/4", {}, GcdMethod::kPrimeFactors, "EN"},
       {"fractions_add_subtract_es.txt", "5/12 + 7/18 - 1/4", {}, GcdMethod::kPrimeFactors, "ES"},
       {"fractions_add_subtract_pt.txt", "5/12 + 7/18 - 1/4", {}, GcdMethod::kPrimeFactors, "PT"},
+      {"fractions_add_subtract_fr.txt", "5/12 + 7/18 - 1/4", {}, GcdMethod::kPrimeFactors, "FR"},
       {"fractions_add_mixed_en.txt", "5/6 + 3/4", {}, GcdMethod::kSuccessiveDivision, "EN"},
+      {"fractions_add_mixed_fr.txt", "5/6 + 3/4", {}, GcdMethod::kSuccessiveDivision, "FR"},
       {"fractions_order_en.txt", "2/3, 5/8, 7/12, 4/6", {}, GcdMethod::kPrimeFactors, "EN"},
       {"fractions_order_es.txt", "2/3, 5/8, 7/12, 4/6", {}, GcdMethod::kPrimeFactors, "ES"},
       {"fractions_order_pt.txt", "2/3, 5/8, 7/12, 4/6", {}, GcdMethod::kPrimeFactors, "PT"},
+      {"fractions_order_fr.txt", "2/3, 5/8, 7/12, 4/6", {}, GcdMethod::kPrimeFactors, "FR"},
   };
   for (const auto& c : cases) {
     const Words words(c.language);
@@ -144,6 +150,12 @@ TEST(StackedRowTest, AWideRowIsBrokenBeforeAnOperatorNeverInsideAFraction) {
   EXPECT_EQ(lines[5], " + ------- + ------- + -------");
   EXPECT_EQ(lines[9], " + ------- + -------");
   for (const std::string& line : lines) EXPECT_LE(line.size(), 30u);
+
+  // A fraction wider than the line stands alone, with the operator before it.
+  EXPECT_THAT(
+      StackedRow(
+          {StackedFraction("1", "2"), MiddleText(" = "), StackedFraction("123456789012", "1")}, 10),
+      ElementsAre("1", "-", "2", "", "   123456789012", " = ------------", "         1"));
 }
 
 // The engine's answers against exact rational arithmetic on seeded random exercises.
