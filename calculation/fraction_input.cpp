@@ -348,4 +348,13 @@ FractionParse ParseFractionExercise(std::string_view text, std::optional<Fractio
   return parse;
 }
 
+std::string RewriteExerciseInNewNotation(std::string_view text, std::optional<FractionTask> task,
+                                         std::string_view old_settings_line,
+                                         std::string_view new_settings_line) {
+  if (SameNotation(old_settings_line, new_settings_line)) return std::string(text);
+  const FractionParse parse = ParseFractionExercise(text, task, old_settings_line);
+  if (!parse.ok()) return std::string(text);
+  return ExerciseText(*parse.exercise, new_settings_line);
+}
+
 }  // namespace orvanta

@@ -52,4 +52,12 @@ FractionParse ParseFractionExercise(std::string_view text, std::optional<Fractio
                                     std::string_view settings_line,
                                     GcdMethod method = GcdMethod::kPrimeFactors);
 
+// A fraction field's text, read with the settings line that was in force, written in the
+// notation of the new one (as ExerciseText writes it), so that it reads as the same exercise
+// once the new line takes effect. A text that does not read as an exercise with the old line,
+// or lines of the same notation, leave it as it is.
+std::string RewriteExerciseInNewNotation(std::string_view text, std::optional<FractionTask> task,
+                                         std::string_view old_settings_line,
+                                         std::string_view new_settings_line);
+
 }  // namespace orvanta

@@ -180,6 +180,20 @@ TEST(ExerciseTextTest, ReadsBackAsTheSameExercise) {
   EXPECT_EQ(ExerciseText(exercises[2], kDefault), "2.000/3; 5/8; 1.234.567/12");
 }
 
+// What the fraction field holds when the number format changes: the same exercise in the new
+// notation, or, when it is no exercise yet, the text as typed.
+TEST(RewriteExerciseInNewNotationTest, KeepsTheExerciseTheTextMeant) {
+  EXPECT_EQ(RewriteExerciseInNewNotation("1.000/3 + 1/2", std::nullopt, kDefault, kPointAndComma),
+            "1,000/3 + 1/2");
+  EXPECT_EQ(RewriteExerciseInNewNotation("2/3, 1.000/7", std::nullopt, kDefault, kPointAndComma),
+            "2/3; 1,000/7");
+  EXPECT_EQ(RewriteExerciseInNewNotation("5/12 +", std::nullopt, kDefault, kPointAndComma),
+            "5/12 +");
+  EXPECT_EQ(RewriteExerciseInNewNotation("1.000/3", std::nullopt, kDefault, ",2N.00"), "1000/3");
+  EXPECT_EQ(RewriteExerciseInNewNotation("1000 / 3", std::nullopt, kDefault, ",5S.10"), "1000 / 3")
+      << "only the decimal places differ: left as typed";
+}
+
 TEST(ValidExerciseTest, HoldsOnlyForExercisesTheEngineWorks) {
   EXPECT_TRUE(ValidExercise({FractionTask::kSimplify, {{0, 1}}, {}, GcdMethod::kPrimeFactors}));
   EXPECT_FALSE(ValidExercise({FractionTask::kSimplify, {{1, 0}}, {}, GcdMethod::kPrimeFactors}));
