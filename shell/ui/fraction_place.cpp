@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "calculation/fraction_input.hpp"
-#include "calculation/number_format.hpp"
 #include "widgets/access_keys.hpp"
 #include "widgets/named_components.hpp"
 #include "widgets/text_conversion.hpp"
@@ -59,12 +58,8 @@ void FractionPlace::Clear() {
 
 void FractionPlace::RewriteInNewNotation(const std::string& old_settings_line,
                                          const std::string& new_settings_line) {
-  if (SameNotation(old_settings_line, new_settings_line)) return;
-  const FractionParse parse = ParseFractionExercise(Text(), Task(), old_settings_line);
-  if (parse.ok()) {
-    components_.Edit_Fractions->setText(
-        ToQString(ExerciseText(*parse.exercise, new_settings_line)));
-  }
+  components_.Edit_Fractions->setText(ToQString(
+      RewriteExerciseInNewNotation(Text(), Task(), old_settings_line, new_settings_line)));
 }
 
 int FractionPlace::KeptTask() const {
