@@ -222,6 +222,23 @@ TEST_F(FractionsTest, GoToBringsTheExerciseBackAndCalculatingAgainWritesTheSameW
   EXPECT_NE(ViewText(), view);
 }
 
+// A new document, or one opened, holds no exercise of the place's: the place empties.
+TEST_F(FractionsTest, NewAndOpenEmptyThePlace) {
+  const QString file = Path("empty.orvanta_lcm_gcd");
+  WriteBytes(file, "0\r\n");
+  Work("84/360", FractionTask::kSimplify);
+  dialogs_.question_answers.push_back(Dialogs::Answer::No);
+  dialogs_.save_answers.push_back(std::nullopt);
+  Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Exercise()->text(), QString());
+
+  Type(Exercise(), U("5/12 + 7/18"));
+  dialogs_.open_answers.push_back(file);
+  Press(Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(form_->Document().Buffer_Calculos().Count(), 0);
+  EXPECT_EQ(Exercise()->text(), QString());
+}
+
 // Ctrl+A is "select all" in the field and "Open" in the menu: as in the value fields, the menu
 // wins.
 TEST_F(FractionsTest, TheMainMenusShortcutsWinInTheField) {
