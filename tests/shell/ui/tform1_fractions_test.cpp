@@ -2,7 +2,6 @@
 // view and the document, what a refused exercise leaves alone, and what Go to brings back.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
