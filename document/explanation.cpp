@@ -26,7 +26,8 @@ std::string ExplanationBlock(std::string_view caption, const ExplanationTexts& t
   wrapped(kTxt_MMC);
   example(kTxt_ExemploMMC);
   wrapped(kTxt_MDC);
-  block.append(texts[kTxt_ExemploMDC]).append(kCRLF).append(kCRLF);
+  example(kTxt_ExemploMDC);
+  block.append(QuebraLinha(texts[kTxt_Fracoes], kTextWidth)).append(kCRLF);
   block.append(kSeparatorLine).append(kCRLF).append(kCRLF);
   return block;
 }

@@ -7,7 +7,8 @@
 // The explanation block that the "Brief explanation" command puts at the top of the result view.
 namespace orvanta {
 
-// The eight catalogue texts of the explanation, in this order.
+// The catalogue texts of the explanation, in this order: the eight on numbers, then how the LCM
+// and the GCD serve fractions.
 enum ExplanationIndex {
   kTxt_NumerosPrimos,
   kTxt_NumerosCompostos,
@@ -17,8 +18,9 @@ enum ExplanationIndex {
   kTxt_ExemploMMC,
   kTxt_MDC,
   kTxt_ExemploMDC,
+  kTxt_Fracoes,
 };
-using ExplanationTexts = std::array<std::string, 8>;
+using ExplanationTexts = std::array<std::string, 9>;
 
 // The block (CR LF line breaks): a framed caption, the texts (the examples as they are, the
 // others wrapped to 73 characters), then the separator line and an empty line.

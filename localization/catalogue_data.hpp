@@ -88,6 +88,13 @@ void EntriesTForm6(Language language, std::vector<CatalogueEntry>& output);
 void PrintComponentsTForm1(Language language, std::vector<CatalogueEntry>& output);
 void PrintMessagesTForm1(Language language, std::vector<CatalogueEntry>& output);
 
+// The main window's place for fraction exercises (after the printing entries): its captions and
+// its list of tasks, what a screen reader says for it, and the explanation's paragraph on
+// fractions (code page 1252), which follows the eight texts of ExplanationTexts.
+void FractionComponentsTForm1(Language language, std::vector<CatalogueEntry>& output);
+void FractionAccessibleTForm1(Language language, std::vector<AccessibleText>& output);
+std::string FractionsExplanation(Language language);
+
 // The practice window's texts (practice_texts.hpp), the menu item that opens it included.
 void PracticeEntries(Language language, std::vector<CatalogueEntry>& output);
 // The fraction kinds' part of them.

@@ -198,6 +198,7 @@ void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
   }
   Append(output, kResultAndPopupMenu, language);
   PrintComponentsTForm1(language, output);
+  FractionComponentsTForm1(language, output);
 
   Append(output, kMessages, language);
   const std::array<std::string, 8> texts = ExplanationTexts(language);
@@ -226,6 +227,7 @@ void EntriesTForm1(Language language, std::vector<CatalogueEntry>& output) {
   message("CaptionDS", calculation.CaptionDS);
   Append(output, kErrorMessages, language);
   PrintMessagesTForm1(language, output);
+  message("Txt_Fracoes", FractionsExplanation(language));
 }
 
 // What a screen reader says for the components without a caption of their own; the result view
@@ -270,6 +272,7 @@ constexpr AccessibleLine kAccessible[] = {
 
 void AccessibleTForm1(Language language, std::vector<AccessibleText>& output) {
   Append(output, kAccessible, language);
+  FractionAccessibleTForm1(language, output);
 }
 
 }  // namespace orvanta::catalogue

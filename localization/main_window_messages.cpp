@@ -47,6 +47,7 @@ constexpr MainWindowMessages::Entry kEntries[] = {
     {"Txt_ExemploMMC", Topic<5>},
     {"Txt_MDC", Topic<6>},
     {"Txt_ExemploMDC", Topic<7>},
+    {"Txt_Fracoes", Topic<8>},
     {"Msg_Calculo", Calculation<&CalculationTexts::Msg_Calculo>},
     {"Msg_ErroZero", Calculation<&CalculationTexts::Msg_ErroZero>},
     {"Msg_Resultado", Calculation<&CalculationTexts::Msg_Resultado>},

@@ -21,8 +21,8 @@ struct MainWindowMessages {
   std::string Msg_SalvarFechar;  // the question asked on closing with unsaved work
   std::string Msg_CalculoAtual;
   // Txt_NumerosPrimos, Txt_NumerosCompostos, Txt_Decomposicao, Txt_ExemploDecomposicao,
-  // Txt_MMC, Txt_ExemploMMC, Txt_MDC, Txt_ExemploMDC, in that order.
-  std::array<std::string, 8> Txt;
+  // Txt_MMC, Txt_ExemploMMC, Txt_MDC, Txt_ExemploMDC, Txt_Fracoes, in that order.
+  std::array<std::string, 9> Txt;
   // The calculation texts, the four operation titles included (messages FactorizationTitle,
   // LcmTitle, GcdTitle, CaptionDS).
   CalculationTexts calculation;

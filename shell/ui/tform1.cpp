@@ -21,9 +21,11 @@
 #include "build_config.hpp"
 #include "help/ui/splash_sequence.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/fraction_texts.hpp"
 #include "localization/lc_ini.hpp"
 #include "localization/picture_texts.hpp"
 #include "shell/ui/document_files.hpp"
+#include "shell/ui/fraction_place.hpp"
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/practice_commands.hpp"
 #include "shell/ui/result_output.hpp"
@@ -100,6 +102,7 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
   setCentralWidget(scroll);
   Content(this)->installEventFilter(this);
   fields_ = std::make_unique<ValueFields>(ui_.Edit_Valor, ui_.operation_boxes);
+  fractions_ = std::make_unique<FractionPlace>(ui_.fractions);
   display_ = std::make_unique<WorkingDisplay>(this, ui_.SynEdit_Resultado, document_, state_);
   files_ = std::make_unique<DocumentFiles>(this, dialogs_, document_, state_);
   output_ = std::make_unique<ResultOutput>(this, dialogs_, document_, state_, *files_);
@@ -129,11 +132,16 @@ void TForm1::ConnectComponents() {
         ui_.Edit_Valor[i], [this, i] { Edit_ValorExit(i); }, LeaveRule::kNotMenuBar);
   }
   ui_.SynEdit_Resultado->installEventFilter(this);
+  ui_.fractions.Edit_Fractions->installEventFilter(this);
   ui_.SynEdit_Resultado->ShowWorking(document_.Result());
   connect(ui_.Button_Calcular, &QPushButton::clicked, this, &TForm1::Button_CalcularClick);
   connect(ui_.Button_Explicacao, &QPushButton::clicked, this, &TForm1::Button_ExplicacaoClick);
   connect(ui_.Button_Calculo_Ir, &QPushButton::clicked, this, &TForm1::Button_Calculo_IrClick);
   connect(ui_.Button_Calculo_Novo, &QPushButton::clicked, this, &TForm1::Button_Calculo_NovoClick);
+  connect(ui_.fractions.Button_CalculateFractions, &QPushButton::clicked, this,
+          &TForm1::Button_CalculateFractionsClick);
+  connect(ui_.fractions.Edit_Fractions, &QLineEdit::returnPressed, this,
+          &TForm1::Button_CalculateFractionsClick);
   // Picking a calculation goes to it at once, so the fields never show one calculation's
   // numbers while another is current (Calculate would store them there).
   connect(ui_.ComboBox_Calculo, &QComboBox::activated, this, &TForm1::Button_Calculo_IrClick);
@@ -169,8 +177,9 @@ void TForm1::Dimensoes_Iniciais() {
   ui_.Label_Resultado->setFixedHeight(std::max(16, ui_.Label_Resultado->fontMetrics().height()));
   ui_.Label_Publicidade->resize(ui_.Label_Publicidade->width(), 16);
   ui_.IpHtmlPanel_Publicidade->resize(ui_.IpHtmlPanel_Publicidade->width(), 460);
-  // The result view is 285 high at the starting size and grows with the window; what the
-  // components above it leave over at that size goes into the gap above its label.
+  // The result view is at most 285 high at the starting size (the line of the fraction place
+  // takes part of that) and grows with the window; what the components above it leave over at
+  // that size goes into the gap above its label.
   ui_.result_gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
   Content(this)->layout()->invalidate();
   Content(this)->layout()->activate();
@@ -244,11 +253,14 @@ void TForm1::PTraduzir(std::string_view language_code) {
   const WindowTexts texts(this, [this](const std::string& name, const std::string& text) {
     state_.messages.Set(name, text);
   });
+  const int fraction_task = fractions_->KeptTask();
   if (!ApplyEntries(Window::TForm1, language_code, texts)) return;
+  fractions_->RestoreTask(fraction_task);
   practice_->ApplyCaption(language_code);
   findChild<QAction*>(QStringLiteral("MI_Pictures"))
       ->setText(ToQString(PictureTextsFor(LanguageOrDefault(language_code)).menu_item));
   AssignAccessKeys(menuBar(), {ui_.PopupMenu_Resultado});
+  fractions_->AssignAccessKeys(*menuBar());
   for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm1, language_code)) {
     if (text.name != "Edit_Valor") continue;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -271,9 +283,9 @@ void TForm1::ApplyWorkingSettings() {
   const std::string key = state_.CodigoIdioma + '\n' + state_.Linha_Config();
   if (key == working_key_) return;
   working_key_ = key;
-  document_.SetSettings(WorkingSettings{state_.Linha_Config(), state_.messages.calculation,
-                                        ToCp1252(ui_.Button_Explicacao->text()),
-                                        state_.messages.Txt});
+  document_.SetSettings(WorkingSettings{
+      state_.Linha_Config(), state_.messages.calculation, ToCp1252(ui_.Button_Explicacao->text()),
+      state_.messages.Txt, FractionTextsFor(state_.Language()).value_or(FractionTexts{})});
   if (!document_.Result().Empty()) display_->ShowWhole();
   FollowCurrentCalculation();
 }

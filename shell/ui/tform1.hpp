@@ -17,6 +17,7 @@ namespace orvanta::ui {
 
 class AdvertisingPanel;
 class DocumentFiles;
+class FractionPlace;
 class MenuWindows;
 class PracticeCommands;
 class ResultOutput;
@@ -67,6 +68,7 @@ class TForm1 : public QMainWindow {
   SplashSequence& Splash() const { return *splash_; }
   AdvertisingPanel& Advertising() const { return *advertising_; }
   PracticeCommands& Practice() const { return *practice_; }
+  FractionPlace& Fractions() const { return *fractions_; }
 
   // Whether the pane with the pictures of the factors is shown beside the result view; the
   // exports add the pictures only then.
@@ -82,6 +84,9 @@ class TForm1 : public QMainWindow {
   void Button_ExplicacaoClick();
   void MI_ExplicacaoClick() { Button_ExplicacaoClick(); }
   void MI_CalculadoraClick();
+  // The fraction exercise (tform1_fractions.cpp): calculated in the current calculation, or
+  // refused with a message that changes nothing.
+  void Button_CalculateFractionsClick();
 
   // File menu (tform1_file.cpp).
   void MI_NovoClick();
@@ -137,6 +142,9 @@ class TForm1 : public QMainWindow {
   void ReadPicturesState();
   void ShowPicturesPane(bool shown);
   void FollowCurrentCalculation();
+  // Go to's part for the fraction place: the exercise the calculation holds, with the GCD
+  // method it was simplified by ticked, or an empty place.
+  void ShowFractionExercise(const DocumentController::Shown& shown);
 
   MainWindowDialogs& dialogs_;
   const ProgramFolders folders_;
@@ -151,6 +159,7 @@ class TForm1 : public QMainWindow {
 
   // Declared after the state above, which they use.
   std::unique_ptr<ValueFields> fields_;
+  std::unique_ptr<FractionPlace> fractions_;
   std::unique_ptr<WorkingDisplay> display_;
   std::unique_ptr<DocumentFiles> files_;
   std::unique_ptr<ResultOutput> output_;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "shell/ui/calculation_list.hpp"
+#include "shell/ui/fraction_place.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "shell/ui/value_fields.hpp"
@@ -37,6 +38,8 @@ void TForm1::Button_CalcularClick() {
   const std::optional<FieldTexts> shown = document_.Calculate(fields_->Texts(), fields_->Flags());
   if (!shown) return;
   fields_->ShowChanged(*shown);
+  // The calculation holds numbers now, no fraction exercise.
+  fractions_->Clear();
   FollowCurrentCalculation();
   const int calculation = document_.Calculo_Atual();
   const auto section = static_cast<std::size_t>(document_.Result().SectionOf(calculation));
@@ -53,6 +56,7 @@ void TForm1::Button_Calculo_NovoClick() {
   ui_.ComboBox_Calculo->setCurrentIndex(number);
   ShowCurrentCalculation();
   fields_->Clear(state_.Linha_Config());
+  fractions_->Clear();
 }
 
 void TForm1::Button_Calculo_IrClick() {
@@ -67,6 +71,7 @@ void TForm1::GoToCurrentCalculation() {
   const DocumentController::Shown shown = document_.GoTo();
   fields_->Show(shown.fields);
   fields_->ShowFlags(shown.flags);
+  ShowFractionExercise(shown);
   display_->SelectWhenHeld(calculation);
 }
 

@@ -243,6 +243,7 @@ void TForm1Components::Place(QMainWindow* window, QWidget* central) {
   column->addWidget(Panel_Divisoria);
   column->addLayout(ValuesGrid(Label_Valor01, Label_Valor02, Edit_Valor));
   column->addLayout(OperationsLine(GroupBox_Operacao, Button_Calcular, Button_Explicacao));
+  column->addLayout(fractions.Build(central));
   result_gap = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
   column->addItem(result_gap);
   column->addWidget(Label_Resultado);
@@ -256,6 +257,8 @@ void TForm1Components::Place(QMainWindow* window, QWidget* central) {
   std::vector<QWidget*> tab_order{Button_Calcular, Button_Explicacao};
   tab_order.insert(tab_order.end(), Edit_Valor.begin(), Edit_Valor.end());
   tab_order.insert(tab_order.end(), operation_boxes.begin(), operation_boxes.end());
+  tab_order.insert(tab_order.end(), {fractions.Edit_Fractions, fractions.ComboBox_FractionTask,
+                                     fractions.Button_CalculateFractions});
   tab_order.insert(tab_order.end(), {ComboBox_Calculo, Button_Calculo_Ir, Button_Calculo_Novo,
                                      SynEdit_Resultado, pictures_pane->Drawing()});
   SetTabOrder(tab_order);

@@ -5,6 +5,7 @@
 
 #include "calculation/inputs.hpp"
 #include "calculation/operation_list.hpp"
+#include "shell/ui/fraction_place.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,7 @@ struct TForm1Components {
   // CheckBox_Fatoracao, CheckBox_MMC, ...: one for each operation, in the order of
   // kOperationList, named by its entry.
   std::array<QCheckBox*, kOperationCount> operation_boxes{};
+  FractionComponents fractions;  // below the operations
   QLabel* Label_Resultado = nullptr;
   ResultView* SynEdit_Resultado = nullptr;
   PicturesPane* pictures_pane = nullptr;  // beside the result view, hidden until asked for

@@ -3,6 +3,7 @@
 
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/document_files.hpp"
+#include "shell/ui/fraction_place.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "shell/ui/value_fields.hpp"
@@ -29,6 +30,7 @@ void TForm1::MI_NovoClick() {
   display_->Stop();
   document_.New();
   fields_->Clear(state_.Linha_Config());
+  fractions_->Clear();
   ui_.calculation_list->SetCount(1);
   ui_.ComboBox_Calculo->setCurrentIndex(1);
   ShowCurrentCalculation();
@@ -45,6 +47,7 @@ void TForm1::OpenDocument(const QString& name) {
   if (!files_->Open(name)) return;
   // Every calculation calculated again, as the command-line companion does.
   fields_->Clear(state_.Linha_Config());
+  fractions_->Clear();
   ui_.calculation_list->SetCount(document_.Buffer_Calculos().Count());
   display_->ShowWhole();
   // Calculation 1 when there is one; otherwise no entry is selected and the label still names 1.

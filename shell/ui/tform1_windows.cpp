@@ -3,6 +3,7 @@
 #include "advertising/ui/advertising_panel.hpp"
 #include "help/ui/splash_sequence.hpp"
 #include "localization/lc_ini.hpp"
+#include "shell/ui/fraction_place.hpp"
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/practice_commands.hpp"
 #include "shell/ui/tform1.hpp"
@@ -31,6 +32,7 @@ void TForm1::CreateSecondaryParts() {
     const std::string old_settings_line = state_.Linha_Config();
     state_.Lista_Config.Recarregar_Config(folders_.ConfigFile());
     fields_->RewriteInNewNotation(old_settings_line, state_.Linha_Config());
+    fractions_->RewriteInNewNotation(old_settings_line, state_.Linha_Config());
     ApplyWorkingSettings();
     practice_->ApplySettings();
   };

@@ -20,6 +20,9 @@ ExplanationTexts Texts() {
       "Example - Least Common Multiple - LCM\r\n4, 6 | 2",
       "Greatest Common Divisor \x96 GCD: the largest number that divides all of them.",
       "Example - Greatest Common Divisor - GCD\r\nGCD(12, 18) = 6",
+      "Fractions\r\n---------\r\n\r\nThe GCD simplifies a fraction and the LCM of the "
+      "denominators is the least common denominator of the fractions, which is what they are "
+      "written over to be added, subtracted or compared.",
   };
 }
 
@@ -34,8 +37,22 @@ TEST(ExplanationTest, BlockLayout) {
                                QuebraLinha(t[4], 73) + "\r\n\r\n" +                        //
                                t[5] + "\r\n\r\n\r\n" +                                     //
                                QuebraLinha(t[6], 73) + "\r\n\r\n" +                        //
-                               t[7] + "\r\n\r\n" + std::string(41, '=') + "\r\n\r\n";
+                               t[7] + "\r\n\r\n\r\n" +                                     //
+                               QuebraLinha(t[8], 73) + "\r\n" + std::string(41, '=') + "\r\n\r\n";
   EXPECT_EQ(ExplanationBlock("Brief explanation", t), expected);
+}
+
+// The paragraph on fractions closes the explanation: its lines wrapped and justified to the
+// working's width like the other paragraphs, one empty line before the separator.
+TEST(ExplanationTest, TheParagraphOnFractionsIsWrappedAndEndsTheBlock) {
+  const std::string block = ExplanationBlock("Brief explanation", Texts());
+  const std::string tail =
+      "Fractions\r\n---------\r\n\r\n"
+      "The GCD simplifies a fraction and the LCM of the  denominators  is  the  \r\n"
+      "least common denominator of the fractions, which is what they are written \r\n"
+      "over  to  be  added,  subtracted  or  compared.\r\n\r\n" +
+      std::string(41, '=') + "\r\n\r\n";
+  EXPECT_TRUE(block.ends_with(tail)) << block.substr(block.size() - tail.size());
 }
 
 TEST(ExplanationTest, OnAnEmptyViewEndsWithTheSeparatorAndAnEmptyLine) {

@@ -141,6 +141,30 @@ TEST(HelpPages, EveryNumberAndWorkingThePagesStateIsTheEnginesOwn) {
   EXPECT_GT(claims, workings);
 }
 
+// The checker itself: a fraction answer that is not the engine's is caught (the pages' quoted
+// workings show it reads a quoted exercise as one argument).
+TEST(HelpPages, AFractionAnswerThatIsNotTheEnginesIsCaught) {
+  const struct {
+    const char* page;
+    std::size_t errors;
+  } cases[] = {
+      {R"(<span data-check="fractions 84/360">7/30</span>)", 0},
+      {R"(<span data-check="fractions 84/360">7/31</span>)", 1},
+      {R"(<span data-check="fractions 2/3; 5/8">5/8 &lt; 2/3</span>)", 0},
+      {R"(<span data-check="fractions 2/3; 5/8">2/3 &lt; 5/8</span>)", 1},
+      {R"(<span data-check="common-denominator 2/3; 5/8">16/24, 15/24</span>)", 0},
+      {R"(<span data-check="fractions 3/4 - 7/8">0</span>)", 1},  // refused: below zero
+      {R"(<span data-check="difference 29 9">20</span>)", 0},
+      {R"(<span data-check="difference 29 9">38</span>)", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const test::PageNumberReport report = test::CheckPageNumbers(c.page);
+    EXPECT_EQ(report.claims, 1u);
+    EXPECT_EQ(report.errors.size(), c.errors);
+  }
+}
+
 TEST(HelpPages, EveryLinkToATopicShowsThatTopicsTitleInItsOwnLanguage) {
   std::size_t links = 0;
   for (const InterfaceLanguage& language : kLanguages) {

@@ -171,14 +171,17 @@ TEST(Catalogo, MainWindowEntriesComeInTheirOrderOfApplication) {
       std::vector<std::string>(
           messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(expected_items.size())),
       expected_items);
-  ASSERT_EQ(components.size(), 39u);
+  ASSERT_EQ(components.size(), 42u);
   EXPECT_EQ(components.front(), "MM_Arquivo");
   EXPECT_EQ(components[27], "CheckBox_Fatoracao");
   EXPECT_EQ(components[30], "CheckBox_DS");
   EXPECT_EQ(components[35], "MenuItem_ConverterHTML");
-  // Printing, the PDF export and the practice sheet come last.
+  // Printing, the PDF export and the practice sheet, then the place for fractions.
   EXPECT_EQ(components[36], "MI_Imprimir");
-  EXPECT_EQ(components.back(), "MI_FolhaPratica");
+  EXPECT_EQ(components[38], "MI_FolhaPratica");
+  EXPECT_EQ(components.back(), "ComboBox_FractionTask");
+  // The explanation's paragraph on fractions is the last message.
+  EXPECT_EQ(messages.back(), "Txt_Fracoes");
 }
 
 TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMessage) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "calculation/fraction_input.hpp"
+#include "calculation/fraction_working.hpp"
+#include "calculation/number_format.hpp"
 #include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
 #include "support/text_and_data.hpp"
 #include "text/cp1252.hpp"
 
@@ -93,8 +97,8 @@ TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
 
 TEST(ExplanationTexts, ParagraphTextsAreTitleHyphensAndParagraphsAfterEmptyLines) {
   for (std::string_view code : {"EN", "ES", "PT", "FR"}) {
-    for (std::string_view name :
-         {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_MMC", "Txt_MDC"}) {
+    for (std::string_view name : {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao",
+                                  "Txt_MMC", "Txt_MDC", "Txt_Fracoes"}) {
       SCOPED_TRACE(std::string(code) + " " + std::string(name));
       const auto lines = Lines(name, code);
       ASSERT_GE(lines.size(), 4u);
@@ -242,6 +246,32 @@ TEST(ExplanationTexts, SpanishAndPortugueseExamplesUseTheirOwnWords) {
   EXPECT_EQ(gcd_pt[52], ":. m.d.c.(4.096, 1.296) = 16");
   EXPECT_EQ(gcd_pt[54],
             U("O  máximo  divisor  comum  dos  números  4.096,  1.296  é  igual  a  16."));
+}
+
+// The paragraph on fractions works its two examples as the engine does, in every language.
+TEST(ExplanationTexts, TheParagraphOnFractionsStatesTheEnginesResults) {
+  const auto answer = [](std::string_view exercise) {
+    const FractionParse parse = ParseFractionExercise(exercise, std::nullopt, kDefaultSettingsLine);
+    EXPECT_TRUE(parse.ok()) << exercise;
+    return parse.ok() ? FractionAnswer(*parse.exercise) : std::string("<refused>");
+  };
+  const CommonDenominator over_36 = CommonDenominatorOf(std::vector<Fraction>{{5, 12}, {7, 18}});
+  for (const InterfaceLanguage& language : kLanguages) {
+    const std::string_view code = language.code;
+    SCOPED_TRACE(std::string(code));
+    // Joined again as one paragraph, whatever the wrapping and justifying.
+    std::string text;
+    for (const char c : Text("Txt_Fracoes", code)) {
+      const char shown = c == '\r' || c == '\n' ? ' ' : c;
+      if (shown != ' ' || (!text.empty() && text.back() != ' ')) text += shown;
+    }
+    EXPECT_NE(text.find("84/360 = " + answer("84/360")), std::string::npos);
+    EXPECT_NE(text.find("5/12 + 7/18 = " + answer("5/12 + 7/18")), std::string::npos);
+    EXPECT_NE(text.find("5/12 = " + over_36.numerators[0].get_str() + "/" + over_36.lcm.get_str()),
+              std::string::npos);
+    EXPECT_NE(text.find("7/18 = " + over_36.numerators[1].get_str() + "/" + over_36.lcm.get_str()),
+              std::string::npos);
+  }
 }
 
 // The French GCD example, byte for byte: the program's French words of the working, its

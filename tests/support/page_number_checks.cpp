@@ -7,8 +7,12 @@
 #include <optional>
 #include <sstream>
 
+#include "calculation/fraction_input.hpp"
+#include "calculation/fraction_working.hpp"
+#include "calculation/number_format.hpp"
 #include "calculation/prime_factors.hpp"
 #include "cli/cli.hpp"
+#include "localization/fraction_texts.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta::test {
@@ -42,6 +46,34 @@ std::vector<std::string> Words(std::string_view text) {
   std::istringstream stream{std::string(text)};
   for (std::string word; stream >> word;) words.push_back(word);
   return words;
+}
+
+// The arguments of a command line: words, or what stands between double quotes.
+std::vector<std::string> Arguments(std::string_view text) {
+  std::vector<std::string> arguments;
+  for (std::size_t at = 0; at < text.size();) {
+    if (IsSpace(text[at])) {
+      ++at;
+    } else if (text[at] == '"') {
+      const std::size_t end = text.find('"', at + 1);
+      arguments.emplace_back(text.substr(at + 1, end - at - 1));
+      at = end == std::string_view::npos ? text.size() : end + 1;
+    } else {
+      std::size_t end = at;
+      while (end < text.size() && !IsSpace(text[end])) ++end;
+      arguments.emplace_back(text.substr(at, end - at));
+      at = end;
+    }
+  }
+  return arguments;
+}
+
+// The engine's one-line answer to a fraction exercise; empty with the reason when it refuses.
+std::pair<std::string, std::string> FractionAnswerOf(std::string_view exercise,
+                                                     std::optional<FractionTask> task) {
+  const FractionParse parse = ParseFractionExercise(exercise, task, kDefaultSettingsLine);
+  if (!parse.ok()) return {"", FractionRefusalMessage(parse.refusal, "EN")};
+  return {FractionAnswer(*parse.exercise), ""};
 }
 
 // The HTML entities the pages use.
@@ -132,10 +164,12 @@ std::string CheckClaim(const std::string& kind, const std::vector<mpz_class>& ar
     return "the engine gives " + expected.get_str();
   };
 
-  if (kind == "lcm" || kind == "gcd" || kind == "product" || kind == "sum") {
+  if (kind == "lcm" || kind == "gcd" || kind == "product" || kind == "sum" ||
+      kind == "difference") {
     if (!need(2)) return "needs at least two arguments";
     mpz_class result = arguments[0];
     for (std::size_t i = 1; i < arguments.size(); ++i) {
+      if (kind == "difference") result -= arguments[i];
       if (kind == "lcm") mpz_lcm(result.get_mpz_t(), result.get_mpz_t(), arguments[i].get_mpz_t());
       if (kind == "gcd") mpz_gcd(result.get_mpz_t(), result.get_mpz_t(), arguments[i].get_mpz_t());
       if (kind == "product") result *= arguments[i];
@@ -230,8 +264,21 @@ void CheckSpans(std::string_view page, PageNumberReport& report) {
       fail("nested span");
       continue;
     }
-    const std::vector<std::string> words =
-        Words(page.substr(at + kAttribute.size(), arguments_end - at - kAttribute.size()));
+    const std::string_view attribute =
+        page.substr(at + kAttribute.size(), arguments_end - at - kAttribute.size());
+    const std::vector<std::string> words = Words(attribute);
+    if (!words.empty() && (words[0] == "fractions" || words[0] == "common-denominator")) {
+      const auto [answer, refusal] = FractionAnswerOf(
+          Trim(attribute.substr(words[0].size())),
+          words[0] == "fractions" ? std::nullopt : std::optional(FractionTask::kCommonDenominator));
+      const std::string text = VisibleText(inner);
+      if (answer.empty()) {
+        fail("the engine refuses it: " + cp1252::ToUtf8(refusal));
+      } else if (text != answer) {
+        fail("\"" + cp1252::ToUtf8(text) + "\": the engine gives " + answer);
+      }
+      continue;
+    }
     std::vector<mpz_class> arguments;
     bool readable = !words.empty();
     for (std::size_t i = 1; i < words.size() && readable; ++i) {
@@ -279,7 +326,7 @@ void CheckWorkings(std::string_view page, PageNumberReport& report) {
       continue;
     }
     std::vector<std::string> arguments = {"--cp1252"};
-    for (std::string& word : Words(arguments_text)) arguments.push_back(cp1252::ToUtf8(word));
+    for (std::string& word : Arguments(arguments_text)) arguments.push_back(cp1252::ToUtf8(word));
     std::ostringstream output;
     std::ostringstream error;
     const int status = cli::Run(arguments, output, error);

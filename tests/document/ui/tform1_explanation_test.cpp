@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <tuple>
+
 #include "document/explanation.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
@@ -12,9 +15,11 @@ using orvanta::test::Cp;
 
 // The block as the catalogue's texts of a language make it.
 std::string LanguageBlock(const char* language) {
-  static constexpr const char* kNames[8] = {
+  static constexpr const char* kNames[] = {
       "Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_ExemploDecomposicao",
-      "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC"};
+      "Txt_MMC",           "Txt_ExemploMMC",       "Txt_MDC",          "Txt_ExemploMDC",
+      "Txt_Fracoes"};
+  static_assert(std::size(kNames) == std::tuple_size_v<ExplanationTexts>);
   ExplanationTexts texts;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     texts[i] = BuscarTexto(Window::TForm1, kNames[i], language).value_or("<missing>");

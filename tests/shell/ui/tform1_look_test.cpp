@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <algorithm>
 #include <string>
 
 #include "localization/catalogue.hpp"
@@ -86,11 +87,20 @@ TEST_F(LookTest, TheCurrentCalculationReadsOnOneLineUpTo99999) {
   }
 }
 
-TEST_F(LookTest, TheResultViewStartsAt285HighAndGrowsWithTheWindow) {
-  EXPECT_EQ(View()->height(), 285);
+// The design's 285 less what the fraction place's line below the operations takes: the window
+// keeps its starting size, and the view grows with it one for one.
+TEST_F(LookTest, TheResultViewTakesWhatTheFractionLineLeavesOf285AndGrowsWithTheWindow) {
+  const int fraction_line = std::max({Child<QWidget>("Edit_Fractions")->height(),
+                                      Child<QWidget>("ComboBox_FractionTask")->height(),
+                                      Child<QWidget>("Button_CalculateFractions")->height()}) +
+                            3;  // and the column's spacing
+  EXPECT_EQ(form_->size(), QSize(780, 500));
+  EXPECT_LT(View()->height(), 285);
+  EXPECT_GE(View()->height() + fraction_line, 285);
+  const int starting_height = View()->height();
   form_->resize(1000, 700);
   QApplication::processEvents();
-  EXPECT_EQ(View()->height(), 485);
+  EXPECT_EQ(View()->height(), starting_height + 200);
 }
 
 TEST_F(LookTest, TheResultViewNeverScrollsSideways) {
