@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kUsageBeforeExports =
     "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
     "                   [--max M] [--ops FLAGS] [--seed S] [--lang @CODES@] [--config LINE]\n"
-    "                   [--document FILE | --class NAMES]\n"
+    "                   [--venn] [--document FILE | --class NAMES]\n"
     "\n"
     "Prints the working of one calculation, as the Orvanta window writes it, or the whole\n"
     "result view that opening a document would show; or writes a practice worksheet and its\n"
@@ -49,7 +49,9 @@ constexpr const char* kUsageBeforeExports =
     "                 (default SSSS; for a worksheet, the operations to practise, default NSSN)\n"
     "  --number N     the calculation number (default 1)\n"
     "  --cp1252       write the code page 1252 bytes with CR LF line ends\n"
-    "  --open FILE    recalculate every calculation of the document FILE\n";
+    "  --open FILE    recalculate every calculation of the document FILE\n"
+    "  --pictures     add the pictures of the factors (factor trees, the Venn diagram or the\n"
+    "                 table of prime powers) after each calculation in --html, --rtf and --pdf\n";
 
 // The options after the export formats'.
 constexpr const char* kUsageAfterExports =
@@ -60,6 +62,8 @@ constexpr const char* kUsageAfterExports =
     "  --max M        largest number of an exercise, 20 to 100000 (default 100)\n"
     "  --seed S       the sheet's seed, 0 to 999999999: the same seed, options and language\n"
     "                 give the same exercises (default: a new seed, shown on the sheet)\n"
+    "  --venn         a blank Venn diagram to fill with each exercise (the numbers given),\n"
+    "                 filled in on the answer key; with --numbers 2 or 3\n"
     "  --document F   also save the exercises as an Orvanta document F\n"
     "  --class F      a class set: a worksheet for each pupil named in the text file F (one\n"
     "                 name a line, UTF-8 or code page 1252), each with the pupil's name and\n"
@@ -109,11 +113,11 @@ std::string Usage() {
       std::string(
           "Usage: orvanta-cli [--lang @CODES@] [--config LINE] [--ops FLAGS] [--number N] "
           "[--cp1252]\n"
-          "                   ") +
+          "                   [--pictures] ") +
       synopsis +
       " [--] [TEXT ...]\n"
       "       orvanta-cli --open FILE [--lang @CODES@] [--config LINE] [--cp1252]\n"
-      "                   " +
+      "                   [--pictures] " +
       synopsis + "\n" + kUsageBeforeExports + options + kUsageAfterExports;
   usage = WithReplaced(std::move(usage), "@CODES@", LanguageCodes("|", "|"));
   usage = WithReplaced(std::move(usage), "@CODE_LIST@", LanguageCodes(", ", " or "));
@@ -126,6 +130,7 @@ struct Options {
   OperationFlags flags = AllOperations();
   std::string number = "1";
   bool cp1252 = false;
+  bool pictures = false;  // --pictures: the factors' pictures in the exports
   std::vector<std::string> texts;
   std::string document;
   // The file of each export format, in the table's order ("": not written).
@@ -141,6 +146,7 @@ struct Options {
   std::optional<int> largest;
   std::optional<uint32_t> seed;
   std::string class_list;  // --class: the pupils' names
+  bool venn = false;       // --venn: blank Venn diagrams on the worksheet
 };
 
 bool WithExports(const Options& options) {
@@ -206,6 +212,10 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
     }
     if (argument == "--cp1252") {
       options.cp1252 = true;
+      continue;
+    }
+    if (argument == "--pictures" || argument == "--venn") {
+      (argument == "--pictures" ? options.pictures : options.venn) = true;
       continue;
     }
     constexpr std::string_view kWithValue[] = {
@@ -292,9 +302,12 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       }
       throw UsageError{refused};
     }
+    if (options.pictures) throw UsageError{"--pictures is for --html, --rtf and --pdf"};
   } else if (options.count || options.numbers || options.largest || options.seed ||
-             !options.practice_document.empty()) {
-    throw UsageError{"--count, --numbers, --max, --seed and --document need --worksheet"};
+             !options.practice_document.empty() || options.venn) {
+    throw UsageError{"--count, --numbers, --max, --seed, --venn and --document need --worksheet"};
+  } else if (options.pictures && !WithExports(options)) {
+    throw UsageError{"--pictures needs --html, --rtf or --pdf"};
   }
   // A class set.
   if (!options.class_list.empty()) {
@@ -724,6 +737,15 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
           StagePdfs(pdf, {{pages, path}}, staged);
           return std::optional<FileError>();
         }};
+    if (options.pictures && !document) {
+      subject.pictures = CalculationPictures(texts, options.settings_line, options.language);
+    } else if (options.pictures) {
+      // The document outlives the exports: it is seen, not owned.
+      subject.pictures =
+          DocumentPictures(std::shared_ptr<const CalculationBuffer>(std::shared_ptr<void>(),
+                                                                    &document->Buffer_Calculos()),
+                           options.settings_line, options.language);
+    }
     // Each export takes its place before the next is made.
     for (const ExportFormatEntry& format : ExportFormats()) {
       const std::string& name = options.exports[static_cast<std::size_t>(format.format)];

@@ -58,12 +58,35 @@ class PageFlow {
         used_ += RowHeight(line.style);
       }
     }
+    for (const std::shared_ptr<const Scene>& picture : group.pictures) {
+      if (!AddPicture(picture)) return false;
+    }
     return true;
   }
 
   bool Finish() { return page_laid_out_(page_, rows_on_page_); }
 
  private:
+  bool AddPicture(const std::shared_ptr<const Scene>& picture) {
+    const int page_rows = geometry_.rows_per_page;
+    const double row = geometry_.row_height;
+    if (row <= 0 || picture->width <= 0 || picture->height <= 0) return true;
+    const double scale =
+        std::min({1.0, geometry_.width / picture->width, page_rows * row / picture->height});
+    // A hair under a whole row counts as that row: no row is added for rounding.
+    const int rows =
+        std::clamp(static_cast<int>(std::ceil(picture->height * scale / row - 1e-6)), 1, page_rows);
+    if (used_ > 0 && used_ + rows > page_rows && !NewPage()) return false;
+    PlacedLine placed;
+    placed.row = used_;
+    placed.picture = picture;
+    placed.scale = scale;
+    placed.rows = rows;
+    rows_on_page_.push_back(std::move(placed));
+    used_ += rows;
+    return true;
+  }
+
   bool NewPage() {
     if (!page_laid_out_(page_, rows_on_page_)) return false;
     rows_on_page_.clear();
@@ -101,7 +124,8 @@ PageGeometry GeometryOf(double font_size, const PageBody& body, const FontPropor
   const double rows = std::floor(body.height / (font.line_spacing * font_size) + 1e-9);
   const double columns = std::floor(body.width / (font.advance * font_size) + 1e-9);
   return {std::max(kTitleHeight, static_cast<int>(rows)),
-          static_cast<std::size_t>(std::max(2.0, columns))};
+          static_cast<std::size_t>(std::max(2.0, columns)), font.line_spacing * font_size,
+          body.width};
 }
 
 std::size_t ColumnsOf(LineStyle style, const PageGeometry& geometry) {

@@ -97,7 +97,7 @@ TEST(PdfModuleDocumentsTest, TheModuleCanStopReadingAndTheSourceStopsToo) {
 TEST(PdfModuleDocumentsTest, AnUnknownStyleReadsAsNormal) {
   static const OrvantaPdfLine lines[] = {{{"a", 1}, 7}, {{"b", 1}, -1}, {{"c", 1}, 2}};
   const OrvantaPdfGroups one_group = [](void*, OrvantaPdfEachGroup each, void* each_context) {
-    const OrvantaPdfGroup group = {lines, 3, 0, 0};
+    const OrvantaPdfGroup group = {lines, 3, 0, 0, nullptr, 0};
     return each(each_context, &group);
   };
   const OrvantaPdfDocument document = {{"", 0}, {nullptr, 0}, {"", 0}, 10, one_group, nullptr};
