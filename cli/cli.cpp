@@ -303,6 +303,9 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       throw UsageError{refused};
     }
     if (options.pictures) throw UsageError{"--pictures is for --html, --rtf and --pdf"};
+    if (options.venn && options.numbers.value_or(kMinNumbersPerExercise) > 3) {
+      throw UsageError{"--venn needs --numbers 2 or 3: a Venn diagram has two or three circles"};
+    }
   } else if (options.count || options.numbers || options.largest || options.seed ||
              !options.practice_document.empty() || options.venn) {
     throw UsageError{"--count, --numbers, --max, --seed, --venn and --document need --worksheet"};
@@ -574,6 +577,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
   practice.numbers = options.numbers.value_or(practice.numbers);
   practice.largest = options.largest.value_or(practice.largest);
   if (options.with_ops) practice.operations = options.flags;
+  practice.venn_diagrams = options.venn;
   practice.language = options.language;
   if (options.seed) {
     practice.seed = *options.seed;

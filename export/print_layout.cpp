@@ -36,6 +36,9 @@ class PageFlow {
       heights_.push_back(static_cast<int>(rows_.back().size()) * RowHeight(line.style));
       group_height += heights_.back();
     }
+    for (const std::shared_ptr<const Scene>& picture : group.pictures) {
+      group_height += Fit(*picture).rows;
+    }
     const int page_rows = geometry_.rows_per_page;
     if (group.starts_page && used_ > 0 && !NewPage()) return false;
     if (group.keep_together && used_ > 0 && group_height > page_rows - used_ &&
@@ -67,23 +70,34 @@ class PageFlow {
   bool Finish() { return page_laid_out_(page_, rows_on_page_); }
 
  private:
-  bool AddPicture(const std::shared_ptr<const Scene>& picture) {
+  struct PictureFit {
+    double scale = 1;
+    int rows = 0;  // none: the picture is not drawn
+  };
+
+  // A picture at its size, or smaller to fit the body's width and a page's rows.
+  PictureFit Fit(const Scene& picture) const {
     const int page_rows = geometry_.rows_per_page;
     const double row = geometry_.row_height;
-    if (row <= 0 || picture->width <= 0 || picture->height <= 0) return true;
+    if (row <= 0 || picture.width <= 0 || picture.height <= 0) return {};
     const double scale =
-        std::min({1.0, geometry_.width / picture->width, page_rows * row / picture->height});
+        std::min({1.0, geometry_.width / picture.width, page_rows * row / picture.height});
     // A hair under a whole row counts as that row: no row is added for rounding.
-    const int rows =
-        std::clamp(static_cast<int>(std::ceil(picture->height * scale / row - 1e-6)), 1, page_rows);
-    if (used_ > 0 && used_ + rows > page_rows && !NewPage()) return false;
+    return {scale, std::clamp(static_cast<int>(std::ceil(picture.height * scale / row - 1e-6)), 1,
+                              page_rows)};
+  }
+
+  bool AddPicture(const std::shared_ptr<const Scene>& picture) {
+    const PictureFit fit = Fit(*picture);
+    if (fit.rows == 0) return true;
+    if (used_ > 0 && used_ + fit.rows > geometry_.rows_per_page && !NewPage()) return false;
     PlacedLine placed;
     placed.row = used_;
     placed.picture = picture;
-    placed.scale = scale;
-    placed.rows = rows;
+    placed.scale = fit.scale;
+    placed.rows = fit.rows;
     rows_on_page_.push_back(std::move(placed));
-    used_ += rows;
+    used_ += fit.rows;
     return true;
   }
 

@@ -84,7 +84,7 @@ using PageLaidOut = std::function<bool(int page, const PrintPage& rows)>;
 //
 // A group's pictures follow its lines, each on whole rows from the left margin: one taller than
 // what is left of the page starts the next; one wider than the body or taller than a page is
-// drawn smaller to fit.
+// drawn smaller to fit. A group that keeps together does so with its pictures.
 bool LayOutPages(const GroupSource& groups, const PageGeometry& geometry,
                  const PageLaidOut& page_laid_out);
 

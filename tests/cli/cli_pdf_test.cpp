@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +148,30 @@ TEST_F(CliPdfTest, WithPicturesEachBlockIsFollowedByItsDrawnPictures) {
                 .status,
             0);
   EXPECT_THAT(PdfLines(plain), testing::Not(testing::Contains("Factor tree of 12")));
+}
+
+// With --venn, the worksheet gives each exercise its diagram to fill in, and the key fills it.
+TEST_F(CliPdfTest, WithVennTheWorksheetsDiagramsAreBlankAndTheKeysFilledIn) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const fs::path sheet = folder_ / "sheet.pdf";
+  const fs::path key = folder_ / "key.pdf";
+  const ProgramRun run = Cli("--worksheet " + sheet.string() + " --answers " + key.string() +
+                             " --count 3 --numbers 3 --seed 7 --venn");
+  ASSERT_EQ(run.status, 0) << run.error;
+  const auto diagrams = [](const std::vector<std::string>& lines) {
+    return std::count(lines.begin(), lines.end(), "Venn diagram of the prime factors");
+  };
+  const auto results = [](const std::vector<std::string>& lines) {
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("GCD = ") && line.size() > 6 && std::isdigit(line[6]) != 0;
+    });
+  };
+  const std::vector<std::string> sheet_lines = PdfLines(sheet);
+  const std::vector<std::string> key_lines = PdfLines(key);
+  EXPECT_EQ(diagrams(sheet_lines), 3);
+  EXPECT_EQ(results(sheet_lines), 0);
+  EXPECT_EQ(diagrams(key_lines), 3);
+  EXPECT_EQ(results(key_lines), 3);
 }
 
 // The worksheet and its key for a fixed seed, as pdftotext reads them back.

@@ -145,6 +145,7 @@ TEST(CliTest, BadUsageSaysWhyOnOneLineAndPrintsNothing) {
       {"--pictures", "12", "18"},  // pictures of an export, and none is asked for
       {"--worksheet", "s.pdf", "--answers", "k.pdf", "--pictures"},
       {"--venn", "12", "18"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--numbers", "4", "--venn"},
       {"--document", "d.orvanta_lcm_gcd", "12"},
       // A control character as a symbol would split or shift the rows of the working.
       {"--config", ",2N\n10", "12"},

@@ -162,6 +162,7 @@ std::shared_ptr<const Scene> Picture(double width, double height) {
 
 struct PictureCase {
   const char* name;
+  int lines_ahead;   // in a free group before
   int lines_before;  // in the picture's group, which keeps together
   std::vector<std::shared_ptr<const Scene>> pictures;
   // Each picture's page (from 1), first row, rows and scale.
@@ -178,6 +179,10 @@ TEST_P(PicturePaginationTest, PlacesEachPictureOnWholeRows) {
   const PictureCase& c = GetParam();
   PrintDocument document;
   document.font_size = 10;
+  if (c.lines_ahead > 0) document.groups.push_back({{}, false, false});
+  for (const std::string& line : Lines("z", c.lines_ahead)) {
+    document.groups.back().lines.push_back({line});
+  }
   PrintGroup group{{}, true, false};
   for (const std::string& line : Lines("a", c.lines_before)) group.lines.push_back({line});
   group.pictures = c.pictures;
@@ -203,7 +208,8 @@ TEST_P(PicturePaginationTest, PlacesEachPictureOnWholeRows) {
       EXPECT_LE(used, 10);
     }
   }
-  EXPECT_EQ(lines, c.lines_before + 1);  // every line, the one after the pictures too
+  EXPECT_EQ(lines,
+            c.lines_ahead + c.lines_before + 1);  // every line, the one after the pictures too
   ASSERT_EQ(placed.size(), c.placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) {
     SCOPED_TRACE("picture " + std::to_string(i));
@@ -217,20 +223,26 @@ TEST_P(PicturePaginationTest, PlacesEachPictureOnWholeRows) {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PicturePaginationTest,
     testing::Values(
-        PictureCase{"FollowsTheLinesOnTheRowsItNeeds", 3, {Picture(100, 25)}, {{1, 3, 3, 1}}},
-        PictureCase{"AWholeRowIsNotRoundedUp", 3, {Picture(100, 40)}, {{1, 3, 4, 1}}},
+        PictureCase{"FollowsTheLinesOnTheRowsItNeeds", 0, 3, {Picture(100, 25)}, {{1, 3, 3, 1}}},
+        PictureCase{"AWholeRowIsNotRoundedUp", 0, 3, {Picture(100, 40)}, {{1, 3, 4, 1}}},
         PictureCase{
-            "ThatDoesNotFitWhatIsLeftStartsTheNextPage", 6, {Picture(100, 50)}, {{2, 0, 5, 1}}},
+            "ThatDoesNotFitWhatIsLeftStartsTheNextPage", 0, 6, {Picture(100, 50)}, {{2, 0, 5, 1}}},
+        PictureCase{"AGroupKeepsTogetherWithItsPictures", 5, 2, {Picture(100, 40)}, {{2, 2, 4, 1}}},
+        PictureCase{
+            "AGroupTooLongWithItsPicturesFlowsOn", 5, 2, {Picture(100, 90)}, {{2, 0, 9, 1}}},
         PictureCase{"PicturesOneUnderAnother",
+                    0,
                     2,
                     {Picture(100, 30), Picture(100, 30), Picture(100, 30)},
                     {{1, 2, 3, 1}, {1, 5, 3, 1}, {2, 0, 3, 1}}},
-        PictureCase{"WiderThanTheBodyIsShrunkToIt", 1, {Picture(500, 40)}, {{1, 1, 2, 0.5}}},
+        PictureCase{"WiderThanTheBodyIsShrunkToIt", 0, 1, {Picture(500, 40)}, {{1, 1, 2, 0.5}}},
         PictureCase{"TallerThanAPageIsShrunkToOneOnAPageOfItsOwn",
+                    0,
                     4,
                     {Picture(100, 400)},
                     {{2, 0, 10, 0.25}}},
-        PictureCase{"AWholePageOnAnEmptyPageStaysThere", 0, {Picture(100, 100)}, {{1, 0, 10, 1}}}),
+        PictureCase{
+            "AWholePageOnAnEmptyPageStaysThere", 0, 0, {Picture(100, 100)}, {{1, 0, 10, 1}}}),
     [](const testing::TestParamInfo<PictureCase>& param_info) { return param_info.param.name; });
 
 // The pictures of each block's group come from its header line, after the separator line.
