@@ -115,14 +115,8 @@ double AddResults(Scene& scene, const FactorPictures& pictures, const PictureTex
 
 // ---- Trees ----
 
-struct PlacedTree {
-  Scene scene;  // from (0, 0)
-};
-
 Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_view settings_line) {
   Scene scene;
-  const std::string title = Replaced(texts.tree_title, Number(tree.number, settings_line));
-  const double title_width = EstimatedTextWidth(title, kTitleSize, true);
 
   // Composite nodes (the root and the quotients) stand in the right column, the primes split
   // off in the left one, so the tree reads like the division table.
@@ -130,24 +124,17 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
   double right_width = 0;
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const double w =
-        EstimatedTextWidth(Number(tree.nodes[i].value, settings_line), kTextSize, false) +
+        EstimatedTextWidth(Number(tree.nodes[i].value, settings_line), kTextSize, i == 0) +
         (tree.nodes[i].prime ? 2 * kRingPadding + 2 : 0);
     const bool left = tree.nodes[i].parent.has_value() && i % 2 == 1;
     (left ? left_width : right_width) = std::max(left ? left_width : right_width, w);
   }
   const double column_gap = 18;
   const double body_width = left_width > 0 ? left_width + column_gap + right_width : right_width;
-  const double width = std::max(title_width, body_width);
-  const double body_left = (width - body_width) / 2;
-  const double left_x = body_left + left_width / 2;
-  const double right_x =
-      body_left + (left_width > 0 ? left_width + column_gap : 0) + right_width / 2;
-
-  const double title_y = kTitleSize * kTextAscent;
-  scene.shapes.push_back(
-      SceneText{width / 2, title_y, title, kTitleSize, true, TextAnchor::kMiddle});
-  const double first_y =
-      title_y + kTextDescent * kTitleSize + 8 + kTextSize * kTextAscent + kRingPadding;
+  const double width = body_width;
+  const double left_x = left_width / 2;
+  const double right_x = (left_width > 0 ? left_width + column_gap : 0) + right_width / 2;
+  const double first_y = kTextSize * kTextAscent + kRingPadding;
 
   const double half_height = kTextSize * (kTextAscent + kTextDescent) / 2 + kRingPadding;
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
@@ -157,9 +144,10 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
     const double baseline = first_y + static_cast<double>(node.depth) * kLevelGap;
     const double middle = baseline - kTextSize * (kTextAscent - kTextDescent) / 2;
     const std::string label = Number(node.value, settings_line);
-    scene.shapes.push_back(SceneText{x, baseline, label, kTextSize, false, TextAnchor::kMiddle});
+    const bool root = !node.parent;
+    scene.shapes.push_back(SceneText{x, baseline, label, kTextSize, root, TextAnchor::kMiddle});
     if (node.prime) {
-      const double rx = EstimatedTextWidth(label, kTextSize, false) / 2 + kRingPadding;
+      const double rx = EstimatedTextWidth(label, kTextSize, root) / 2 + kRingPadding;
       scene.shapes.push_back(SceneEllipse{x, middle, std::max(rx, half_height), half_height});
     }
     if (node.parent) {
@@ -298,6 +286,8 @@ double EstimatedTextWidth(std::string_view cp1252, double size, bool bold) {
     const auto c = static_cast<unsigned char>(byte);
     if (c >= '0' && c <= '9')
       em += bold ? 0.70 : 0.64;
+    else if (c == 0xD7 || c == '=' || c == '+' || c == '<' || c == '>')
+      em += 0.86;  // the mathematical signs are wide in DejaVu Sans
     else if (c == ' ')
       em += bold ? 0.35 : 0.32;
     else if (c == '.' || c == ',' || c == ':' || c == ';' || c == 'i' || c == 'l' || c == 'j' ||
@@ -325,8 +315,12 @@ SceneBox EstimatedTextBox(const SceneText& text) {
 Scene BuildTreesScene(const FactorPictures& pictures, const PictureTexts& texts,
                       const SceneOptions& options) {
   Scene scene;
+  const double title_y = kMargin + kTitleSize * kTextAscent;
+  scene.shapes.push_back(
+      SceneText{kMargin, title_y, texts.tree_title, kTitleSize, true, TextAnchor::kStart});
+  scene.width = kMargin * 2 + EstimatedTextWidth(texts.tree_title, kTitleSize, true);
   double x = kMargin;
-  double row_top = kMargin;
+  double row_top = title_y + kTextDescent * kTitleSize + 8;
   double row_height = 0;
   for (const FactorTree& tree : pictures.trees) {
     Scene one = TreeScene(tree, texts, options.settings_line);

@@ -66,10 +66,10 @@ struct Scene {
 };
 
 // A generous estimate of a text's advance in the scenes' type: no wider in DejaVu Sans (bold or
-// not) than this, so texts placed by it never overlap. Ascent and descent are taken as 0.8 and
-// 0.25 of the size.
+// not) than this, so texts placed by it never overlap. Ascent and descent are taken as the type's
+// own, 0.95 and 0.25 of the size.
 double EstimatedTextWidth(std::string_view cp1252, double size, bool bold);
-inline constexpr double kTextAscent = 0.8;
+inline constexpr double kTextAscent = 0.95;
 inline constexpr double kTextDescent = 0.25;
 
 struct SceneBox {

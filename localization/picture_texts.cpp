@@ -15,7 +15,7 @@ struct Row {
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {&PictureTexts::tree_title,
-       {"Factor tree of %1", "\u00c1rbol de factores de %1", "\u00c1rvore de fatores de %1"}},
+       {"Factor trees", "\u00c1rboles de factores", "\u00c1rvores de fatores"}},
       {&PictureTexts::venn_title,
        {"Venn diagram of the prime factors", "Diagrama de Venn de los factores primos",
         "Diagrama de Venn dos fatores primos"}},
@@ -36,7 +36,7 @@ const std::vector<Row>& Rows() {
         "\u00c1rvore de fatores de 1: 1 n\u00e3o tem fatores primos."}},
       {&PictureTexts::only_in, {"Only in %1", "Solo en %1", "Somente em %1"}},
       {&PictureTexts::in_both, {"In both", "En ambos", "Em ambos"}},
-      {&PictureTexts::in_two, {"In %1 and %2", "En %1 y %2", "Em %1 e %2"}},
+      {&PictureTexts::in_two, {"In %1 and %2 only", "Solo en %1 y %2", "Somente em %1 e %2"}},
       {&PictureTexts::in_all_three, {"In all three", "En los tres", "Nos tr\u00eas"}},
       {&PictureTexts::none, {"none", "ninguno", "nenhum"}},
       {&PictureTexts::table_row, {"%1 = %2", "%1 = %2", "%1 = %2"}},
@@ -47,7 +47,7 @@ const std::vector<Row>& Rows() {
       {&PictureTexts::pane_name,
        {"Pictures of the factors", "Dibujos de los factores", "Desenhos dos fatores"}},
       {&PictureTexts::menu_item,
-       {"Pictures of the &factors", "Dibujos de los &factores", "Desenhos dos &fatores"}},
+       {"Pictures of the factors", "Dibujos de los factores", "Desenhos dos fatores"}},
       {&PictureTexts::nothing_to_show,
        {"The pictures of the factors appear here after a calculation.",
         "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.",

@@ -11,7 +11,7 @@ namespace orvanta {
 
 struct PictureTexts {
   // On the drawings.
-  std::string tree_title;    // "Factor tree of %1"
+  std::string tree_title;    // "Factor trees", over them all
   std::string venn_title;    // "Venn diagram of the prime factors"
   std::string table_title;   // "Table of prime powers"
   std::string table_number;  // the heading of the numbers' column
@@ -25,7 +25,7 @@ struct PictureTexts {
   std::string tree_of_one;       // "Factor tree of 1: 1 has no prime factors."
   std::string only_in;           // "Only in %1"
   std::string in_both;           // "In both"
-  std::string in_two;            // "In %1 and %2"  (of three numbers)
+  std::string in_two;            // "In %1 and %2 only" (of three numbers)
   std::string in_all_three;      // "In all three"
   std::string none;              // an empty region
   std::string table_row;         // "%1 = %2"
@@ -34,7 +34,7 @@ struct PictureTexts {
 
   // The main window's pane and its menu item.
   std::string pane_name;        // the pane's accessible name
-  std::string menu_item;        // with its access key
+  std::string menu_item;        // its access key is chosen with the menu's others
   std::string nothing_to_show;  // no calculation yet
   std::string fractions_only;   // a fraction calculation
 };

@@ -22,6 +22,7 @@
 #include "help/ui/splash_sequence.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/lc_ini.hpp"
+#include "localization/picture_texts.hpp"
 #include "shell/ui/document_files.hpp"
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/practice_commands.hpp"
@@ -155,6 +156,7 @@ void TForm1::FormShow() {
   state_.Lista_Config.Carregar_Config(folders_.ConfigFile());
   document_.New();
   ApplyWorkingSettings();
+  ReadPicturesState();
   fields_->ClearActive();
   ShowCurrentCalculation();
   ui_.SynEdit_Resultado->setFocus();
@@ -244,6 +246,8 @@ void TForm1::PTraduzir(std::string_view language_code) {
   });
   if (!ApplyEntries(Window::TForm1, language_code, texts)) return;
   practice_->ApplyCaption(language_code);
+  findChild<QAction*>(QStringLiteral("MI_Pictures"))
+      ->setText(ToQString(PictureTextsFor(LanguageOrDefault(language_code)).menu_item));
   AssignAccessKeys(menuBar(), {ui_.PopupMenu_Resultado});
   for (const AccessibleText& text : ApplyAccessibleTexts(this, Window::TForm1, language_code)) {
     if (text.name != "Edit_Valor") continue;
@@ -271,6 +275,7 @@ void TForm1::ApplyWorkingSettings() {
                                         ToCp1252(ui_.Button_Explicacao->text()),
                                         state_.messages.Txt});
   if (!document_.Result().Empty()) display_->ShowWhole();
+  FollowCurrentCalculation();
 }
 
 }  // namespace orvanta::ui

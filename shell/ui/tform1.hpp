@@ -68,6 +68,10 @@ class TForm1 : public QMainWindow {
   AdvertisingPanel& Advertising() const { return *advertising_; }
   PracticeCommands& Practice() const { return *practice_; }
 
+  // Whether the pane with the pictures of the factors is shown beside the result view; the
+  // exports add the pictures only then.
+  bool PicturesShown() const { return pictures_shown_; }
+
  public slots:
   // Calculation (tform1_calculation.cpp).
   void Button_CalcularClick();
@@ -98,6 +102,8 @@ class TForm1 : public QMainWindow {
   void MI_ExportarPDFClick();
   void MI_FolhaPraticaClick();
   void MI_PraticaClick();
+  // Shows or hides the pictures' pane and remembers it in PICTURES.INI (tform1_pictures.cpp).
+  void MI_PicturesClick();
 
   // The frame and the secondary windows (tform1.cpp, tform1_windows.cpp).
   void MM_fecharClick();
@@ -126,6 +132,11 @@ class TForm1 : public QMainWindow {
   void ShowCurrentCalculation();
   // Go to's work (Button_Calculo_IrClick), also done by Open.
   void GoToCurrentCalculation();
+  // The pictures' pane (tform1_pictures.cpp): shown or hidden as PICTURES.INI says, and
+  // following the current calculation (what it shows is rebuilt only while it is shown).
+  void ReadPicturesState();
+  void ShowPicturesPane(bool shown);
+  void FollowCurrentCalculation();
 
   MainWindowDialogs& dialogs_;
   const ProgramFolders folders_;
@@ -135,6 +146,7 @@ class TForm1 : public QMainWindow {
   // The settings line and language the working was last rendered with.
   std::string working_key_;
   bool shown_ = false;
+  bool pictures_shown_ = false;
   TForm1Components ui_;
 
   // Declared after the state above, which they use.

@@ -21,6 +21,7 @@ int TForm1::Calculo_Atual() const {
 void TForm1::ShowCurrentCalculation() {
   ui_.Label_CalculoAtual->setText(ToQString(state_.messages.Msg_CalculoAtual) +
                                   ui_.ComboBox_Calculo->currentText() + QLatin1Char(']'));
+  FollowCurrentCalculation();
 }
 
 void TForm1::Edit_ValorEnter(std::size_t field) {
@@ -36,6 +37,7 @@ void TForm1::Button_CalcularClick() {
   const std::optional<FieldTexts> shown = document_.Calculate(fields_->Texts(), fields_->Flags());
   if (!shown) return;
   fields_->ShowChanged(*shown);
+  FollowCurrentCalculation();
   const int calculation = document_.Calculo_Atual();
   const auto section = static_cast<std::size_t>(document_.Result().SectionOf(calculation));
   // While an opened document is still being measured, a block the view has not reached yet is

@@ -15,12 +15,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QSplitter>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "export/ui/pictures_pane.hpp"
 #include "export/ui/print_preview.hpp"
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/result_view.hpp"
@@ -202,6 +204,15 @@ void TForm1Components::Build(QMainWindow* window) {
   Label_Resultado = CreateLabel(central, "Label_Resultado");
   SynEdit_Resultado = new ResultView(central);
   SynEdit_Resultado->setObjectName(QStringLiteral("SynEdit_Resultado"));
+  result_splitter = new QSplitter(Qt::Horizontal, central);
+  result_splitter->setObjectName(QStringLiteral("ResultSplitter"));
+  result_splitter->setChildrenCollapsible(false);
+  result_splitter->addWidget(SynEdit_Resultado);
+  pictures_pane = new PicturesPane(result_splitter);
+  result_splitter->addWidget(pictures_pane);
+  result_splitter->setStretchFactor(0, 3);
+  result_splitter->setStretchFactor(1, 2);
+  pictures_pane->hide();
 
   // Advertising column; placed by PlaceAdvertising, outside the layouts.
   Label_Publicidade = CreateLabel(central, "Label_Publicidade");
@@ -235,7 +246,7 @@ void TForm1Components::Place(QMainWindow* window, QWidget* central) {
   result_gap = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
   column->addItem(result_gap);
   column->addWidget(Label_Resultado);
-  column->addWidget(SynEdit_Resultado, 1);
+  column->addWidget(result_splitter, 1);
 
   LinkLabel(Label_Calculo, ComboBox_Calculo);
   LinkLabel(Label_Valor01, Edit_Valor[0]);
@@ -245,8 +256,8 @@ void TForm1Components::Place(QMainWindow* window, QWidget* central) {
   std::vector<QWidget*> tab_order{Button_Calcular, Button_Explicacao};
   tab_order.insert(tab_order.end(), Edit_Valor.begin(), Edit_Valor.end());
   tab_order.insert(tab_order.end(), operation_boxes.begin(), operation_boxes.end());
-  tab_order.insert(tab_order.end(),
-                   {ComboBox_Calculo, Button_Calculo_Ir, Button_Calculo_Novo, SynEdit_Resultado});
+  tab_order.insert(tab_order.end(), {ComboBox_Calculo, Button_Calculo_Ir, Button_Calculo_Novo,
+                                     SynEdit_Resultado, pictures_pane->Drawing()});
   SetTabOrder(tab_order);
 }
 

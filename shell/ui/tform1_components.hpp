@@ -17,12 +17,14 @@ class QMenu;
 class QObject;
 class QPushButton;
 class QSpacerItem;
+class QSplitter;
 class QWidget;
 
 namespace orvanta::ui {
 
 class CalculationList;
 class HtmlPanel;
+class PicturesPane;
 class ResultView;
 
 // The main window's components, each with its name as objectName so that code and tests find
@@ -47,10 +49,12 @@ struct TForm1Components {
   std::array<QCheckBox*, kOperationCount> operation_boxes{};
   QLabel* Label_Resultado = nullptr;
   ResultView* SynEdit_Resultado = nullptr;
+  PicturesPane* pictures_pane = nullptr;  // beside the result view, hidden until asked for
   QLabel* Label_Publicidade = nullptr;
   HtmlPanel* IpHtmlPanel_Publicidade = nullptr;
   QMenu* PopupMenu_Resultado = nullptr;  // made with the menus
   QSpacerItem* result_gap = nullptr;     // above Label_Resultado; see TForm1::Dimensoes_Iniciais
+  QSplitter* result_splitter = nullptr;  // the result view and the pictures' pane side by side
 
   // The components on a central widget of `window`, in their places.
   void Build(QMainWindow* window);

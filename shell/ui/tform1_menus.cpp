@@ -87,6 +87,10 @@ void TForm1::CreateMenus() {
            {{"MI_Explicacao", QKeySequence(Qt::Key_F3), &TForm1::MI_ExplicacaoClick},
             {"MI_Calculadora", QKeySequence(Qt::Key_F4), &TForm1::MI_CalculadoraClick},
             {"MI_Calculo", QKeySequence(Qt::Key_F5), &TForm1::Button_CalcularClick}});
+  AddItems(this, calculation,
+           {{"MI_Pictures", QKeySequence(Qt::Key_F9), &TForm1::MI_PicturesClick}})
+      .front()
+      ->setCheckable(true);
   AddExportItems(this, calculation, {ExportFormat::kRtf, ExportFormat::kHtml}, false,
                  export_command);
   calculation->addSeparator();
