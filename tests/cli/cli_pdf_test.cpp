@@ -125,12 +125,15 @@ TEST_F(CliPdfTest, WithPicturesEachBlockIsFollowedByItsDrawnPictures) {
                              "/documents/two_calculations.orvanta_lcm_gcd --pdf " + pdf.string());
   ASSERT_EQ(run.status, 0) << run.error;
   const std::vector<std::string> lines = PdfLines(pdf);
-  const std::vector<std::string> in_order = {
-      "Nº[1] Calculation", "Factor tree of 12",
-      "Factor tree of 18", "Venn diagram of the prime factors",
-      "GCD = 2 × 3 = 6",   "LCM = 2 × 2 × 3 × 3 = 36",
-      "Nº[2] Calculation", "Factor tree of 30",
-      "GCD = 3 × 5 = 15",  "LCM = 2 × 3 × 3 × 5 = 90"};
+  const std::vector<std::string> in_order = {"Nº[1] Calculation",
+                                             "Factor trees",
+                                             "Venn diagram of the prime factors",
+                                             "GCD = 2 × 3 = 6",
+                                             "LCM = 2 × 2 × 3 × 3 = 36",
+                                             "Nº[2] Calculation",
+                                             "Factor trees",
+                                             "GCD = 3 × 5 = 15",
+                                             "LCM = 2 × 3 × 3 × 5 = 90"};
   auto at = lines.begin();
   for (const std::string& line : in_order) {
     at = std::find(at, lines.end(), line);
@@ -147,7 +150,7 @@ TEST_F(CliPdfTest, WithPicturesEachBlockIsFollowedByItsDrawnPictures) {
                 "/documents/two_calculations.orvanta_lcm_gcd --pdf " + plain.string())
                 .status,
             0);
-  EXPECT_THAT(PdfLines(plain), testing::Not(testing::Contains("Factor tree of 12")));
+  EXPECT_THAT(PdfLines(plain), testing::Not(testing::Contains("Factor trees")));
 }
 
 // With --venn, the worksheet gives each exercise its diagram to fill in, and the key fills it.
