@@ -15,11 +15,9 @@ struct Row {
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {&PictureSheetTexts::venn_option,
-       {"Blank Venn diagrams to fill in, filled in on the answer key (2 or 3 numbers)",
-        "Diagramas de Venn en blanco para completar, completos en el solucionario (2 o 3 "
-        "n\u00fameros)",
-        "Diagramas de Venn em branco para preencher, preenchidos no gabarito (2 ou 3 "
-        "n\u00fameros)"}},
+       {"Blank Venn diagrams to fill in (2 or 3 numbers)",
+        "Diagramas de Venn en blanco para completar (2 o 3 n\u00fameros)",
+        "Diagramas de Venn em branco para preencher (2 ou 3 n\u00fameros)"}},
   };
   return rows;
 }

@@ -8,7 +8,7 @@
 namespace orvanta {
 
 struct PictureSheetTexts {
-  std::string venn_option;  // the worksheet dialog's check box
+  std::string venn_option;  // the worksheet dialog's check box; the key shows them filled in
 };
 
 const PictureSheetTexts& PictureSheetTextsFor(const InterfaceLanguage& language);
