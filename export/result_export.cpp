@@ -295,8 +295,7 @@ RtfRoom RtfRoomOf(Paper paper, std::size_t deciding_width) {
 // follow its separator line, each a paragraph of its own.
 class RtfWorkingLines {
  public:
-  explicit RtfWorkingLines(std::function<void(std::string)> out, const BlockPictures& pictures = {},
-                           RtfRoom room = {})
+  RtfWorkingLines(std::function<void(std::string)> out, const BlockPictures& pictures, RtfRoom room)
       : out_(std::move(out)), pictures_(pictures), room_(room) {}
 
   void Add(std::string_view line) {
