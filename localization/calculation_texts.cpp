@@ -118,8 +118,39 @@ const CalculationTexts& Portuguese() {
   return texts;
 }
 
+const CalculationTexts& French() {
+  static const CalculationTexts texts = Convert({
+      .FactorizationTitle = "Décomposition en facteurs premiers",
+      .LcmTitle = "Plus petit commun multiple - PPCM",
+      .GcdTitle = "Plus grand commun diviseur - PGCD",
+      .CaptionDS = "PGCD - Par D.S.",
+      .Msg_Calculo = "Calcul",
+      .Msg_ErroZero = "La décomposition en facteurs premiers ne peut pas être effectuée pour des "
+                      "nombres inférieurs ou égaux à zéro (0).",
+      .Msg_Resultado = "Résultat\u00a0:",
+      .Msg_DPF = "d.f.p.(",
+      .Msg_DPFNumeros = "La décomposition en facteurs premiers des nombres ",
+      // " est " rather than "est égal(e) à": the decomposition is feminine, the LCM and GCD
+      // masculine, and one text serves all three sentences.
+      .Msg_IgualA = " est ",
+      .Msg_DPFNumero = "La décomposition en facteurs premiers du nombre ",
+      .Msg_MMC = "ppcm(",
+      .Msg_MMCUnico = "Le plus petit commun multiple d'un seul nombre est ce nombre lui-même.",
+      .Msg_MMCNumeros = "Le plus petit commun multiple des nombres ",
+      .Msg_MDC = "pgcd(",
+      .Msg_MDCUnico = "Le plus grand commun diviseur d'un seul nombre est ce nombre lui-même.",
+      .Msg_MDCNumeros = "Le plus grand commun diviseur des nombres ",
+      .Msg_DSTitulo = "PGCD - Par divisions successives",
+      .Msg_DSDoisNumeros = "Le calcul par divisions successives ne sert qu'à trouver le plus grand "
+                           "commun diviseur de deux nombres.",
+      .Msg_Resto = " Reste = ",
+  });
+  return texts;
+}
+
 // Each language's texts, in the order of the language table.
-constexpr PerLanguage<const CalculationTexts& (*)()> kTexts = {English, Spanish, Portuguese};
+constexpr PerLanguage<const CalculationTexts& (*)()> kTexts = {English, Spanish, Portuguese,
+                                                               French};
 static_assert(std::find(kTexts.begin(), kTexts.end(), nullptr) == kTexts.end(),
               "every language has its calculation texts");
 

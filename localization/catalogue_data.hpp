@@ -28,7 +28,8 @@ inline constexpr Line kWriteErrorMessage = {
     "Msg_ErroGravar",
     EntryType::Message,
     {"The file %1 could not be written: %2", "No se pudo guardar el archivo %1: %2",
-     "Não foi possível gravar o arquivo %1: %2"}};
+     "Não foi possível gravar o arquivo %1: %2",
+     "Le fichier %1 n'a pas pu être enregistré\u00a0: %2"}};
 
 // One component's accessible name and description in each language (UTF-8).
 struct AccessibleLine {
@@ -40,15 +41,15 @@ struct AccessibleLine {
 // The makers' logo, shared by the windows that show it.
 inline constexpr AccessibleLine kMakerLogo = {
     "Image_logo",
-    {"Maker's logo", "Logotipo del fabricante", "Logotipo do fabricante"},
-    {"", "", ""}};
+    {"Maker's logo", "Logotipo del fabricante", "Logotipo do fabricante", "Logo du fabricant"},
+    {"", "", "", ""}};
 
 // The same, where a click on it opens the maker's web site.
 inline constexpr AccessibleLine kMakerLogoLink = {
     "Image_logo",
-    {"Maker's logo", "Logotipo del fabricante", "Logotipo do fabricante"},
+    {"Maker's logo", "Logotipo del fabricante", "Logotipo do fabricante", "Logo du fabricant"},
     {"Opens the maker's web site.", "Abre el sitio web del fabricante.",
-     "Abre o site do fabricante."}};
+     "Abre o site do fabricante.", "Ouvre le site web du fabricant."}};
 
 void Append(std::vector<AccessibleText>& output, const AccessibleLine* lines, std::size_t how_many,
             Language language);

@@ -10,14 +10,20 @@ constexpr auto C = EntryType::Component;
 constexpr auto M = EntryType::Message;
 
 constexpr Line kTitle[] = {
-    {"Caption", EntryType::Title, {"Language Options", "Opciones de idioma", "Opções de Idioma"}},
+    {"Caption",
+     EntryType::Title,
+     {"Language Options", "Opciones de idioma", "Opções de Idioma", "Options de langue"}},
 };
 
 constexpr Line kComponents[] = {
-    {"Label_Idioma", C, {"Language:", "Idioma:", "Idioma:"}},
-    {"Label_Pais", C, {"Country:", "País:", "País:"}},
-    {"Button_Salvar", C, {"Save and Exit", "Guardar y salir", "Salvar e Sair"}},
-    {"Button_N_Salvar", C, {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar"}},
+    {"Label_Idioma", C, {"Language:", "Idioma:", "Idioma:", "Langue\u00a0:"}},
+    {"Label_Pais", C, {"Country:", "País:", "País:", "Pays\u00a0:"}},
+    {"Button_Salvar",
+     C,
+     {"Save and Exit", "Guardar y salir", "Salvar e Sair", "Enregistrer et quitter"}},
+    {"Button_N_Salvar",
+     C,
+     {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar", "Quitter sans enregistrer"}},
 };
 
 constexpr Line kMessages[] = {
@@ -30,19 +36,22 @@ constexpr Line kByLanguageEntry[] = {
      M,
      {"Choose your country of residence or ZZ(Other Countries)",
       "Elige tu país de residencia o ZZ(Otros Países)",
-      "Escolha o país de sua residência, ou ZZ(Outros Países)."}},
+      "Escolha o país de sua residência, ou ZZ(Outros Países).",
+      "Choisissez votre pays de résidence ou ZZ (Autres pays)"}},
     {"Msg_EscolhaPaisLista",
      M,
      {"Choose your country of residence, the list or ZZ(Other Countries)",
       "Elige tu país de residencia, la lista o ZZ(Otros Países)",
-      "Escolha o país de sua residência existente na lista, ou ZZ(Outros Países)."}},
+      "Escolha o país de sua residência existente na lista, ou ZZ(Outros Países).",
+      "Choisissez votre pays de résidence dans la liste, ou ZZ (Autres pays)"}},
 };
 
-// One text in the three languages at once.
+// One text in every language at once.
 constexpr std::string_view kLanguageChoice =
     "(English)Please choose an option of language.\r\n"
     "(Español)Por favor, elija una opción de idioma.\r\n"
-    "(Português)Por favor, escolha uma opção válida de idioma.";
+    "(Português)Por favor, escolha uma opção válida de idioma.\r\n"
+    "(Français)Veuillez choisir une option de langue.";
 
 }  // namespace
 

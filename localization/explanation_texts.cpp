@@ -246,6 +246,89 @@ const Prose& PortugueseProse() {
   return prose;
 }
 
+const Prose& FrenchProse() {
+  static const Prose prose = {
+      .primes =
+          {"Nombres premiers",
+           18,
+           {"Ce sont les nombres entiers naturels supérieurs à 1 (un) qui n'ont que deux "
+            "diviseurs\u00a0: 1 (un) et le nombre lui-même.",
+            "Rappelons que le nombre 1 (un), par définition, n'est pas un nombre premier, car "
+            "il n'a qu'un seul diviseur\u00a0: 1 lui-même.",
+            "Les 25 premiers nombres premiers sont\u00a0: 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, "
+            "37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97."}},
+      .composite =
+          {"Nombres composés",
+           18,
+           {"Ce sont les nombres entiers naturels supérieurs à 1 (un) qui ont plus de deux "
+            "diviseurs. Par exemple, 10 (dix) a pour diviseurs les nombres\u00a0: 1, 2, 5 et "
+            "10."}},
+      .decomposition =
+          {"Décomposition en facteurs premiers",
+           38,
+           {"Tout nombre entier naturel supérieur à 1 (un) est premier ou peut s'écrire comme le "
+            "produit de deux nombres premiers ou plus.",
+            "Par exemple, 10 (dix) peut s'écrire 2 x 5, qui est égal à 10.",
+            "Pour décomposer un nombre entier naturel en facteurs premiers, suivez les étapes "
+            "ci-dessous\u00a0:",
+            "Étape 1\u00a0: Divisez le ou les nombres par le plus petit nombre premier qui divise "
+            "exactement au moins l'un d'entre eux.",
+            "Étape 2\u00a0: Écrivez sur la ligne suivante les quotients obtenus à l'étape 1 et "
+            "recopiez les nombres qui n'ont pas pu être divisés.",
+            "Étape 3\u00a0: Répétez l'étape 1 avec la nouvelle ligne de valeurs, et ainsi de "
+            "suite, "
+            "jusqu'à ce que tous les quotients soient égaux à 1 (un).",
+            "Étape 4\u00a0: Les diviseurs utilisés sont les facteurs de la décomposition en "
+            "facteurs "
+            "premiers."}},
+      .lcm =
+          {"Plus petit commun multiple – PPCM",
+           37,
+           {"Un multiple d'un nombre entier naturel est tout nombre qui, divisé par ce nombre, "
+            "donne un reste égal à 0 (zéro).",
+            "Deux nombres entiers naturels ou plus ont toujours des multiples communs.",
+            "Pour obtenir le plus petit commun multiple (PPCM) de deux nombres ou plus, suivez "
+            "les étapes ci-dessous\u00a0:",
+            "Étape 1\u00a0: Effectuez la décomposition simultanée des nombres en facteurs "
+            "premiers, dans un même tableau.",
+            "Étape 2\u00a0: Multipliez les facteurs de la décomposition en facteurs premiers.",
+            "Étape 3\u00a0: Le résultat de l'étape 2 est le plus petit commun multiple (PPCM)."}},
+      .gcd =
+          {"Plus grand commun diviseur – PGCD",
+           37,
+           {"Un diviseur d'un nombre entier naturel est tout nombre entier qui le divise avec un "
+            "reste égal à 0 (zéro).",
+            "Deux nombres entiers naturels ou plus ont toujours des diviseurs communs.",
+            "Pour obtenir le plus grand commun diviseur (PGCD) de deux nombres ou plus, suivez "
+            "les étapes ci-dessous\u00a0:",
+            "Étape 1\u00a0: Effectuez la décomposition en facteurs premiers de chaque nombre "
+            "séparément.",
+            "Étape 2\u00a0: Repérez les facteurs de la décomposition en facteurs premiers qui sont "
+            "communs à tous les nombres.",
+            "Étape 3\u00a0: Prenez les facteurs communs repérés à l'étape 2, chacun autant de fois "
+            "qu'il apparaît dans toutes les décompositions, et multipliez-les.",
+            "Étape 4\u00a0: Le résultat de l'étape 3 est le plus grand commun diviseur (PGCD).",
+            "Une autre méthode (2) pour obtenir le plus grand commun diviseur (PGCD) de deux "
+            "nombres seulement est celle des divisions successives (l'algorithme d'Euclide)\u00a0; "
+            "suivez les étapes ci-dessous\u00a0:",
+            "Étape 1\u00a0: Divisez le plus grand nombre par le plus petit.",
+            "Étape 2\u00a0: Si le reste de la division de l'étape 1 est égal à 0 (zéro), le plus "
+            "grand commun diviseur (PGCD) est le diviseur de l'étape 1.",
+            "Étape 3\u00a0: Si le reste de la division de l'étape 1 est différent de 0 (zéro), "
+            "divisez le diviseur de l'étape 1 par ce reste.",
+            "Étape 4\u00a0: Vérifiez si le reste de l'étape 3 est égal à 0 (zéro).",
+            "Étape 4.1\u00a0: Si oui, le plus grand commun diviseur (PGCD) est le diviseur de "
+            "l'étape 3.",
+            "Étape 4.2\u00a0: Sinon, répétez les étapes 3 et 4 en prenant maintenant comme "
+            "dividende le diviseur précédent et comme diviseur le dernier reste."}},
+      .decomposition_example_title = "Exemple - Décomposition en facteurs premiers",
+      .lcm_example_title = "Exemple - Plus petit commun multiple - PPCM",
+      .gcd_example_title = "Exemple - Plus grand commun diviseur - PGCD",
+      .example = "Exemple - ",
+  };
+  return prose;
+}
+
 // The joint division table of 4.096, 1.296 and 729 (decomposition and LCM examples).
 constexpr std::string_view kJointTable[] = {
     " 4.096, 1.296, 729 |2", " 2.048, ..648, 729 |2", " 1.024, ..324, 729 |2",
@@ -397,7 +480,8 @@ std::string GcdExample(const Prose& prose, const CalculationTexts& t) {
 }
 
 // Each language's prose, in the order of the language table.
-constexpr PerLanguage<const Prose& (*)()> kProse = {EnglishProse, SpanishProse, PortugueseProse};
+constexpr PerLanguage<const Prose& (*)()> kProse = {EnglishProse, SpanishProse, PortugueseProse,
+                                                    FrenchProse};
 static_assert(std::find(kProse.begin(), kProse.end(), nullptr) == kProse.end(),
               "every language has its prose");
 

@@ -30,6 +30,8 @@ inline constexpr auto kLanguages = std::to_array<InterfaceLanguage>({
     // RTF: Portuguese (Brazil). Qt ships Brazilian Portuguese only; it serves every
     // Portuguese-speaking user.
     {"PT", 2, "Portugu\u00eas", "pt_BR", 1046, 3},
+    // RTF: French (France).
+    {"FR", 3, "Fran\u00e7ais", "fr", 1036, 4},
 });
 
 inline constexpr std::size_t kLanguageCount = kLanguages.size();

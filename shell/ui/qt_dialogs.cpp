@@ -45,7 +45,8 @@ void NameFileDialogLists(QFileDialog& dialog) {
     const auto* label = dialog.findChild<QLabel*>(QLatin1String(label_name));
     if (list == nullptr || label == nullptr) continue;
     QString name = WithoutAccessKey(label->text()).trimmed();
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    // French puts a space, often a no-break one, before the colon.
+    if (name.endsWith(QLatin1Char(':'))) name = name.chopped(1).trimmed();
     list->setAccessibleName(name);
     list->view()->setAccessibleName(name);
   }

@@ -63,6 +63,18 @@ TEST(QuebraLinhaTest, Cases) {
   }
 }
 
+// French puts a no-break space (code page 1252 0xA0) before a colon: the colon stays with its
+// word when the line breaks there, and justifying never widens that space.
+TEST(QuebraLinhaTest, ANoBreakSpaceKeepsTheColonWithItsWord) {
+  const std::string text = "Les 25 premiers nombres premiers sont\xA0: 2, 3, 5, 7.";
+  EXPECT_EQ(CrLfLines(QuebraLinha(text, 38)),
+            (std::vector<std::string>{"Les  25  premiers  nombres  premiers  ",
+                                      "sont\xA0:  2,  3,  5,  7."}));
+  EXPECT_EQ(CrLfLines(QuebraLinha(text, 73)),
+            (std::vector<std::string>{
+                "Les  25  premiers  nombres  premiers  sont\xA0:  2,  3,  5,  7."}));
+}
+
 TEST(QuebraLinhaTest, LineOfExactlyTheWidthIsUnchangedAndEveryResultEndsWithCrLf) {
   const std::string seventy_three = std::string(36, 'a') + " " + std::string(36, 'b');
   EXPECT_EQ(QuebraLinha(seventy_three, 73), seventy_three + "\r\n");

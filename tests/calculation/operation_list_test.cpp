@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* kLanguages[] = {"EN", "ES", "PT"};
+constexpr const char* kLanguages[] = {"EN", "ES", "PT", "FR"};
 constexpr std::string_view kSettingsLine = ",2N.10";
 
 FieldTexts Fields(std::initializer_list<const char*> values) {

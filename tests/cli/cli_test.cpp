@@ -213,7 +213,7 @@ TEST(CliTest, MessagesShowControlCharactersEscapedOnOneLine) {
 TEST(CliTest, HelpPrintsTheUsage) {
   const auto help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.output, ::testing::HasSubstr("orvanta-cli [--lang EN|ES|PT]"));
+  EXPECT_THAT(help.output, ::testing::HasSubstr("orvanta-cli [--lang EN|ES|PT|FR]"));
 }
 
 std::string Document(const char* name) {

@@ -199,7 +199,7 @@ TEST(ExerciseTextsTest, StatementsNameTheOperationsAndTheNumbersInEachLanguage) 
 TEST(ExerciseTextsTest, AnswersAreTheResultsOfTheWorking) {
   const auto value = [](const std::string& line) { return line.substr(line.rfind(" = ") + 3); };
   const auto function = [](const std::string& line) { return line.substr(0, line.find(") = ")); };
-  for (const char* code : {"EN", "ES", "PT"}) {
+  for (const char* code : {"EN", "ES", "PT", "FR"}) {
     const Texts texts(code);
     for (const int numbers : {2, 3, 4}) {
       const OperationFlags operations = {true, true, true, numbers == 2};

@@ -13,7 +13,8 @@ namespace {
 
 using test::Cp;
 
-// An index of `count` on line 0 followed by the given topics (stem, then three titles).
+// An index of `count` on line 0 followed by the given topics (stem, then a title for each
+// language).
 std::string Index(std::string_view count_line, std::initializer_list<const char*> lines,
                   std::string_view line_end = "\r\n") {
   std::string index = std::string(count_line) + std::string(line_end);
@@ -22,8 +23,9 @@ std::string Index(std::string_view count_line, std::initializer_list<const char*
 }
 
 const std::initializer_list<const char*> kTwoTopics = {
-    "Page=Start", "EN=Getting started", "ES=Primeros pasos",  "PT=Primeiros passos",
-    "Page=Prime", "EN=Prime factors",   "ES=Factores primos", "PT=Fatores primos"};
+    "Page=Start",        "EN=Getting started",  "ES=Primeros pasos", "PT=Primeiros passos",
+    "FR=Premiers pas",   "Page=Prime",          "EN=Prime factors",  "ES=Factores primos",
+    "PT=Fatores primos", "FR=Facteurs premiers"};
 
 std::vector<std::string> Titles(const std::vector<Topic>& topics) {
   std::vector<std::string> titles;
@@ -32,14 +34,15 @@ std::vector<std::string> Titles(const std::vector<Topic>& topics) {
 }
 
 TEST(LerTopicos, ReadsTheTitlesOfTheLanguageAndAddressesItsPages) {
-  const std::string index = Index("Count=8", kTwoTopics);
+  const std::string index = Index("Count=10", kTwoTopics);
   const struct {
     const char* language;
     const char* first_title;
     const char* second_page;
   } cases[] = {{"EN", "Getting started", "help\\PrimeEN.Html"},
                {"ES", "Primeros pasos", "help\\PrimeES.Html"},
-               {"PT", "Primeiros passos", "help\\PrimePT.Html"}};
+               {"PT", "Primeiros passos", "help\\PrimePT.Html"},
+               {"FR", "Premiers pas", "help\\PrimeFR.Html"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     const auto topics = Ler_Topicos(index, c.language);
@@ -52,21 +55,21 @@ TEST(LerTopicos, ReadsTheTitlesOfTheLanguageAndAddressesItsPages) {
 
 TEST(LerTopicos, ReadsLineValuesAsLcIniDoesWithAnyLineEnd) {
   // A line without "=" is read whole; a value is the text after the first "=", untrimmed.
-  const std::initializer_list<const char*> lines = {"Start", "a=b=Getting started", "x", "y"};
+  const std::initializer_list<const char*> lines = {"Start", "a=b=Getting started", "x", "y", "z"};
   for (const char* line_end : {"\r\n", "\n", "\r"}) {
-    const auto topics = Ler_Topicos(Index("4", lines, line_end), "EN");
+    const auto topics = Ler_Topicos(Index("5", lines, line_end), "EN");
     ASSERT_TRUE(topics);
     EXPECT_EQ(*topics, (std::vector<Topic>{{"b=Getting started", "help\\StartEN.Html"}}));
   }
-  // A count not a multiple of four is rounded down; extra lines are not read.
+  // A count not a multiple of a topic's five lines is rounded down; extra lines are not read.
   const auto rounded = Ler_Topicos(Index("11", kTwoTopics), "EN");
   ASSERT_TRUE(rounded);
   EXPECT_EQ(Titles(*rounded), (std::vector<std::string>{"Getting started", "Prime factors"}));
-  const auto fewer = Ler_Topicos(Index("Count=4", kTwoTopics), "EN");
+  const auto fewer = Ler_Topicos(Index("Count=5", kTwoTopics), "EN");
   ASSERT_TRUE(fewer);
   EXPECT_EQ(Titles(*fewer), std::vector<std::string>{"Getting started"});
   // The last line needs no line break.
-  const auto unfinished = Ler_Topicos("4\r\nStart\r\nA\r\nB\r\nC", "PT");
+  const auto unfinished = Ler_Topicos("5\r\nStart\r\nA\r\nB\r\nC\r\nD", "PT");
   ASSERT_TRUE(unfinished);
   EXPECT_EQ(Titles(*unfinished), std::vector<std::string>{"C"});
 }
@@ -80,19 +83,20 @@ TEST(LerTopicos, AnIndexThatCannotGiveTopicsGivesNothing) {
       {"missing", std::nullopt, "EN"},
       {"empty", std::string(), "EN"},
       {"only a line break", std::string("\r\n"), "EN"},
-      {"count not a number", Index("Count=eight", kTwoTopics), "EN"},
-      {"count with a sign", Index("-8", kTwoTopics), "EN"},
-      {"count with a space", Index("Count= 8", kTwoTopics), "EN"},
-      {"count with decimals", Index("8.0", kTwoTopics), "EN"},
-      {"count below four", Index("Count=3", kTwoTopics), "EN"},
+      {"count not a number", Index("Count=ten", kTwoTopics), "EN"},
+      {"count with a sign", Index("-10", kTwoTopics), "EN"},
+      {"count with a space", Index("Count= 10", kTwoTopics), "EN"},
+      {"count with decimals", Index("10.0", kTwoTopics), "EN"},
+      {"count below one topic", Index("Count=4", kTwoTopics), "EN"},
       {"count zero", Index("0", kTwoTopics), "EN"},
-      {"more topics promised than lines", Index("Count=12", kTwoTopics), "EN"},
-      {"last topic one line short", Index("8", {"A", "a", "b", "c", "B", "a", "b"}), "EN"},
+      {"more topics promised than lines", Index("Count=15", kTwoTopics), "EN"},
+      {"last topic one line short", Index("10", {"A", "a", "b", "c", "d", "B", "a", "b", "c"}),
+       "EN"},
       {"count beyond 16 bits", Index("65536", kTwoTopics), "EN"},
       {"huge count", Index("99999999999999999999", kTwoTopics), "EN"},
       {"largest count, too few lines", Index("65535", kTwoTopics), "EN"},
-      {"language in lower case", Index("8", kTwoTopics), "en"},
-      {"another language", Index("8", kTwoTopics), "FR"},
+      {"language in lower case", Index("10", kTwoTopics), "en"},
+      {"another language", Index("10", kTwoTopics), "DE"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Ler_Topicos(c.index, c.language), std::nullopt) << c.what;

@@ -22,7 +22,7 @@ std::string U(std::string_view utf8) {
 
 constexpr Window kWindows[] = {Window::TForm1, Window::TForm2, Window::TForm3,
                                Window::TForm4, Window::TForm5, Window::TForm6};
-constexpr std::string_view kLanguages[] = {"EN", "ES", "PT"};
+constexpr std::string_view kLanguages[] = {"EN", "ES", "PT", "FR"};
 
 TEST(Catalogo, LooksUpEntriesInEachLanguage) {
   struct Case {
@@ -263,10 +263,10 @@ TEST(Catalogo, PresentationWindowsShareTheirLabelsAndTheAboutWindowAddsTheLicenc
   std::vector<std::string> splash;
   for (const auto& e : WindowEntries(Window::TForm2, "ES")) splash.push_back(e.name);
   const std::vector<std::string> order = {
-      "Label_Versao",  "Label_Ano_Software",  "Label_Software",     "Label_Idioma1",
-      "Label_Idioma2", "Label_Idioma3",       "Label_Distribuicao", "Label_Convite",
-      "Label_Direito", "Label_Desenvolvedor", "Label_Documentacao", "Label_Pais",
-      "Label_Ano"};
+      "Label_Versao",  "Label_Ano_Software", "Label_Software",      "Label_Idioma1",
+      "Label_Idioma2", "Label_Idioma3",      "Label_Idioma4",       "Label_Distribuicao",
+      "Label_Convite", "Label_Direito",      "Label_Desenvolvedor", "Label_Documentacao",
+      "Label_Pais",    "Label_Ano"};
   EXPECT_EQ(splash, order);
 
   std::vector<std::string> about;
@@ -400,7 +400,8 @@ TEST(Catalogo, LanguageWindowMessagesFollowTheLanguageBoxEntry) {
   EXPECT_EQ(MessageOfLanguageEntry("Msg_ErroGravar", "English"), std::nullopt);
   EXPECT_EQ(Msg_EscolhaIdioma(), U("(English)Please choose an option of language.\r\n"
                                    "(Español)Por favor, elija una opción de idioma.\r\n"
-                                   "(Português)Por favor, escolha uma opção válida de idioma."));
+                                   "(Português)Por favor, escolha uma opção válida de idioma.\r\n"
+                                   "(Français)Veuillez choisir une option de langue."));
   // Not applied by the window's language: the box's entry chooses them.
   for (const auto& e : WindowEntries(Window::TForm4, "PT")) {
     EXPECT_FALSE(e.name.starts_with("Msg_Escolha")) << e.name;

@@ -2,6 +2,7 @@
 
 #include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
+#include "support/text_and_data.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta {
@@ -59,7 +60,7 @@ TEST(ExplanationTexts, EnglishTextsHaveTheirCharacterAndLineCounts) {
 }
 
 TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
-  const std::string_view titles[3][8] = {
+  const std::string_view titles[4][8] = {
       {"Prime Numbers", "Composite Numbers", "Decomposition In Prime Factors",
        "Example - Decomposition in prime factors", "Least Common Multiple – LCM",
        "Example - Least Common Multiple - LCM", "Greatest Common Divisor – GCD",
@@ -71,9 +72,13 @@ TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
       {"Números Primos", "Números Compostos", "Decomposição Em Fatores Primos",
        "Exemplo - Decomposição em fatores primos", "Mínimo Múltiplo Comum - MMC",
        "Exemplo - Mínimo Múltiplo Comum - MMC", "Máximo Divisor Comum - MDC",
-       "Exemplo - Máximo Divisor Comum - MDC"}};
-  const std::string_view codes[3] = {"EN", "ES", "PT"};
-  for (int i = 0; i < 3; ++i) {
+       "Exemplo - Máximo Divisor Comum - MDC"},
+      {"Nombres premiers", "Nombres composés", "Décomposition en facteurs premiers",
+       "Exemple - Décomposition en facteurs premiers", "Plus petit commun multiple – PPCM",
+       "Exemple - Plus petit commun multiple - PPCM", "Plus grand commun diviseur – PGCD",
+       "Exemple - Plus grand commun diviseur - PGCD"}};
+  const std::string_view codes[4] = {"EN", "ES", "PT", "FR"};
+  for (int i = 0; i < 4; ++i) {
     for (int t = 0; t < 8; ++t) {
       EXPECT_EQ(Lines(kNames[t], codes[i]).front(), U(titles[i][t]))
           << codes[i] << " " << kNames[t];
@@ -87,7 +92,7 @@ TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
 }
 
 TEST(ExplanationTexts, ParagraphTextsAreTitleHyphensAndParagraphsAfterEmptyLines) {
-  for (std::string_view code : {"EN", "ES", "PT"}) {
+  for (std::string_view code : {"EN", "ES", "PT", "FR"}) {
     for (std::string_view name :
          {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao", "Txt_MMC", "Txt_MDC"}) {
       SCOPED_TRACE(std::string(code) + " " + std::string(name));
@@ -237,6 +242,15 @@ TEST(ExplanationTexts, SpanishAndPortugueseExamplesUseTheirOwnWords) {
   EXPECT_EQ(gcd_pt[52], ":. m.d.c.(4.096, 1.296) = 16");
   EXPECT_EQ(gcd_pt[54],
             U("O  máximo  divisor  comum  dos  números  4.096,  1.296  é  igual  a  16."));
+}
+
+// The French GCD example, byte for byte: the program's French words of the working, its
+// sentences wrapped and justified as the working has them, the colon after "Résultat" kept on
+// its line by a no-break space.
+TEST(ExplanationTexts, FrenchGcdExampleMatchesItsGoldenFile) {
+  const std::string text = Text("Txt_ExemploMDC", "FR");
+  EXPECT_EQ(text, test::ReadTestData("workings/explanation_gcd_fr.txt"));
+  EXPECT_NE(text.find("R\xE9sultat\xA0:"), std::string::npos);
 }
 
 }  // namespace

@@ -113,6 +113,54 @@ TEST_P(EachLanguage, EveryWindowHasEachOfItsTexts) {
   }
 }
 
+// Every text a window shows or speaks is the language's own: a text the same as English's is
+// one of the few words both languages write alike, named here, not a row left in English.
+TEST(LanguageTable, EveryWindowSpeaksItsOwnLanguage) {
+  for (const InterfaceLanguage& language : kLanguages) {
+    if (&language == &English()) continue;
+    const std::string_view code = language.code;
+    SCOPED_TRACE(std::string(code));
+    // Alike in every language: the year, and "Zoom".
+    std::set<std::string> alike = {"Label_Ano", "PrintPreviewZoom"};
+    if (code == "FR") alike.insert({"MM_Opcao", "Msg_Formato"});  // "Options", "Format"
+    for (Window window : kWindows) {
+      SCOPED_TRACE(static_cast<int>(window));
+      const std::vector<CatalogueEntry> english = WindowEntries(window, English().code);
+      const std::vector<CatalogueEntry> entries = WindowEntries(window, code);
+      ASSERT_EQ(entries.size(), english.size());
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (english[i].text.empty() || english[i].name == "Memo_Licensa" ||
+            english[i].name == "Msg_EscolhaIdioma" || english[i].type == EntryType::List) {
+          continue;
+        }
+        if (entries[i].text == english[i].text) {
+          EXPECT_TRUE(alike.contains(english[i].name))
+              << english[i].name << ": " << english[i].text;
+        }
+      }
+      const std::vector<AccessibleText> english_spoken = AccessibleTexts(window, English().code);
+      const std::vector<AccessibleText> spoken = AccessibleTexts(window, code);
+      ASSERT_EQ(spoken.size(), english_spoken.size());
+      for (std::size_t i = 0; i < spoken.size(); ++i) {
+        for (auto member : {&AccessibleText::text, &AccessibleText::description}) {
+          const std::string& text = spoken[i].*member;
+          if (!text.empty() && text == english_spoken[i].*member) {
+            EXPECT_TRUE(alike.contains(spoken[i].name)) << spoken[i].name << ": " << text;
+          }
+        }
+      }
+    }
+    const PracticeTexts english_practice = *PracticeTextsFor(English().code);
+    const PracticeTexts practice = *PracticeTextsFor(code);
+    ASSERT_EQ(practice.Entries().size(), english_practice.Entries().size());
+    for (std::size_t i = 0; i < practice.Entries().size(); ++i) {
+      const auto& [name, text] = practice.Entries()[i];
+      EXPECT_TRUE(text.empty() || text != english_practice.Entries()[i].second)
+          << name << ": " << text;
+    }
+  }
+}
+
 // The language window's messages that its box's entry chooses, the box's own item included.
 TEST_P(EachLanguage, TheLanguageBoxHasItsItemAndItsMessages) {
   const std::string entry = EntryOfLanguageCode(Code());

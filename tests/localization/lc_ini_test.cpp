@@ -113,10 +113,14 @@ TEST(LcIni, SaveRulesFindTheCodesOrTheMessage) {
        U("Escolha o país de sua residência, ou ZZ(Outros Países).")},
       {U("Español"), "", LanguageSaveAction::CountryChoiceMessage, "", "",
        U("Elige tu país de residencia o ZZ(Otros Países)")},
+      {U("Français"), U("Belgique"), LanguageSaveAction::Write, "FR", "BG", ""},
+      {U("Français"), "Belgium", LanguageSaveAction::CountryListChoiceMessage, "", "",
+       U("Choisissez votre pays de résidence dans la liste, ou ZZ (Autres pays)")},
       {"Klingon", "Brazil", LanguageSaveAction::LanguageChoiceMessage, "", "",
        U("(English)Please choose an option of language.\r\n"
          "(Español)Por favor, elija una opción de idioma.\r\n"
-         "(Português)Por favor, escolha uma opção válida de idioma.")},
+         "(Português)Por favor, escolha uma opção válida de idioma.\r\n"
+         "(Français)Veuillez choisir une option de langue.")},
   };
   for (const Case& c : test_cases) {
     SCOPED_TRACE(c.entry + " / " + c.country);

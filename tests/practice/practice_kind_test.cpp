@@ -23,7 +23,7 @@ TEST(PracticeKinds, EveryKindHasItsOwnRowAndItsTextsInEachLanguage) {
     EXPECT_EQ(row.kind, kind);
     EXPECT_GE(row.most_numbers, kMinPracticeNumbers);
     EXPECT_LE(row.most_numbers, kMaxPracticeNumbers);
-    for (const std::string_view code : {"EN", "ES", "PT"}) {
+    for (const std::string_view code : {"EN", "ES", "PT", "FR"}) {
       const PracticeTexts texts = *PracticeTextsFor(code);
       for (const std::string_view name :
            {row.caption_name, row.factors_guide, row.value_guide, row.factor_missing_hint}) {

@@ -38,7 +38,10 @@ class TForm2Test : public ::testing::Test {
 
 TEST_F(TForm2Test, ABorderlessWhiteWindowOnTopThatNeverTakesTheKeyboard) {
   Open();
-  EXPECT_EQ(form_->size(), QSize(390, 260));
+  // 390 x 260, taller only when its lines need it (a version line for each language of the
+  // table).
+  EXPECT_EQ(form_->width(), 390);
+  EXPECT_GE(form_->height(), 260);
   EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(form_->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(form_->windowFlags() & Qt::WindowDoesNotAcceptFocus);
@@ -62,7 +65,7 @@ TEST_F(TForm2Test, ABorderlessWhiteWindowOnTopThatNeverTakesTheKeyboard) {
   // The product logo at the top left, the maker's at the bottom right.
   EXPECT_LT(product->x() + product->y(), 12);
   EXPECT_GT(maker->geometry().right(), 390 - 12);
-  EXPECT_GT(maker->geometry().bottom(), 260 - 12);
+  EXPECT_GT(maker->geometry().bottom(), form_->height() - 12);
 }
 
 TEST_F(TForm2Test, ShowsTheLanguageOfLcIniAndEnglishWithoutOne) {
@@ -93,7 +96,7 @@ TEST_F(TForm2Test, ShowsTheLanguageOfLcIniAndEnglishWithoutOne) {
 }
 
 TEST_F(TForm2Test, EveryTextIsWholeAndInAPlaceOfItsOwnInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();

@@ -103,7 +103,7 @@ TEST_F(TForm3Test, TheLicenceIsTheSameInEveryLanguageAndTheLabelsFollowLcIni) {
 }
 
 TEST_F(TForm3Test, EveryTextIsWholeAndInAPlaceOfItsOwnAtTheSmallestSize) {
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();

@@ -38,10 +38,13 @@ using orvanta::test::Cp;
 // Three topics; the pages of the first two exist in English and Portuguese, the third's page is
 // missing.
 constexpr char kIndex[] =
-    "Count=12\r\n"
+    "Count=15\r\n"
     "Page=Start\r\nEN=Getting started\r\nES=Primeros pasos\r\nPT=Primeiros passos\r\n"
+    "FR=Premiers pas\r\n"
     "Page=Prime\r\nEN=Prime factors\r\nES=Factores primos\r\nPT=Fatores primos\r\n"
-    "Page=Gone\r\nEN=Prime numbers\r\nES=Números primos\r\nPT=Números primos\r\n";
+    "FR=Facteurs premiers\r\n"
+    "Page=Gone\r\nEN=Prime numbers\r\nES=Números primos\r\nPT=Números primos\r\n"
+    "FR=Nombres premiers\r\n";
 
 constexpr char kStartPage[] =
     "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
@@ -184,7 +187,7 @@ TEST_F(TForm5Test, OpensInTheLanguageOfLcIniWithTheFirstTopicsPage) {
 }
 
 TEST_F(TForm5Test, WithoutAValidLanguageTheWindowIsInEnglish) {
-  for (const char* lc_ini : {static_cast<const char*>(nullptr), "", "pt\r\nBR\r\n", "FR\r\n"}) {
+  for (const char* lc_ini : {static_cast<const char*>(nullptr), "", "pt\r\nBR\r\n", "DE\r\n"}) {
     SCOPED_TRACE(lc_ini == nullptr ? "no LC.INI" : lc_ini);
     Open(lc_ini);
     EXPECT_EQ(Child<QLabel>("Label_Topico")->text(), U("Topics:"));

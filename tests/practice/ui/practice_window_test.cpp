@@ -233,7 +233,7 @@ TEST_F(PracticePupilTest, RowsStillToComeAreNotInTheAccessibilityTree) {
 // Tab goes from the options to Draw, then Start, then the first entry; the working area is no
 // stop of its own; every button and every labelled field has an access key of its own.
 TEST_F(PracticePupilTest, TheKeyboardReachesEverythingInOrderAndByAccessKeys) {
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     SCOPED_TRACE(language);
     Open(language);
     StartWith(kTable, QStringLiteral("12, 18"));

@@ -73,7 +73,8 @@ TEST_F(TForm4Test, OpensPresetFromAValidLcIni) {
   EXPECT_EQ(Text("Button_Salvar"), U("Salvar e Sair"));
   EXPECT_EQ(Text("Button_N_Salvar"), U("Sair, Não Salvar"));
   EXPECT_EQ(QApplication::focusWidget(), Country());
-  EXPECT_EQ(Items(Language()), (QStringList{U("English"), U("Español"), U("Português")}));
+  EXPECT_EQ(Items(Language()),
+            (QStringList{U("English"), U("Español"), U("Português"), U("Français")}));
   EXPECT_TRUE(Language()->isEditable());
   EXPECT_TRUE(Country()->isEditable());
   EXPECT_EQ(Child<QLabel>("Image_logo")->geometry(), QRect(3, 3, 136, 40));
@@ -135,7 +136,8 @@ TEST_F(TForm4Test, ATypedLanguageIsRepairedToEnglishOnLeaving) {
   EXPECT_EQ(dialogs_.messages[0].text,
             U("(English)Please choose an option of language.\r\n"
               "(Español)Por favor, elija una opción de idioma.\r\n"
-              "(Português)Por favor, escolha uma opção válida de idioma."));
+              "(Português)Por favor, escolha uma opção válida de idioma.\r\n"
+              "(Français)Veuillez choisir une option de langue."));
 }
 
 TEST_F(TForm4Test, SaveWritesOnlyACountryOfTheEntrysList) {
@@ -241,7 +243,7 @@ TEST_F(TForm4Test, CountriesAreSortedWithAccentedLettersBesideThePlainOnes) {
 }
 
 TEST_F(TForm4Test, EveryTextIsWholeInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();

@@ -283,7 +283,7 @@ TEST_F(TForm6Test, LanguageComesFromTheFirstLineOfLcIniOnly) {
 }
 
 TEST_F(TForm6Test, EveryTextIsWholeInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     folder_.Write("CONFIG.INI", ",7N.30\r\n");  // the widest preview

@@ -44,7 +44,7 @@ namespace {
 
 using namespace orvanta::ui::test;
 
-const char* const kLanguages[] = {"EN", "ES", "PT"};
+const char* const kLanguages[] = {"EN", "ES", "PT", "FR"};
 
 // A window as the test opens it, and its way of applying a language.
 struct OpenWindow {

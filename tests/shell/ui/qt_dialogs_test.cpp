@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
 #include "shell/ui/application_setup.hpp"
 #include "support/ui/accessibility_tree.hpp"
 #include "support/ui/qt_gtest.hpp"
+#include "widgets/qt_translations.hpp"
 #include "widgets/text_conversion.hpp"
 
 namespace orvanta::ui {
@@ -79,7 +81,7 @@ TEST(QtDialogsTest, MessagesArePlainBoxesWithAnOkButtonUnlessTheyReportSuccessOr
 // title bar, written in bold between the window's icon and its buttons.
 TEST(QtDialogsTest, MessageBoxesAreWideEnoughForTheirTitle) {
   const QString title = ToQString(kProgramTitle);
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     for (const char* message : {"Msg_Convertido", "Msg_SalvarAtual"}) {
       SCOPED_TRACE(std::string(language) + " " + message);
       const QString text = ToQString(*BuscarTexto(Window::TForm1, message, language));
@@ -107,21 +109,33 @@ TEST(QtDialogsTest, MessageBoxesAreWideEnoughForTheirTitle) {
 // Qt's own file dialog names its drop-down lists after their labels, in the language in force.
 // It is shown on an empty folder: the folder it would open by itself is the last one used, and
 // its files are listed while the walk goes on.
+// In every language the name is the caption without its colon, and without the space that
+// French puts before it.
 TEST(QtDialogsTest, TheFileDialogsListsAreNamed) {
   const QTemporaryDir empty;
   ASSERT_TRUE(empty.isValid());
-  for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-    const auto dialog = CreateFileDialog(nullptr, mode, U("Orvanta - LCM and GCD"),
-                                         U("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd"),
-                                         U(".orvanta_lcm_gcd"), QString());
-    dialog->setDirectory(empty.path());
-    for (const char* list : {"lookInCombo", "fileTypeCombo"}) {
-      const auto* combo = dialog->findChild<QComboBox*>(QString::fromLatin1(list));
-      ASSERT_NE(combo, nullptr) << list;
-      EXPECT_FALSE(combo->accessibleName().isEmpty()) << list;
+  QtTranslations translations;
+  for (const InterfaceLanguage& language : kLanguages) {
+    ASSERT_TRUE(translations.Apply(language.code));
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+      SCOPED_TRACE(std::string(language.code) +
+                   (mode == QFileDialog::AcceptOpen ? " open" : " save"));
+      const auto dialog = CreateFileDialog(nullptr, mode, U("Orvanta - LCM and GCD"),
+                                           U("Orvanta (*.orvanta_lcm_gcd)|*.orvanta_lcm_gcd"),
+                                           U(".orvanta_lcm_gcd"), QString());
+      dialog->setDirectory(empty.path());
+      for (const char* list : {"lookInCombo", "fileTypeCombo"}) {
+        const auto* combo = dialog->findChild<QComboBox*>(QString::fromLatin1(list));
+        ASSERT_NE(combo, nullptr) << list;
+        const QString name = combo->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << list;
+        EXPECT_EQ(name, name.trimmed()) << list;
+        EXPECT_FALSE(name.endsWith(QLatin1Char(':'))) << list;
+      }
+      EXPECT_EQ(test::AccessibilityWalk::Faults(*dialog), QStringList{});
     }
-    EXPECT_EQ(test::AccessibilityWalk::Faults(*dialog), QStringList{});
   }
+  ASSERT_TRUE(translations.Apply(kDefaultLanguage.code));
 }
 
 // The window system adds the application's display name to every title when one is set

@@ -101,7 +101,7 @@ std::map<std::string, QList<QAction*>> MenuGroups(const TForm1& form) {
 }
 
 TEST_F(LanguageTest, EveryMenuEntryHasItsOwnAccessKeyInEveryLanguage) {
-  for (const char* language : {"EN", "ES", "PT", "ES", "EN"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR", "ES", "EN"}) {
     form_->PTraduzir(language);
     for (const auto& [group, actions] : MenuGroups(*form_)) {
       QSet<QChar> keys;

@@ -45,7 +45,7 @@ TEST_F(LookTest, EveryAcceptedValueShowsWholeInEveryLanguageAndGrouping) {
       {",2N.30", "2.14.74.83.647"}, {",2N;20", "21;47;48;36;47"}, {".2N,20", "21,47,48,36,47"},
       {",2N 20", "21 47 48 36 47"},
   };
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     form_->PTraduzir(language);
     QApplication::processEvents();
     for (const auto& format : formats) {
@@ -69,7 +69,7 @@ TEST_F(LookTest, TheCurrentCalculationReadsOnOneLineUpTo99999) {
   static_cast<CalculationList*>(list->model())->SetCount(99999);
   list->setCurrentIndex(99999);
   const QWidget* add_new = Child<QWidget>("Button_Calculo_Novo");
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     SCOPED_TRACE(language);
     form_->PTraduzir(language);
     label->setText(ToQString(*BuscarTexto(Window::TForm1, "Msg_CalculoAtual", language)) +

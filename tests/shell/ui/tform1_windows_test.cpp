@@ -405,7 +405,7 @@ TEST_F(WindowsTest, AnInvalidCountryLeavesTheMainWindowInEnglishButNotTheSetting
 }
 
 TEST_F(WindowsTest, EveryTextOfTheMainWindowIsWholeInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const char* language : {"EN", "ES", "PT", "FR"}) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();
