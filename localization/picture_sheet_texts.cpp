@@ -17,7 +17,8 @@ const std::vector<Row>& Rows() {
       {&PictureSheetTexts::venn_option,
        {"Blank Venn diagrams to fill in (2 or 3 numbers)",
         "Diagramas de Venn en blanco para completar (2 o 3 n\u00fameros)",
-        "Diagramas de Venn em branco para preencher (2 ou 3 n\u00fameros)"}},
+        "Diagramas de Venn em branco para preencher (2 ou 3 n\u00fameros)",
+        "Diagrammes de Venn vierges \u00e0 compl\u00e9ter (2 ou 3 nombres)"}},
   };
   return rows;
 }
