@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "export/result_export.hpp"
+
 namespace orvanta {
 namespace {
 
@@ -234,6 +236,12 @@ std::vector<std::string> RtfPictureLines(const Scene& scene, int room_width, int
   lines.push_back("{\\pict\\wmetafile8\\picw" + whole(scene.width * 2540 / 72) + "\\pich" +
                   whole(scene.height * 2540 / 72) + "\\picwgoal" + whole(width * shrink) +
                   "\\pichgoal" + whole(height * shrink));
+  // The text alternative as the picture's description, which Word and LibreOffice give to screen
+  // readers; a reader that does not know the group skips it.
+  if (!scene.alternative.empty()) {
+    lines.push_back("{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv " + EscapeRtf(scene.alternative) +
+                    "}}}");
+  }
   static constexpr char kHex[] = "0123456789abcdef";
   constexpr std::size_t kBytesALine = 64;
   const std::string bytes = SceneWmf(scene);

@@ -59,8 +59,9 @@ class WmfWriter {
 // for them), sans-serif texts in Arial, which Word and LibreOffice both have or replace.
 std::string SceneWmf(const Scene& scene);
 
-// The scene as an RTF picture group, "{\pict\wmetafile8...}", in lines of hex digits: shown at its
-// size in points, or smaller to fit `room_width` by `room_height` twips.
+// The scene as an RTF picture group, "{\pict\wmetafile8...}": shown at its size in points, or
+// smaller to fit `room_width` by `room_height` twips; its text alternative as the picture's
+// description; the metafile in lines of hex digits.
 std::vector<std::string> RtfPictureLines(const Scene& scene, int room_width, int room_height);
 
 }  // namespace orvanta

@@ -258,16 +258,25 @@ TEST(RtfPictureTest, TheGroupHoldsTheMetafileInHexAtItsSizeOrShrunkToTheRoom) {
       {1200, 14570, "{\\pict\\wmetafile8\\picw4233\\pich2840\\picwgoal1200\\pichgoal805"},
       {9638, 805, "{\\pict\\wmetafile8\\picw4233\\pich2840\\picwgoal1200\\pichgoal805"},
   };
-  const Scene scene = Fixture();
+  Scene scene = Fixture();
+  scene.alternative = "In {both}: 2 \\ 3 \xD7";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.head);
     const std::vector<std::string> lines = RtfPictureLines(scene, c.room_width, c.room_height);
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines.front(), c.head);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], c.head);
+    // The text alternative as the picture's description, escaped.
+    EXPECT_EQ(lines[1],
+              "{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv In \\{both\\}: 2 \\\\ 3 "
+              "\\'d7}}}");
     EXPECT_EQ(lines.back(), "}");
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_LE(lines[i].size(), 128u);
-    EXPECT_EQ(Unhex({lines.begin() + 1, lines.end() - 1}), SceneWmf(scene));
+    for (std::size_t i = 2; i + 1 < lines.size(); ++i) EXPECT_LE(lines[i].size(), 128u);
+    EXPECT_EQ(Unhex({lines.begin() + 2, lines.end() - 1}), SceneWmf(scene));
   }
+  // Without an alternative, no description.
+  scene.alternative.clear();
+  EXPECT_TRUE(RtfPictureLines(scene, 9638, 14570)[1].find_first_not_of("0123456789abcdef") ==
+              std::string::npos);
 }
 
 // Every scene of real calculations makes a metafile that reads to its end.
