@@ -41,7 +41,8 @@ void TForm1::ShowPicturesPane(bool shown) {
     if (resizable) {
       const QSize size = FittedToScreen(this, QSize(width() + pane_width, height()));
       resize(size);
-      move(KeptOnScreen(this, pos(), size));
+      const QPoint place = KeptOnScreen(this, pos(), size);
+      if (place != pos()) move(place);
     }
   } else {
     const int pane_width = ui_.pictures_pane->width() + ui_.result_splitter->handleWidth();

@@ -125,9 +125,10 @@ TEST_F(LanguageTest, EveryMenuEntryHasItsOwnAccessKeyInEveryLanguage) {
 // The menus show each shortcut as Qt shows it in English ("Ctrl+T", not Qt's Spanish
 // "Control+T"), in every language and in the result view's pop-up as in the main menus.
 TEST_F(LanguageTest, ShortcutsReadInOneFormInEveryLanguage) {
-  const QStringList expected{U("Ctrl+A"), U("Ctrl+Alt+S"), U("Ctrl+C"), U("Ctrl+F1"), U("Ctrl+N"),
-                             U("Ctrl+P"), U("Ctrl+S"),     U("Ctrl+T"), U("F1"),      U("F3"),
-                             U("F4"),     U("F5"),         U("F6"),     U("F7"),      U("F8")};
+  const QStringList expected{U("Ctrl+A"), U("Ctrl+Alt+S"), U("Ctrl+C"), U("Ctrl+F1"),
+                             U("Ctrl+N"), U("Ctrl+P"),     U("Ctrl+S"), U("Ctrl+T"),
+                             U("F1"),     U("F3"),         U("F4"),     U("F5"),
+                             U("F6"),     U("F7"),         U("F8"),     U("F9")};
   for (const char* language : {"ES", "PT", "EN", "ES"}) {
     SCOPED_TRACE(language);
     form_->PTraduzir(language);
