@@ -74,7 +74,7 @@ constexpr const char* kUsageAfterExports =
     "\n"
     "PDF files are made by the PDF module liborvanta-pdf.so, found beside the program.\n";
 
-// The language codes of the table, "EN|ES|PT" or "EN, ES or PT".
+// The language codes of the table, as "EN|ES|PT|FR" or "EN, ES, PT or FR".
 std::string LanguageCodes(std::string_view between, std::string_view before_last) {
   std::string codes;
   for (std::size_t i = 0; i < kLanguageCount; ++i) {

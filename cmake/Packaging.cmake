@@ -17,7 +17,7 @@ if(NOT CPACK_TEMPORARY_DIRECTORY)
          "common divisor of up to ten numbers the way a school exercise shows it: the"
          "prime factor division table, the LCM, the GCD from each number's factors and"
          "the GCD by successive division, each ending with a result line and a"
-         "sentence, in English, Spanish or Portuguese."
+         "sentence, in English, Spanish, Portuguese or French."
          ""
          "A document keeps several calculations; its working can be printed, saved as"
          "a PDF file or exported as an HTML page or an RTF document. In practice mode"
@@ -40,8 +40,8 @@ if(NOT CPACK_TEMPORARY_DIRECTORY)
   # The dependencies on the linked libraries are found by the staging step below.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   # Qt loads its display plugins at run time, so no linked library brings them in. Qt's own
-  # translations (the buttons of its dialogs in Spanish and Portuguese) and the fonts the
-  # program asks for by name make it look as meant, but it works without them.
+  # translations (the buttons of its dialogs in the languages other than English) and the
+  # fonts the program asks for by name make it look as meant, but it works without them.
   if(TARGET orvanta)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")

@@ -58,8 +58,8 @@ std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& li
                                               std::string_view image_file_name,
                                               const BlockPictures& pictures = {});
 
-// The RTF default language of an interface language code (the language table's: 1033, 3082,
-// 1046 for "EN", "ES", "PT"); English for any other code.
+// The RTF default language of an interface language code (the language table's, as 1036 for
+// "FR"); English for any other code.
 int RtfLanguageOf(std::string_view language_code);
 
 // The document lines: font and colour tables, the page (paper, orientation and margins, from

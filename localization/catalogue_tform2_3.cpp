@@ -17,7 +17,7 @@ constexpr Line kBeforeInvitation[] = {
     {"Label_Ano_Software",
      C,
      {"Year Development 2009", "Año de Desarrollo 2009", "Ano de Desenvolvimento 2009",
-      "Année de développement 2009"}},
+      "Développé en 2009"}},
     {"Label_Software",
      C,
      {"Orvanta - LCM and GCD", "Orvanta - LCM and GCD (MCM y MCD)",

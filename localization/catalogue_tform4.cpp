@@ -18,12 +18,8 @@ constexpr Line kTitle[] = {
 constexpr Line kComponents[] = {
     {"Label_Idioma", C, {"Language:", "Idioma:", "Idioma:", "Langue\u00a0:"}},
     {"Label_Pais", C, {"Country:", "País:", "País:", "Pays\u00a0:"}},
-    {"Button_Salvar",
-     C,
-     {"Save and Exit", "Guardar y salir", "Salvar e Sair", "Enregistrer et quitter"}},
-    {"Button_N_Salvar",
-     C,
-     {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar", "Quitter sans enregistrer"}},
+    {"Button_Salvar", C, {"Save and Exit", "Guardar y salir", "Salvar e Sair", "Enregistrer"}},
+    {"Button_N_Salvar", C, {"Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar", "Annuler"}},
 };
 
 constexpr Line kMessages[] = {

@@ -82,6 +82,14 @@ constexpr Line kMessages[] = {
     {"Sufixo_Ajuda", M, {"EN.Html", "ES.Html", "PT.Html", "FR.Html"}},
     // Of our own: the in-page search could not write its page.
     kWriteErrorMessage,
+    // Of our own: shown in the panel in place of a page too costly to lay out.
+    {"Msg_PaginaRecusada",
+     M,
+     {"This page is too large or too deeply nested to be shown. Choose another topic.",
+      "Esta página es demasiado grande o está demasiado anidada para mostrarla. Elija otro tema.",
+      "Esta página é grande demais ou aninhada demais para ser exibida. Escolha outro tópico.",
+      "Cette page est trop volumineuse ou trop imbriquée pour être affichée. Choisissez une "
+      "autre rubrique."}},
 };
 
 }  // namespace

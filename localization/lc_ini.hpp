@@ -60,7 +60,7 @@ LanguageWindowLcReading ReadLcForLanguageWindow(const std::optional<std::string>
 // The language box's items, never translated: each language's native name ("English",
 // "Español", "Português"), in the language table's order.
 const PerLanguage<std::string>& LanguageEntries();
-// The language code of one of those items ("EN", "ES", "PT"); empty for any other text.
+// The language code of one of those items ("EN", "FR", ...); empty for any other text.
 std::string CodeOfLanguageEntry(std::string_view entry);
 // The item of a language code; empty for any other code.
 std::string EntryOfLanguageCode(std::string_view language_code);

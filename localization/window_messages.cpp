@@ -49,6 +49,8 @@ bool TopicsMessages::Set(std::string_view name, std::string text) {
     target = &Sufixo_Ajuda;
   else if (name == "Msg_ErroGravar")
     target = &Msg_ErroGravar;
+  else if (name == "Msg_PaginaRecusada")
+    target = &Msg_PaginaRecusada;
   return StoreText(target, text);
 }
 

@@ -2,12 +2,12 @@
 # Takes a picture of the main window as a user sees it: the program from build/bin, run in a
 # copy of its folder under a virtual X server with a window manager, a calculation typed in.
 #
-#   bash scripts/screenshot.sh OUT.png [EN|ES|PT] [NUMBER ...]
+#   bash scripts/screenshot.sh OUT.png [EN|ES|PT|FR] [NUMBER ...]
 #
 # Needs: xvfb openbox xdotool imagemagick (apt-get install xvfb openbox xdotool imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="$(realpath -m "${1:?usage: screenshot.sh OUT.png [EN|ES|PT] [NUMBER ...]}")"
+out="$(realpath -m "${1:?usage: screenshot.sh OUT.png [EN|ES|PT|FR] [NUMBER ...]}")"
 language="${2:-EN}"
 shift $(( $# >= 2 ? 2 : 1 ))
 numbers=("$@")
@@ -16,7 +16,8 @@ case "$language" in
   EN) country=RN ;;
   ES) country=ES ;;
   PT) country=BR ;;
-  *) echo "screenshot.sh: the language is EN, ES or PT" >&2; exit 2 ;;
+  FR) country=FR ;;
+  *) echo "screenshot.sh: the language is EN, ES, PT or FR" >&2; exit 2 ;;
 esac
 
 work="$(mktemp -d)"

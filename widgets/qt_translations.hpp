@@ -19,9 +19,9 @@ class QtTranslations {
   QtTranslations(const QtTranslations&) = delete;
   QtTranslations& operator=(const QtTranslations&) = delete;
 
-  // A code of the language table switches Qt's texts to that language ("ES" Spanish, "PT"
-  // Portuguese, "EN" back to English); any other code changes nothing. False when the language's
-  // file could not be loaded (Qt then speaks English).
+  // A code of the language table switches Qt's texts to that language ("EN" back to English);
+  // any other code changes nothing. False when the language's file could not be loaded (Qt
+  // then speaks English).
   bool Apply(std::string_view language_code);
 
   static QString DefaultFolder();

@@ -24,7 +24,7 @@ class TForm2 : public QWidget {
   TForm2(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm2() override;
 
-  // Applies "EN", "ES" or "PT" (compared exactly); any other code changes nothing.
+  // Applies a language code of the table (compared exactly); any other code changes nothing.
   void PTraduzir(std::string_view language_code);
 
   // Range 0 to 100, starting at 0.

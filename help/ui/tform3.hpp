@@ -25,8 +25,8 @@ class TForm3 : public SecondaryWindow {
   TForm3(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm3() override;
 
-  // Applies "EN", "ES" or "PT" (compared exactly), the licence included; any other code
-  // changes nothing.
+  // Applies a language code of the table (compared exactly), the licence included; any other
+  // code changes nothing.
   void PTraduzir(std::string_view language_code);
 
   // The outcome as the tag of Button_Fechar: 1 once the button was pressed.

@@ -263,9 +263,15 @@ bool TForm5::OpenPageFile(const std::filesystem::path& file,
   if (!page.ok()) return false;
   shown_page_ = file;
   picture_folders_ = std::move(picture_folders);
-  // A page too costly to show leaves the panel empty, and nothing for the in-page search.
-  Texto_Pagina_ =
-      IpHtmlPanel_Conteudo->ShowPage(page.bytes) ? std::move(page.bytes) : std::string();
+  // A page too costly to show leaves nothing for the in-page search, and the panel says why.
+  if (IpHtmlPanel_Conteudo->ShowPage(page.bytes)) {
+    Texto_Pagina_ = std::move(page.bytes);
+  } else {
+    Texto_Pagina_.clear();
+    IpHtmlPanel_Conteudo->ShowPage(
+        "<html><body><p>" + ToCp1252(ToQString(messages_.Msg_PaginaRecusada).toHtmlEscaped()) +
+        "</p></body></html>");
+  }
   return true;
 }
 

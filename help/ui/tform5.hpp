@@ -37,9 +37,9 @@ class TForm5 : public SecondaryWindow {
   TForm5(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm5() override;
 
-  // Applies "EN", "ES" or "PT" (compared exactly) to the captions and the message store, and
-  // loads that language's topic list; any other code changes nothing. Without a usable index
-  // the window shows its two error banners, no topics and no search.
+  // Applies a language code of the table (compared exactly) to the captions and the message
+  // store, and loads that language's topic list; any other code changes nothing. Without a
+  // usable index the window shows its two error banners, no topics and no search.
   void PTraduzir(std::string_view language_code);
   const TopicsMessages& Messages() const { return messages_; }
 

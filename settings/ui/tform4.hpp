@@ -28,9 +28,9 @@ class TForm4 : public SecondaryWindow {
   TForm4(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm4() override;
 
-  // Applies "EN", "ES" or "PT" (compared exactly): captions, title, message store, and the
-  // country box refilled with that language's names, sorted, its text emptied. Any other code
-  // changes nothing.
+  // Applies a language code of the table (compared exactly): captions, title, message store,
+  // and the country box refilled with that language's names, sorted, its text emptied. Any
+  // other code changes nothing.
   void PTraduzir(std::string_view language_code);
   const LanguageMessages& Messages() const { return messages_; }
 

@@ -35,8 +35,8 @@ class TForm6 : public SecondaryWindow {
   TForm6(Dialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm6() override;
 
-  // Applies "EN", "ES" or "PT" (compared exactly) to the captions and the message store; any
-  // other code changes nothing.
+  // Applies a language code of the table (compared exactly) to the captions and the message
+  // store; any other code changes nothing.
   void PTraduzir(std::string_view language_code);
   const SettingsMessages& Messages() const { return messages_; }
 

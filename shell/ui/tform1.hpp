@@ -36,7 +36,7 @@ class TForm1 : public QMainWindow {
   TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Applies a language code ("EN", "ES", "PT", compared exactly) to the components and the
+  // Applies a language code of the table (compared exactly) to the components and the
   // message store; any other code changes nothing.
   void PTraduzir(std::string_view language_code);
   // Reads LC.INI into ListaLC and LC_Invalido and applies its language, or "EN".

@@ -8,6 +8,7 @@
 #include "advertising/advertising_files.hpp"
 #include "advertising/advertising_lists.hpp"
 #include "files/text_file.hpp"
+#include "localization/languages.hpp"
 #include "support/page_number_checks.hpp"
 #include "support/text_and_data.hpp"
 
@@ -31,7 +32,8 @@ TEST(OfflinePages, EachLanguageListsUpToTenPagesThatShowLocalPicturesOnly) {
   const FolderFiles files(ProgramFolders{kInstalled, kInstalled, kInstalled});
   const std::regex picture(R"re(<img[^>]*\ssrc="([^"]*)")re", std::regex::icase);
   const std::regex link(R"re(<a[^>]*\shref="([^"]*)")re", std::regex::icase);
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const InterfaceLanguage& row : kLanguages) {
+    const std::string language(row.code);
     SCOPED_TRACE(language);
     const auto content = files.ReadDataFile(OfflineIndexName(language));
     ASSERT_TRUE(content);

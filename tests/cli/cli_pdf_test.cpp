@@ -180,14 +180,25 @@ TEST_F(CliPdfTest, WithVennTheWorksheetsDiagramsAreBlankAndTheKeysFilledIn) {
 // The worksheet and its key for a fixed seed, as pdftotext reads them back.
 TEST_F(CliPdfTest, WorksheetAndAnswerKeyMatchTheirGoldenTexts) {
   if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
-  const std::string options = " --count 10 --numbers 3 --max 100 --seed 7 --lang ES";
   const fs::path sheet = folder_ / "sheet.pdf";
   const fs::path key = folder_ / "key.pdf";
-  const ProgramRun run =
-      Cli("--worksheet " + sheet.string() + " --answers " + key.string() + options);
-  ASSERT_EQ(run.status, 0) << run.error;
-  EXPECT_EQ(PdfLines(sheet), Normalized(test::ReadTestData("print/worksheet_seed7_es.txt")));
-  EXPECT_EQ(PdfLines(key), Normalized(test::ReadTestData("print/answer_key_seed7_es.txt")));
+  const struct {
+    const char* options;
+    const char* sheet;
+    const char* key;
+  } cases[] = {{" --count 4 --numbers 3 --max 100 --seed 7 --lang FR",
+                "print/worksheet_seed7_fr.txt", "print/answer_key_seed7_fr.txt"},
+               {" --count 10 --numbers 3 --max 100 --seed 7 --lang ES",
+                "print/worksheet_seed7_es.txt", "print/answer_key_seed7_es.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const ProgramRun run =
+        Cli("--worksheet " + sheet.string() + " --answers " + key.string() + c.options);
+    ASSERT_EQ(run.status, 0) << run.error;
+    EXPECT_EQ(PdfLines(sheet), Normalized(test::ReadTestData(c.sheet)));
+    EXPECT_EQ(PdfLines(key), Normalized(test::ReadTestData(c.key)));
+  }
+  const std::string options = " --count 10 --numbers 3 --max 100 --seed 7 --lang ES";
 
   // The same seed again gives the same exercises.
   const fs::path again = folder_ / "again.pdf";

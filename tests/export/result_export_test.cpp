@@ -183,8 +183,9 @@ struct LanguageCase {
 
 class RtfLanguageTest : public testing::TestWithParam<LanguageCase> {};
 
-// The document is 7-bit: accents, "º", "×" and "÷" go out as \'hh of their code page 1252
-// bytes and read back to the same working. The default language follows the language.
+// The document is 7-bit: accents, "º", "×", "÷" and French's no-break space go out as \'hh of
+// their code page 1252 bytes and read back to the same working. The default language follows
+// the language.
 TEST_P(RtfLanguageTest, WritesEveryLetterSevenBitCleanAndDeclaresTheLanguage) {
   const std::vector<std::string> working =
       Working(GetParam().language, ",2N.10", {"4.096", "1.296", "360"});
@@ -213,7 +214,7 @@ TEST_P(RtfLanguageTest, WritesEveryLetterSevenBitCleanAndDeclaresTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, RtfLanguageTest,
                          testing::Values(LanguageCase{"EN", 1033}, LanguageCase{"ES", 3082},
-                                         LanguageCase{"PT", 1046}),
+                                         LanguageCase{"PT", 1046}, LanguageCase{"FR", 1036}),
                          [](const testing::TestParamInfo<LanguageCase>& param_info) {
                            return std::string(param_info.param.language);
                          });

@@ -8,6 +8,7 @@
 
 #include "files/text_file.hpp"
 #include "help/help_topics.hpp"
+#include "localization/languages.hpp"
 #include "support/page_number_checks.hpp"
 #include "support/text_and_data.hpp"
 
@@ -33,7 +34,7 @@ std::string PageBytes(const fs::path& file) {
 }
 
 // The topics of a language: each page's file name with its title.
-std::map<std::string, std::string> TitlesByPage(const char* language) {
+std::map<std::string, std::string> TitlesByPage(std::string_view language) {
   std::map<std::string, std::string> titles;
   const auto list = Ler_Topicos(test::FileBytes(kHelp / "Topics.INI"), language);
   EXPECT_TRUE(list) << language;
@@ -83,7 +84,8 @@ TEST(HelpPages, EachLanguageListsTheSameTopicsAndEveryPageIsInstalled) {
   ASSERT_TRUE(index);
   std::set<std::string> listed;
   std::size_t topics = 0;
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const InterfaceLanguage& row : kLanguages) {
+    const std::string language(row.code);
     SCOPED_TRACE(language);
     const auto list = Ler_Topicos(index, language);
     ASSERT_TRUE(list);
@@ -97,7 +99,7 @@ TEST(HelpPages, EachLanguageListsTheSameTopicsAndEveryPageIsInstalled) {
       EXPECT_TRUE(titles.insert(topic.title).second) << "each title once";
       ASSERT_TRUE(topic.page_address.starts_with("help\\"));
       const std::string name = topic.page_address.substr(5);
-      EXPECT_TRUE(name.ends_with(std::string(language) + ".Html"));
+      EXPECT_TRUE(name.ends_with(language + ".Html"));
       EXPECT_TRUE(fs::is_regular_file(kHelp / name));
       listed.insert(name);
     }
@@ -141,8 +143,8 @@ TEST(HelpPages, EveryNumberAndWorkingThePagesStateIsTheEnginesOwn) {
 
 TEST(HelpPages, EveryLinkToATopicShowsThatTopicsTitleInItsOwnLanguage) {
   std::size_t links = 0;
-  for (const char* language : {"EN", "ES", "PT"}) {
-    const std::map<std::string, std::string> titles = TitlesByPage(language);
+  for (const InterfaceLanguage& language : kLanguages) {
+    const std::map<std::string, std::string> titles = TitlesByPage(language.code);
     for (const auto& [name, title] : titles) {
       const std::string page = PageBytes(kHelp / name);
       for (auto at = page.find("<a "); at != std::string::npos; at = page.find("<a ", at + 1)) {
@@ -176,7 +178,9 @@ TEST(HelpPages, EachTopicWorksTheSameExamplesAndNumbersInEveryLanguage) {
     const std::string page = PageBytes(kHelp / (stem + "EN.Html"));
     const std::vector<std::string> worked = WorkedExamples(page, "EN");
     const std::set<std::string> numbers = NumberClaims(page);
-    for (const char* language : {"ES", "PT"}) {
+    for (const InterfaceLanguage& row : kLanguages) {
+      if (row.code == "EN") continue;
+      const std::string language(row.code);
       const std::string translation = PageBytes(kHelp / (stem + language + ".Html"));
       EXPECT_EQ(WorkedExamples(translation, language), worked) << language;
       EXPECT_EQ(NumberClaims(translation), numbers) << language;

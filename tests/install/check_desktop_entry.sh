@@ -28,7 +28,7 @@ for category in Education Math; do
 done
 
 for key in Name Comment; do
-  for locale in es pt pt_BR; do
+  for locale in es pt pt_BR fr; do
     [ -n "$(desktop_value "$key\[$locale\]")" ] || fail "no ${key}[$locale]"
   done
 done

@@ -19,7 +19,7 @@ grep -qx "[0-9]*:$ORVANTA_MIME_TYPE:\*\.orvanta_lcm_gcd" "$work/mime/globs2" ||
   fail "the database does not map *.orvanta_lcm_gcd to $ORVANTA_MIME_TYPE"
 grep -qx "$ORVANTA_MIME_TYPE text/plain" "$work/mime/subclasses" ||
   fail "$ORVANTA_MIME_TYPE is not a kind of text/plain"
-for locale in es pt; do
+for locale in es pt fr; do
   grep -q "<comment xml:lang=\"$locale\">" "$work/mime/$ORVANTA_MIME_TYPE.xml" ||
     fail "no $locale comment"
 done

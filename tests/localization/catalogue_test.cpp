@@ -283,11 +283,24 @@ TEST(Catalogo, PresentationWindowsShareTheirLabelsAndTheAboutWindowAddsTheLicenc
       BuscarTexto(Window::TForm3, "Label_Desenvolvedor", "ES")->starts_with("Desarrollador: "));
 }
 
-TEST(Catalogo, TheLicenceIsOneTextInThreeLanguagesAfterTheBindingNotice) {
+// The licence's versions, each from its heading line to the next, in the order of the language
+// table.
+std::vector<std::string> LicenceVersions() {
+  const std::string text = *BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
+  const std::size_t english = text.find("\r\n(English)\r\n");
+  const std::size_t spanish = text.find(U("\r\n(Español)\r\n"));
+  const std::size_t portuguese = text.find(U("\r\n(Português)\r\n"));
+  const std::size_t french = text.find(U("\r\n(Français)\r\n"));
+  return {text.substr(english, spanish - english), text.substr(spanish, portuguese - spanish),
+          text.substr(portuguese, french - portuguese), text.substr(french)};
+}
+
+TEST(Catalogo, TheLicenceIsOneTextInEveryLanguageAfterTheBindingNotice) {
   const auto licence = BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
   ASSERT_TRUE(licence);
   EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "ES"), licence);
   EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "PT"), licence);
+  EXPECT_EQ(BuscarTexto(Window::TForm3, "Memo_Licensa", "FR"), licence);
   const std::string& text = *licence;
 
   // CR LF between lines, nothing else, and no line break at the end.
@@ -307,40 +320,33 @@ TEST(Catalogo, TheLicenceIsOneTextInThreeLanguagesAfterTheBindingNotice) {
   const std::size_t english = text.find("\r\n(English)\r\n");
   const std::size_t spanish = text.find(U("\r\n(Español)\r\n"));
   const std::size_t portuguese = text.find(U("\r\n(Português)\r\n"));
+  const std::size_t french = text.find(U("\r\n(Français)\r\n"));
   ASSERT_NE(english, std::string::npos);
   ASSERT_NE(spanish, std::string::npos);
   ASSERT_NE(portuguese, std::string::npos);
+  ASSERT_NE(french, std::string::npos);
   EXPECT_LT(english, spanish);
   EXPECT_LT(spanish, portuguese);
+  EXPECT_LT(portuguese, french);
   const std::string notice = text.substr(0, english);
   EXPECT_NE(notice.find("Portuguese version is binding"), std::string::npos);
 
   // Each version names the site and the developer this build is configured with, so that a
   // build for another maker cannot ship a licence naming someone else.
-  const std::string versions[] = {text.substr(english, spanish - english),
-                                  text.substr(spanish, portuguese - spanish),
-                                  text.substr(portuguese)};
-  for (const std::string& version : versions) {
+  for (const std::string& version : LicenceVersions()) {
     EXPECT_NE(version.find(build_config::kSiteAddress), std::string::npos) << version.substr(0, 40);
     EXPECT_NE(version.find(build_config::kDeveloper), std::string::npos) << version.substr(0, 40);
   }
-}
-
-// The licence's three versions, each from its heading line to the next.
-std::vector<std::string> LicenceVersions() {
-  const std::string text = *BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
-  const std::size_t english = text.find("\r\n(English)\r\n");
-  const std::size_t spanish = text.find(U("\r\n(Español)\r\n"));
-  const std::size_t portuguese = text.find(U("\r\n(Português)\r\n"));
-  return {text.substr(english, spanish - english), text.substr(spanish, portuguese - spanish),
-          text.substr(portuguese)};
 }
 
 TEST(Catalogo, TheLicenceSaysWhereTheProgramKeepsItsFilesAndNeverThatItStopsResponding) {
   const struct {
     const char* language;
     std::string not_responding;
-  } versions[] = {{"EN", "not respond"}, {"ES", "no respondan"}, {"PT", U("não responder")}};
+  } versions[] = {{"EN", "not respond"},
+                  {"ES", "no respondan"},
+                  {"PT", U("não responder")},
+                  {"FR", U("ne répond plus")}};
   const std::vector<std::string> texts = LicenceVersions();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(versions[i].language);
@@ -353,6 +359,9 @@ TEST(Catalogo, TheLicenceSaysWhereTheProgramKeepsItsFilesAndNeverThatItStopsResp
   // "Software libre" is open source in Spanish, which the clause denies.
   EXPECT_EQ(texts[1].find("software libre"), std::string::npos);
   EXPECT_NE(texts[1].find("software gratuito"), std::string::npos);
+  // And "logiciel libre" in French.
+  EXPECT_EQ(texts[3].find("logiciel libre"), std::string::npos);
+  EXPECT_NE(texts[3].find("logiciel gratuit"), std::string::npos);
 }
 
 TEST(Catalogo, TheEnglishLicenceSpellsLicenseAsTheAboutWindowsLabelDoes) {

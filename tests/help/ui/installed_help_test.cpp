@@ -12,6 +12,7 @@
 #include <set>
 
 #include "help/ui/tform5.hpp"
+#include "localization/languages.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
@@ -54,9 +55,10 @@ TEST(InstalledHelp, EveryTopicPageOpensAndEveryLinkAndPictureOnItResolves) {
   const ProgramFolders folders{kInstalled, PathFrom(settings.Path()), PathFrom(settings.Path())};
   ScriptedDialogs dialogs;
   std::set<std::string> pages_seen;
-  for (const char* language : {"EN", "ES", "PT"}) {
+  for (const InterfaceLanguage& interface_language : kLanguages) {
+    const std::string language(interface_language.code);
     SCOPED_TRACE(language);
-    settings.Write(QStringLiteral("LC.INI"), std::string(language) + "\r\nBR\r\n");
+    settings.Write(QStringLiteral("LC.INI"), language + "\r\nBR\r\n");
     TForm5 window(dialogs, folders);
     ActivateWindow(&window);
     auto* topics = Child<QListWidget>(&window, "ListBox_Topico");
@@ -70,7 +72,7 @@ TEST(InstalledHelp, EveryTopicPageOpensAndEveryLinkAndPictureOnItResolves) {
           page,
           kInstalled / "help" /
               PathFrom(Child<QListWidget>(&window, "ListBox_Endereco")->item(row)->text().mid(5)));
-      EXPECT_TRUE(page.filename().string().ends_with(std::string(language) + ".Html"));
+      EXPECT_TRUE(page.filename().string().ends_with(language + ".Html"));
       EXPECT_EQ(panel->document()->metaInformation(QTextDocument::DocumentTitle),
                 topics->item(row)->text())
           << "the page's title is its topic's title";
@@ -94,7 +96,7 @@ TEST(InstalledHelp, EveryTopicPageOpensAndEveryLinkAndPictureOnItResolves) {
         }
         const auto file = LocalFileOf(link, {kInstalled});
         ASSERT_TRUE(file) << "a local link names an installed page";
-        EXPECT_TRUE(link.endsWith(QString::fromLatin1(language) + QStringLiteral(".Html")))
+        EXPECT_TRUE(link.endsWith(QString::fromStdString(language) + QStringLiteral(".Html")))
             << "pages link to pages of their own language";
         window.IpHtmlPanel_ConteudoHotClick(link);
         EXPECT_EQ(window.ShownPageFile(), *file);

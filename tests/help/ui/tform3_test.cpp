@@ -80,7 +80,11 @@ TEST_F(TForm3Test, OpensWithTheLicenceFocusedReadOnlyAndScrollable) {
 
 TEST_F(TForm3Test, TheLicenceIsTheSameInEveryLanguageAndTheLabelsFollowLcIni) {
   const std::string licence = *BuscarTexto(Window::TForm3, "Memo_Licensa", "EN");
-  const QString shown = ToQString(licence).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // The plain text of a text document has ordinary spaces for the no-break spaces French
+  // puts before its colons and semicolons.
+  const QString shown = ToQString(licence)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                            .replace(QChar(0xA0), QLatin1Char(' '));
   const struct {
     const char* lc_ini;  // nullptr: no file
     const char* licence_label;
@@ -89,6 +93,7 @@ TEST_F(TForm3Test, TheLicenceIsTheSameInEveryLanguageAndTheLabelsFollowLcIni) {
       {nullptr, "License to Use", "Close"},
       {"ES\r\nAR\r\n", "Licencia de Uso", "Cerrar"},
       {"PT\r\nXX\r\n", "Licença de Uso", "Fechar"},
+      {"FR\r\nFR\r\n", "Licence d'utilisation", "Fermer"},
       {"EN\r\nBR\r\n", "License to Use", "Close"},
   };
   for (const auto& test_case : test_cases) {
@@ -99,6 +104,7 @@ TEST_F(TForm3Test, TheLicenceIsTheSameInEveryLanguageAndTheLabelsFollowLcIni) {
     EXPECT_EQ(Child<QPushButton>("Button_Fechar")->text(), U(test_case.close));
     EXPECT_EQ(Memo()->toPlainText(), shown);
     EXPECT_TRUE(Memo()->toPlainText().contains(U("(Português)")));
+    EXPECT_TRUE(Memo()->toPlainText().contains(U("(Français)")));
   }
 }
 

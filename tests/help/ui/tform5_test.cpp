@@ -253,8 +253,8 @@ TEST_F(TForm5Test, SelectingATopicOpensItsPageAndAMissingPageChangesNothing) {
 }
 
 // A help page of the size the help reads (4 MB) made of nested divisions is refused: the panel
-// shows its empty default page, the in-page search has nothing to look in, and the next topic
-// shows as usual.
+// says why in the window's language, the in-page search has nothing to look in, and the next
+// topic shows as usual.
 TEST_F(TForm5Test, ADeeplyNestedPageIsRefusedAndTheNextTopicShows) {
   std::string deep = "<html><head><title>Deep</title></head><body>";
   while (deep.size() < 4 * 1024 * 1024 - 16) deep += "<div>prime ";
@@ -265,7 +265,8 @@ TEST_F(TForm5Test, ADeeplyNestedPageIsRefusedAndTheNextTopicShows) {
   Topics()->setCurrentRow(1);
   EXPECT_EQ(refusals, 1);
   EXPECT_EQ(form_->ShownPageFile(), DataFile("PrimeEN.Html"));
-  EXPECT_EQ(Panel()->toPlainText(), QString());
+  EXPECT_EQ(Panel()->toPlainText(),
+            U("This page is too large or too deeply nested to be shown. Choose another topic."));
   EXPECT_EQ(Panel()->documentTitle(), QString());
   EXPECT_EQ(form_->Texto_Pagina(), "");
   dialogs_.expected_messages = 1;

@@ -124,34 +124,44 @@ TEST_F(AccessibleWindowsTest, NamesFollowTheLanguageInForce) {
   const struct {
     const char* window;
     const char* component;
-    const char* names[3];  // English, Spanish, Portuguese
+    const char* names[4];  // English, Spanish, Portuguese, French
   } cases[] = {
-      {"main", "Edit_Valor07", {"Natural number 7", "Número natural 7", "Número natural 7"}},
+      {"main",
+       "Edit_Valor07",
+       {"Natural number 7", "Número natural 7", "Número natural 7", "Nombre naturel 7"}},
       {"main",
        "ComboBox_Calculo",
-       {"Calculation number", "Número de cálculo", "Número do cálculo"}},
-      {"main", "SynEdit_Resultado", {"Results", "Resultados", "Resultados"}},
-      {"main", "MainMenu", {"Main menu", "Menú principal", "Menu principal"}},
-      {"main", "MM_Opcao", {"Options", "Opciones", "Opções"}},
-      {"main", "IpHtmlPanel_Publicidade", {"Advertising", "Publicidad", "Publicidade"}},
+       {"Calculation number", "Número de cálculo", "Número do cálculo", "Numéro du calcul"}},
+      {"main", "SynEdit_Resultado", {"Results", "Resultados", "Resultados", "Résultats"}},
+      {"main", "MainMenu", {"Main menu", "Menú principal", "Menu principal", "Menu principal"}},
+      {"main", "MM_Opcao", {"Options", "Opciones", "Opções", "Options"}},
+      {"main",
+       "IpHtmlPanel_Publicidade",
+       {"Advertising", "Publicidad", "Publicidade", "Publicité"}},
       {"settings",
        "SpinEdit6_CasasD",
-       {"Nº. of decimal places", "Nº. de decimales", "Nº. de casas decimais"}},
-      {"settings", "ComboBox6_SimboloD", {"Decimal symbol", "Símbolo decimal", "Símbolo decimal"}},
+       {"Nº. of decimal places", "Nº. de decimales", "Nº. de casas decimais",
+        "Nombre de décimales"}},
+      {"settings",
+       "ComboBox6_SimboloD",
+       {"Decimal symbol", "Símbolo decimal", "Símbolo decimal", "Séparateur décimal"}},
       {"settings",
        "ComboBox6_Agrupamento",
-       {"Grouping of digits", "Agrupación de dígitos", "Agrupamento de dígitos"}},
-      {"language", "ComboBox_Pais", {"Country", "País", "País"}},
-      {"help", "Edit_Pesquisar", {"Search", "Búsqueda", "Pesquisa"}},
-      {"help", "ListBox_Topico", {"Topics", "Temas", "Tópicos"}},
-      {"about", "Memo_Licensa", {"License to Use", "Licencia de Uso", "Licença de Uso"}},
-      {"splash", "ProgressBar_Carregar", {"Loading", "Cargando", "Carregando"}},
+       {"Grouping of digits", "Agrupación de dígitos", "Agrupamento de dígitos",
+        "Groupement des chiffres"}},
+      {"language", "ComboBox_Pais", {"Country", "País", "País", "Pays"}},
+      {"help", "Edit_Pesquisar", {"Search", "Búsqueda", "Pesquisa", "Recherche"}},
+      {"help", "ListBox_Topico", {"Topics", "Temas", "Tópicos", "Rubriques"}},
+      {"about",
+       "Memo_Licensa",
+       {"License to Use", "Licencia de Uso", "Licença de Uso", "Licence d'utilisation"}},
+      {"splash", "ProgressBar_Carregar", {"Loading", "Cargando", "Carregando", "Chargement"}},
   };
   for (const auto& test_case : cases) {
     SCOPED_TRACE(std::string(test_case.window) + " " + test_case.component);
     // Opened in English, then switched from language to language as the user does.
     Show(test_case.window, "EN");
-    for (std::size_t i : {0U, 1U, 2U, 0U}) {
+    for (std::size_t i : {0U, 1U, 2U, 3U, 0U}) {
       opened_.translate(kLanguages[i]);
       QObject* component = test::Child<QObject>(opened_.window.get(), test_case.component);
       ASSERT_NE(component, nullptr);
