@@ -13,7 +13,7 @@ constexpr double kTextSize = 10;   // numbers and factors
 constexpr double kTitleSize = 10;  // the pictures' titles, bold
 constexpr double kLineHeight = 14;
 constexpr double kMargin = 6;
-constexpr double kLevelGap = 26;  // from one level of a tree to the next
+constexpr double kLevelGap = 32;  // from one level of a tree to the next
 constexpr double kTreeGap = 24;   // between trees side by side
 constexpr double kRingPadding = 4;
 
@@ -432,7 +432,7 @@ Scene BuildVennScene(const FactorPictures& pictures, const PictureTexts& texts,
   }
   std::string words;
   const auto say = [&](const std::string& where, unsigned members) {
-    words += where + ": " + factors_of(members) + ". ";
+    words += where + texts.colon + factors_of(members) + ". ";
   };
   if (venn.numbers.size() == 2) {
     say(Replaced(texts.only_in, name_of(0)), 1);

@@ -30,6 +30,7 @@ struct PictureTexts {
   std::string none;              // an empty region
   std::string table_row;         // "%1 = %2"
   std::string list_and;          // " and "
+  std::string colon;             // after a region's name, before its factors: ": "
   std::string venn_blank;        // "Venn diagram of %1 to fill in."
 
   // The main window's pane and its menu item.

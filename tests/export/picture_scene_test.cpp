@@ -216,6 +216,11 @@ TEST(PictureSceneTest, TheTextAlternativeSaysWhatThePicturesShowInTheLanguage) {
        "\u00c1rvore de fatores de 12: 12 = 2 \u00d7 2 \u00d7 3. \u00c1rvore de fatores de 18: "
        "18 = 2 \u00d7 3 \u00d7 3. Somente em 12: 2. Em ambos: 2, 3. Somente em 18: 3. MDC = 6, "
        "MMC = 36"},
+      {"FR",
+       {12, 18},
+       "Arbre de d\u00e9composition de 12\u00a0: 12 = 2 \u00d7 2 \u00d7 3. Arbre de "
+       "d\u00e9composition de 18\u00a0: 18 = 2 \u00d7 3 \u00d7 3. Seulement dans 12\u00a0: 2. "
+       "Dans les deux\u00a0: 2, 3. Seulement dans 18\u00a0: 3. PGCD = 6, PPCM = 36"},
       {"EN",
        {2147483647, 1},
        "Factor tree of 2.147.483.647: 2.147.483.647 = 2.147.483.647. Factor tree of 1: 1 has no "

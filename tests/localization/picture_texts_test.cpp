@@ -23,6 +23,7 @@ std::vector<std::pair<std::string_view, const std::string*>> Entries(const Pictu
           {"none", &t.none},
           {"table_row", &t.table_row},
           {"list_and", &t.list_and},
+          {"colon", &t.colon},
           {"venn_blank", &t.venn_blank},
           {"pane_name", &t.pane_name},
           {"menu_item", &t.menu_item},
