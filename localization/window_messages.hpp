@@ -35,8 +35,8 @@ struct TopicsMessages {
   std::string Msg_Ocorrencias;  // follows the count: "3" + " occurrences were located."
   std::string Msg_UmaOcorrencia;
   std::string Msg_NenhumaOcorrencia;
-  std::string Sufixo_Ajuda;    // "EN.Html", "ES.Html" or "PT.Html"
-  std::string Msg_ErroGravar;  // "%1" is the file name, "%2" the reason
+  std::string Sufixo_Ajuda;        // "EN.Html", "ES.Html" or "PT.Html"
+  std::string Msg_ErroGravar;      // "%1" is the file name, "%2" the reason
   std::string Msg_PaginaRecusada;  // in the panel, in place of a page refused as too costly
 
   bool Set(std::string_view name, std::string text);
