@@ -98,9 +98,14 @@ TEST(SceneSvgTest, TheVennDiagramsFactorsLieInTheirRegions) {
     for (std::size_t c = 0; c < circles.size(); ++c) {
       if (circles[c].Holds(x, y)) members |= 1u << c;
     }
-    if (members != 0) inside[(*it)[3]] = members;
+    // The factors of a region however they are spaced: "2 3".
+    std::string factors;
+    for (const char c : std::string((*it)[3])) {
+      if (c != ' ' || (!factors.empty() && factors.back() != ' ')) factors += c;
+    }
+    if (members != 0) inside[factors] = members;
   }
-  const std::map<std::string, unsigned> expected = {{"2", 1u}, {"2  3", 3u}, {"3", 2u}};
+  const std::map<std::string, unsigned> expected = {{"2", 1u}, {"2 3", 3u}, {"3", 2u}};
   EXPECT_EQ(inside, expected);
 }
 
