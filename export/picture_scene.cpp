@@ -61,16 +61,15 @@ void Translate(SceneShape& shape, double dx, double dy) {
       shape);
 }
 
-// Lines of text no wider than `width` (at least one piece a line), the pieces joined by
-// `separator`.
-std::vector<std::string> Wrapped(const std::vector<std::string>& pieces, std::string_view separator,
-                                 double width, double size, bool bold) {
+// Lines of text no wider than `width` (at least one piece a line), the pieces joined by spaces.
+std::vector<std::string> Wrapped(const std::vector<std::string>& pieces, double width, double size,
+                                 bool bold) {
   std::vector<std::string> lines;
   std::string line;
   for (const std::string& piece : pieces) {
-    std::string longer = line.empty() ? piece : line + std::string(separator) + piece;
+    std::string longer = line.empty() ? piece : line + ' ' + piece;
     if (!line.empty() && EstimatedTextWidth(longer, size, bold) > width) {
-      lines.push_back(line + std::string(separator.substr(0, separator.find_last_not_of(' ') + 1)));
+      lines.push_back(std::move(line));
       line = piece;
     } else {
       line = std::move(longer);
@@ -102,7 +101,7 @@ double AddResults(Scene& scene, const FactorPictures& pictures, const PictureTex
           pieces.push_back("= " + Number(value, settings_line));
       }
     }
-    for (const std::string& line : Wrapped(pieces, " ", width, kTextSize, false)) {
+    for (const std::string& line : Wrapped(pieces, width, kTextSize, false)) {
       y += kLineHeight;
       scene.shapes.push_back(SceneText{kMargin, y, line, kTextSize, false, TextAnchor::kStart});
       scene.width = std::max(scene.width, kMargin * 2 + EstimatedTextWidth(line, kTextSize, false));
@@ -120,12 +119,15 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
 
   // Composite nodes (the root and the quotients) stand in the right column, the primes split
   // off in the left one, so the tree reads like the division table.
+  const double half_height = kTextSize * (kTextAscent + kTextDescent) / 2 + kRingPadding;
   double left_width = 0;
   double right_width = 0;
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
+    const double text =
+        EstimatedTextWidth(Number(tree.nodes[i].value, settings_line), kTextSize, i == 0);
+    // A ring is never narrower than it is high.
     const double w =
-        EstimatedTextWidth(Number(tree.nodes[i].value, settings_line), kTextSize, i == 0) +
-        (tree.nodes[i].prime ? 2 * kRingPadding + 2 : 0);
+        tree.nodes[i].prime ? std::max(text + 2 * kRingPadding, 2 * half_height) + 2 : text;
     const bool left = tree.nodes[i].parent.has_value() && i % 2 == 1;
     (left ? left_width : right_width) = std::max(left ? left_width : right_width, w);
   }
@@ -136,7 +138,6 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
   const double right_x = (left_width > 0 ? left_width + column_gap : 0) + right_width / 2;
   const double first_y = kTextSize * kTextAscent + kRingPadding;
 
-  const double half_height = kTextSize * (kTextAscent + kTextDescent) / 2 + kRingPadding;
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const FactorTreeNode& node = tree.nodes[i];
     const bool left = node.parent.has_value() && i % 2 == 1;
@@ -154,8 +155,14 @@ Scene TreeScene(const FactorTree& tree, const PictureTexts& texts, std::string_v
       const double parent_baseline = baseline - kLevelGap;
       const double parent_bottom =
           parent_baseline - kTextSize * (kTextAscent - kTextDescent) / 2 + half_height;
+      // The prime's branch leaves from under the parent's first digits, the quotient's from
+      // under its middle, so that a wide number's branches still part like a V.
+      const FactorTreeNode& parent = tree.nodes[*node.parent];
+      const double parent_half =
+          EstimatedTextWidth(Number(parent.value, settings_line), kTextSize, !parent.parent) / 2;
+      const double from = left ? right_x - std::max(0.0, parent_half - 8) : right_x;
       scene.shapes.push_back(
-          SceneLine{right_x, parent_bottom + 1, x, middle - half_height - 1, 0.8, kRuleColour});
+          SceneLine{from, parent_bottom + 1, x, middle - half_height - 1, 0.8, kRuleColour});
     }
     scene.height = std::max(scene.height, middle + half_height + 1);
   }
@@ -554,19 +561,38 @@ std::vector<Scene> BuildPictureScenes(const FactorPictures& pictures, const Pict
 }
 
 Scene StackScenes(std::span<const Scene> scenes, double gap) {
-  Scene stacked;
+  return ArrangeScenes(scenes, 0, gap);
+}
+
+Scene ArrangeScenes(std::span<const Scene> scenes, double max_width, double gap) {
+  Scene arranged;
+  double x = 0;
+  double row_top = 0;
+  double row_height = 0;
+  bool first = true;
   for (const Scene& scene : scenes) {
-    const double top = stacked.shapes.empty() && stacked.height == 0 ? 0 : stacked.height + gap;
-    for (SceneShape shape : scene.shapes) {
-      Translate(shape, 0, top);
-      stacked.shapes.push_back(std::move(shape));
+    if (!first) {
+      if (max_width > 0 && x + gap + scene.width <= max_width) {
+        x += gap;
+      } else {
+        x = 0;
+        row_top += row_height + gap;
+        row_height = 0;
+      }
     }
-    stacked.width = std::max(stacked.width, scene.width);
-    stacked.height = top + scene.height;
-    if (!stacked.alternative.empty() && !scene.alternative.empty()) stacked.alternative += ' ';
-    stacked.alternative += scene.alternative;
+    first = false;
+    for (SceneShape shape : scene.shapes) {
+      Translate(shape, x, row_top);
+      arranged.shapes.push_back(std::move(shape));
+    }
+    x += scene.width;
+    row_height = std::max(row_height, scene.height);
+    arranged.width = std::max(arranged.width, x);
+    arranged.height = row_top + row_height;
+    if (!arranged.alternative.empty() && !scene.alternative.empty()) arranged.alternative += ' ';
+    arranged.alternative += scene.alternative;
   }
-  return stacked;
+  return arranged;
 }
 
 }  // namespace orvanta

@@ -102,5 +102,8 @@ std::vector<Scene> BuildPictureScenes(const FactorPictures& pictures, const Pict
 // Scenes one under another, `gap` points apart, as one scene; their alternatives joined by
 // spaces.
 Scene StackScenes(std::span<const Scene> scenes, double gap);
+// Scenes side by side as long as the row stays within `max_width`, the next row `gap` points
+// under the tallest of the last; one under another with `max_width` 0.
+Scene ArrangeScenes(std::span<const Scene> scenes, double max_width, double gap);
 
 }  // namespace orvanta

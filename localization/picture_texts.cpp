@@ -64,11 +64,12 @@ const std::vector<Row>& Rows() {
         "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.",
         "Os desenhos dos fatores aparecem aqui depois de um c\u00e1lculo.",
         "Les sch\u00e9mas des facteurs s\u2019affichent ici apr\u00e8s un calcul."}},
-      {&PictureTexts::fractions_only,
-       {"Pictures of the factors are drawn for whole numbers only.",
-        "Los dibujos de los factores son solo para n\u00fameros naturales.",
-        "Os desenhos dos fatores s\u00e3o apenas para n\u00fameros naturais.",
-        "Les sch\u00e9mas des facteurs ne sont trac\u00e9s que pour les nombres entiers."}},
+      {&PictureTexts::nothing_to_factor,
+       {"The pictures of the factors are drawn for natural numbers from 1 up.",
+        "Los dibujos de los factores se hacen para n\u00fameros naturales a partir de 1.",
+        "Os desenhos dos fatores s\u00e3o feitos para n\u00fameros naturais a partir de 1.",
+        "Les sch\u00e9mas des facteurs sont trac\u00e9s pour les nombres entiers \u00e0 partir de "
+        "1."}},
   };
   return rows;
 }

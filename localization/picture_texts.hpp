@@ -34,10 +34,10 @@ struct PictureTexts {
   std::string venn_blank;        // "Venn diagram of %1 to fill in."
 
   // The main window's pane and its menu item.
-  std::string pane_name;        // the pane's accessible name
-  std::string menu_item;        // its access key is chosen with the menu's others
-  std::string nothing_to_show;  // no calculation yet
-  std::string fractions_only;   // a fraction calculation
+  std::string pane_name;          // the pane's accessible name
+  std::string menu_item;          // its access key is chosen with the menu's others
+  std::string nothing_to_show;    // no calculation yet
+  std::string nothing_to_factor;  // a calculation of fractions, or of zeros only
 };
 
 // The texts of a language of the language table.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <mutex>
 
 #include "export/ui/scene_painter.hpp"
@@ -103,6 +104,10 @@ double PicturesPane::Scale() const {
 
 void PicturesPane::ShowNumbers(std::span<const int32_t> values, std::string_view language_code,
                                std::string_view settings_line) {
+  if (std::none_of(values.begin(), values.end(), [](int32_t value) { return value >= 1; })) {
+    ShowNote(language_code, true);
+    return;
+  }
   values_.assign(values.begin(), values.end());
   language_code_ = language_code;
   settings_line_ = settings_line;
@@ -110,13 +115,13 @@ void PicturesPane::ShowNumbers(std::span<const int32_t> values, std::string_view
   Rebuild();
 }
 
-void PicturesPane::ShowNote(std::string_view language_code, bool fractions) {
+void PicturesPane::ShowNote(std::string_view language_code, bool calculated) {
   values_.clear();
   language_code_ = language_code;
   built_width_ = -1;
   scene_ = Scene{};
   const PictureTexts& texts = PictureTextsFor(LanguageOrDefault(language_code));
-  note_->setText(ToQString(fractions ? texts.fractions_only : texts.nothing_to_show));
+  note_->setText(ToQString(calculated ? texts.nothing_to_factor : texts.nothing_to_show));
   note_->show();
   canvas_->hide();
   canvas_->setAccessibleName(note_->text());
@@ -143,7 +148,7 @@ void PicturesPane::Rebuild() {
   const FactorPictures pictures = BuildFactorPictures(values_);
   const std::vector<Scene> scenes =
       BuildPictureScenes(pictures, texts, SceneOptions{settings_line_, points});
-  scene_ = StackScenes(scenes, kSceneGap);
+  scene_ = ArrangeScenes(scenes, points, kSceneGap);
   if (scene_.shapes.empty()) {
     ShowNote(language_code_, false);
     return;

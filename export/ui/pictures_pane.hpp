@@ -31,9 +31,9 @@ class PicturesPane : public QScrollArea {
   // language's texts and the numbers written by the settings line.
   void ShowNumbers(std::span<const int32_t> values, std::string_view language_code,
                    std::string_view settings_line);
-  // No calculation to draw: "after a calculation" (`fractions` false) or "for whole numbers
-  // only" (a fraction calculation).
-  void ShowNote(std::string_view language_code, bool fractions);
+  // Nothing to draw: no calculation yet ("after a calculation"), or, `calculated`, a calculation
+  // with no number to factor, such as one of fractions ("for natural numbers from 1 up").
+  void ShowNote(std::string_view language_code, bool calculated);
 
   // What the pane shows, for the window's tests: the scene drawn (empty with a note) and the
   // text a screen reader is given.

@@ -67,6 +67,8 @@ void TForm1::FollowCurrentCalculation() {
     ui_.pictures_pane->ShowNote(state_.CodigoIdioma, false);
     return;
   }
+  // A calculation of fractions holds no numbers (nor does one of zeros): the pane says what it
+  // draws.
   const CalculationState values =
       OrganizarValores(buffer.Ler_Calculo(calculation).values, state_.Linha_Config()).state;
   ui_.pictures_pane->ShowNumbers(std::span(values.Valores).first(values.Qtd_Valores),

@@ -246,7 +246,7 @@ TEST(PictureSceneTest, TheTextAlternativeSaysWhatThePicturesShowInTheLanguage) {
   }
 }
 
-TEST(PictureSceneTest, StackingPutsEachSceneUnderTheLast) {
+TEST(PictureSceneTest, ScenesStackOrStandSideBySideAsTheWidthAllows) {
   const std::vector<Scene> scenes = ScenesOf({12, 18});
   ASSERT_EQ(scenes.size(), 2u);
   const Scene stacked = StackScenes(scenes, 10);
@@ -260,6 +260,15 @@ TEST(PictureSceneTest, StackingPutsEachSceneUnderTheLast) {
     return -1.0;
   };
   EXPECT_DOUBLE_EQ(title_y(stacked), title_y(scenes[1]) + scenes[0].height + 10);
+
+  // Side by side where the row has room, else as stacked.
+  const Scene beside = ArrangeScenes(scenes, scenes[0].width + 10 + scenes[1].width, 10);
+  EXPECT_DOUBLE_EQ(beside.width, scenes[0].width + 10 + scenes[1].width);
+  EXPECT_DOUBLE_EQ(beside.height, std::max(scenes[0].height, scenes[1].height));
+  EXPECT_DOUBLE_EQ(title_y(beside), title_y(scenes[1]));
+  EXPECT_EQ(beside.alternative, stacked.alternative);
+  const Scene narrow = ArrangeScenes(scenes, scenes[0].width + 10 + scenes[1].width - 1, 10);
+  EXPECT_DOUBLE_EQ(narrow.height, stacked.height);
   EXPECT_TRUE(ScenesOf({}).empty());
 }
 

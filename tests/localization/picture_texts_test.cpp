@@ -28,7 +28,7 @@ std::vector<std::pair<std::string_view, const std::string*>> Entries(const Pictu
           {"pane_name", &t.pane_name},
           {"menu_item", &t.menu_item},
           {"nothing_to_show", &t.nothing_to_show},
-          {"fractions_only", &t.fractions_only}};
+          {"nothing_to_factor", &t.nothing_to_factor}};
 }
 
 // Every language has every text, with the same numbers to fill in as English.

@@ -23,7 +23,7 @@ TEST(ScenePainterTest, NoTextIsWiderThanTheLayoutEstimatesInAnyLanguage) {
     const PictureTexts& t = PictureTextsFor(language);
     for (const std::string* text :
          {&t.tree_title, &t.venn_title, &t.table_title, &t.table_number, &t.table_gcd, &t.table_lcm,
-          &t.gcd, &t.lcm, &t.nothing_to_show, &t.fractions_only}) {
+          &t.gcd, &t.lcm, &t.nothing_to_show, &t.nothing_to_factor}) {
       texts.push_back(*text);
     }
   }

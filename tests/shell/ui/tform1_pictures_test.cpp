@@ -65,6 +65,24 @@ TEST_F(TForm1PicturesTest, TheMenuItemAndItsShortcutShowAndHideThePaneAndItsFile
   EXPECT_EQ(FolderFiles(), (QStringList{"LC.INI", "PICTURES.INI"}));
 }
 
+// Shown, the pane widens the window only as far as the free part of the screen allows (also at
+// twice the scale, where the window already fills it).
+TEST_F(TForm1PicturesTest, WithThePaneTheWindowStillFitsTheFreePartOfTheScreen) {
+  CalculateNumbers({"2147483647", "2147483629", "2147483587", "2147483579", "2147483563",
+                    "2147483549", "2147483543", "2147483497", "2147483489", "2147483477"});
+  Press(Qt::Key_F9);
+  QApplication::processEvents();
+  const QRect free = form_->screen()->availableGeometry();
+  const QRect whole = form_->frameGeometry();
+  EXPECT_TRUE(free.contains(whole))
+      << whole.x() << "," << whole.y() << " " << whole.width() << "x" << whole.height() << " on "
+      << free.width() << "x" << free.height();
+  const QSize frame = whole.size() - form_->size();
+  EXPECT_LE(form_->minimumWidth() + frame.width(), free.width());
+  EXPECT_TRUE(Pane()->isVisible());
+  EXPECT_GE(Pane()->width(), Pane()->minimumWidth());
+}
+
 TEST_F(TForm1PicturesTest, TheNextRunShowsThePaneAsTheFileSays) {
   const struct {
     std::optional<std::string> file;
@@ -129,6 +147,11 @@ TEST_F(TForm1PicturesTest, ThePaneFollowsTheCurrentCalculation) {
   AddNew();
   EXPECT_EQ(Spoken(),
             "Los dibujos de los factores aparecen aqu\u00ed despu\u00e9s de un c\u00e1lculo.");
+  // Nor has one with no number to factor.
+  Tick({"CheckBox_MMC"});
+  Calculate();
+  EXPECT_EQ(Spoken(),
+            "Los dibujos de los factores se hacen para n\u00fameros naturales a partir de 1.");
 }
 
 TEST_F(TForm1PicturesTest, TheDrawingIsReadAsItsTextAlternativeAndFollowsTheTab) {
