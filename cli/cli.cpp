@@ -41,7 +41,8 @@ constexpr const char* kUsageBeforeExports =
     "                   @EXPORTS@\n"
     "       orvanta-cli --worksheet SHEET.pdf --answers KEY.pdf [--count N] [--numbers K]\n"
     "                   [--max M] [--ops FLAGS | --fraction-ops FLAGS] [--seed S]\n"
-    "                   [--lang @CODES@] [--config LINE] [--document FILE | --class NAMES]\n"
+    "                   [--lang @CODES@] [--config LINE] [--venn]\n"
+    "                   [--document FILE | --class NAMES]\n"
     "\n"
     "Prints the working of one calculation or fraction exercise, as the Orvanta window writes\n"
     "it, or the whole result view that opening a document would show; or writes a practice\n"
@@ -67,7 +68,9 @@ constexpr const char* kUsageBeforeExports =
     "                 default) or division (successive division)\n"
     "  --answer       print only the answer, on one line: the result in lowest terms\n"
     "                 (\"29/36\", \"7/4\", \"3\"), the equivalent fractions, or the fractions in\n"
-    "                 order joined by \" < \" and \" = \"\n";
+    "                 order joined by \" < \" and \" = \"\n"
+    "  --pictures     add the pictures of the factors (factor trees, the Venn diagram or the\n"
+    "                 table of prime powers) after each calculation in --html, --rtf and --pdf\n";
 
 // The options after the export formats'.
 constexpr const char* kUsageAfterExports =
@@ -81,6 +84,8 @@ constexpr const char* kUsageAfterExports =
     "                 and subtract, to put in order (K fractions each; not with --ops, --max)\n"
     "  --seed S       the sheet's seed, 0 to 999999999: the same seed, options and language\n"
     "                 give the same exercises (default: a new seed, shown on the sheet)\n"
+    "  --venn         a blank Venn diagram to fill with each exercise (the numbers given),\n"
+    "                 filled in on the answer key; with --numbers 2 or 3\n"
     "  --document F   also save the exercises as an Orvanta document F\n"
     "  --class F      a class set: a worksheet for each pupil named in the text file F (one\n"
     "                 name a line, UTF-8 or code page 1252), each with the pupil's name and\n"
@@ -130,11 +135,11 @@ std::string Usage() {
       std::string(
           "Usage: orvanta-cli [--lang @CODES@] [--config LINE] [--ops FLAGS] [--number N] "
           "[--cp1252]\n"
-          "                   ") +
+          "                   [--pictures] ") +
       synopsis +
       " [--] [TEXT ...]\n"
       "       orvanta-cli --open FILE [--lang @CODES@] [--config LINE] [--cp1252]\n"
-      "                   " +
+      "                   [--pictures] " +
       synopsis + "\n" + WithReplaced(kUsageBeforeExports, "@EXPORTS@", synopsis) + options +
       kUsageAfterExports;
   usage = WithReplaced(std::move(usage), "@CODES@", LanguageCodes("|", "|"));
@@ -148,6 +153,7 @@ struct Options {
   OperationFlags flags = AllOperations();
   std::string number = "1";
   bool cp1252 = false;
+  bool pictures = false;  // --pictures: the factors' pictures in the exports
   std::vector<std::string> texts;
   std::string document;
   // The file of each export format, in the table's order ("": not written).
@@ -164,6 +170,7 @@ struct Options {
   std::optional<uint32_t> seed;
   std::optional<FractionTaskFlags> fraction_tasks;  // --fraction-ops
   std::string class_list;                           // --class: the pupils' names
+  bool venn = false;  // --venn: blank Venn diagrams on the worksheet
   // A fraction exercise.
   std::optional<std::string> fractions;
   std::optional<FractionTask> task;
@@ -239,6 +246,10 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
     }
     if (argument == "--answer") {
       options.answer = true;
+      continue;
+    }
+    if (argument == "--pictures" || argument == "--venn") {
+      (argument == "--pictures" ? options.pictures : options.venn) = true;
       continue;
     }
     constexpr std::string_view kWithValue[] = {
@@ -343,8 +354,10 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   }
   const bool practice = !options.worksheet.empty() || !options.answers.empty();
   if (options.fractions) {
-    if (!options.texts.empty() || !options.document.empty() || options.with_ops || practice) {
-      throw UsageError{"--fractions takes no TEXT, --open, --ops or --worksheet"};
+    if (!options.texts.empty() || !options.document.empty() || options.with_ops || practice ||
+        options.pictures) {
+      // The pictures are of numbers' factors; a fraction exercise has none of its own.
+      throw UsageError{"--fractions takes no TEXT, --open, --ops, --pictures or --worksheet"};
     }
     if (options.answer && (WithExports(options) || options.cp1252 || options.with_number)) {
       throw UsageError{"--answer prints only the answer: no export, --cp1252 or --number"};
@@ -365,13 +378,20 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
       }
       throw UsageError{refused};
     }
+    if (options.pictures) throw UsageError{"--pictures is for --html, --rtf and --pdf"};
+    if (options.venn && options.numbers.value_or(kMinNumbersPerExercise) > 3) {
+      throw UsageError{"--venn needs --numbers 2 or 3: a Venn diagram has two or three circles"};
+    }
   } else if (options.count || options.numbers || options.largest || options.seed ||
-             options.fraction_tasks || !options.practice_document.empty()) {
+             options.fraction_tasks || !options.practice_document.empty() || options.venn) {
     throw UsageError{
-        "--count, --numbers, --max, --fraction-ops, --seed and --document need --worksheet"};
+        "--count, --numbers, --max, --fraction-ops, --seed, --venn and --document need "
+        "--worksheet"};
+  } else if (options.pictures && !WithExports(options)) {
+    throw UsageError{"--pictures needs --html, --rtf or --pdf"};
   }
-  if (options.fraction_tasks && (options.with_ops || options.largest)) {
-    throw UsageError{"a sheet of fractions (--fraction-ops) takes no --ops or --max"};
+  if (options.fraction_tasks && (options.with_ops || options.largest || options.venn)) {
+    throw UsageError{"a sheet of fractions (--fraction-ops) takes no --ops, --max or --venn"};
   }
   // A class set.
   if (!options.class_list.empty()) {
@@ -639,6 +659,7 @@ int WritePracticeSheet(const Options& options, const PdfRenderer& pdf, std::ostr
   practice.largest = options.largest.value_or(practice.largest);
   if (options.with_ops) practice.operations = options.flags;
   if (options.fraction_tasks) practice.fraction_tasks = *options.fraction_tasks;
+  practice.venn_diagrams = options.venn;
   practice.language = options.language;
   if (options.seed) {
     practice.seed = *options.seed;
@@ -820,6 +841,15 @@ int Run(const std::vector<std::string>& arguments, std::ostream& output, std::os
           StagePdfs(pdf, {{pages, path}}, staged);
           return std::optional<FileError>();
         }};
+    if (options.pictures && !document) {
+      subject.pictures = CalculationPictures(texts, options.settings_line, options.language);
+    } else if (options.pictures) {
+      // The document outlives the exports: it is seen, not owned.
+      subject.pictures =
+          DocumentPictures(std::shared_ptr<const CalculationBuffer>(std::shared_ptr<void>(),
+                                                                    &document->Buffer_Calculos()),
+                           options.settings_line, options.language);
+    }
     // Each export takes its place before the next is made.
     for (const ExportFormatEntry& format : ExportFormats()) {
       const std::string& name = options.exports[static_cast<std::size_t>(format.format)];

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <type_traits>
+#include <variant>
 
 namespace orvanta {
 namespace {
@@ -26,19 +28,95 @@ LineStyle Style(int style) {
   }
 }
 
+OrvantaPdfShape ShapeView(const SceneShape& shape) {
+  OrvantaPdfShape view{};
+  std::visit(
+      [&view](const auto& s) {
+        using S = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<S, SceneLine>) {
+          view = {0, s.x1, s.y1, s.x2, s.y2, s.line_width, s.colour, 0, 0, {}, 0, 0, 0};
+        } else if constexpr (std::is_same_v<S, SceneEllipse>) {
+          view = {1, s.cx, s.cy, s.rx, s.ry, s.line_width, s.colour, 0, 0, {}, 0, 0, 0};
+        } else if constexpr (std::is_same_v<S, SceneRect>) {
+          view = {2,
+                  s.x,
+                  s.y,
+                  s.width,
+                  s.height,
+                  s.line_width,
+                  s.colour,
+                  s.fill ? 1 : 0,
+                  s.fill.value_or(0),
+                  {},
+                  0,
+                  0,
+                  0};
+        } else {
+          view = {3,
+                  s.x,
+                  s.y,
+                  0,
+                  0,
+                  0,
+                  s.colour,
+                  0,
+                  0,
+                  View(s.text),
+                  s.size,
+                  s.bold ? 1 : 0,
+                  static_cast<int>(s.anchor)};
+        }
+      },
+      shape);
+  return view;
+}
+
+SceneShape Shape(const OrvantaPdfShape& view) {
+  switch (view.kind) {
+    case 0:
+      return SceneLine{view.x, view.y, view.x2, view.y2, view.line_width, view.colour};
+    case 1:
+      return SceneEllipse{view.x, view.y, view.x2, view.y2, view.line_width, view.colour};
+    case 2: {
+      SceneRect rect{view.x, view.y, view.x2, view.y2, view.line_width, view.colour, {}};
+      if (view.filled != 0) rect.fill = view.fill;
+      return rect;
+    }
+    default: {
+      const TextAnchor anchor =
+          view.anchor == static_cast<int>(TextAnchor::kMiddle) ? TextAnchor::kMiddle
+          : view.anchor == static_cast<int>(TextAnchor::kEnd)  ? TextAnchor::kEnd
+                                                               : TextAnchor::kStart;
+      return SceneText{view.x,         view.y, Text(view.text), view.size,
+                       view.bold != 0, anchor, view.colour};
+    }
+  }
+}
+
 // The program's side of OrvantaPdfGroups: the source's groups in the C structures. No exception
 // goes back into the module.
 int GiveGroups(void* context, OrvantaPdfEachGroup each, void* each_context) {
   try {
     const PrintSource& source = *static_cast<const PrintSource*>(context);
     std::vector<OrvantaPdfLine> lines;
+    std::vector<std::vector<OrvantaPdfShape>> shapes;
+    std::vector<OrvantaPdfPicture> pictures;
     const bool whole = source.groups([&](const PrintGroup& group) {
       lines.clear();
       for (const PrintLine& line : group.lines) {
         lines.push_back({View(line.text), static_cast<int>(line.style)});
       }
-      const OrvantaPdfGroup given = {lines.data(), lines.size(), group.keep_together ? 1 : 0,
-                                     group.starts_page ? 1 : 0};
+      shapes.assign(group.pictures.size(), {});
+      pictures.clear();
+      for (std::size_t p = 0; p < group.pictures.size(); ++p) {
+        const Scene& scene = *group.pictures[p];
+        for (const SceneShape& shape : scene.shapes) shapes[p].push_back(ShapeView(shape));
+        pictures.push_back({scene.width, scene.height, shapes[p].data(), shapes[p].size(),
+                            View(scene.alternative)});
+      }
+      const OrvantaPdfGroup given = {
+          lines.data(),    lines.size(),   group.keep_together ? 1 : 0, group.starts_page ? 1 : 0,
+          pictures.data(), pictures.size()};
       return each(each_context, &given) == 0;
     });
     return whole ? 0 : 1;
@@ -63,6 +141,19 @@ int TakeGroup(void* context, const OrvantaPdfGroup* group) {
     copy.lines.reserve(group->line_count);
     for (std::size_t l = 0; l < group->line_count; ++l) {
       copy.lines.push_back({Text(group->lines[l].text), Style(group->lines[l].style)});
+    }
+    for (std::size_t p = 0; p < group->picture_count; ++p) {
+      const OrvantaPdfPicture& given = group->pictures[p];
+      auto scene = std::make_shared<Scene>();
+      scene->width = given.width;
+      scene->height = given.height;
+      scene->alternative = Text(given.alternative);
+      for (std::size_t k = 0; k < given.shape_count; ++k) {
+        if (given.shapes[k].kind >= 0 && given.shapes[k].kind <= 3) {
+          scene->shapes.push_back(Shape(given.shapes[k]));
+        }
+      }
+      copy.pictures.push_back(std::move(scene));
     }
     return (*take.each)(copy) ? 0 : 1;
   } catch (...) {

@@ -26,11 +26,37 @@ struct OrvantaPdfLine {
   int style;  // a LineStyle
 };
 
+// A shape of a picture (a SceneShape): `kind` 0 a line from (x, y) to (x2, y2), 1 an ellipse
+// of centre (x, y) and radii (x2, y2), 2 a rectangle of corner (x, y) and size (x2, y2), filled
+// when `filled`, 3 a text with its anchor's point at (x, y).
+struct OrvantaPdfShape {
+  int kind;
+  double x, y, x2, y2;
+  double line_width;
+  unsigned colour;  // 0xRRGGBB
+  int filled;
+  unsigned fill;
+  OrvantaPdfText text;
+  double size;
+  int bold;
+  int anchor;  // a TextAnchor
+};
+
+struct OrvantaPdfPicture {
+  double width;
+  double height;
+  const OrvantaPdfShape* shapes;
+  std::size_t shape_count;
+  OrvantaPdfText alternative;
+};
+
 struct OrvantaPdfGroup {
   const OrvantaPdfLine* lines;
   std::size_t line_count;
   int keep_together;
   int starts_page;
+  const OrvantaPdfPicture* pictures;
+  std::size_t picture_count;
 };
 
 // Receives a document's next group; the group is the caller's and lasts only for the call.
@@ -67,11 +93,11 @@ typedef int (*OrvantaRenderPdfs)(int version, const OrvantaPdfDocument* document
 
 namespace orvanta {
 
-inline constexpr int kPdfModuleVersion = 4;
+inline constexpr int kPdfModuleVersion = 5;
 inline constexpr const char* kPdfModuleFile = "liborvanta-pdf.so";
 // Named after the version, so that a module of an older build, whose entry point took other
 // arguments, is never called.
-inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs_v4";
+inline constexpr const char* kPdfModuleEntry = "orvanta_render_pdfs_v5";
 
 // The program's side: documents seen through the C structures, their groups read from the
 // documents' sources when the module asks. The documents must outlive the views.
@@ -89,8 +115,8 @@ class PdfModuleDocuments {
 };
 
 // The module's side: a document seen through the C structures as a source, each group copied
-// into its own memory while it is read. A style outside LineStyle reads as kNormal. The
-// structures must outlive the source.
+// into its own memory while it is read, its pictures with it. A style outside LineStyle reads as
+// kNormal, a shape of an unknown kind is left out. The structures must outlive the source.
 PrintSource FromPdfModuleDocument(const OrvantaPdfDocument& document);
 
 // `text` into a buffer of `size` bytes, cut short to fit with its terminating zero.

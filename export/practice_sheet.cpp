@@ -176,6 +176,18 @@ PrintDocument SheetDocument(double font_size) {
   return document;
 }
 
+// The exercise's Venn diagram when the options ask for one and it has two or three numbers:
+// blank for the worksheet, filled in for the key.
+void AddVennDiagram(const PracticeOptions& options, const Exercise& exercise,
+                    const SheetTexts& texts, bool blank, PrintGroup& group) {
+  if (!options.venn_diagrams || exercise.size() < 2 || exercise.size() > 3) return;
+  SceneOptions scene_options;
+  scene_options.settings_line = texts.settings_line;
+  group.pictures.push_back(std::make_shared<const Scene>(
+      BuildVennScene(BuildFactorPictures(exercise),
+                     PictureTextsFor(LanguageOrDefault(options.language)), scene_options, blank)));
+}
+
 // Each exercise with room to work it.
 void AppendWorksheetExercises(const PracticeOptions& options,
                               const std::vector<Exercise>& exercises, const SheetTexts& texts,
@@ -187,6 +199,7 @@ void AppendWorksheetExercises(const PracticeOptions& options,
     // Room for about half the lines the working takes, in the worksheet's larger font.
     const std::size_t working = SheetWorking(number, exercises[i], options, texts).size();
     group.lines.resize(group.lines.size() + std::clamp<std::size_t>(working / 2, 6, 20));
+    AddVennDiagram(options, exercises[i], texts, true, group);
     document.groups.push_back(std::move(group));
   }
 }
@@ -211,6 +224,7 @@ void AppendAnswerKeyExercises(const PracticeOptions& options,
       group.lines.push_back({"  " + answer});
     }
     group.lines.emplace_back();
+    AddVennDiagram(options, exercises[i], texts, false, group);
     document.groups.push_back(std::move(group));
   }
 }

@@ -50,6 +50,9 @@ struct PracticeOptions {
   // Also save the exercises as an Orvanta document beside the worksheet (the window's choice;
   // the command line names the file itself).
   bool with_document = false;
+  // A blank Venn diagram with each exercise of two or three numbers, to fill in (the numbers
+  // given, the circles empty); the answer key shows it filled in.
+  bool venn_diagrams = false;
   // A class set: one sheet for each of these pupils (code page 1252, as PupilNamesFromText gives
   // them), instead of one sheet. A class set is never saved as a document.
   std::vector<std::string> pupils;
@@ -161,12 +164,12 @@ std::vector<std::string> ExerciseAnswers(const Exercise& exercise, const Operati
                                          const SheetTexts& texts);
 
 // The worksheet: title, lines for name and date, the number of exercises and the seed, then
-// each exercise with room to work it.
+// each exercise with room to work it (and, with venn_diagrams, its blank diagram after it).
 PrintDocument WorksheetDocument(const PracticeOptions& options,
                                 const std::vector<Exercise>& exercises, const SheetTexts& texts);
 
 // The answer key: title and the same summary, then each exercise's statement, its working and
-// its answers.
+// its answers (and, with venn_diagrams, its diagram filled in).
 PrintDocument AnswerKeyDocument(const PracticeOptions& options,
                                 const std::vector<Exercise>& exercises, const SheetTexts& texts);
 

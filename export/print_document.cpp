@@ -22,7 +22,8 @@ PrintSource SourceOf(const PrintDocument& document) {
           }};
 }
 
-bool ForEachResultGroup(const LineSource& lines, const EachGroup& each) {
+bool ForEachResultGroup(const LineSource& lines, const EachGroup& each,
+                        const BlockPictures& pictures) {
   PrintGroup group;
   bool in_block = false;
   bool stopped = false;
@@ -30,6 +31,7 @@ bool ForEachResultGroup(const LineSource& lines, const EachGroup& each) {
     if (group.lines.empty()) return true;
     stopped = !each(group);
     group.lines.clear();
+    group.pictures.clear();
     return !stopped;
   };
   const bool whole = lines([&](std::string_view line) {
@@ -51,6 +53,11 @@ bool ForEachResultGroup(const LineSource& lines, const EachGroup& each) {
     group.lines.push_back({std::string(line), LineStyle::kNormal});
     if (line == kSeparatorLine) {
       in_block = false;
+      if (pictures) {
+        for (Scene& scene : pictures(group.lines.front().text)) {
+          group.pictures.push_back(std::make_shared<const Scene>(std::move(scene)));
+        }
+      }
       if (!hand_on()) return false;
       group.keep_together = false;
     }
@@ -74,14 +81,13 @@ std::vector<PrintGroup> ResultGroups(const std::vector<std::string>& lines) {
 }
 
 PrintSource ResultSource(LineSource lines, std::string_view title, std::string_view name,
-                         std::string_view page_counter) {
+                         std::string_view page_counter, BlockPictures pictures) {
   PrintSource source;
   source.title = std::string(title);
   source.name = std::string(name);
   source.page_counter = std::string(page_counter);
-  source.groups = [lines = std::move(lines)](const EachGroup& each) {
-    return ForEachResultGroup(lines, each);
-  };
+  source.groups = [lines = std::move(lines), pictures = std::move(pictures)](
+                      const EachGroup& each) { return ForEachResultGroup(lines, each, pictures); };
   return source;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "export/picture_scene.hpp"
 #include "export/result_export.hpp"
 
 // What goes on printed pages: lines of code page 1252 text in groups, with the texts of the page
@@ -30,6 +32,8 @@ struct PrintGroup {
   bool keep_together = false;
   // The group starts on a new page, whatever is left of the page before it.
   bool starts_page = false;
+  // Drawn after the lines, one under another: the pictures of a calculation's factors.
+  std::vector<std::shared_ptr<const Scene>> pictures = {};
 };
 
 struct PrintDocument {
@@ -59,8 +63,10 @@ struct PrintSource {
 PrintSource SourceOf(const PrintDocument& document);
 
 // ResultGroups read from a source, a group at a time: only one calculation's block is held. The
-// lines outside blocks come in groups of a few hundred at most, which flow on as one would.
-bool ForEachResultGroup(const LineSource& lines, const EachGroup& each);
+// lines outside blocks come in groups of a few hundred at most, which flow on as one would. With
+// `pictures`, each block's group carries its pictures.
+bool ForEachResultGroup(const LineSource& lines, const EachGroup& each,
+                        const BlockPictures& pictures = {});
 
 // The result view's lines as groups: each calculation's block, from its header line (printed
 // bold) to its separator line, keeps together; the lines outside blocks flow freely.
@@ -68,7 +74,7 @@ std::vector<PrintGroup> ResultGroups(const std::vector<std::string>& lines);
 
 // The result view printed from its lines as a source, read once for each reading of the groups.
 PrintSource ResultSource(LineSource lines, std::string_view title, std::string_view name,
-                         std::string_view page_counter);
+                         std::string_view page_counter, BlockPictures pictures = {});
 
 // The result view printed: the program's title and the document's file name in the header,
 // "page n of m" (`page_counter`) in the footer, the lines grouped by ResultGroups.

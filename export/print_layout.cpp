@@ -36,6 +36,9 @@ class PageFlow {
       heights_.push_back(static_cast<int>(rows_.back().size()) * RowHeight(line.style));
       group_height += heights_.back();
     }
+    for (const std::shared_ptr<const Scene>& picture : group.pictures) {
+      group_height += Fit(*picture).rows;
+    }
     const int page_rows = geometry_.rows_per_page;
     if (group.starts_page && used_ > 0 && !NewPage()) return false;
     if (group.keep_together && used_ > 0 && group_height > page_rows - used_ &&
@@ -58,12 +61,46 @@ class PageFlow {
         used_ += RowHeight(line.style);
       }
     }
+    for (const std::shared_ptr<const Scene>& picture : group.pictures) {
+      if (!AddPicture(picture)) return false;
+    }
     return true;
   }
 
   bool Finish() { return page_laid_out_(page_, rows_on_page_); }
 
  private:
+  struct PictureFit {
+    double scale = 1;
+    int rows = 0;  // none: the picture is not drawn
+  };
+
+  // A picture at its size, or smaller to fit the body's width and a page's rows.
+  PictureFit Fit(const Scene& picture) const {
+    const int page_rows = geometry_.rows_per_page;
+    const double row = geometry_.row_height;
+    if (row <= 0 || picture.width <= 0 || picture.height <= 0) return {};
+    const double scale =
+        std::min({1.0, geometry_.width / picture.width, page_rows * row / picture.height});
+    // A hair under a whole row counts as that row: no row is added for rounding.
+    return {scale, std::clamp(static_cast<int>(std::ceil(picture.height * scale / row - 1e-6)), 1,
+                              page_rows)};
+  }
+
+  bool AddPicture(const std::shared_ptr<const Scene>& picture) {
+    const PictureFit fit = Fit(*picture);
+    if (fit.rows == 0) return true;
+    if (used_ > 0 && used_ + fit.rows > geometry_.rows_per_page && !NewPage()) return false;
+    PlacedLine placed;
+    placed.row = used_;
+    placed.picture = picture;
+    placed.scale = fit.scale;
+    placed.rows = fit.rows;
+    rows_on_page_.push_back(std::move(placed));
+    used_ += fit.rows;
+    return true;
+  }
+
   bool NewPage() {
     if (!page_laid_out_(page_, rows_on_page_)) return false;
     rows_on_page_.clear();
@@ -101,7 +138,8 @@ PageGeometry GeometryOf(double font_size, const PageBody& body, const FontPropor
   const double rows = std::floor(body.height / (font.line_spacing * font_size) + 1e-9);
   const double columns = std::floor(body.width / (font.advance * font_size) + 1e-9);
   return {std::max(kTitleHeight, static_cast<int>(rows)),
-          static_cast<std::size_t>(std::max(2.0, columns))};
+          static_cast<std::size_t>(std::max(2.0, columns)), font.line_spacing * font_size,
+          body.width};
 }
 
 std::size_t ColumnsOf(LineStyle style, const PageGeometry& geometry) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,13 @@ struct FontProportions {
   double line_spacing = 1.2;
 };
 
-// How many rows a page holds and how many characters a row, at the body's font size.
+// How many rows a page holds and how many characters a row, at the body's font size; and, for the
+// pictures, a row's height and the body's width in points (0: no room for pictures).
 struct PageGeometry {
   int rows_per_page = 0;
   std::size_t columns = 0;
+  double row_height = 0;
+  double width = 0;
 };
 
 PageGeometry GeometryOf(double font_size, const PageBody& body, const FontProportions& font);
@@ -53,6 +57,11 @@ struct PlacedLine {
   LineStyle style = LineStyle::kNormal;
   int row = 0;             // the first row it takes on its page, from 0
   bool continues = false;  // the line goes on in the next row: the row ends in the mark
+  // A picture instead of a line (the text empty): drawn from the row's top at `scale` (at most 1)
+  // times its size, which takes `rows` rows.
+  std::shared_ptr<const Scene> picture = nullptr;
+  double scale = 1;
+  int rows = 1;
 };
 
 using PrintPage = std::vector<PlacedLine>;
@@ -72,6 +81,10 @@ using PageLaidOut = std::function<bool(int page, const PrintPage& rows)>;
 // same way, and a heading (a paragraph ending in a line of dashes or in a colon) moves with the
 // paragraph after it. A wrapped line moves to the next page whole when it fits on one. Every
 // other line flows on. A page never starts with an empty line, except the first.
+//
+// A group's pictures follow its lines, each on whole rows from the left margin: one taller than
+// what is left of the page starts the next; one wider than the body or taller than a page is
+// drawn smaller to fit. A group that keeps together does so with its pictures.
 bool LayOutPages(const GroupSource& groups, const PageGeometry& geometry,
                  const PageLaidOut& page_laid_out);
 

@@ -10,6 +10,8 @@
 #include "build_config.hpp"
 #include "export/logo.hpp"
 #include "export/print_document.hpp"
+#include "export/scene_svg.hpp"
+#include "export/scene_wmf.hpp"
 #include "files/text_file.hpp"
 #include "localization/languages.hpp"
 
@@ -159,6 +161,10 @@ std::size_t HtmlKeptWhole() {
   return std::min(LongestLineKeptWhole(Paper::A4), LongestLineKeptWhole(Paper::Letter));
 }
 
+// The working's monospaced block, opened in the head and again after each block's pictures.
+constexpr std::string_view kHtmlWorkingStart =
+    "<pre><div style=\"font-family:Lucida Console,monospace;font-size:10pt;text-align:left;\">";
+
 // The page's lines above the working, its styles made for `deciding_width`.
 std::vector<std::string> HtmlHead(std::string_view title, std::string_view language_code,
                                   std::string_view site_address, std::string_view image_file_name,
@@ -189,9 +195,7 @@ std::vector<std::string> HtmlHead(std::string_view title, std::string_view langu
       Join({"<td width=\"660px\"><span style=\"font-family:Arial;font-size:16pt;"
             "font-weight:bold;text-align:center;\">",
             title_text, "</span></td></tr>"}));
-  page.emplace_back(
-      "<tr><td colspan=\"2\"><pre><div style=\"font-family:Lucida Console,monospace;"
-      "font-size:10pt;text-align:left;\">");
+  page.push_back(Join({"<tr><td colspan=\"2\">", kHtmlWorkingStart}));
   return page;
 }
 
@@ -202,17 +206,44 @@ std::string HtmlWorkingLine(std::string_view line) {
 
 constexpr std::string_view kHtmlTail = "</div></pre></td></tr></table></body></html>";
 
+// The lines of the working, each followed by the pictures of the block it ends, if any: the
+// monospaced block is closed around them.
+class HtmlWorkingLines {
+ public:
+  HtmlWorkingLines(const BlockPictures& pictures, std::function<void(std::string_view)> out)
+      : pictures_(pictures), out_(std::move(out)) {}
+
+  void Add(std::string_view line) {
+    out_(HtmlWorkingLine(line));
+    if (!pictures_) return;
+    const std::optional<std::string> header = ends_.After(line);
+    if (!header) return;
+    const std::vector<Scene> scenes = pictures_(*header);
+    if (scenes.empty()) return;
+    out_("</div></pre><div>");
+    for (const Scene& scene : scenes) out_(SceneSvg(scene));
+    out_(Join({"</div>", kHtmlWorkingStart}));
+  }
+
+ private:
+  const BlockPictures& pictures_;
+  std::function<void(std::string_view)> out_;
+  BlockEnds ends_;
+};
+
 }  // namespace
 
 std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& lines,
                                               std::string_view title,
                                               std::string_view language_code,
                                               std::string_view site_address,
-                                              std::string_view image_file_name) {
+                                              std::string_view image_file_name,
+                                              const BlockPictures& pictures) {
   std::vector<std::string> page = HtmlHead(title, language_code, site_address, image_file_name,
                                            DecidingWidth(lines, HtmlKeptWhole()));
   page.reserve(page.size() + lines.size() + 1);
-  for (const std::string& line : lines) page.push_back(HtmlWorkingLine(line));
+  HtmlWorkingLines working(pictures, [&page](std::string_view line) { page.emplace_back(line); });
+  for (const std::string& line : lines) working.Add(line);
   page.emplace_back(kHtmlTail);
   return page;
 }
@@ -245,20 +276,42 @@ std::vector<std::string> RtfHead(std::string_view title, std::string_view langua
 
 constexpr std::string_view kRtfTail = "\\pard }";
 
+// The room a picture has on the page, in twips: the page between its margins.
+struct RtfRoom {
+  int width = 0;
+  int height = 0;
+};
+
+RtfRoom RtfRoomOf(Paper paper, std::size_t deciding_width) {
+  const PaperSize size = SizeOf(paper);
+  const bool landscape = LayoutForWidestLine(deciding_width, paper).landscape;
+  return {(landscape ? size.height : size.width) - 2 * kPageMarginTwips,
+          (landscape ? size.width : size.height) - 2 * kPageMarginTwips};
+}
+
 // The working's lines as RTF paragraphs. A division table's rows are kept with the next row
 // (\keepn from the first row); the last row starts a plain paragraph again. A line's markup
-// depends on the line after it, so each is given out once the next is known.
+// depends on the line after it, so each is given out once the next is known. A block's pictures
+// follow its separator line, each a paragraph of its own.
 class RtfWorkingLines {
  public:
-  explicit RtfWorkingLines(std::function<void(std::string)> out) : out_(std::move(out)) {}
+  RtfWorkingLines(std::function<void(std::string)> out, const BlockPictures& pictures, RtfRoom room)
+      : out_(std::move(out)), pictures_(pictures), room_(room) {}
 
   void Add(std::string_view line) {
-    const bool row = IsDivisionTableRow(line);
-    if (held_) Give(row);
-    row_before_ = held_ && held_row_;
-    held_line_.assign(line);
-    held_row_ = row;
-    held_ = true;
+    AddLine(line);
+    if (!pictures_) return;
+    const std::optional<std::string> header = ends_.After(line);
+    if (!header) return;
+    const std::vector<Scene> scenes = pictures_(*header);
+    if (scenes.empty()) return;
+    End();
+    for (const Scene& scene : scenes) {
+      for (std::string& picture_line : RtfPictureLines(scene, room_.width, room_.height)) {
+        out_(std::move(picture_line));
+      }
+      out_("\\par");
+    }
   }
   void End() {
     if (held_) Give(false);
@@ -266,6 +319,15 @@ class RtfWorkingLines {
   }
 
  private:
+  void AddLine(std::string_view line) {
+    const bool row = IsDivisionTableRow(line);
+    if (held_) Give(row);
+    row_before_ = held_ && held_row_;
+    held_line_.assign(line);
+    held_row_ = row;
+    held_ = true;
+  }
+
   void Give(bool row_after) {
     std::string start;
     if (held_row_ && row_after && !row_before_) start = "\\keepn ";
@@ -276,6 +338,9 @@ class RtfWorkingLines {
   }
 
   std::function<void(std::string)> out_;
+  const BlockPictures& pictures_;
+  RtfRoom room_;
+  BlockEnds ends_;
   std::string held_line_;
   bool held_ = false;
   bool held_row_ = false;
@@ -286,11 +351,12 @@ class RtfWorkingLines {
 
 std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
                                              std::string_view title, std::string_view language_code,
-                                             Paper paper) {
-  std::vector<std::string> document =
-      RtfHead(title, language_code, paper, DecidingWidth(lines, LongestLineKeptWhole(paper)));
+                                             Paper paper, const BlockPictures& pictures) {
+  const std::size_t width = DecidingWidth(lines, LongestLineKeptWhole(paper));
+  std::vector<std::string> document = RtfHead(title, language_code, paper, width);
   document.reserve(document.size() + lines.size() + 1);
-  RtfWorkingLines working([&document](std::string line) { document.push_back(std::move(line)); });
+  RtfWorkingLines working([&document](std::string line) { document.push_back(std::move(line)); },
+                          pictures, RtfRoomOf(paper, width));
   for (const std::string& line : lines) working.Add(line);
   working.End();
   document.emplace_back(kRtfTail);
@@ -394,7 +460,8 @@ FileError Cancelled(const std::filesystem::path& path) {
 
 std::optional<FileError> StageHtml(const LineSource& lines, std::string_view title,
                                    std::string_view language_code, std::string_view site_address,
-                                   const std::filesystem::path& html_path, StagedExport& staged) {
+                                   const std::filesystem::path& html_path, StagedExport& staged,
+                                   const BlockPictures& pictures) {
   if (std::optional<FileError> error = CheckWritableTarget(html_path)) return error;
   const std::filesystem::path image = HtmlImagePath(html_path);
   if (std::optional<FileError> error = CheckWritableTarget(image)) return error;
@@ -406,9 +473,15 @@ std::optional<FileError> StageHtml(const LineSource& lines, std::string_view tit
   // Both files are written beside their places before either takes it, so that a page that
   // cannot be written leaves no picture behind.
   if (std::optional<FileError> error = staged.Add(image, LogoBitmap())) return error;
-  const auto line = [](std::string_view working_line, const AppendBytes& append) {
-    append(HtmlWorkingLine(working_line));
-    append("\r\n");
+  // The working's lines go out through the append of the one run that makes the file.
+  const AppendBytes* out = nullptr;
+  HtmlWorkingLines working(pictures, [&out](std::string_view page_line) {
+    (*out)(page_line);
+    (*out)("\r\n");
+  });
+  const auto line = [&](std::string_view working_line, const AppendBytes& append) {
+    out = &append;
+    working.Add(working_line);
   };
   return staged.Add(html_path, WorkingContent(HtmlHead(title, language_code, site_address,
                                                        image.filename().string(), *width),
@@ -431,15 +504,18 @@ std::optional<FileError> ExportHtml(const std::vector<std::string>& lines, std::
 
 std::optional<FileError> StageRtf(const LineSource& lines, std::string_view title,
                                   std::string_view language_code, Paper paper,
-                                  const std::filesystem::path& path, StagedExport& staged) {
+                                  const std::filesystem::path& path, StagedExport& staged,
+                                  const BlockPictures& pictures) {
   const std::optional<std::size_t> width = SourceDecidingWidth(lines, LongestLineKeptWhole(paper));
   if (!width) return Cancelled(path);
   // The working's paragraphs go out through the append of the one run that makes the file.
   const AppendBytes* out = nullptr;
-  RtfWorkingLines working([&out](std::string paragraph) {
-    (*out)(paragraph);
-    (*out)("\r\n");
-  });
+  RtfWorkingLines working(
+      [&out](std::string paragraph) {
+        (*out)(paragraph);
+        (*out)("\r\n");
+      },
+      pictures, RtfRoomOf(paper, *width));
   const auto line = [&](std::string_view working_line, const AppendBytes& append) {
     out = &append;
     working.Add(working_line);
@@ -464,20 +540,21 @@ namespace {
 std::optional<FileError> StageHtmlExport(const LineSource& lines, const ExportSubject& subject,
                                          const std::filesystem::path& path, StagedExport& staged) {
   return StageHtml(lines, subject.title, subject.html_language, build_config::kSiteAddress, path,
-                   staged);
+                   staged, subject.pictures);
 }
 
 std::optional<FileError> StageRtfExport(const LineSource& lines, const ExportSubject& subject,
                                         const std::filesystem::path& path, StagedExport& staged) {
-  return StageRtf(lines, subject.title, subject.language_code, subject.paper, path, staged);
+  return StageRtf(lines, subject.title, subject.language_code, subject.paper, path, staged,
+                  subject.pictures);
 }
 
 // The pages are counted in one reading of the working and made in the next.
 std::optional<FileError> StagePdfExport(const LineSource& lines, const ExportSubject& subject,
                                         const std::filesystem::path& path, StagedExport& staged) {
-  return subject.stage_pdf(
-      ResultSource(lines, subject.title, subject.document_name, subject.page_counter), path,
-      staged);
+  return subject.stage_pdf(ResultSource(lines, subject.title, subject.document_name,
+                                        subject.page_counter, subject.pictures),
+                           path, staged);
 }
 
 constexpr ExportFormatEntry kExportFormats[] = {

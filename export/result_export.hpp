@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/block_pictures.hpp"
 #include "export/page_layout.hpp"
 #include "files/text_file.hpp"
 
@@ -47,12 +48,15 @@ std::size_t DecidingWidth(const std::vector<std::string>& lines, std::size_t lon
 // result lines in a monospaced block, header lines in bold. The logo is named by its file name
 // alone (the picture is written beside the page), given as the file system spells it. The
 // page's styles keep each line on one line: on screen the block scrolls, in print its font
-// shrinks so the widest line that can fit does (LayoutForAnyPaper); a wider one wraps.
+// shrinks so the widest line that can fit does (LayoutForAnyPaper); a wider one wraps. With
+// `pictures`, each block's pictures follow it as inline SVG (SceneSvg), outside the monospaced
+// block.
 std::vector<std::string> Gerar_HTML_Resultado(const std::vector<std::string>& lines,
                                               std::string_view title,
                                               std::string_view language_code,
                                               std::string_view site_address,
-                                              std::string_view image_file_name);
+                                              std::string_view image_file_name,
+                                              const BlockPictures& pictures = {});
 
 // The RTF default language of an interface language code (the language table's, as 1036 for
 // "FR"); English for any other code.
@@ -61,10 +65,11 @@ int RtfLanguageOf(std::string_view language_code);
 // The document lines: font and colour tables, the page (paper, orientation and margins, from
 // LayoutForWidestLine of the DecidingWidth), the logo picture (Logo_RTF) with the title in bold,
 // then the result lines in Courier New with tab stops, header lines in bold, each division table's
-// rows kept together on one page.
+// rows kept together on one page. With `pictures`, each block's pictures follow it as metafile
+// pictures (RtfPictureLines), each a paragraph, shrunk to the page where it is smaller.
 std::vector<std::string> Gerar_RTF_Resultado(const std::vector<std::string>& lines,
                                              std::string_view title, std::string_view language_code,
-                                             Paper paper);
+                                             Paper paper, const BlockPictures& pictures = {});
 
 // Writes the lines with CR LF after each, replacing the file atomically.
 std::optional<FileError> WriteLines(const std::filesystem::path& path,
@@ -114,10 +119,12 @@ LineSource LinesOf(const std::vector<std::string>& lines);
 // source that stops gives std::errc::operation_canceled and stages nothing.
 std::optional<FileError> StageHtml(const LineSource& lines, std::string_view title,
                                    std::string_view language_code, std::string_view site_address,
-                                   const std::filesystem::path& html_path, StagedExport& staged);
+                                   const std::filesystem::path& html_path, StagedExport& staged,
+                                   const BlockPictures& pictures = {});
 std::optional<FileError> StageRtf(const LineSource& lines, std::string_view title,
                                   std::string_view language_code, Paper paper,
-                                  const std::filesystem::path& path, StagedExport& staged);
+                                  const std::filesystem::path& path, StagedExport& staged,
+                                  const BlockPictures& pictures = {});
 
 // Writes the RTF document.
 std::optional<FileError> ExportRtf(const std::vector<std::string>& lines, std::string_view title,
@@ -142,6 +149,9 @@ struct ExportSubject {
   std::function<std::optional<FileError>(const PrintSource& pages,
                                          const std::filesystem::path& path, StagedExport& staged)>
       stage_pdf;
+  // The pictures after each calculation's block, when the pictures are shown; empty: none, and
+  // every export is as it is without them.
+  BlockPictures pictures = {};
 };
 
 struct ExportFormatEntry {

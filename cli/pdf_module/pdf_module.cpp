@@ -51,7 +51,7 @@ std::string RenderPdfs(const OrvantaPdfDocument* documents, std::size_t count, O
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int orvanta_render_pdfs_v4(
+extern "C" __attribute__((visibility("default"))) int orvanta_render_pdfs_v5(
     int version, const OrvantaPdfDocument* documents, std::size_t count, OrvantaPdfSink sink,
     void* sink_context, char* error, std::size_t error_size) noexcept {
   std::string failure;
@@ -76,4 +76,4 @@ extern "C" __attribute__((visibility("default"))) int orvanta_render_pdfs_v4(
 }
 
 // The entry point has exactly the type the program calls it through.
-[[maybe_unused]] constexpr OrvantaRenderPdfs kEntryPoint = &orvanta_render_pdfs_v4;
+[[maybe_unused]] constexpr OrvantaRenderPdfs kEntryPoint = &orvanta_render_pdfs_v5;

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "export/page_layout.hpp"
+#include "export/ui/scene_painter.hpp"
 #include "files/text_file.hpp"
 #include "text/cp1252.hpp"
 
@@ -117,6 +118,10 @@ class PagePainter {
     const QString mark{QChar(kContinuationMark)};
     for (const PlacedLine& placed : rows) {
       const double top = band_ + placed.row * row_;
+      if (placed.picture) {
+        PaintScene(painter_, *placed.picture, QPointF(0, top), scale_ * placed.scale);
+        continue;
+      }
       const QString text = Text(placed.text);
       double baseline = top + body_metrics_.ascent();
       const QFontMetricsF* metrics = &body_metrics_;

@@ -23,6 +23,7 @@
 #include "localization/fraction_sheet_texts.hpp"
 #include "localization/fraction_texts.hpp"
 #include "localization/languages.hpp"
+#include "localization/picture_sheet_texts.hpp"
 #include "localization/print_texts.hpp"
 #include "widgets/accessibility.hpp"
 #include "widgets/dialogs.hpp"
@@ -119,6 +120,8 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
 
   CheckBox_Documento = Create<QCheckBox>(this, "CheckBox_Documento");
   CheckBox_Documento->setText(text(texts.Msg_FolhaDocumento));
+  CheckBox_Venn = Create<QCheckBox>(this, "CheckBox_Venn");
+  CheckBox_Venn->setText(text(PictureSheetTextsFor(LanguageOrDefault(language_code)).venn_option));
   Memo_Alunos = Create<QPlainTextEdit>(this, "Memo_Alunos");
   Memo_Alunos->setTabChangesFocus(true);
   Memo_Alunos->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -168,6 +171,7 @@ PracticeSheetDialog::PracticeSheetDialog(std::string_view language_code,
   form->addRow(label("Label_Idioma", texts.Msg_FolhaIdioma, ComboBox_Idioma), ComboBox_Idioma);
   form->addRow(label("Label_Semente", texts.Msg_FolhaSemente, SpinBox_Semente), seed_line);
   form->addRow(CheckBox_Documento);
+  form->addRow(CheckBox_Venn);
   QLabel* names_label = label("Label_Alunos", texts.Msg_TurmaNomes, Memo_Alunos);
   names_label->setWordWrap(true);
   form->addRow(names_label);
@@ -212,6 +216,7 @@ void PracticeSheetDialog::ShowOptions(const PracticeOptions& options) {
   ComboBox_Idioma->setCurrentIndex(std::max(language, 0));
   SpinBox_Semente->setValue(static_cast<int>(std::min(options.seed, kMaxSeed)));
   CheckBox_Documento->setChecked(options.with_document);
+  CheckBox_Venn->setChecked(options.venn_diagrams);
   QStringList names;
   for (const std::string& name : options.pupils) names.push_back(ToQString(name));
   Memo_Alunos->setPlainText(names.join(QLatin1Char('\n')));
@@ -232,6 +237,8 @@ PracticeOptions PracticeSheetDialog::Options() const {
   options.seed = static_cast<uint32_t>(SpinBox_Semente->value());
   options.pupils = TypedNames(*Memo_Alunos).names;
   options.with_document = CheckBox_Documento->isChecked() && options.pupils.empty();
+  options.venn_diagrams =
+      CheckBox_Venn->isChecked() && options.numbers <= 3 && !IsFractionSheet(options);
   return options;
 }
 
@@ -298,6 +305,8 @@ void PracticeSheetDialog::Update() {
   // A class set is never saved as a document.
   const std::size_t pupils = TypedNames(*Memo_Alunos).names.size();
   CheckBox_Documento->setEnabled(pupils == 0);
+  // Circles work for two or three numbers, and hold no fractions.
+  CheckBox_Venn->setEnabled(!fractions && SpinBox_Numeros->value() <= 3);
   Label_Turma->setVisible(pupils > 0);
   if (pupils > 0) {
     const PrintTexts texts =

@@ -22,7 +22,8 @@ class Dialogs;
 
 // The practice sheet's options: the number of exercises, the numbers per exercise, the largest
 // number, the operations to practise, the sheet's language, the seed (shown, so that the same
-// sheet can be made again, or a new one drawn) and whether to save the exercises as a document.
+// sheet can be made again, or a new one drawn), whether to save the exercises as a document and
+// whether to give blank Venn diagrams to fill in (exercises of two or three numbers).
 // Pupils' names, typed or read from a text file, make it a class set: a sheet for each pupil
 // (never saved as a document). Its texts are in the interface's language. "Create" stays
 // disabled, with the reason shown below the options, while they cannot make a sheet.
@@ -62,6 +63,7 @@ class PracticeSheetDialog : public QDialog {
   QSpinBox* SpinBox_Semente = nullptr;
   QPushButton* Button_NovaSemente = nullptr;
   QCheckBox* CheckBox_Documento = nullptr;
+  QCheckBox* CheckBox_Venn = nullptr;
   QPlainTextEdit* Memo_Alunos = nullptr;
   QPushButton* Button_LerAlunos = nullptr;
   QLabel* Label_Turma = nullptr;

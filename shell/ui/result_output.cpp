@@ -228,6 +228,12 @@ ExportSubject ResultOutput::Subject() const {
                         state_.messages.print.Msg_Pagina,
                         SystemPaper(),
                         {}};
+  if (pictures_shown_ && pictures_shown_()) {
+    // The document as it is now, for an export that may run on another thread.
+    subject.pictures =
+        DocumentPictures(std::make_shared<const CalculationBuffer>(document_.Buffer_Calculos()),
+                         document_.Settings().settings_line, state_.Language());
+  }
   subject.stage_pdf = [paper = LocalePaper()](
                           const PrintSource& pages, const std::filesystem::path& path,
                           StagedExport& staged) { return StagePdf(pages, path, paper, staged); };

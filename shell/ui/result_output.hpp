@@ -44,6 +44,9 @@ class ResultOutput {
   void Print();
 
   void SetBackgroundFrom(std::size_t sections) { background_from_ = sections; }
+  // Whether the pictures of the factors are shown: the exports and the print then draw them
+  // after each calculation's block.
+  void SetPicturesShown(std::function<bool()> shown) { pictures_shown_ = std::move(shown); }
   // The most characters of the working's text Copy puts on the clipboard.
   void SetLargestCopy(std::uint64_t characters) { largest_copy_ = characters; }
   bool BackgroundWorkRunning() const;
@@ -94,6 +97,7 @@ class ResultOutput {
   DocumentFiles& files_;
   std::unique_ptr<BackgroundWork> background_work_;
   std::size_t background_from_ = 200;
+  std::function<bool()> pictures_shown_;
   // Past this, pasting takes longer than retyping would, if the receiving program takes the text
   // at all; an export keeps such a working better.
   std::uint64_t largest_copy_ = std::uint64_t{64} << 20;

@@ -45,7 +45,7 @@ class WatchedLines {
 std::function<PrintSource(LineSource lines)> ResultOutput::PrintMaker() const {
   return [subject = Subject()](LineSource lines) {
     return ResultSource(std::move(lines), subject.title, subject.document_name,
-                        subject.page_counter);
+                        subject.page_counter, subject.pictures);
   };
 }
 

@@ -106,6 +106,7 @@ TForm1::TForm1(MainWindowDialogs& dialogs, const ProgramFolders& folders, QWidge
   display_ = std::make_unique<WorkingDisplay>(this, ui_.SynEdit_Resultado, document_, state_);
   files_ = std::make_unique<DocumentFiles>(this, dialogs_, document_, state_);
   output_ = std::make_unique<ResultOutput>(this, dialogs_, document_, state_, *files_);
+  output_->SetPicturesShown([this] { return PicturesShown(); });
   practice_ = std::make_unique<PracticeCommands>(this, dialogs_, document_, state_, *files_);
   CreateMenus();
   ConnectComponents();

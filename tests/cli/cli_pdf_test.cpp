@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "support/pdf_text.hpp"
 #include "support/text_and_data.hpp"
 #include "text/cp1252.hpp"
+#include "text/text_lines.hpp"
 
 namespace orvanta {
 namespace {
@@ -112,6 +114,67 @@ TEST_F(CliPdfTest, OpenedDocumentsPdfNamesTheDocumentInTheHeader) {
   const std::vector<std::string> lines = PdfLines(pdf);
   EXPECT_THAT(lines, testing::Contains("Orvanta - LCM and GCD two_calculations.orvanta_lcm_gcd"));
   EXPECT_THAT(lines, testing::Contains("Nº[2] Calculation"));
+}
+
+// With --pictures, each calculation's pictures follow its block, drawn: their texts are text
+// of the page, in the order of the blocks, and the page holds no picture of pixels.
+TEST_F(CliPdfTest, WithPicturesEachBlockIsFollowedByItsDrawnPictures) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const fs::path pdf = folder_ / "pictures.pdf";
+  const ProgramRun run = Cli("--pictures --open " + std::string(ORVANTA_TEST_DATA_DIR) +
+                             "/documents/two_calculations.orvanta_lcm_gcd --pdf " + pdf.string());
+  ASSERT_EQ(run.status, 0) << run.error;
+  const std::vector<std::string> lines = PdfLines(pdf);
+  const std::vector<std::string> in_order = {"Nº[1] Calculation",
+                                             "Factor trees",
+                                             "Venn diagram of the prime factors",
+                                             "GCD = 2 × 3 = 6",
+                                             "LCM = 2 × 2 × 3 × 3 = 36",
+                                             "Nº[2] Calculation",
+                                             "Factor trees",
+                                             "GCD = 3 × 5 = 15",
+                                             "LCM = 2 × 3 × 3 × 5 = 90"};
+  auto at = lines.begin();
+  for (const std::string& line : in_order) {
+    at = std::find(at, lines.end(), line);
+    ASSERT_NE(at, lines.end()) << "missing or out of order: " << line;
+  }
+  // pdfimages lists a header of two lines, then a line for each picture of pixels.
+  const fs::path images = folder_ / "images.txt";
+  ASSERT_EQ(std::system(("pdfimages -list " + pdf.string() + " > " + images.string()).c_str()), 0);
+  EXPECT_EQ(SplitLines(test::FileBytes(images).value_or("")).size(), 2u);
+
+  // Without the option, none of them.
+  const fs::path plain = folder_ / "plain.pdf";
+  ASSERT_EQ(Cli("--open " + std::string(ORVANTA_TEST_DATA_DIR) +
+                "/documents/two_calculations.orvanta_lcm_gcd --pdf " + plain.string())
+                .status,
+            0);
+  EXPECT_THAT(PdfLines(plain), testing::Not(testing::Contains("Factor trees")));
+}
+
+// With --venn, the worksheet gives each exercise its diagram to fill in, and the key fills it.
+TEST_F(CliPdfTest, WithVennTheWorksheetsDiagramsAreBlankAndTheKeysFilledIn) {
+  if (!WithModule()) GTEST_SKIP() << "built without the PDF module";
+  const fs::path sheet = folder_ / "sheet.pdf";
+  const fs::path key = folder_ / "key.pdf";
+  const ProgramRun run = Cli("--worksheet " + sheet.string() + " --answers " + key.string() +
+                             " --count 3 --numbers 3 --seed 7 --venn");
+  ASSERT_EQ(run.status, 0) << run.error;
+  const auto diagrams = [](const std::vector<std::string>& lines) {
+    return std::count(lines.begin(), lines.end(), "Venn diagram of the prime factors");
+  };
+  const auto results = [](const std::vector<std::string>& lines) {
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("GCD = ") && line.size() > 6 && std::isdigit(line[6]) != 0;
+    });
+  };
+  const std::vector<std::string> sheet_lines = PdfLines(sheet);
+  const std::vector<std::string> key_lines = PdfLines(key);
+  EXPECT_EQ(diagrams(sheet_lines), 3);
+  EXPECT_EQ(results(sheet_lines), 0);
+  EXPECT_EQ(diagrams(key_lines), 3);
+  EXPECT_EQ(results(key_lines), 3);
 }
 
 // The worksheet and its key for a fixed seed, as pdftotext reads them back.

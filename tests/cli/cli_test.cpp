@@ -24,6 +24,8 @@
 #include "files/text_file.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/catalogue.hpp"
+#include "localization/languages.hpp"
+#include "localization/picture_texts.hpp"
 #include "localization/print_texts.hpp"
 #include "support/gathered_document.hpp"
 #include "support/text_and_data.hpp"
@@ -148,6 +150,10 @@ TEST(CliTest, BadUsageSaysWhyOnOneLineAndPrintsNothing) {
       {"--worksheet", "s.pdf", "--answers", "k.pdf", "--fraction-ops", "SNN", "--max", "50"},
       {"--fraction-ops", "SSS", "12"},
       {"--count", "5", "12"},
+      {"--pictures", "12", "18"},  // pictures of an export, and none is asked for
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--pictures"},
+      {"--venn", "12", "18"},
+      {"--worksheet", "s.pdf", "--answers", "k.pdf", "--numbers", "4", "--venn"},
       {"--document", "d.orvanta_lcm_gcd", "12"},
       // A control character as a symbol would split or shift the rows of the working.
       {"--config", ",2N\n10", "12"},
@@ -314,6 +320,37 @@ TEST_F(CliFilesTest, ExportsInsteadOfPrinting) {
                                   lines, title, "pt", build_config::kSiteAddress, "saida.bmp")));
   EXPECT_TRUE(std::filesystem::exists(bmp));
   EXPECT_EQ(*FileBytes(rtf), JoinLines(Gerar_RTF_Resultado(lines, title, "PT", SystemPaper())));
+}
+
+// --pictures adds the calculation's pictures, in the language of the run, to both exports: the
+// factor trees and the Venn diagram of 12 and 18 (the PDF's are in cli_pdf_test.cpp).
+TEST_F(CliFilesTest, PicturesAreAddedToTheExportsOnlyWhenAsked) {
+  const auto html = (folder_ / "saida.html").string();
+  const auto rtf = (folder_ / "saida.rtf").string();
+  ASSERT_EQ(RunCli({"--lang", "PT", "--html", html, "--rtf", rtf, "12", "18"}).status, 0);
+  const std::string plain_html = *FileBytes(html);
+  const std::string plain_rtf = *FileBytes(rtf);
+  const auto result =
+      RunCli({"--pictures", "--lang", "PT", "--html", html, "--rtf", rtf, "12", "18"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  const std::string page = *FileBytes(html);
+  const std::string document = *FileBytes(rtf);
+  const auto count = [](const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  EXPECT_EQ(count(page, "<svg "), 2u);
+  EXPECT_EQ(count(page, "role=\"img\""), 2u);
+  // The logo is a picture of its own.
+  EXPECT_EQ(count(document, "{\\pict\\wmetafile8") - count(plain_rtf, "{\\pict\\wmetafile8"), 2u);
+  const PictureTexts& portuguese = PictureTextsFor(LanguageOrDefault("PT"));
+  EXPECT_THAT(page, ::testing::HasSubstr(EscapeHtmlText(portuguese.venn_title)));
+  EXPECT_GT(page.size(), plain_html.size());
+  EXPECT_GT(document.size(), plain_rtf.size());
 }
 
 // Each format of the table is offered by --help, writes its files by its option alone, and is

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "support/gathered_document.hpp"
@@ -97,7 +100,7 @@ TEST(PdfModuleDocumentsTest, TheModuleCanStopReadingAndTheSourceStopsToo) {
 TEST(PdfModuleDocumentsTest, AnUnknownStyleReadsAsNormal) {
   static const OrvantaPdfLine lines[] = {{{"a", 1}, 7}, {{"b", 1}, -1}, {{"c", 1}, 2}};
   const OrvantaPdfGroups one_group = [](void*, OrvantaPdfEachGroup each, void* each_context) {
-    const OrvantaPdfGroup group = {lines, 3, 0, 0};
+    const OrvantaPdfGroup group = {lines, 3, 0, 0, nullptr, 0};
     return each(each_context, &group);
   };
   const OrvantaPdfDocument document = {{"", 0}, {nullptr, 0}, {"", 0}, 10, one_group, nullptr};
@@ -107,6 +110,75 @@ TEST(PdfModuleDocumentsTest, AnUnknownStyleReadsAsNormal) {
   EXPECT_EQ(copy.groups[0].lines[0].style, LineStyle::kNormal);
   EXPECT_EQ(copy.groups[0].lines[1].style, LineStyle::kNormal);
   EXPECT_EQ(copy.groups[0].lines[2].style, LineStyle::kTitle);
+}
+
+// A shape written out whole, to compare shapes.
+std::string Described(const SceneShape& shape) {
+  return std::visit(
+      [](const auto& s) {
+        using S = std::decay_t<decltype(s)>;
+        std::string text;
+        const auto add = [&text](double value) { text += std::to_string(value) + " "; };
+        if constexpr (std::is_same_v<S, SceneLine>) {
+          text = "line ";
+          for (double v : {s.x1, s.y1, s.x2, s.y2, s.line_width}) add(v);
+          text += std::to_string(s.colour);
+        } else if constexpr (std::is_same_v<S, SceneEllipse>) {
+          text = "ellipse ";
+          for (double v : {s.cx, s.cy, s.rx, s.ry, s.line_width}) add(v);
+          text += std::to_string(s.colour);
+        } else if constexpr (std::is_same_v<S, SceneRect>) {
+          text = "rect ";
+          for (double v : {s.x, s.y, s.width, s.height, s.line_width}) add(v);
+          text += std::to_string(s.colour) + (s.fill ? " fill " + std::to_string(*s.fill) : "");
+        } else {
+          text = "text " + s.text + " ";
+          for (double v : {s.x, s.y, s.size}) add(v);
+          text += std::to_string(s.bold) + " " + std::to_string(static_cast<int>(s.anchor)) + " " +
+                  std::to_string(s.colour);
+        }
+        return text;
+      },
+      shape);
+}
+
+// The pictures of a group cross with it, every shape with every measure, as often as the
+// module reads the groups.
+TEST(PdfModuleDocumentsTest, PicturesComeBackWithEveryShape) {
+  auto scene = std::make_shared<Scene>();
+  scene->width = 210.5;
+  scene->height = 99;
+  scene->alternative = "Only in 12: 2. In both: 2, 3. Only in 18: 3. GCD = 6, LCM = 36";
+  scene->shapes = {SceneLine{1, 2, 3, 4, 0.5, 0x010203},
+                   SceneEllipse{50, 60, 40, 30, 1.5, 0xB03A2E},
+                   SceneRect{5, 6, 7, 8, 0, 0x112233, 0xFFEEDD},
+                   SceneRect{5, 6, 7, 8, 1, 0x112233, std::nullopt},
+                   SceneText{9, 10, "2 \xD7 3", 11.5, true, TextAnchor::kMiddle, 0x445566},
+                   SceneText{9, 10, std::string("a\0b", 3), 8, false, TextAnchor::kEnd}};
+  auto empty = std::make_shared<Scene>();
+  PrintDocument document;
+  document.groups.push_back({{{"N\xBA[1] Calculation", LineStyle::kBold}}, true});
+  document.groups.back().pictures = {scene, empty};
+  document.groups.push_back({{{"free"}}, false});
+  const PrintSource source = SourceOf(document);
+  const PdfModuleDocuments request({&source});
+  const PrintSource module_side = FromPdfModuleDocument(request.data()[0]);
+  for (int reading = 0; reading < 2; ++reading) {
+    const PrintDocument copy = test::Gathered(module_side);
+    ASSERT_EQ(copy.groups.size(), 2u);
+    EXPECT_TRUE(copy.groups[1].pictures.empty());
+    ASSERT_EQ(copy.groups[0].pictures.size(), 2u);
+    const Scene& back = *copy.groups[0].pictures[0];
+    EXPECT_EQ(back.width, scene->width);
+    EXPECT_EQ(back.height, scene->height);
+    EXPECT_EQ(back.alternative, scene->alternative);
+    std::vector<std::string> expected;
+    std::vector<std::string> actual;
+    for (const SceneShape& shape : scene->shapes) expected.push_back(Described(shape));
+    for (const SceneShape& shape : back.shapes) actual.push_back(Described(shape));
+    EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(copy.groups[0].pictures[1]->shapes.empty());
+  }
 }
 
 // The module's reason for failing goes into the program's buffer, always terminated and never

@@ -7,10 +7,13 @@
 #include <numeric>
 #include <set>
 
+#include "calculation/factor_pictures.hpp"
 #include "calculation/number_format.hpp"
 #include "document/document_file.hpp"
 #include "document/recalculation.hpp"
+#include "export/print_layout.hpp"
 #include "localization/calculation_texts.hpp"
+#include "localization/picture_texts.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -259,6 +262,64 @@ TEST(PracticeDocumentsTest, WorksheetHasNameAndDateAndRoomAfterEachExercise) {
     const auto room = std::count_if(group.lines.begin(), group.lines.end(),
                                     [](const PrintLine& line) { return line.text.empty(); });
     EXPECT_GE(room, 6);
+  }
+}
+
+// With the Venn diagrams, each worksheet exercise of two or three numbers ends in its blank
+// diagram (the numbers, no factors) and the key's in the same diagram filled in; each stays on
+// its exercise's page. Four numbers get none.
+TEST(PracticeDocumentsTest, VennDiagramsAreBlankOnTheWorksheetAndFilledInOnTheKey) {
+  for (const int numbers : {2, 3, 4}) {
+    SCOPED_TRACE(numbers);
+    PracticeOptions options = Options(6, numbers, 100, 5);
+    options.venn_diagrams = true;
+    options.language = "ES";
+    const auto exercises = MakeExercises(options).exercises;
+    const Texts texts("ES");
+    const PrintDocument worksheet = WorksheetDocument(options, exercises, texts.sheet);
+    const PrintDocument key = AnswerKeyDocument(options, exercises, texts.sheet);
+    const PictureTexts& spanish = PictureTextsFor(LanguageOrDefault("ES"));
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+      const PrintGroup& sheet_group = worksheet.groups[i + 1];
+      const PrintGroup& key_group = key.groups[i + 1];
+      if (numbers == 4) {
+        EXPECT_TRUE(sheet_group.pictures.empty());
+        EXPECT_TRUE(key_group.pictures.empty());
+        continue;
+      }
+      ASSERT_EQ(sheet_group.pictures.size(), 1u);
+      ASSERT_EQ(key_group.pictures.size(), 1u);
+      const FactorPictures content = BuildFactorPictures(exercises[i]);
+      SceneOptions scene_options;
+      EXPECT_EQ(sheet_group.pictures[0]->alternative,
+                BuildVennScene(content, spanish, scene_options, true).alternative);
+      EXPECT_EQ(key_group.pictures[0]->alternative,
+                BuildVennScene(content, spanish, scene_options, false).alternative);
+      // The blank one shows each number and no factor: none of its texts is a product.
+      std::vector<std::string> blank_texts;
+      for (const SceneShape& shape : sheet_group.pictures[0]->shapes) {
+        if (const auto* text = std::get_if<SceneText>(&shape)) blank_texts.push_back(text->text);
+      }
+      for (const int32_t number : exercises[i]) {
+        EXPECT_THAT(blank_texts, testing::Contains(std::to_string(number)));
+      }
+      EXPECT_THAT(blank_texts, testing::Each(testing::Not(testing::HasSubstr("\xD7"))));
+    }
+    // On pages of 50 rows, each diagram is on the page of its exercise's statement.
+    const PrintLayout layout = LayOutPages(worksheet, {450, 600}, {0.6, 1.2});
+    std::size_t exercise = 0;
+    bool statement_on_page = false;
+    for (const PrintPage& page : layout.pages) {
+      statement_on_page = false;
+      for (const PlacedLine& row : page) {
+        if (row.text.starts_with(std::to_string(exercise + 1) + ". ")) statement_on_page = true;
+        if (row.picture) {
+          EXPECT_TRUE(statement_on_page) << "the diagram of exercise " << exercise + 1;
+          ++exercise;
+        }
+      }
+    }
+    EXPECT_EQ(exercise, numbers == 4 ? 0u : exercises.size());
   }
 }
 

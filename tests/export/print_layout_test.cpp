@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,129 @@ INSTANTIATE_TEST_SUITE_P(
                        {At(Lines("a", 10), 0), At(Lines("b", 2), 0)}},
         PaginationCase{"NothingToPrintIsOneEmptyPage", {}, {{}}}),
     [](const testing::TestParamInfo<PaginationCase>& param_info) { return param_info.param.name; });
+
+// ---- Pictures after a group's lines ----
+
+// Ten rows of 10 points a page, 250 points wide (kBody, kFont at 10 points).
+std::shared_ptr<const Scene> Picture(double width, double height) {
+  auto scene = std::make_shared<Scene>();
+  scene->width = width;
+  scene->height = height;
+  return scene;
+}
+
+struct PictureCase {
+  const char* name;
+  int lines_ahead;   // in a free group before
+  int lines_before;  // in the picture's group, which keeps together
+  std::vector<std::shared_ptr<const Scene>> pictures;
+  // Each picture's page (from 1), first row, rows and scale.
+  struct Placed {
+    int page, row, rows;
+    double scale;
+  };
+  std::vector<Placed> placed;
+};
+
+class PicturePaginationTest : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PicturePaginationTest, PlacesEachPictureOnWholeRows) {
+  const PictureCase& c = GetParam();
+  PrintDocument document;
+  document.font_size = 10;
+  if (c.lines_ahead > 0) document.groups.push_back({{}, false, false});
+  for (const std::string& line : Lines("z", c.lines_ahead)) {
+    document.groups.back().lines.push_back({line});
+  }
+  PrintGroup group{{}, true, false};
+  for (const std::string& line : Lines("a", c.lines_before)) group.lines.push_back({line});
+  group.pictures = c.pictures;
+  document.groups.push_back(group);
+  document.groups.push_back({{{"after"}}, false, false});
+  const PrintLayout layout = LayOutPages(document, kBody, kFont);
+  std::vector<PictureCase::Placed> placed;
+  int lines = 0;
+  for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+    int used = 0;
+    for (const PlacedLine& row : layout.pages[p]) {
+      EXPECT_GE(row.row, used) << "rows overlap on page " << p + 1;
+      if (row.picture) {
+        EXPECT_TRUE(row.text.empty());
+        placed.push_back({static_cast<int>(p) + 1, row.row, row.rows, row.scale});
+        used = row.row + row.rows;
+        EXPECT_LE(row.picture->width * row.scale, kBody.width + 1e-9);
+        EXPECT_LE(row.picture->height * row.scale, row.rows * 10.0 + 1e-9);
+      } else {
+        ++lines;
+        used = row.row + 1;
+      }
+      EXPECT_LE(used, 10);
+    }
+  }
+  EXPECT_EQ(lines,
+            c.lines_ahead + c.lines_before + 1);  // every line, the one after the pictures too
+  ASSERT_EQ(placed.size(), c.placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    SCOPED_TRACE("picture " + std::to_string(i));
+    EXPECT_EQ(placed[i].page, c.placed[i].page);
+    EXPECT_EQ(placed[i].row, c.placed[i].row);
+    EXPECT_EQ(placed[i].rows, c.placed[i].rows);
+    EXPECT_NEAR(placed[i].scale, c.placed[i].scale, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PicturePaginationTest,
+    testing::Values(
+        PictureCase{"FollowsTheLinesOnTheRowsItNeeds", 0, 3, {Picture(100, 25)}, {{1, 3, 3, 1}}},
+        PictureCase{"AWholeRowIsNotRoundedUp", 0, 3, {Picture(100, 40)}, {{1, 3, 4, 1}}},
+        PictureCase{
+            "ThatDoesNotFitWhatIsLeftStartsTheNextPage", 0, 6, {Picture(100, 50)}, {{2, 0, 5, 1}}},
+        PictureCase{"AGroupKeepsTogetherWithItsPictures", 5, 2, {Picture(100, 40)}, {{2, 2, 4, 1}}},
+        PictureCase{
+            "AGroupTooLongWithItsPicturesFlowsOn", 5, 2, {Picture(100, 90)}, {{2, 0, 9, 1}}},
+        PictureCase{"PicturesOneUnderAnother",
+                    0,
+                    2,
+                    {Picture(100, 30), Picture(100, 30), Picture(100, 30)},
+                    {{1, 2, 3, 1}, {1, 5, 3, 1}, {2, 0, 3, 1}}},
+        PictureCase{"WiderThanTheBodyIsShrunkToIt", 0, 1, {Picture(500, 40)}, {{1, 1, 2, 0.5}}},
+        PictureCase{"TallerThanAPageIsShrunkToOneOnAPageOfItsOwn",
+                    0,
+                    4,
+                    {Picture(100, 400)},
+                    {{2, 0, 10, 0.25}}},
+        PictureCase{
+            "AWholePageOnAnEmptyPageStaysThere", 0, 0, {Picture(100, 100)}, {{1, 0, 10, 1}}}),
+    [](const testing::TestParamInfo<PictureCase>& param_info) { return param_info.param.name; });
+
+// The pictures of each block's group come from its header line, after the separator line.
+TEST(ResultGroupsTest, EachBlocksGroupCarriesThePicturesOfItsCalculation) {
+  const std::string separator(41, '=');
+  const std::vector<std::string> lines = {"N\xBA[1] Calculation", "x", separator,
+                                          "N\xBA[2] Calculation", "y", separator};
+  std::vector<std::string> asked;
+  const BlockPictures pictures = [&asked](std::string_view header) {
+    asked.emplace_back(header);
+    std::vector<Scene> scenes(header.starts_with("N\xBA[2]") ? 2 : 0);
+    for (Scene& scene : scenes) scene.width = 7;
+    return scenes;
+  };
+  std::vector<PrintGroup> groups;
+  EXPECT_TRUE(ForEachResultGroup(
+      LinesOf(lines),
+      [&groups](const PrintGroup& group) {
+        groups.push_back(group);
+        return true;
+      },
+      pictures));
+  EXPECT_EQ(asked, (std::vector<std::string>{lines[0], lines[3]}));
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_TRUE(groups[0].pictures.empty());
+  ASSERT_EQ(groups[1].pictures.size(), 2u);
+  EXPECT_EQ(groups[1].pictures[0]->width, 7);
+  EXPECT_EQ(groups[1].lines.size(), 3u);
+}
 
 struct WrapCase {
   const char* name;

@@ -1,8 +1,12 @@
 #include "export/result_export.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -10,6 +14,7 @@
 
 #include "build_config.hpp"
 #include "calculation/calculation_block.hpp"
+#include "export/block_pictures.hpp"
 #include "export/logo.hpp"
 #include "export/print_document.hpp"
 #include "files/text_file.hpp"
@@ -622,6 +627,142 @@ TEST_F(ExportFileTest, EachFormatStagedThroughTheTableWritesItsOwnExport) {
     EXPECT_EQ(FileBytes(folder_ / test_case.file), test_case.expected);
   }
   EXPECT_EQ(FileBytes(folder_ / "r.bmp"), std::string(LogoBitmap()));
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// ---- The pictures of the factors after each block ----
+
+// Two calculations' blocks: the first of 12 and 18 with its pictures, the second of a negative
+// number, without.
+std::vector<std::string> TwoBlocks() {
+  std::vector<std::string> lines = Working("EN", ",2N.10", {"12", "18"});
+  FieldTexts texts;
+  texts.fill("0");
+  texts[0] = "-4";
+  const CalculationTexts calculation_texts = *CalculationTextsFor("EN");
+  const std::vector<std::string> refused =
+      Montar_Bloco("2", texts, {true, true, true, true},
+                   CalculationContext{",2N.10", calculation_texts})
+          .lines;
+  lines.insert(lines.end(), refused.begin(), refused.end());
+  return lines;
+}
+
+BlockPictures TwoBlocksPictures() {
+  FieldTexts fields;
+  fields.fill("0");
+  fields[0] = "12";
+  fields[1] = "18";
+  auto document = std::make_shared<CalculationBuffer>();
+  document->Gravar_Calculo(1, fields, "SSSS");
+  document->Acrescentar_Calculo(2);
+  fields[0] = "-4";
+  fields[1] = "0";
+  document->Gravar_Calculo(2, fields, "SSSS");
+  return DocumentPictures(document, ",2N.10", "EN");
+}
+
+// Where the lines of `with` that `without` lacks were inserted: each run as the index in
+// `without` it comes before, with its lines. Fails when `with` is not `without` with runs added.
+std::vector<std::pair<std::size_t, std::vector<std::string>>> Insertions(
+    const std::vector<std::string>& with, const std::vector<std::string>& without,
+    const std::function<bool(const std::string&)>& starts_run,
+    const std::function<bool(const std::string&)>& ends_run) {
+  std::vector<std::pair<std::size_t, std::vector<std::string>>> runs;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < with.size(); ++i) {
+    if (k < without.size() && with[i] == without[k] && !starts_run(with[i])) {
+      ++k;
+      continue;
+    }
+    std::vector<std::string> run;
+    while (i < with.size()) {
+      run.push_back(with[i]);
+      if (ends_run(with[i])) break;
+      ++i;
+    }
+    runs.emplace_back(k, run);
+  }
+  EXPECT_EQ(k, without.size()) << "a line of the export without pictures is missing";
+  return runs;
+}
+
+TEST(ExportPicturesTest, TheHtmlPageCarriesEachBlocksPicturesAfterItsSeparator) {
+  const std::vector<std::string> lines = TwoBlocks();
+  const std::vector<std::string> plain =
+      Gerar_HTML_Resultado(lines, kTitle, "en", kSite, "resultado.bmp");
+  const std::vector<std::string> page =
+      Gerar_HTML_Resultado(lines, kTitle, "en", kSite, "resultado.bmp", TwoBlocksPictures());
+  const auto runs = Insertions(
+      page, plain, [](const std::string& line) { return line == "</div></pre><div>"; },
+      [](const std::string& line) { return line.starts_with("</div><pre><div "); });
+  ASSERT_EQ(runs.size(), 1u);
+  // Right after the first block's separator, in the head's (the page's only) monospaced style.
+  const std::size_t first_separator = static_cast<std::size_t>(
+      std::find(plain.begin(), plain.end(), kSeparatorLine) - plain.begin());
+  EXPECT_EQ(runs[0].first, first_separator + 1);
+  const std::vector<std::string>& run = runs[0].second;
+  ASSERT_EQ(run.size(), 4u);  // closing the block, the trees, the diagram, opening it again
+  const auto head = std::find_if(plain.begin(), plain.end(), [](const std::string& line) {
+    return line.find("<pre><div ") != std::string::npos;
+  });
+  ASSERT_NE(head, plain.end());
+  EXPECT_EQ(run.back(), "</div>" + head->substr(head->find("<pre>")));
+  for (std::size_t i = 1; i + 1 < run.size(); ++i) {
+    EXPECT_TRUE(run[i].starts_with("<svg ")) << run[i];
+    EXPECT_TRUE(run[i].ends_with("</svg>")) << run[i];
+  }
+  EXPECT_THAT(run[2], testing::HasSubstr("aria-label=\"Only in 12: 2. In both: 2, 3. Only in 18: "
+                                         "3. GCD = 6, LCM = 36\""));
+}
+
+TEST(ExportPicturesTest, TheRtfDocumentCarriesEachBlocksPicturesAsParagraphsAfterItsSeparator) {
+  const std::vector<std::string> lines = TwoBlocks();
+  const std::vector<std::string> plain = Gerar_RTF_Resultado(lines, kTitle, "EN", Paper::A4);
+  const std::vector<std::string> document =
+      Gerar_RTF_Resultado(lines, kTitle, "EN", Paper::A4, TwoBlocksPictures());
+  EXPECT_EQ(FinalBraceDepth(document), 0);
+  const auto runs = Insertions(
+      document, plain, [](const std::string& line) { return line.starts_with("{\\pict"); },
+      [](const std::string& line) { return line == "\\par"; });
+  ASSERT_EQ(runs.size(), 2u);  // the trees and the diagram, each its own paragraph
+  const std::size_t separator = static_cast<std::size_t>(
+      std::find(plain.begin(), plain.end(), std::string(kSeparatorLine) + "\\par") - plain.begin());
+  for (const auto& [before, run] : runs) {
+    EXPECT_EQ(before, separator + 1);
+    ASSERT_GE(run.size(), 4u);
+    EXPECT_TRUE(run.front().starts_with("{\\pict\\wmetafile8\\picw")) << run.front();
+    EXPECT_EQ(run[run.size() - 2], "}");
+  }
+}
+
+// Staged a line at a time, the exports with pictures are those made of the whole lines; a
+// pictures function that finds none leaves them as they are without pictures.
+TEST_F(ExportFileTest, StagedWithPicturesTheFilesAreThoseOfTheWholeLines) {
+  const std::vector<std::string> lines = TwoBlocks();
+  const BlockPictures none = [](std::string_view) { return std::vector<Scene>(); };
+  for (const BlockPictures& pictures : {TwoBlocksPictures(), none}) {
+    const fs::path page = folder_ / "resultado.html";
+    const fs::path document = folder_ / "resultado.rtf";
+    StagedExport staged;
+    ASSERT_FALSE(StageHtml(orvanta::LinesOf(lines), kTitle, "en", kSite, page, staged, pictures));
+    ASSERT_FALSE(
+        StageRtf(orvanta::LinesOf(lines), kTitle, "EN", Paper::Letter, document, staged, pictures));
+    ASSERT_FALSE(staged.Commit());
+    EXPECT_EQ(FileBytes(page), JoinLines(Gerar_HTML_Resultado(lines, kTitle, "en", kSite,
+                                                              "resultado.bmp", pictures)));
+    EXPECT_EQ(FileBytes(document),
+              JoinLines(Gerar_RTF_Resultado(lines, kTitle, "EN", Paper::Letter, pictures)));
+  }
+  EXPECT_EQ(FileBytes(folder_ / "resultado.html"),
+            JoinLines(Gerar_HTML_Resultado(lines, kTitle, "en", kSite, "resultado.bmp")));
+  EXPECT_EQ(FileBytes(folder_ / "resultado.rtf"),
+            JoinLines(Gerar_RTF_Resultado(lines, kTitle, "EN", Paper::Letter)));
 }
 
 }  // namespace

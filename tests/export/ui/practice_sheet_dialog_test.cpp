@@ -95,6 +95,28 @@ TEST(PracticeSheetDialogTest, AFractionTaskMakesASheetOfFractions) {
   EXPECT_FALSE(Child<QPushButton>(&dialog, "Button_Criar")->isEnabled());
 }
 
+// The blank Venn diagrams are a choice of exercises of two or three numbers: at four the box is
+// disabled and the sheet gets none, whatever it showed.
+TEST(PracticeSheetDialogTest, VennDiagramsAreOfferedForTwoOrThreeNumbers) {
+  ScriptedDialogs dialogs;
+  PracticeOptions initial = Sample();
+  initial.venn_diagrams = true;
+  PracticeSheetDialog dialog("ES", initial, dialogs);
+  auto* venn = Child<QCheckBox>(&dialog, "CheckBox_Venn");
+  EXPECT_TRUE(venn->text().startsWith(U("Diagramas de Venn en blanco")));
+  EXPECT_TRUE(venn->isChecked());
+  EXPECT_TRUE(dialog.Options().venn_diagrams);
+  auto* numbers = Child<QSpinBox>(&dialog, "SpinBox_Numeros");
+  numbers->setValue(4);
+  EXPECT_FALSE(venn->isEnabled());
+  EXPECT_FALSE(dialog.Options().venn_diagrams);
+  numbers->setValue(3);
+  EXPECT_TRUE(venn->isEnabled());
+  EXPECT_TRUE(dialog.Options().venn_diagrams);
+  venn->setChecked(false);
+  EXPECT_FALSE(dialog.Options().venn_diagrams);
+}
+
 TEST(PracticeSheetDialogTest, CreateWaitsForOptionsThatCanMakeASheet) {
   ScriptedDialogs dialogs;
   PracticeSheetDialog dialog("EN", Sample(), dialogs);

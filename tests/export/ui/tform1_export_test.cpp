@@ -64,6 +64,33 @@ TEST_F(ExportWindowTest, HtmlWritesThePageAndTheLogoBesideIt) {
   EXPECT_EQ(BufferLines(), buffer);
 }
 
+// With the pictures shown, the page carries each calculation's pictures after its block: the
+// trees and the Venn diagram of 12 and 18, the tree of 4096; hidden, it is as it was.
+TEST_F(ExportWindowTest, HtmlCarriesThePicturesWhileTheyAreShown) {
+  const QString page = Path("resultado.html");
+  dialogs_.save_answers.push_back(page);
+  dialogs_.save_answers.push_back(page);
+  dialogs_.expected_messages = 2;
+  Press(Qt::Key_F9);
+  ASSERT_TRUE(form_->PicturesShown());
+  Press(Qt::Key_F7);
+  const std::string with_pictures = Bytes(page).value_or("");
+  std::size_t pictures = 0;
+  for (std::size_t at = with_pictures.find("<svg "); at != std::string::npos;
+       at = with_pictures.find("<svg ", at + 1)) {
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 3u);
+  EXPECT_NE(with_pictures.find("aria-label=\"Only in 12: 2. In both: 2, 3. Only in 18: 3. GCD = "
+                               "6, LCM = 36\""),
+            std::string::npos);
+  Press(Qt::Key_F9);
+  ASSERT_FALSE(form_->PicturesShown());
+  Focus(View());
+  Press(Qt::Key_F7);
+  EXPECT_EQ(Bytes(page), ExpectedPage(page, "en"));
+}
+
 TEST_F(ExportWindowTest, RtfFromEitherMenuProposesThePreviousExport) {
   const QString page = Path("resultado.html");
   const QString document = Path("resultado.rtf");

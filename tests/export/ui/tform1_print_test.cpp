@@ -98,6 +98,37 @@ TEST_F(PrintWindowTest, ExportPdfWritesThePagesTheCommandLineWrites) {
   EXPECT_EQ(PdfText(PathFrom(pdf), "-layout"), PdfText(PathFrom(cli_pdf), "-layout"));
 }
 
+// With the pictures shown, the window's PDF and print draw them after each block, as the
+// command line's --pictures does; hidden again, they are gone.
+TEST_F(PrintWindowTest, WithThePicturesShownThePagesDrawThemAsTheCommandLineDoes) {
+  const QString document = Path("três.orvanta_lcm_gcd");
+  BuildSavedDocument(document);
+  Press(Qt::Key_F9);
+  ASSERT_TRUE(form_->PicturesShown());
+  const QString pdf = Path("pictures.pdf");
+  dialogs_.save_answers.push_back(pdf);
+  dialogs_.expected_messages = 1;
+  Child<QAction>("MI_ExportarPDF")->trigger();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  const QString cli_pdf = Path("cli.pdf");
+  ASSERT_EQ(Cli("--pictures --open '" + PathFrom(document).string() + "' --pdf '" +
+                PathFrom(cli_pdf).string() + "'"),
+            0);
+  EXPECT_THAT(PdfLines(PathFrom(pdf)), Contains("Factor trees"));
+  EXPECT_EQ(PdfText(PathFrom(pdf), "-layout"), PdfText(PathFrom(cli_pdf), "-layout"));
+
+  dialogs_.print_preview_file = Path("preview.pdf");
+  Press(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_THAT(PdfLines(PathFrom(dialogs_.print_preview_file)), Contains("Factor trees"));
+
+  Press(Qt::Key_F9);
+  ASSERT_FALSE(form_->PicturesShown());
+  dialogs_.print_preview_file = Path("plain.pdf");
+  Press(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_THAT(PdfLines(PathFrom(dialogs_.print_preview_file)),
+              testing::Not(Contains("Factor trees")));
+}
+
 TEST_F(PrintWindowTest, ExportPdfProposesThePreviousExportAsAPdf) {
   BuildThreeCalculations();
   dialogs_.save_answers.push_back(Path("resultado.rtf"));
