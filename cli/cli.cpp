@@ -170,7 +170,7 @@ struct Options {
   std::optional<uint32_t> seed;
   std::optional<FractionTaskFlags> fraction_tasks;  // --fraction-ops
   std::string class_list;                           // --class: the pupils' names
-  bool venn = false;  // --venn: blank Venn diagrams on the worksheet
+  bool venn = false;                                // --venn: blank Venn diagrams on the worksheet
   // A fraction exercise.
   std::optional<std::string> fractions;
   std::optional<FractionTask> task;
