@@ -141,6 +141,9 @@ class TForm1 : public QMainWindow {
   // following the current calculation (what it shows is rebuilt only while it is shown).
   void ReadPicturesState();
   void ShowPicturesPane(bool shown);
+  // The window widened by the pane (as far as the screen allows), the result view keeping its
+  // width.
+  void GrowForPicturesPane();
   void FollowCurrentCalculation();
   // Go to's part for the fraction place: the exercise the calculation holds, with the GCD
   // method it was simplified by ticked, or an empty place.
@@ -155,6 +158,8 @@ class TForm1 : public QMainWindow {
   std::string working_key_;
   bool shown_ = false;
   bool pictures_shown_ = false;
+  // From the first show until its first frame: the window does not grow for the pane yet.
+  bool growth_waits_for_first_frame_ = false;
   TForm1Components ui_;
 
   // Declared after the state above, which they use.

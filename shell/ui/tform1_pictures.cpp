@@ -9,6 +9,7 @@
 #include "shell/ui/document_files.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
+#include "widgets/first_frame.hpp"
 #include "widgets/secondary_window.hpp"
 
 // The pane with the pictures of the factors beside the result view: shown or hidden from its
@@ -20,7 +21,24 @@ constexpr int kPicturesPaneWidth = 380;
 }  // namespace
 
 void TForm1::ReadPicturesState() {
+  // Read while the window is first shown, before the window manager has put its frame around
+  // it: growing it then would place its inside where its frame was asked for, the title bar
+  // above the screen. The window grows once its first frame is on the screen.
+  growth_waits_for_first_frame_ = true;
+  AfterFirstFrame(this, [this] {
+    growth_waits_for_first_frame_ = false;
+    if (pictures_shown_) GrowForPicturesPane();
+  });
   ShowPicturesPane(PicturesShownIn(ReadFileIfPresent(folders_.PicturesFile(), kSmallFileLimit)));
+}
+
+void TForm1::GrowForPicturesPane() {
+  if (isMaximized() || isFullScreen()) return;
+  const int pane_width = std::max(kPicturesPaneWidth, ui_.pictures_pane->minimumSizeHint().width());
+  const QSize size = FittedToScreen(this, QSize(width() + pane_width, height()));
+  resize(size);
+  const QPoint place = KeptOnScreen(this, pos(), size);
+  if (place != pos()) move(place);
 }
 
 void TForm1::ShowPicturesPane(bool shown) {
@@ -38,16 +56,13 @@ void TForm1::ShowPicturesPane(bool shown) {
         std::max(kPicturesPaneWidth, ui_.pictures_pane->minimumSizeHint().width());
     ui_.pictures_pane->show();
     ui_.result_splitter->setSizes({view_width, pane_width});
-    if (resizable) {
-      const QSize size = FittedToScreen(this, QSize(width() + pane_width, height()));
-      resize(size);
-      const QPoint place = KeptOnScreen(this, pos(), size);
-      if (place != pos()) move(place);
-    }
+    if (!growth_waits_for_first_frame_) GrowForPicturesPane();
   } else {
     const int pane_width = ui_.pictures_pane->width() + ui_.result_splitter->handleWidth();
     ui_.pictures_pane->hide();
-    if (resizable) resize(std::max(minimumWidth(), width() - pane_width), height());
+    if (resizable && !growth_waits_for_first_frame_) {
+      resize(std::max(minimumWidth(), width() - pane_width), height());
+    }
   }
 }
 

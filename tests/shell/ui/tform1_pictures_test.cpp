@@ -102,6 +102,19 @@ TEST_F(TForm1PicturesTest, TheNextRunShowsThePaneAsTheFileSays) {
   }
 }
 
+// Started with the pane shown, the window grows for it once it is on the screen (not while it
+// is first shown, when its frame is not known yet), and shrinks back when the pane is hidden.
+TEST_F(TForm1PicturesTest, AWindowStartedWithThePaneGrowsForItOnceItIsOnTheScreen) {
+  const int without_pane = form_->width();
+  WriteBytes(Path("PICTURES.INI"), "Shown=1\r\n");
+  Restart();
+  QApplication::processEvents();
+  EXPECT_GT(form_->width(), without_pane);
+  Press(Qt::Key_F9);
+  EXPECT_FALSE(form_->PicturesShown());
+  EXPECT_EQ(form_->width(), without_pane);
+}
+
 TEST_F(TForm1PicturesTest, AFileThatCannotBeWrittenIsReportedAndThePaneStillToggles) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("PICTURES.INI")));
   dialogs_.expected_messages = 1;
