@@ -9,13 +9,13 @@
 
 #include "calculation/calculation_block.hpp"
 #include "localization/calculation_texts.hpp"
+#include "support/language_codes.hpp"
 
 namespace orvanta {
 namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* kLanguages[] = {"EN", "ES", "PT", "FR"};
 constexpr std::string_view kSettingsLine = ",2N.10";
 
 FieldTexts Fields(std::initializer_list<const char*> values) {
@@ -33,7 +33,7 @@ TEST(OperationListTest, EveryEntryIsComplete) {
     EXPECT_TRUE(entry.check_box.starts_with("CheckBox_"));
     EXPECT_TRUE(boxes.insert(entry.check_box).second) << "two operations share a check box";
     EXPECT_NE(entry.append, nullptr);
-    for (const char* language : kLanguages) {
+    for (const std::string_view language : orvanta::test::kLanguageCodes) {
       const CalculationTexts texts = *CalculationTextsFor(language);
       EXPECT_FALSE((texts.*entry.title).empty()) << language;
       EXPECT_FALSE((texts.*entry.caption).empty()) << language;
@@ -44,7 +44,7 @@ TEST(OperationListTest, EveryEntryIsComplete) {
 // Each operation's lines start with its own title, under a rule as long, whatever the values.
 TEST(OperationListTest, EachOperationWritesItsOwnTitle) {
   const std::vector<std::vector<int32_t>> value_sets = {{12, 18}, {7}, {4096, 1296, 729}};
-  for (const char* language : kLanguages) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     const CalculationTexts texts = *CalculationTextsFor(language);
     for (const OperationEntry& entry : kOperationList) {
       for (const std::vector<int32_t>& values : value_sets) {

@@ -14,6 +14,7 @@
 #include "export/print_layout.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/picture_texts.hpp"
+#include "support/language_codes.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -199,7 +200,7 @@ TEST(ExerciseTextsTest, StatementsNameTheOperationsAndTheNumbersInEachLanguage) 
 TEST(ExerciseTextsTest, AnswersAreTheResultsOfTheWorking) {
   const auto value = [](const std::string& line) { return line.substr(line.rfind(" = ") + 3); };
   const auto function = [](const std::string& line) { return line.substr(0, line.find(") = ")); };
-  for (const char* code : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     const Texts texts(code);
     for (const int numbers : {2, 3, 4}) {
       const OperationFlags operations = {true, true, true, numbers == 2};

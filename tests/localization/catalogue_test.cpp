@@ -11,6 +11,7 @@
 #include "localization/main_window_messages.hpp"
 #include "localization/print_texts.hpp"
 #include "localization/window_messages.hpp"
+#include "support/language_codes.hpp"
 #include "text/cp1252.hpp"
 
 namespace orvanta {
@@ -22,8 +23,6 @@ std::string U(std::string_view utf8) {
 
 constexpr Window kWindows[] = {Window::TForm1, Window::TForm2, Window::TForm3,
                                Window::TForm4, Window::TForm5, Window::TForm6};
-constexpr std::string_view kLanguages[] = {"EN", "ES", "PT", "FR"};
-
 TEST(Catalogo, LooksUpEntriesInEachLanguage) {
   struct Case {
     Window window;
@@ -87,7 +86,7 @@ TEST(Catalogo, ApplyingLanguagesToTheMainStoreReplacesOnlyForKnownCodes) {
 }
 
 TEST(Catalogo, MainStoreCalculationTextsAreThoseOfTheCalculation) {
-  for (std::string_view code : kLanguages) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     MainWindowMessages store;
     ASSERT_TRUE(ApplyMessages(Window::TForm1, code, store));
     const CalculationTexts expected = *CalculationTextsFor(code);
@@ -121,7 +120,7 @@ TEST(Catalogo, MainStoreCalculationTextsAreThoseOfTheCalculation) {
 // The reverse of the store taking every message: a name of the store's table that the catalogue
 // does not hold (a typing slip) would leave its text empty in every language.
 TEST(Catalogo, EveryEntryOfTheMainStoreGetsItsTextInEachLanguage) {
-  for (std::string_view code : kLanguages) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     MainWindowMessages store;
     ASSERT_TRUE(ApplyMessages(Window::TForm1, code, store));
     for (const MainWindowMessages::Entry& entry : MainWindowMessages::Entries()) {
@@ -185,7 +184,7 @@ TEST(Catalogo, MainWindowEntriesComeInTheirOrderOfApplication) {
 }
 
 TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMessage) {
-  for (std::string_view code : kLanguages) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     for (Window window : kWindows) {
       const auto entries = WindowEntries(window, code);
       ASSERT_FALSE(entries.empty());
@@ -232,7 +231,7 @@ TEST(Catalogo, EveryWindowAppliesComponentsBeforeMessagesAndItsStoreTakesEveryMe
 }
 
 TEST(Catalogo, PrintTextsAreCompleteInEachLanguageAndReachTheMainStore) {
-  for (std::string_view code : kLanguages) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(std::string(code));
     const std::optional<PrintTexts> texts = PrintTextsFor(code);
     ASSERT_TRUE(texts);
@@ -379,7 +378,7 @@ TEST(Catalogo, TheEnglishLicenceSpellsLicenseAsTheAboutWindowsLabelDoes) {
 }
 
 TEST(Catalogo, LanguageWindowRefillsTheCountryBoxAndLeavesItsTextEmpty) {
-  for (std::string_view code : kLanguages) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     const auto entries = WindowEntries(Window::TForm4, code);
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front().type, EntryType::Title);

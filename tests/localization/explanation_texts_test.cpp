@@ -6,6 +6,7 @@
 #include "files/text_file.hpp"
 #include "localization/catalogue.hpp"
 #include "localization/languages.hpp"
+#include "support/language_codes.hpp"
 #include "support/text_and_data.hpp"
 #include "text/cp1252.hpp"
 
@@ -96,7 +97,7 @@ TEST(ExplanationTexts, TitlesInEachLanguageWithTheEnDashWhereItBelongs) {
 }
 
 TEST(ExplanationTexts, ParagraphTextsAreTitleHyphensAndParagraphsAfterEmptyLines) {
-  for (std::string_view code : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     for (std::string_view name : {"Txt_NumerosPrimos", "Txt_NumerosCompostos", "Txt_Decomposicao",
                                   "Txt_MMC", "Txt_MDC", "Txt_Fracoes"}) {
       SCOPED_TRACE(std::string(code) + " " + std::string(name));

@@ -15,6 +15,7 @@
 #include "practice/practice_draw.hpp"
 #include "practice/practice_feedback.hpp"
 #include "practice/practice_report.hpp"
+#include "support/language_codes.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -668,7 +669,7 @@ TEST(PracticeTexts, EveryTextIsThereInEachLanguageWithTheSamePlaceholders) {
     }
   }
   // The way to write a product names the signs a keyboard has, not only "×".
-  for (const std::string_view code : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     for (const char* name : {"Hint.NotFactors", "Guide.NumberFactors", "Guide.TableResult"}) {
       EXPECT_NE((*PracticeTextsFor(code))[name].find(Cp("x, *, ·")), std::string::npos)
           << code << " " << name;
@@ -677,7 +678,7 @@ TEST(PracticeTexts, EveryTextIsThereInEachLanguageWithTheSamePlaceholders) {
   // Every mistake has a hint of its own and every step a name, in each language.
   const PracticeExercise lcm = MakePracticeExercise(K::kLcm, std::vector<int32_t>{12, 18});
   const PracticeExercise gcd = MakePracticeExercise(K::kGcdFromFactors, std::vector<int32_t>{12});
-  for (const std::string_view code : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     const PracticeTexts texts = *PracticeTextsFor(code);
     for (int m = static_cast<int>(E::kNotANumber); m <= static_cast<int>(E::kWrongGcd); ++m) {
       for (const PracticeStep& step : {lcm.steps.front(), lcm.steps.back()}) {

@@ -19,6 +19,7 @@
 #include "practice/practice_feedback.hpp"
 #include "practice/practice_kind.hpp"
 #include "practice/practice_report.hpp"
+#include "support/language_codes.hpp"
 #include "support/text_and_data.hpp"
 
 namespace orvanta {
@@ -279,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FractionCheck, ::testing::ValuesIn(kCases),
 // The same wrong answer climbs the ladder: a nudge, then the hint naming the mistake (with the
 // number typed), then the hint with the offer to show the step. A slip of form is never counted.
 TEST(FractionPractice, AWrongAnswerClimbsTheHintLadder) {
-  for (const std::string_view code : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(code);
     const PracticeTexts texts = *PracticeTextsFor(code);
     PracticeChecker checker = Checker(K::kSimplifyFraction, {84, 360});
@@ -325,7 +326,7 @@ TEST(FractionPractice, EachMistakeHasItsOwnHintInEachLanguage) {
                          {E::kNotGreatestCommonDivisor, S::kLowestNumerator},
                          {E::kNotLowestTerms, S::kFractionGcd},
                          {E::kNotDividedByGcd, S::kLowestDenominator}};
-  for (const std::string_view code : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
     const PracticeTexts texts = *PracticeTextsFor(code);
     std::set<std::string> hints;
     for (const Named& n : named) {

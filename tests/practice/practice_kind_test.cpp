@@ -9,6 +9,7 @@
 #include "calculation/number_format.hpp"
 #include "localization/calculation_texts.hpp"
 #include "localization/practice_texts.hpp"
+#include "support/language_codes.hpp"
 
 namespace orvanta {
 namespace {
@@ -23,7 +24,7 @@ TEST(PracticeKinds, EveryKindHasItsOwnRowAndItsTextsInEachLanguage) {
     EXPECT_EQ(row.kind, kind);
     EXPECT_GE(row.most_numbers, kMinPracticeNumbers);
     EXPECT_LE(row.most_numbers, kMaxPracticeNumbers);
-    for (const std::string_view code : {"EN", "ES", "PT", "FR"}) {
+    for (const std::string_view code : orvanta::test::kLanguageCodes) {
       const PracticeTexts texts = *PracticeTextsFor(code);
       for (const std::string_view name :
            {row.caption_name, row.factors_guide, row.value_guide, row.factor_missing_hint}) {

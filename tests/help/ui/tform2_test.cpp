@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "build_config.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/overlapping_components.hpp"
@@ -96,7 +97,7 @@ TEST_F(TForm2Test, ShowsTheLanguageOfLcIniAndEnglishWithoutOne) {
 }
 
 TEST_F(TForm2Test, EveryTextIsWholeAndInAPlaceOfItsOwnInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();

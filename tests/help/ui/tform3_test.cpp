@@ -14,6 +14,7 @@
 
 #include "build_config.hpp"
 #include "localization/catalogue.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/overlapping_components.hpp"
@@ -109,7 +110,7 @@ TEST_F(TForm3Test, TheLicenceIsTheSameInEveryLanguageAndTheLabelsFollowLcIni) {
 }
 
 TEST_F(TForm3Test, EveryTextIsWholeAndInAPlaceOfItsOwnAtTheSmallestSize) {
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();

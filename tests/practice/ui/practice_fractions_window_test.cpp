@@ -18,6 +18,7 @@
 #include "practice/practice_exercise.hpp"
 #include "practice/practice_fractions.hpp"
 #include "practice/ui/practice_window.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
@@ -169,7 +170,7 @@ TEST_P(FractionPracticeWindowTest, TheNumbersFieldTakesTheKindsFractions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FractionPracticeWindowTest,
-                         ::testing::Values("EN", "ES", "PT", "FR"),
+                         ::testing::ValuesIn(orvanta::test::kLanguageCodes),
                          [](const ::testing::TestParamInfo<std::string_view>& param) {
                            return std::string(param.param);
                          });

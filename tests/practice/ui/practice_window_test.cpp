@@ -24,6 +24,7 @@
 #include "practice/practice_draw.hpp"
 #include "practice/practice_exercise.hpp"
 #include "shell/ui/qt_dialogs.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "support/ui/scripted_dialogs.hpp"
@@ -44,8 +45,8 @@ class PracticePupilTest : public ::testing::Test {
     EXPECT_TRUE(dialogs_.question_answers.empty()) << "unused answers to the question";
   }
 
-  void Open(const char* language) {
-    window_ = std::make_unique<PracticeWindow>(dialogs_, language, ",2N.10");
+  void Open(std::string_view language) {
+    window_ = std::make_unique<PracticeWindow>(dialogs_, std::string(language), ",2N.10");
     ActivateWindow(window_.get());
   }
 
@@ -233,7 +234,7 @@ TEST_F(PracticePupilTest, RowsStillToComeAreNotInTheAccessibilityTree) {
 // Tab goes from the options to Draw, then Start, then the first entry; the working area is no
 // stop of its own; every button and every labelled field has an access key of its own.
 TEST_F(PracticePupilTest, TheKeyboardReachesEverythingInOrderAndByAccessKeys) {
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     Open(language);
     StartWith(kTable, QStringLiteral("12, 18"));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "support/language_codes.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
@@ -243,7 +244,7 @@ TEST_F(TForm4Test, CountriesAreSortedWithAccentedLettersBesideThePlainOnes) {
 }
 
 TEST_F(TForm4Test, EveryTextIsWholeInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();

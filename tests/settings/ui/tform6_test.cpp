@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "support/language_codes.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
@@ -283,7 +284,7 @@ TEST_F(TForm6Test, LanguageComesFromTheFirstLineOfLcIniOnly) {
 }
 
 TEST_F(TForm6Test, EveryTextIsWholeInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     folder_.Write("CONFIG.INI", ",7N.30\r\n");  // the widest preview

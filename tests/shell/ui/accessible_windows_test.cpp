@@ -30,6 +30,7 @@
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/accessibility_tree.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
@@ -43,8 +44,6 @@ namespace orvanta::ui {
 namespace {
 
 using namespace orvanta::ui::test;
-
-const char* const kLanguages[] = {"EN", "ES", "PT", "FR"};
 
 // A window as the test opens it, and its way of applying a language.
 struct OpenWindow {
@@ -61,7 +60,7 @@ OpenWindow Translatable(std::unique_ptr<Form> form) {
 // The windows by the names the tests use. The installed help and pages, the settings in the
 // test's own folder (whose LC.INI gives the language).
 OpenWindow Open(const std::string& which, MainWindowDialogs& dialogs, const TempFolder& settings,
-                const char* language) {
+                std::string_view language) {
   const ProgramFolders folders{ORVANTA_INSTALLED_DATA_DIR, PathFrom(settings.Path()),
                                PathFrom(settings.Path())};
   if (which == "main") return Translatable(std::make_unique<TForm1>(dialogs, folders));
@@ -78,7 +77,7 @@ OpenWindow Open(const std::string& which, MainWindowDialogs& dialogs, const Temp
   }
   if (which == "practice") {
     // With an exercise under way, so that its entry fields are there too.
-    auto practice = std::make_unique<PracticeWindow>(dialogs, language, ",2N.10");
+    auto practice = std::make_unique<PracticeWindow>(dialogs, std::string(language), ",2N.10");
     practice->Draw();
     EXPECT_TRUE(practice->Start());
     return {std::move(practice), {}};
@@ -91,7 +90,7 @@ OpenWindow Open(const std::string& which, MainWindowDialogs& dialogs, const Temp
 class AccessibleWindowsTest : public ::testing::Test {
  protected:
   // Opens the window in the language, shown and active.
-  QWidget* Show(const std::string& which, const char* language) {
+  QWidget* Show(const std::string& which, std::string_view language) {
     folder_.Write(QStringLiteral("LC.INI"), std::string(language) + "\r\nBR\r\n");
     opened_ = Open(which, dialogs_, folder_, language);
     ActivateWindow(opened_.window.get());
@@ -110,7 +109,7 @@ class AccessibleWindowsTest : public ::testing::Test {
 };
 
 TEST_F(AccessibleWindowsTest, EveryWindowHasARoleATitleAndANameForEachControlInEachLanguage) {
-  for (const char* language : kLanguages) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     for (const char* which : {"main", "splash", "about", "language", "help", "settings",
                               "calculator", "worksheet", "practice"}) {
       SCOPED_TRACE(std::string(language) + " " + which);
@@ -162,10 +161,10 @@ TEST_F(AccessibleWindowsTest, NamesFollowTheLanguageInForce) {
     // Opened in English, then switched from language to language as the user does.
     Show(test_case.window, "EN");
     for (std::size_t i : {0U, 1U, 2U, 3U, 0U}) {
-      opened_.translate(kLanguages[i]);
+      opened_.translate(orvanta::test::kLanguageCodes[i]);
       QObject* component = test::Child<QObject>(opened_.window.get(), test_case.component);
       ASSERT_NE(component, nullptr);
-      EXPECT_EQ(NameOf(component), U(test_case.names[i])) << kLanguages[i];
+      EXPECT_EQ(NameOf(component), U(test_case.names[i])) << orvanta::test::kLanguageCodes[i];
     }
   }
 }
@@ -187,8 +186,8 @@ TEST_F(AccessibleWindowsTest, AListIsNamedByItsLabelAndItsPartsByTheList) {
 
 TEST_F(AccessibleWindowsTest, TheSpaceEntryOfTheSymbolListsIsSpokenAsAWord) {
   for (std::size_t i = 0; i < 3; ++i) {
-    SCOPED_TRACE(kLanguages[i]);
-    QWidget* window = Show("settings", kLanguages[i]);
+    SCOPED_TRACE(orvanta::test::kLanguageCodes[i]);
+    QWidget* window = Show("settings", orvanta::test::kLanguageCodes[i]);
     for (const char* name : {"ComboBox6_SimboloD", "ComboBox6_SimboloA"}) {
       QAccessibleInterface* entries =
           QAccessible::queryAccessibleInterface(test::Child<QComboBox>(window, name)->view());
@@ -307,7 +306,7 @@ TEST_F(AccessibleWindowsTest, TheHelpWindowIsWorkedFromTheKeyboard) {
 }
 
 TEST_F(AccessibleWindowsTest, AFourDigitCalculationNumberStaysBesideTheButtonsInEachLanguage) {
-  for (const char* language : kLanguages) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     auto* form = static_cast<TForm1*>(Show("main", language));
     auto* label = test::Child<QLabel>(form, "Label_CalculoAtual");
@@ -385,7 +384,7 @@ class LargeTypeTest : public AccessibleWindowsTest {
 };
 
 TEST_F(LargeTypeTest, NoTextIsCutOrDrawnOverInAnyWindowOrLanguage) {
-  for (const char* language : kLanguages) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     for (const char* which :
          {"main", "splash", "about", "language", "help", "settings", "practice"}) {
       SCOPED_TRACE(std::string(language) + " " + which);

@@ -14,6 +14,7 @@
 #include "localization/catalogue.hpp"
 #include "localization/languages.hpp"
 #include "shell/ui/application_setup.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/accessibility_tree.hpp"
 #include "support/ui/qt_gtest.hpp"
 #include "widgets/qt_translations.hpp"
@@ -81,7 +82,7 @@ TEST(QtDialogsTest, MessagesArePlainBoxesWithAnOkButtonUnlessTheyReportSuccessOr
 // title bar, written in bold between the window's icon and its buttons.
 TEST(QtDialogsTest, MessageBoxesAreWideEnoughForTheirTitle) {
   const QString title = ToQString(kProgramTitle);
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     for (const char* message : {"Msg_Convertido", "Msg_SalvarAtual"}) {
       SCOPED_TRACE(std::string(language) + " " + message);
       const QString text = ToQString(*BuscarTexto(Window::TForm1, message, language));

@@ -15,12 +15,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "export/ui/print_preview.hpp"
 #include "settings/ui/tform6.hpp"
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/qt_dialogs.hpp"
 #include "shell/ui/tform1_fixture.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/accessibility_tree.hpp"
 #include "widgets/access_keys.hpp"
 
@@ -101,7 +104,11 @@ std::map<std::string, QList<QAction*>> MenuGroups(const TForm1& form) {
 }
 
 TEST_F(LanguageTest, EveryMenuEntryHasItsOwnAccessKeyInEveryLanguage) {
-  for (const char* language : {"EN", "ES", "PT", "FR", "ES", "EN"}) {
+  // Every language, then back to languages already shown.
+  std::vector<std::string_view> languages(orvanta::test::kLanguageCodes.begin(),
+                                          orvanta::test::kLanguageCodes.end());
+  languages.insert(languages.end(), {"ES", "EN"});
+  for (const std::string_view language : languages) {
     form_->PTraduzir(language);
     for (const auto& [group, actions] : MenuGroups(*form_)) {
       QSet<QChar> keys;

@@ -12,6 +12,7 @@
 #include "localization/catalogue.hpp"
 #include "shell/ui/calculation_list.hpp"
 #include "shell/ui/tform1_fixture.hpp"
+#include "support/language_codes.hpp"
 #include "widgets/text_conversion.hpp"
 
 // How the main window looks at its starting size: the whole window on the screen, every value
@@ -46,7 +47,7 @@ TEST_F(LookTest, EveryAcceptedValueShowsWholeInEveryLanguageAndGrouping) {
       {",2N.30", "2.14.74.83.647"}, {",2N;20", "21;47;48;36;47"}, {".2N,20", "21,47,48,36,47"},
       {",2N 20", "21 47 48 36 47"},
   };
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     form_->PTraduzir(language);
     QApplication::processEvents();
     for (const auto& format : formats) {
@@ -70,7 +71,7 @@ TEST_F(LookTest, TheCurrentCalculationReadsOnOneLineUpTo99999) {
   static_cast<CalculationList*>(list->model())->SetCount(99999);
   list->setCurrentIndex(99999);
   const QWidget* add_new = Child<QWidget>("Button_Calculo_Novo");
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     form_->PTraduzir(language);
     label->setText(ToQString(*BuscarTexto(Window::TForm1, "Msg_CalculoAtual", language)) +

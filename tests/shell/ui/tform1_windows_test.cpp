@@ -21,6 +21,7 @@
 #include "shell/ui/menu_windows.hpp"
 #include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
+#include "support/language_codes.hpp"
 #include "support/ui/clipped_texts.hpp"
 #include "support/ui/events.hpp"
 #include "support/ui/qt_gtest.hpp"
@@ -405,7 +406,7 @@ TEST_F(WindowsTest, AnInvalidCountryLeavesTheMainWindowInEnglishButNotTheSetting
 }
 
 TEST_F(WindowsTest, EveryTextOfTheMainWindowIsWholeInEachLanguage) {
-  for (const char* language : {"EN", "ES", "PT", "FR"}) {
+  for (const std::string_view language : orvanta::test::kLanguageCodes) {
     SCOPED_TRACE(language);
     folder_.Write("LC.INI", std::string(language) + "\r\nBR\r\n");
     Open();
