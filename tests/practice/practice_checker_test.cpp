@@ -652,7 +652,8 @@ TEST(PracticeDraw, SeededDrawsRepeatAndStayWithinTheirLevel) {
 TEST(PracticeTexts, EveryTextIsThereInEachLanguageWithTheSamePlaceholders) {
   const PracticeTexts english = *PracticeTextsFor("EN");
   EXPECT_FALSE(PracticeTextsFor("en"));
-  for (const std::string_view code : {"ES", "PT"}) {
+  for (const std::string_view code : orvanta::test::kLanguageCodes) {
+    if (code == "EN") continue;
     const PracticeTexts texts = *PracticeTextsFor(code);
     ASSERT_EQ(texts.Entries().size(), english.Entries().size());
     for (std::size_t i = 0; i < texts.Entries().size(); ++i) {
