@@ -135,6 +135,9 @@ class TForm1 : public QMainWindow {
   void ApplyWorkingSettings();
   // Label_CalculoAtual = Msg_CalculoAtual + text of ComboBox_Calculo + "]".
   void ShowCurrentCalculation();
+  // After Calculate or Calculate fractions: the pane follows, and the view shows and selects the
+  // current calculation's new block.
+  void ShowCalculatedBlock();
   // Go to's work (Button_Calculo_IrClick), also done by Open.
   void GoToCurrentCalculation();
   // The pictures' pane (tform1_pictures.cpp): shown or hidden as PICTURES.INI says, and

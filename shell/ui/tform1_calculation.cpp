@@ -40,6 +40,10 @@ void TForm1::Button_CalcularClick() {
   fields_->ShowChanged(*shown);
   // The calculation holds numbers now, no fraction exercise.
   fractions_->Clear();
+  ShowCalculatedBlock();
+}
+
+void TForm1::ShowCalculatedBlock() {
   FollowCurrentCalculation();
   const int calculation = document_.Calculo_Atual();
   const auto section = static_cast<std::size_t>(document_.Result().SectionOf(calculation));

@@ -2,10 +2,8 @@
 
 #include "localization/fraction_texts.hpp"
 #include "shell/ui/fraction_place.hpp"
-#include "shell/ui/result_view.hpp"
 #include "shell/ui/tform1.hpp"
 #include "shell/ui/value_fields.hpp"
-#include "shell/ui/working_display.hpp"
 #include "widgets/text_conversion.hpp"
 
 // The fraction exercise: Calculate fractions and what Go to brings back into its place.
@@ -24,12 +22,7 @@ void TForm1::Button_CalculateFractionsClick() {
   }
   // The calculation holds no numbers now: the value fields show it as Go to would.
   fields_->Show(document_.GoTo().fields);
-  FollowCurrentCalculation();
-  const int calculation = document_.Calculo_Atual();
-  const auto section = static_cast<std::size_t>(document_.Result().SectionOf(calculation));
-  ui_.SynEdit_Resultado->SectionChanged(section);
-  if (!ui_.SynEdit_Resultado->Holds(section)) return;
-  display_->SelectBlock(calculation);
+  ShowCalculatedBlock();
 }
 
 void TForm1::ShowFractionExercise(const DocumentController::Shown& shown) {
