@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,16 @@ inline constexpr double kExportPictureWidth = 480;
 
 // The calculation a header line names: "Nº[7] Calculation" gives 7.
 std::optional<int> CalculationOfHeader(std::string_view header_line);
+
+// The numbers a calculation of these value fields (as Calculate stores or "Go to..." shows
+// them, written with the settings line) draws pictures of: its values of 1 and more, none when
+// the working refuses the values (a negative number).
+std::vector<int32_t> PictureNumbers(const FieldTexts& fields, std::string_view settings_line);
+
+// The numbers a stored calculation of the document draws pictures of (as PictureNumbers); none
+// for one never calculated or a calculation of fractions, or one the document does not hold.
+std::vector<int32_t> StoredPictureNumbers(const CalculationBuffer& document, int calculation,
+                                          std::string_view settings_line);
 
 // The scenes of a calculation of these value fields (as Calculate stores or "Go to..." shows
 // them), its numbers written with the settings line, its texts in the language of

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "calculation/inputs.hpp"
+#include "export/block_pictures.hpp"
 #include "export/picture_settings.hpp"
 #include "export/ui/pictures_pane.hpp"
 #include "shell/ui/document_files.hpp"
@@ -82,12 +82,11 @@ void TForm1::FollowCurrentCalculation() {
     ui_.pictures_pane->ShowNote(state_.CodigoIdioma, false);
     return;
   }
-  // A calculation of fractions holds no numbers (nor does one of zeros): the pane says what it
-  // draws.
-  const CalculationState values =
-      OrganizarValores(buffer.Ler_Calculo(calculation).values, state_.Linha_Config()).state;
-  ui_.pictures_pane->ShowNumbers(std::span(values.Valores).first(values.Qtd_Valores),
-                                 state_.CodigoIdioma, state_.Linha_Config());
+  // A calculation of fractions holds no numbers (nor does one of zeros, nor one the working
+  // refuses): the pane says what it draws. The exports draw the same numbers.
+  const std::vector<int32_t> numbers =
+      StoredPictureNumbers(buffer, calculation, state_.Linha_Config());
+  ui_.pictures_pane->ShowNumbers(numbers, state_.CodigoIdioma, state_.Linha_Config());
 }
 
 }  // namespace orvanta::ui

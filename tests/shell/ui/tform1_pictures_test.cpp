@@ -165,6 +165,13 @@ TEST_F(TForm1PicturesTest, ThePaneFollowsTheCurrentCalculation) {
   Calculate();
   EXPECT_EQ(Spoken(),
             "Los dibujos de los factores se hacen para n\u00fameros naturales a partir de 1.");
+  // Nor one the working refuses (a negative number beside one it could draw), as the exports.
+  AddNew();
+  Fill(1, QStringLiteral("-12"));
+  Fill(2, QStringLiteral("18"));
+  Calculate();
+  EXPECT_EQ(Spoken(),
+            "Los dibujos de los factores se hacen para n\u00fameros naturales a partir de 1.");
 }
 
 TEST_F(TForm1PicturesTest, TheDrawingIsReadAsItsTextAlternativeAndFollowsTheTab) {
